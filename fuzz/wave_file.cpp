@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the WAV reader: opening must either fail cleanly or give a consistent
 // format, and reading must never return more than the data chunk holds.
+#include "platform/wave_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
-
-#include "platform/wave_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dsound::CWaveFile wave;

@@ -184,7 +184,9 @@ HRESULT IDirectSoundBuffer::GetFrequency(uint32_t* frequency) {
 
 // ---- IDirectSound3DBuffer ----
 
-IDirectSound3DBuffer::IDirectSound3DBuffer(IDirectSoundBuffer* buffer) : buffer_(buffer) { buffer_->AddRef(); }
+IDirectSound3DBuffer::IDirectSound3DBuffer(IDirectSoundBuffer* buffer) : buffer_(buffer) {
+  buffer_->AddRef();
+}
 IDirectSound3DBuffer::~IDirectSound3DBuffer() { buffer_->Release(); }
 
 uint32_t IDirectSound3DBuffer::AddRef() { return ++references_; }
@@ -299,7 +301,10 @@ HRESULT IDirectSound3DListener::GetVelocity(D3DVECTOR* velocity) {
 
 HRESULT IDirectSound3DListener::SetOrientation(float frontX, float frontY, float frontZ, float topX,
                                                float topY, float topZ, uint32_t) {
-  EditListener(*mixer_, [&](plat::Listener3D& l) { l.front = Vec(frontX, frontY, frontZ); l.top = Vec(topX, topY, topZ); });
+  EditListener(*mixer_, [&](plat::Listener3D& l) {
+    l.front = Vec(frontX, frontY, frontZ);
+    l.top = Vec(topX, topY, topZ);
+  });
   return DS_OK;
 }
 

@@ -15,7 +15,7 @@
 namespace plat {
 
 struct PcmFormat {
-  uint16_t channels = 1;       // 1 or 2
+  uint16_t channels = 1;        // 1 or 2
   uint16_t bitsPerSample = 16;  // 8 (unsigned) or 16 (signed little-endian)
   uint32_t rate = 44100;        // sample frames a second
   uint32_t frameBytes() const { return uint32_t(channels) * bitsPerSample / 8; }

@@ -49,8 +49,8 @@ int32_t Sound::ReadLoopStart(const char* loopPath) {
   char c;
   while (line.size() < kMaxLoopLine && file.get(c) && c != '\n' && c != '\x1A') line += c;
   double bytes = std::trunc(double(LeadingInteger(line)) * 2.205);
-  return int32_t(std::clamp<double>(bytes, std::numeric_limits<int32_t>::min(),
-                                    std::numeric_limits<int32_t>::max()));
+  return int32_t(
+      std::clamp<double>(bytes, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 Sound::Sound(const char* wavPath) : Sound(wavPath, nullptr) {}

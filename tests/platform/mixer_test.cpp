@@ -29,11 +29,11 @@ TEST(Mixer, VolumeAndPanScaleTheChannels) {
     int32_t volume, pan;
     int16_t left, right;
   } cases[] = {
-      {0, 0, 1000, 1000},        // full volume, centred
-      {-600, 0, 501, 501},       // -6 dB
-      {0, 2000, 100, 1000},      // to the right: the left side 20 dB down
-      {0, -2000, 1000, 100},     // to the left
-      {-10000, 0, 0, 0},         // silence
+      {0, 0, 1000, 1000},     // full volume, centred
+      {-600, 0, 501, 501},    // -6 dB
+      {0, 2000, 100, 1000},   // to the right: the left side 20 dB down
+      {0, -2000, 1000, 100},  // to the left
+      {-10000, 0, 0, 0},      // silence
   };
   for (const Case& c : cases) {
     Mixer mixer(Mixer::Timing::Device);
@@ -82,7 +82,8 @@ TEST(Mixer, ResamplingKeepsTheDuration) {
     uint32_t sourceRate;
     int sourceFrames;
     int outputFrames;  // frames of the output until the voice ends
-  } cases[] = {{22050, 100, 200}, {11025, 50, 200}, {44100, 300, 300}, {48000, 4800, 4410}, {8000, 800, 4410}};
+  } cases[] = {
+      {22050, 100, 200}, {11025, 50, 200}, {44100, 300, 300}, {48000, 4800, 4410}, {8000, 800, 4410}};
   for (const Case& c : cases) {
     Mixer mixer(Mixer::Timing::Device);
     auto voice = mixer.AddVoice(Bytes16(std::vector<int16_t>(size_t(c.sourceFrames), 100)),

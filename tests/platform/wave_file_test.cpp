@@ -58,7 +58,8 @@ TEST(WaveFile, ReadsInPiecesAndStopsAtTheEnd) {
 TEST(WaveFile, FindsChunksInAnyOrderPastUnknownOnes) {
   const std::string data = WaveChunk("data", "xyz");  // odd size: a pad byte follows
   const std::string list = WaveChunk("LIST", "INFOsome text");
-  for (const std::string& chunks : {list + kFormat + data, data + list + kFormat, kFormat + WaveChunk("junk", "q") + data}) {
+  for (const std::string& chunks :
+       {list + kFormat + data, data + list + kFormat, kFormat + WaveChunk("junk", "q") + data}) {
     CWaveFile wave;
     ASSERT_EQ(OpenBytes(wave, RiffWave(chunks)), DS_OK);
     EXPECT_EQ(wave.GetSize(), 3u);
@@ -87,12 +88,14 @@ TEST(WaveFile, RefusesWhatIsNotAPcmWave) {
       {"empty", ""},
       {"not RIFF", "RIFX" + PcmWave(1, 8, 8000, "ab").substr(4)},
       {"not WAVE", PcmWave(1, 8, 8000, "ab").replace(8, 4, "AVI ")},
-      {"float samples", RiffWave(WaveChunk("fmt ", WaveFormatBody(1, 32, 8000, 3)) + WaveChunk("data", "abcd"))},
+      {"float samples",
+       RiffWave(WaveChunk("fmt ", WaveFormatBody(1, 32, 8000, 3)) + WaveChunk("data", "abcd"))},
       {"compressed", RiffWave(WaveChunk("fmt ", WaveFormatBody(1, 4, 8000, 2)) + WaveChunk("data", "ab"))},
       {"no data chunk", RiffWave(kFormat)},
       {"no format chunk", RiffWave(WaveChunk("data", "abcd"))},
       {"short format chunk", RiffWave(WaveChunk("fmt ", shortFormat) + WaveChunk("data", "ab"))},
-      {"block size not channels times sample size", RiffWave(WaveChunk("fmt ", badAlign) + WaveChunk("data", "ab"))},
+      {"block size not channels times sample size",
+       RiffWave(WaveChunk("fmt ", badAlign) + WaveChunk("data", "ab"))},
       {"no channels", RiffWave(WaveChunk("fmt ", WaveFormatBody(0, 16, 8000)) + WaveChunk("data", "ab"))},
       {"cut inside the header", PcmWave(1, 8, 8000, "ab").substr(0, 10)},
       {"format chunk past the end", PcmWave(1, 8, 8000, "ab").substr(0, 24)},

@@ -36,8 +36,15 @@ TEST_F(SoundTest, LoopPointFileGivesTheLoopStart) {
     const char* text;
     int32_t loopStart;
   } cases[] = {
-      {"1001", 2207},        {"7\r\n300", 15},    {"", 0},       {"x12", 0},
-      {"  -10", -22},        {"+12abc", 26},      {"\x1A" "5", 0},
+      {"1001", 2207},
+      {"7\r\n300", 15},
+      {"", 0},
+      {"x12", 0},
+      {"  -10", -22},
+      {"+12abc", 26},
+      {"\x1A"
+       "5",
+       0},
       // 200 × 2.205 is just below 441 in double precision and truncates to 440 only in the
       // 64-bit-mantissa arithmetic of old runtimes; this build computes in double.
       {"200", 441},
@@ -161,7 +168,8 @@ TEST_F(SoundTest, UnreadableTrackIsSilentWithoutAMessage) {
 
 TEST_F(SoundTest, TrackTheDeviceCannotPlayShowsTheBufferMessage) {
   // 24-bit samples can be read, but not played.
-  dir_.Write("Bgms/Deep.wav", RiffWave(WaveChunk("fmt ", WaveFormatBody(1, 24, 8000)) + WaveChunk("data", "abcdef")));
+  dir_.Write("Bgms/Deep.wav",
+             RiffWave(WaveChunk("fmt ", WaveFormatBody(1, 24, 8000)) + WaveChunk("data", "abcdef")));
   testing::internal::CaptureStderr();
   Sound track(Path("Bgms/Deep.wav").c_str());
   std::string shown = testing::internal::GetCapturedStderr();
