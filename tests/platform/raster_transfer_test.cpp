@@ -193,6 +193,15 @@ TEST(RasterTransfer, StretchDoublesAndMirrors) {
   EXPECT_EQ(wide.Values(), (std::vector<uint32_t>{0xB, 0xB, 0xA, 0xA}));
 }
 
+TEST(RasterTransfer, OverlappingTransferWithinOneBitmapReadsTheOldPixels) {
+  Canvas canvas(Format::Rgb32, 4, 1);
+  canvas.Set({1, 2, 4, 8});
+  ASSERT_TRUE(BitBlt(canvas.dc, 1, 0, 3, 1, canvas.dc, 0, 0, SRCPAINT));
+  EXPECT_EQ(canvas.Values(), (std::vector<uint32_t>{1, 3, 6, 12}));
+  ASSERT_TRUE(BitBlt(canvas.dc, 0, 0, 3, 1, canvas.dc, 1, 0, SRCCOPY));
+  EXPECT_EQ(canvas.Values(), (std::vector<uint32_t>{3, 6, 12, 12}));
+}
+
 // The weapon holder's three turns of a band of W by H held at (0, 0), with the points the game uses.
 void TurnBands(Canvas& holder, int32_t W, int32_t H) {
   const POINT ccw[3] = {{0, 2 * H}, {0, H}, {W, 2 * H}};
