@@ -25,7 +25,7 @@ const RGBQUAD kPalette[8] = {Quad(0, 0, 0),      Quad(255, 0, 0),     Quad(0, 20
 const RGBQUAD kOtherPalette[4] = {Quad(255, 255, 255), Quad(0, 0, 0), Quad(0, 0, 255), Quad(0, 200, 200)};
 const RGBQUAD kRedBlue[2] = {Quad(255, 0, 0), Quad(0, 0, 255)};
 
-struct TableSpec {
+struct TableChoice {
   const RGBQUAD* table = kPalette;
   int size = 8;
 };
@@ -41,8 +41,8 @@ struct TransferCase {
   COLORREF srcBk = kWhite;
   COLORREF dstText = kBlack;
   COLORREF dstBk = kWhite;
-  TableSpec srcTable = {};
-  TableSpec dstTable = {};
+  TableChoice srcTable = {};
+  TableChoice dstTable = {};
 };
 
 TEST(RasterTransfer, ConvertsAndCombinesEveryFormatPair) {
