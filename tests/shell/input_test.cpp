@@ -39,6 +39,8 @@ struct Case {
   std::vector<Probe> probes;               // state after the last frame
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 void Feed(const Event& e) {
   switch (e.kind) {
     case Event::Key: plat::events::Key(e.a, e.b != 0); break;
