@@ -1,1 +1,155 @@
-int main() { return 0; }
+// Program entry: options, the data folder, the backend, the objects that outlive the frame loop, and
+// the entry point with its frame loop.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/input_script.h"
+#include "platform/image_files.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/text_file.h"
+#include "shell/game_random.h"
+#include "shell/startup_objects.h"
+#include "shell/winmain.h"
+
+namespace {
+
+struct Options {
+  std::string data;
+  bool headless = false;
+  long long frames = -1;
+  std::optional<uint32_t> seed;
+  std::string input;
+  std::map<uint64_t, std::string> screenshots;  // frame index → path
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: morvantis [--data DIR] [--headless] [--frames N] [--seed N] [--input FILE]\n"
+               "                 [--screenshot F:PATH]...\n");
+}
+
+bool ParseNumber(const char* text, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0' && out >= 0;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    long long number = 0;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--data") {
+      const char* v = value();
+      if (!v) return false;
+      o.data = v;
+    } else if (arg == "--frames") {
+      const char* v = value();
+      if (!v || !ParseNumber(v, number)) return false;
+      o.frames = number;
+    } else if (arg == "--seed") {
+      const char* v = value();
+      if (!v || !ParseNumber(v, number) || number > UINT32_MAX) return false;
+      o.seed = uint32_t(number);
+    } else if (arg == "--input") {
+      const char* v = value();
+      if (!v) return false;
+      o.input = v;
+    } else if (arg == "--screenshot") {
+      const char* v = value();
+      if (!v) return false;
+      std::string spec = v;
+      size_t colon = spec.find(':');
+      if (colon == std::string::npos || !ParseNumber(spec.substr(0, colon).c_str(), number) ||
+          colon + 1 == spec.size())
+        return false;
+      o.screenshots[uint64_t(number)] = spec.substr(colon + 1);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
+  // Paths given on the command line are taken from where the program was started.
+  std::filesystem::path startFolder = std::filesystem::current_path();
+  auto absolute = [&](const std::string& path) { return std::filesystem::absolute(startFolder / path).string(); };
+
+  std::vector<plat::ScriptEvent> script;
+  if (!options.input.empty()) {
+    auto text = plat::ReadFileBytes(absolute(options.input));
+    std::string error;
+    if (!text || !plat::ParseInputScript(*text, script, error)) {
+      std::fprintf(stderr, "morvantis: input script %s: %s\n", options.input.c_str(),
+                   text ? error.c_str() : "cannot be read");
+      return 2;
+    }
+  }
+  for (auto& [frame, path] : options.screenshots) path = absolute(path);
+
+  std::filesystem::path data = options.data.empty() ? ExecutableFolder() / "data" : std::filesystem::path(absolute(options.data));
+  if (chdir(data.c_str()) != 0) {
+    std::fprintf(stderr, "morvantis: cannot open the data folder %s\n", data.c_str());
+    return 2;
+  }
+
+  if (options.headless) {
+    plat::UseBackend(std::make_unique<plat::HeadlessBackend>(std::move(script)));
+  } else {
+    auto sdl = std::make_unique<plat::SdlBackend>();
+    std::string error;
+    if (!sdl->Start(error)) {
+      std::fprintf(stderr, "morvantis: no display (%s); try --headless\n", error.c_str());
+      return 2;
+    }
+    plat::UseBackend(std::move(sdl));
+  }
+  g_seedOverride = options.seed;
+
+  bool screenshotFailed = false;
+  g_afterFrame = [&](uint64_t framesRun) {
+    auto shot = options.screenshots.find(framesRun - 1);
+    if (shot != options.screenshots.end()) {
+      const gdi::Bitmap* frame = FrameBitmap();
+      if (!frame || !plat::WritePng(*frame, shot->second)) {
+        std::fprintf(stderr, "morvantis: cannot write the screenshot %s\n", shot->second.c_str());
+        screenshotFailed = true;
+      }
+    }
+    if (options.frames >= 0 && framesRun >= uint64_t(options.frames)) win::PostQuitMessage(0);
+  };
+  if (options.frames == 0) win::PostQuitMessage(0);
+
+  ConstructStartupObjects();
+  int result = WinMain(nullptr, nullptr, "", 1);
+  DestroyStartupObjects();
+  plat::UseBackend(nullptr);
+  if (screenshotFailed && result == 0) result = 1;
+  return result;
+}

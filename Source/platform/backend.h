@@ -30,6 +30,7 @@ class Backend {
   virtual void CloseWindow() = 0;
   virtual bool SetFullScreen(bool on, int width, int height) = 0;
   virtual void SetBordered(bool bordered) = 0;
+  virtual void PlaceWindow(int x, int y, int width, int height) = 0;
   virtual void ShowCursor(bool show) = 0;
   // Shows the window's client surface, scaled to the window with nearest-neighbour sampling.
   virtual void Present(const gdi::Bitmap& surface) = 0;
@@ -40,6 +41,9 @@ class Backend {
   // Joysticks: how many are attached, and opening one so that its events flow.
   virtual int JoystickCount() = 0;
   virtual bool OpenJoystick(int index) = 0;
+
+  // The frame the game runs next; a scripted run delivers the events meant to arrive before it.
+  virtual void SetFrameNumber(uint64_t frame) {}
 
   // Audio: whether an output device is open (the mixer plays into it), its sample rate.
   virtual bool OpenAudio() = 0;

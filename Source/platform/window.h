@@ -133,6 +133,8 @@ long ChangeDisplaySettings(const DEVMODE* mode, uint32_t flags);
 // Texts are Shift-JIS bytes (code page 932). Headless: one line on standard error, answered OK.
 int MessageBox(HWND owner, const char* text, const char* caption, uint32_t type);
 
+// The one window, or null before it is created and after it is destroyed.
+HWND MainWindow();
 // The window's client-area surface (32-bit), what the backend shows.
 gdi::Bitmap* ClientSurface(HWND window);
 // Shows a finished 640 by 480 frame in the window, scaled (the engine drawing mode's present).

@@ -1,0 +1,34 @@
+// A background object: the stage background layer, a scenery sprite of the object layer, or a moving
+// object or trap of the stage's move-object table. It only refers to the stage pictures.
+#pragma once
+#include <cstdint>
+
+#include "chara/chara.h"
+
+class Back : public Chara {
+ public:
+  void CheckContact(Status*) override {}
+  void UpdateBodySize() override {}
+  void Move() override {}
+  void ResetForStage(int, int) override {}
+  void ResetForArea(int, int) override {}
+  void ResetAll() override {}
+  void DrawGauges(gdi::HDC, int) override {}
+  void DrawGaugesTransparent(gdi::HDC, int) override {}
+  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&,
+                        const gdi::HDC&, const gdi::BITMAP&) override {}
+  void ApplyPalette() override {}
+
+  gdi::HDC sheetDC = nullptr;      // the stage picture or the stage object layer
+  gdi::HDC sheetMaskDC = nullptr;  // white where the picture is (masked drawing only)
+  gdi::BITMAP sheetInfo;
+  int32_t drawX = 0;       // screen x of the latest draw
+  int32_t drawY = 0;       // y - z of the latest draw of a moving object
+  int32_t cellX = 0;       // sprite cell of a scenery sprite, half pixels
+  int32_t cellY = 0;
+  int32_t cellWidth = 0;
+  int32_t cellHeight = 0;
+  int32_t waterPhase = 0;  // water-flow phase handed over each frame
+  int32_t animCount = 0;   // animation counter of the cycling layers
+  int32_t waterFrame = 0;  // water frame 0..2 of the latest draw
+};

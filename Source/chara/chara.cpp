@@ -1,0 +1,22 @@
+#include "chara/chara.h"
+
+#include "chara/base_sphere.h"
+#include "chara/damage_chara.h"
+#include "chara/finish_sphere.h"
+#include "chara/guard_sphere.h"
+#include "chara/hit_sphere.h"
+#include "chara/hold_sphere.h"
+#include "chara/status.h"
+
+Chara::Chara() : status(new Status()) {}
+
+Chara::~Chara() {
+  // Boxes first: their own destructors may still write to the owner's record.
+  for (Sphere* box : hitSpheres) delete box;
+  for (Sphere* box : damageCharas) delete box;
+  for (Sphere* box : guardSpheres) delete box;
+  delete finishSphere;
+  delete holdSphere;
+  delete baseSphere;
+  delete status;
+}

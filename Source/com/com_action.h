@@ -1,0 +1,131 @@
+// The planner of one computer fighter: what its per-frame decision keeps from one frame to the next
+// (target, style, mood, tactic, program, timers, the four orders of the tactics screen, the jump
+// buttons, the battle-line balloon) and the working state of its route planning. It owns none of the
+// stage: the fighter, the charas, the stage and the dialogue store are only pointed to.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Human;
+class Chara;
+class Stage;
+class StringChara;
+class SpeakChara;
+class Speech;
+
+class COMAction {
+ public:
+  COMAction() = default;
+  virtual ~COMAction() = default;
+  COMAction(const COMAction&) = delete;
+  COMAction& operator=(const COMAction&) = delete;
+
+  Human* fighter = nullptr;             // the fighter this planner drives
+  std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
+  Chara* target = nullptr;              // current opponent, or null
+  Chara* fetchTarget = nullptr;         // object the fighter goes to pick up
+  std::vector<int16_t> style;           // the fighter's computer-style row, 58 entries (own copy)
+  Stage* stage = nullptr;
+  // Height reached and distance covered while rising, for the jump kinds 1, 2, 3 at index kind - 1.
+  std::array<double, 3> jumpHeight{};
+  std::array<double, 3> jumpDistance{};
+  int32_t pick = 0;                     // the latest random draw
+  int32_t sidePick = 0;                 // coin flip giving a new detour its sign
+  uint8_t inReach = 0;                  // the target lies within reach, or the near, middle, far band
+  uint8_t nearBand = 0;
+  uint8_t middleBand = 0;
+  uint8_t farBand = 0;
+  uint8_t opponentNear = 0;             // some opposing person lies within the middle band
+  uint8_t opponentAcross = 0;           // band 1..3 of the nearest opposing person across and in depth
+  uint8_t opponentDepth = 0;
+  uint8_t jumpReach = 0;                // the target lies within jump reach
+  uint8_t jumpReachNew = 0;             // it came within jump reach this frame
+  int16_t decisionTimer = 0;            // frames to the next decision frame
+  int16_t programTimer = 0;             // frames an unfinished action program may still run
+  int32_t runFlag = 0;                  // 0 walk, 1 run
+  int32_t pattern = 0;                  // movement pattern
+  int32_t program = 0;                  // current action program
+  uint8_t attackPressed = 0;            // the program may start, or has started, an attack
+  uint8_t jumpNeeded = 0;               // results of the jump and path checks
+  uint8_t jumpBlocked = 0;
+  uint8_t depthBlocked = 0;
+  int16_t depthStep = 0;                // signed detour counters, moved toward 0 every frame
+  int16_t sideStep = 0;
+  int16_t backStep = 0;
+  // Working values of the terrain samples of the jump and path checks.
+  double ceiling = 0;
+  double surfaceA = 0;
+  double surfaceB = 0;
+  double rowSurfaceA = 0;
+  double rowSurfaceB = 0;
+  double floorDepthA = 0;
+  double floorDepthB = 0;
+  int32_t objectCount = 0;              // scratch count of the fetch choice
+  int32_t grabCooldown = 0;             // frames before the next grab, pick-up or throw press
+  uint8_t active = 0;                   // stage play runs the planner only while set
+  StringChara* balloonFont = nullptr;   // font of the battle-line balloons
+  SpeakChara* balloon = nullptr;        // battle line just spoken, until the renderer takes it over
+  Speech* speech = nullptr;             // dialogue store of the battle lines
+  std::string balloonText;              // text of the current battle line
+  int32_t tactic = 0;                   // 0 keep a position, 1 attack, 2 fetch, 3 keep away, 4 untouchable
+  int32_t tacticTimer = 0;              // frames until the tactic is chosen again
+  uint8_t chooseTacticAgain = 0;
+  int32_t jumpKind = 0;                 // jump request: 0 none, 1 tap, 2 hold 8 frames, 3 hold while rising
+  uint8_t jumpPressed = 0;              // the jump buttons were pressed for the current request
+  int32_t jumpHoldCount = 0;            // frames left to hold the jump buttons
+  int32_t stepDirection = 0;            // direction 0..8 of a timed step
+  int32_t stepTimer = 0;                // frames left of the timed step
+  int32_t evasion = 0;                  // reaction chosen against an incoming attack
+  uint8_t backAwayDepth = 0;            // depth drift while backing away
+  uint8_t mood = 0;                     // 0, 18 or 36: offset of the mood block of the style row
+  int32_t moodTimer = 0;                // frames left in the raised mood
+  uint8_t bringKind = 0;                // object kinds chosen by the fetch logic
+  uint8_t fetchKind = 0;
+  int32_t retargetTimer = 0;            // frames until the target is chosen again
+  int32_t closeTimer = 0;               // frames until the close-range choice is made again
+  uint8_t lineSpoken = 0;               // a battle line was spoken in this tactic period
+  uint8_t unsafeLanding = 0;            // the landing point of the jump under test is unsafe
+  uint8_t ledgeJump = 0;                // a jump pressed by the jump checks is under way
+  uint8_t orderTarget = 0;              // the four orders of the tactics screen (0: leave it to the fighter)
+  uint8_t orderStyle = 0;
+  uint8_t orderSpeed = 0;
+  uint8_t orderWeapon = 0;
+  uint8_t obedient = 0;                 // the fighter follows the orders in this decision period
+  uint8_t approachBand = 0;             // band that ends an approach at approach level 3
+  int32_t leaveTimer = 0;               // frames a leaving fighter may still stay
+  int32_t moveCooldown = 0;             // frames before certain special-move programs may run again
+  double scrollX = 0;                   // the camera's horizontal scroll of this frame
+  // Route state: the waypoint to follow and where it lies from the fighter.
+  uint8_t routeActive = 0;
+  int32_t waypointColumn = 0;
+  int32_t waypointRow = 0;
+  double waypointZ = 0;
+  uint8_t waypointRight = 0;
+  uint8_t waypointBelow = 0;
+  int16_t replanTimer = 0;
+  uint8_t edgeStopped = 0;              // set by the edge check after movement
+  std::array<int16_t, 2> routeSearchTimes{};  // time measured around the route searches
+  uint8_t waypointIntermediate = 0;     // the waypoint is not the destination itself
+  std::array<int32_t, 2> firstExit{};   // exit cells (column, row) of the platform route search
+  std::array<int32_t, 2> lastExit{};
+  uint8_t holdFire = 0;                 // release punch and kick in this frame's output
+  // Scratch lists of indices into charas and of the choices of one decision.
+  std::vector<int32_t> opponentList;
+  std::vector<int32_t> followList;
+  std::vector<int32_t> pickList;
+  std::vector<int32_t> kindChoices;
+  std::vector<int32_t> downCandidates;
+  std::vector<int32_t> moveCandidates;
+  std::vector<int32_t> evasionChoices;
+  // Working storage of the route planning and route search.
+  std::vector<int32_t> sweepRowBlockCols;
+  std::vector<int32_t> sweepRowBlockRows;
+  std::vector<int32_t> sweepColBlockCols;
+  std::vector<int32_t> sweepColBlockRows;
+  std::vector<bool> routeVisited;
+  std::vector<bool> routeWalked;
+  std::vector<int16_t> routeQueue;
+  std::vector<int32_t> weaponKinds;     // the weapon kinds 12..17 the fighter may use
+};

@@ -1,0 +1,109 @@
+// BMP pictures through SDL's reader; PNG frames through libpng's simplified interface.
+#include "platform/image_files.h"
+
+#include <SDL.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/raster_internal.h"
+
+namespace gdi {
+
+namespace {
+constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
+}
+
+HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
+  // Only what the game asks for: a picture file at its stored size.
+  if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
+  SDL_Surface* loaded = SDL_LoadBMP(path);
+  if (!loaded) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgb) return nullptr;
+  Bitmap* bitmap = nullptr;
+  if (rgb->w > 0 && rgb->h > 0 && int64_t(rgb->w) * rgb->h <= kMaxPicturePixels && SDL_LockSurface(rgb) == 0) {
+    bitmap = new Bitmap(rgb->w, rgb->h, 32, false);
+    for (int y = 0; y < rgb->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                          size_t(y) * size_t(rgb->pitch));
+      uint32_t* out = bitmap->pixels32.data() + size_t(y) * size_t(rgb->w);
+      for (int x = 0; x < rgb->w; ++x) out[x] = row[x] & 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(rgb);
+  }
+  SDL_FreeSurface(rgb);
+  return bitmap;
+}
+
+}  // namespace gdi
+
+namespace plat {
+
+bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
+  const int32_t width = bitmap.width(), height = bitmap.height();
+  if (width <= 0 || height <= 0) return false;
+  std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t c = gdi::detail::ValueToRgb(bitmap, bitmap.PixelValue(x, y), 0x000000, 0xFFFFFF);
+      uint8_t* p = rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3;
+      p[0] = uint8_t(c >> 16);
+      p[1] = uint8_t(c >> 8);
+      p[2] = uint8_t(c);
+    }
+
+  // Written beside the target under a temporary name and renamed over it: whole or not at all.
+  std::string temp = path + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    std::remove(temp.c_str());
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGB;
+  bool ok = png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
+  png_image_free(&image);
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+bool ReadPng(const std::string& path, RgbImage& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  if (image.width == 0 || image.height == 0 || int64_t(image.width) * image.height > (int64_t(1) << 26)) {
+    png_image_free(&image);
+    return false;
+  }
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  out.width = int32_t(image.width);
+  out.height = int32_t(image.height);
+  out.pixels.resize(size_t(out.width) * size_t(out.height));
+  for (size_t i = 0; i < out.pixels.size(); ++i)
+    out.pixels[i] = uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+  return true;
+}
+
+}  // namespace plat

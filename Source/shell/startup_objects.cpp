@@ -1,0 +1,18 @@
+#include "shell/startup_objects.h"
+
+#include "shell/ostevran.h"
+
+std::vector<EffectSound*> g_voiceLists[4];
+std::vector<std::vector<int32_t>> g_paletteRows;
+
+void ConstructStartupObjects() {
+  BindEngine();
+  for (auto& list : g_voiceLists) list.clear();
+  g_paletteRows.clear();
+}
+
+void DestroyStartupObjects() {
+  g_paletteRows.clear();
+  for (int i = 3; i >= 0; --i) g_voiceLists[i].clear();  // the sounds themselves live to the end
+  UnbindEngine();
+}

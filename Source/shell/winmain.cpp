@@ -1,0 +1,154 @@
+#include "shell/winmain.h"
+
+#include <optional>
+
+#include "game/screen_stage.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/encoding.h"
+#include "shell/input_devices.h"
+#include "shell/keyinput.h"
+#include "shell/ostevran.h"
+#include "shell/sound_startup.h"
+#include "shell/system_settings.h"
+#include "shell/window_procs.h"
+
+win::HWND g_hWnd = nullptr;
+d3d::Device* g_pDevice = nullptr;
+gdi::HDC g_windowDC = nullptr;
+CScreenStage* g_pScreen = nullptr;
+std::function<void(uint64_t)> g_afterFrame;
+
+namespace {
+
+using namespace win;
+
+bool ApplicationInactive() {
+  if (g_drawMode == 0) return !OstevranFormatIsActive(g_pFormat->handle);
+  return g_systemSettings.active == 0;
+}
+
+void RunFrame(uint64_t& framesRun) {
+  g_pKeyinput->ClearEdges();
+  ReadInputEvents();
+  g_windowDC = GetDC(g_hWnd);
+  g_pScreen->Update();
+  if (g_drawMode == 1) InvalidateRect(g_hWnd, nullptr, false);
+  ReleaseDC(g_hWnd, g_windowDC);
+  ++framesRun;
+  plat::Current().SetFrameNumber(framesRun);
+  if (g_afterFrame) g_afterFrame(framesRun);
+}
+
+// Opens the window of the drawing mode; a value when the entry point must return it.
+std::optional<int> OpenWindow(void* instance, int showCommand) {
+  const SystemSettings& s = g_systemSettings;
+  if (g_drawMode == 1) {
+    WNDCLASS windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = GdiWndProc;
+    windowClass.lpszClassName = "morvantis";
+    if (!RegisterClass(windowClass)) return 0;
+    uint32_t style = s.screenMode == 0 ? WS_POPUP | WS_VISIBLE
+                                       : WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    int left = GetSystemMetrics(SM_CXSCREEN) / 2 - s.windowWidth / 2;
+    int top = GetSystemMetrics(SM_CYSCREEN) / 2 - s.windowHeight / 2;
+    g_hWnd = CreateWindowEx(0, "morvantis", "morvantis", style, left, top, s.windowWidth, s.windowHeight);
+    return std::nullopt;
+  }
+  uint16_t unused = 0;
+  int result = OstevranFormatInit(g_pFormat->handle, EngineWndProc, instance, showCommand, "morvantis", 3, 0,
+                                  "Data/Config.dat", s.pacing != 0, s.screenMode != 0, s.windowWidth,
+                                  s.windowHeight, 0, 1, &unused);
+  if (result == -2) {
+    static const std::string text = enc::Cp932("すでに同じプログラムが実行されています。");
+    static const std::string caption = enc::Cp932("エラー");
+    MessageBox(OstevranFormatGetHWND(g_pFormat->handle), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    return -2;
+  }
+  if (result == -1) {
+    OstevranErrorSetFileLine(g_pError->handle, __FILE__, __LINE__, 0);
+    g_pError->SetErrMsg("g_pFormat->Init FAILED");
+    return -1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const gdi::Bitmap* FrameBitmap() {
+  if (!g_pScreen) return nullptr;
+  return g_drawMode == 1 ? g_pScreen->backBitmap : nullptr;
+}
+
+int WinMain(void* instance, void*, const char*, int showCommand) {
+  g_systemSettings.active = 1;
+  ReadSystemSettings();
+  if (!g_pFormat) return -1;
+
+  if (std::optional<int> result = OpenWindow(instance, showCommand)) return *result;
+  OstevranFormatSetFPS(g_pFormat->handle, g_systemSettings.framesPerSecond);
+  if (g_drawMode == 0) {
+    g_hWnd = OstevranFormatGetHWND(g_pFormat->handle);
+    g_pDevice = OstevranFormatGetLPDIRECT3DDEVICE9(g_pFormat->handle);
+  }
+  // A window that could not be made leaves nothing to run in.
+  if (!g_hWnd) return 0;
+
+  if (!InitDirectSound(g_hWnd)) return 0;
+  FillEffectSoundTable();
+  OpenInputDevices(instance);
+  g_pKeyinput = new Keyinput(g_joystickCount);
+
+  g_windowDC = GetDC(g_hWnd);
+  g_pScreen = new CScreenStage();
+  ReleaseDC(g_hWnd, g_windowDC);
+
+  uint32_t lastFrame = 0;
+  uint64_t framesRun = 0;
+  MSG msg;
+  plat::Current().SetFrameNumber(0);
+  for (;;) {
+    bool paintArrived = false;
+    bool ended = false;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (!GetMessage(&msg, nullptr, 0, 0)) {
+        ended = true;
+        break;
+      }
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+    if (ended) break;
+    if (ApplicationInactive()) {
+      if (!GetMessage(&msg, nullptr, 0, 0)) break;
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+      paintArrived = msg.message == WM_PAINT;
+      if (!paintArrived) continue;
+    }
+
+    uint32_t now = timeGetTime();
+    uint32_t frameTime = OstevranFormatGetFlameTime(g_pFormat->handle);
+    if (uint32_t(now - lastFrame) >= frameTime) {
+      lastFrame = now;
+      RunFrame(framesRun);
+    } else if (now < lastFrame) {
+      lastFrame = 0;  // the millisecond counter wrapped
+    } else {
+      uint32_t frameTimeNow = OstevranFormatGetFlameTime(g_pFormat->handle);
+      uint32_t elapsed = now - lastFrame;
+      uint32_t wait = frameTimeNow > elapsed ? frameTimeNow - elapsed : 0;
+      if (g_systemSettings.pacing == 1)
+        Sleep(wait);
+      else
+        OstevranFormatSleep(g_pFormat->handle, wait);
+    }
+    if (OstevranErrorIsString(g_pError->handle)) break;
+  }
+
+  delete g_pScreen;
+  g_pScreen = nullptr;
+  OstevranErrorMessageBox(g_pError->handle, OstevranFormatGetHWND(g_pFormat->handle));
+  return int(msg.wParam);
+}

@@ -1,0 +1,27 @@
+// The program's entry point after start-up: settings, the window, sound and input devices, the game
+// object, and the paced frame loop.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/raster.h"
+#include "platform/window.h"
+
+namespace d3d {
+class Device;
+}
+class CScreenStage;
+
+extern win::HWND g_hWnd;
+extern d3d::Device* g_pDevice;
+extern gdi::HDC g_windowDC;
+extern CScreenStage* g_pScreen;
+
+// The finished picture of the last frame (640 by 480), or null.
+const gdi::Bitmap* FrameBitmap();
+
+int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand);
+
+// Called after every frame with the number of frames run so far (headless runs end and take their
+// screenshots from here).
+extern std::function<void(uint64_t framesRun)> g_afterFrame;

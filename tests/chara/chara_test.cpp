@@ -1,0 +1,149 @@
+// What a chara owns and how it is deleted: through its base, with every box before its record.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "chara/attack_status.h"
+#include "chara/back.h"
+#include "chara/base_sphere.h"
+#include "chara/chara.h"
+#include "chara/damage_chara.h"
+#include "chara/finish_sphere.h"
+#include "chara/guard_sphere.h"
+#include "chara/hit_sphere.h"
+#include "chara/hold_sphere.h"
+#include "chara/human.h"
+#include "chara/neutral_human.h"
+#include "chara/status.h"
+#include "chara/weapon.h"
+#include "chara/weapon_status.h"
+
+namespace {
+
+// Destructor calls counted by a test name.
+std::map<std::string, int> g_destroyed;
+
+// A box of class Box that counts its destruction. Like an attack box that ends, it writes to its
+// owner's record while it is destroyed, so a record freed before its boxes shows up in the sanitizer.
+template <class Box>
+class CountedBox : public Box {
+ public:
+  CountedBox(const char* name, Status* owner) : name_(name) { this->owner = owner; }
+  ~CountedBox() override {
+    ++g_destroyed[name_];
+    if (this->owner) this->owner->boxFlagA() = 0;
+  }
+  bool Test(Status*) override { return false; }
+  void Update() override {}
+  void Draw(gdi::HDC) override {}
+
+ private:
+  const char* name_;
+};
+
+// A chara of class Base with every operation given an empty body, counting its destruction.
+template <class Base>
+class CountedChara : public Base {
+ public:
+  explicit CountedChara(const char* name) : name_(name) {}
+  ~CountedChara() override { ++g_destroyed[name_]; }
+  void Act() override {}
+  void CheckContact(Status*) override {}
+  void UpdateBodySize() override {}
+  void ApplyPhysics() override {}
+  void Move() override {}
+  void ResetForStage(int, int) override {}
+  void ResetForArea(int, int) override {}
+  void ResetAll() override {}
+  void SelectPose() override {}
+  void Tick() override {}
+  void DrawDebugState(OstevranDll::CText2D*) override {}
+  void SetWaterFlow(int, int, int) override {}
+  void Draw(gdi::HDC) override {}
+  void DrawBand(gdi::HDC) override {}
+  void DrawBox(gdi::HDC) override {}
+  void DrawGauges(gdi::HDC, int) override {}
+  void DrawGaugesTransparent(gdi::HDC, int) override {}
+  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&,
+                        const gdi::HDC&, const gdi::BITMAP&) override {}
+  void ApplyPalette() override {}
+
+ private:
+  const char* name_;
+};
+
+class CharaTest : public testing::Test {
+ protected:
+  void SetUp() override { g_destroyed.clear(); }
+};
+
+TEST_F(CharaTest, NewCharaHasItsRecordAndNoBoxes) {
+  CountedChara<Chara> chara("chara");
+  ASSERT_NE(chara.status, nullptr);
+  EXPECT_EQ(chara.status->gravity, 0.5);
+  EXPECT_EQ(chara.status->backType, -1);
+  EXPECT_TRUE(chara.hitSpheres.empty());
+  EXPECT_TRUE(chara.damageCharas.empty());
+  EXPECT_TRUE(chara.guardSpheres.empty());
+  EXPECT_EQ(chara.finishSphere, nullptr);
+  EXPECT_EQ(chara.holdSphere, nullptr);
+  EXPECT_EQ(chara.baseSphere, nullptr);
+}
+
+TEST_F(CharaTest, DeletingThroughTheBaseDeletesEveryBoxBeforeTheRecord) {
+  auto* chara = new CountedChara<Chara>("chara");
+  Status* record = chara->status;
+  chara->hitSpheres = {new CountedBox<HitSphere>("hit", record), new CountedBox<HitSphere>("hit", record)};
+  chara->damageCharas = {new CountedBox<DamageChara>("damage", record)};
+  for (int i = 0; i < 3; ++i) chara->guardSpheres.push_back(new CountedBox<GuardSphere>("guard", record));
+  chara->finishSphere = new CountedBox<FinishSphere>("finish", record);
+  chara->holdSphere = new CountedBox<HoldSphere>("hold", record);
+  chara->baseSphere = new CountedBox<BaseSphere>("base", record);
+
+  delete static_cast<Chara*>(chara);
+
+  const std::map<std::string, int> expected = {{"chara", 1}, {"hit", 2},    {"damage", 1}, {"guard", 3},
+                                               {"finish", 1}, {"hold", 1}, {"base", 1}};
+  EXPECT_EQ(g_destroyed, expected);
+}
+
+// Each kind of chara, deleted through the base, runs its own destructor and frees what it holds
+// (the sanitizer build reports anything left behind).
+TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
+  auto* human = new CountedChara<Human>("human");
+  human->colourA = {1, 2, 3};
+  human->effectLists[5] = {7};
+  human->baseSphere = new CountedBox<BaseSphere>("base", human->status);
+
+  auto* weapon = new CountedChara<Weapon>("weapon");
+  weapon->particleHeight = {1, 2};
+  weapon->holdSphere = new CountedBox<HoldSphere>("hold", weapon->status);
+
+  auto* back = new CountedChara<Back>("back");
+  back->status->backParams = {1, 2, 3, 4};
+
+  auto* townsperson = new CountedChara<NeutralHuman>("townsperson");
+  townsperson->colourD = {9, 9, 9};
+  townsperson->status->name = "name";
+
+  for (Chara* chara : {static_cast<Chara*>(human), static_cast<Chara*>(weapon), static_cast<Chara*>(back),
+                       static_cast<Chara*>(townsperson)})
+    delete chara;
+
+  const std::map<std::string, int> expected = {{"human", 1}, {"weapon", 1},      {"back", 1},
+                                               {"townsperson", 1}, {"base", 1}, {"hold", 1}};
+  EXPECT_EQ(g_destroyed, expected);
+}
+
+TEST_F(CharaTest, BoxDeletedThroughTheBaseFreesItsParameterRecords) {
+  Status owner;
+  Sphere* box = new CountedBox<HitSphere>("hit", &owner);
+  box->attack = new AttackStatus();
+  box->weapon = new WeaponStatus();
+  static_cast<HitSphere*>(box)->hitList = {&owner};
+  delete box;
+  EXPECT_EQ(g_destroyed["hit"], 1);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Picture files: BMP loading (8-bit and 24-bit, both row orders) and PNG frames written whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/image_files.h"
+#include "raster_fixtures.h"
+#include "support/temp_dir.h"
+
+using namespace gdi;
+using raster_fixtures::Canvas;
+using raster_fixtures::Format;
+using raster_fixtures::Quad;
+using testing_support::TempDir;
+
+namespace {
+
+void Put16(std::string& out, uint16_t v) {
+  out += char(v & 0xFF);
+  out += char(v >> 8);
+}
+void Put32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += char(v >> (8 * i) & 0xFF);
+}
+
+// A BMP file: 8 bits with a palette or 24 bits; rows given top-down, stored bottom-up unless topDown.
+std::string BmpFile(int width, const std::vector<std::vector<uint32_t>>& rows, int bits,
+                    const std::vector<RGBQUAD>& palette = {}, bool topDown = false) {
+  const int height = int(rows.size());
+  const int stride = (width * bits / 8 + 3) / 4 * 4;
+  const uint32_t offset = 14 + 40 + uint32_t(palette.size()) * 4;
+  const uint32_t size = offset + uint32_t(stride * height);
+  std::string out = "BM";
+  Put32(out, size);
+  Put32(out, 0);
+  Put32(out, offset);
+  Put32(out, 40);
+  Put32(out, uint32_t(width));
+  Put32(out, uint32_t(topDown ? -height : height));
+  Put16(out, 1);
+  Put16(out, uint16_t(bits));
+  Put32(out, 0);
+  Put32(out, uint32_t(stride * height));
+  Put32(out, 2835);
+  Put32(out, 2835);
+  Put32(out, uint32_t(palette.size()));
+  Put32(out, 0);
+  for (const RGBQUAD& q : palette) {
+    out += char(q.rgbBlue);
+    out += char(q.rgbGreen);
+    out += char(q.rgbRed);
+    out += char(0);
+  }
+  for (int i = 0; i < height; ++i) {
+    const auto& row = rows[size_t(topDown ? i : height - 1 - i)];
+    std::string line;
+    for (uint32_t v : row) {
+      if (bits == 8) {
+        line += char(v);
+      } else {
+        line += char(v & 0xFF);
+        line += char(v >> 8 & 0xFF);
+        line += char(v >> 16 & 0xFF);
+      }
+    }
+    line.resize(size_t(stride), '\0');
+    out += line;
+  }
+  return out;
+}
+
+std::vector<uint32_t> Colours(HBITMAP bitmap) {
+  std::vector<uint32_t> out;
+  for (int32_t y = 0; y < bitmap->height(); ++y)
+    for (int32_t x = 0; x < bitmap->width(); ++x) out.push_back(bitmap->PixelValue(x, y));
+  return out;
+}
+
+HBITMAP Load(const std::filesystem::path& path) {
+  return LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+}
+
+TEST(ImageFiles, LoadsEightBitBmpAsAColourBitmapAndMapsItToAPalette) {
+  TempDir dir;
+  const std::vector<RGBQUAD> palette = {Quad(0, 200, 200), Quad(255, 0, 0), Quad(10, 20, 30)};
+  dir.Write("sheet.bmp", BmpFile(3, {{1, 2, 0}, {2, 0, 1}}, 8, palette));
+  HBITMAP loaded = Load(dir / "sheet.bmp");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->bitsPerPixel(), 32);
+  EXPECT_FALSE(loaded->isDib());
+  EXPECT_EQ(Colours(loaded), (std::vector<uint32_t>{0xFF0000, 0x0A141E, 0x00C8C8, 0x0A141E, 0x00C8C8, 0xFF0000}));
+
+  // Doubled into an 8-bit picture of the game palette, each colour becomes its nearest entry.
+  const RGBQUAD game[4] = {Quad(0, 0, 0), Quad(12, 20, 30), Quad(250, 0, 0), Quad(0, 200, 200)};
+  Canvas doubled(Format::Dib8, 6, 4, game, 4);
+  HDC loadDc = CreateCompatibleDC(nullptr);
+  HGDIOBJ stock = SelectObject(loadDc, loaded);
+  ASSERT_TRUE(StretchBlt(doubled.dc, 0, 0, 6, 4, loadDc, 0, 0, 3, 2, SRCCOPY));
+  EXPECT_EQ(doubled.Values(), (std::vector<uint32_t>{2, 2, 1, 1, 3, 3, 2, 2, 1, 1, 3, 3,  //
+                                                     1, 1, 3, 3, 2, 2, 1, 1, 3, 3, 2, 2}));
+  SelectObject(loadDc, stock);
+  DeleteDC(loadDc);
+  EXPECT_TRUE(DeleteObject(loaded));
+}
+
+TEST(ImageFiles, LoadsTwentyFourBitBmpInEitherRowOrder) {
+  TempDir dir;
+  const std::vector<std::vector<uint32_t>> rows = {{0x010203, 0x040506, 0x070809}, {0xFFFFFF, 0, 0x00C8C8}};
+  for (bool topDown : {false, true}) {
+    SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+    dir.Write("picture.bmp", BmpFile(3, rows, 24, {}, topDown));
+    HBITMAP loaded = Load(dir / "picture.bmp");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width(), 3);
+    EXPECT_EQ(loaded->height(), 2);
+    EXPECT_EQ(Colours(loaded), (std::vector<uint32_t>{0x010203, 0x040506, 0x070809, 0xFFFFFF, 0, 0x00C8C8}));
+    DeleteObject(loaded);
+  }
+}
+
+TEST(ImageFiles, MissingOrBadPicturesGiveNull) {
+  TempDir dir;
+  const std::string good = BmpFile(2, {{0x010203, 0x040506}}, 24);
+  dir.Write("garbage.bmp", "this is not a picture at all");
+  dir.Write("truncated.bmp", good.substr(0, 30));
+  dir.Write("good.bmp", good);
+  EXPECT_EQ(Load(dir / "missing.bmp"), nullptr);
+  EXPECT_EQ(Load(dir / "garbage.bmp"), nullptr);
+  EXPECT_EQ(Load(dir / "truncated.bmp"), nullptr);
+  EXPECT_EQ(LoadImage(nullptr, nullptr, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+  EXPECT_EQ(LoadImage(nullptr, (dir / "good.bmp").c_str(), IMAGE_BITMAP, 0, 0, 0), nullptr);
+  EXPECT_EQ(LoadImage(nullptr, (dir / "good.bmp").c_str(), IMAGE_BITMAP, 4, 4, LR_LOADFROMFILE), nullptr);
+  HBITMAP loaded = Load(dir / "good.bmp");
+  EXPECT_NE(loaded, nullptr);
+  DeleteObject(loaded);
+}
+
+TEST(ImageFiles, PngRoundTripOfColourAndIndexedPictures) {
+  TempDir dir;
+  Canvas colour(Format::Rgb32, 3, 2);
+  colour.Set({0x000000, 0xFFFFFF, 0x123456, 0x00C8C8, 0xFF0000, 0x0000FF});
+  const RGBQUAD table[3] = {Quad(1, 2, 3), Quad(200, 100, 50), Quad(255, 255, 255)};
+  Canvas indexed(Format::Dib8, 2, 2, table, 3);
+  indexed.Set({0, 1, 2, 1});
+  for (Canvas* picture : {&colour, &indexed}) {
+    const std::string path = (dir / "frame.png").string();
+    ASSERT_TRUE(plat::WritePng(*picture->bitmap, path));
+    plat::RgbImage image;
+    ASSERT_TRUE(plat::ReadPng(path, image));
+    ASSERT_EQ(image.width, picture->bitmap->width());
+    ASSERT_EQ(image.height, picture->bitmap->height());
+    for (int32_t y = 0; y < image.height; ++y)
+      for (int32_t x = 0; x < image.width; ++x)
+        EXPECT_EQ(image.at(x, y), uint32_t(picture->bitmap->PixelColor(x, y) & 0xFF) << 16 |
+                                      (picture->bitmap->PixelColor(x, y) & 0xFF00) |
+                                      picture->bitmap->PixelColor(x, y) >> 16);
+  }
+  // The file was replaced whole each time and no temporary is left beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1);
+
+  EXPECT_FALSE(plat::WritePng(*colour.bitmap, (dir / "no such folder" / "frame.png").string()));
+  dir.Write("not.png", "not a png");
+  plat::RgbImage image;
+  EXPECT_FALSE(plat::ReadPng((dir / "not.png").string(), image));
+  EXPECT_FALSE(plat::ReadPng((dir / "missing.png").string(), image));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "support/headless_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "game/screen_stage.h"
+#include "platform/events.h"
+#include "platform/window.h"
+#include "shell/keyinput.h"
+#include "shell/startup_objects.h"
+#include "shell/winmain.h"
+
+namespace testing_support {
+
+std::filesystem::path BuiltDataFolder() { return std::filesystem::path(MORVANTIS_BUILD_DIR) / "data"; }
+
+void CopyBuiltData(const std::filesystem::path& target) {
+  std::filesystem::create_directories(target);
+  std::filesystem::copy(BuiltDataFolder(), target,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+plat::HeadlessBackend& CurrentHeadless() { return dynamic_cast<plat::HeadlessBackend&>(plat::Current()); }
+
+int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
+  std::vector<plat::ScriptEvent> events;
+  std::string error;
+  if (!plat::ParseInputScript(run.script, events, error)) throw std::runtime_error("bad script: " + error);
+
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  plat::events::Reset();
+  plat::UseBackend(std::make_unique<plat::HeadlessBackend>(std::move(events)));
+  if (run.prepare) run.prepare(CurrentHeadless());
+  delete g_pKeyinput;
+  g_pKeyinput = nullptr;
+  g_hWnd = nullptr;
+
+  g_afterFrame = [&run](uint64_t framesRun) {
+    if (run.afterFrame) run.afterFrame(framesRun);
+    if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
+  };
+  if (run.frames == 0) win::PostQuitMessage(0);
+  ConstructStartupObjects();
+  int result = WinMain(nullptr, nullptr, "", 1);
+  DestroyStartupObjects();
+  g_afterFrame = nullptr;
+  if (win::HWND window = win::MainWindow()) win::DestroyWindow(window);
+  // Drain whatever the run left in the queue (a quit posted by the window's end).
+  win::MSG msg;
+  while (win::PeekMessage(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
+  }
+  std::filesystem::current_path(before);
+  return result;
+}
+
+ProcessResult RunGame(const std::vector<std::string>& arguments) {
+  std::string command = std::string(MORVANTIS_BUILD_DIR) + "/morvantis";
+  for (const std::string& a : arguments) command += " '" + a + "'";
+  command += " 2>&1";
+  ProcessResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+}  // namespace testing_support

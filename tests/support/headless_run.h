@@ -1,0 +1,38 @@
+// Running the game headless: inside the test process (the entry point with a scripted backend, for
+// tests that look at globals) and as the real executable (for end-to-end tests).
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+
+namespace testing_support {
+
+// The data folder the build made.
+std::filesystem::path BuiltDataFolder();
+// Copies the built data folder into `target` (the game writes files at start).
+void CopyBuiltData(const std::filesystem::path& target);
+
+struct InProcessRun {
+  std::string script;             // input script text
+  int64_t frames = -1;            // end after this many frames (-1: run until the script ends it)
+  std::function<void(uint64_t)> afterFrame;  // called after every frame, before the end check
+  std::function<void(plat::HeadlessBackend&)> prepare;  // before the entry point runs
+};
+
+// Runs the entry point once with the working folder `folder` and gives back its result. Globals left by
+// an earlier run are cleared first.
+int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run);
+plat::HeadlessBackend& CurrentHeadless();
+
+struct ProcessResult {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+// Runs the built executable with these arguments.
+ProcessResult RunGame(const std::vector<std::string>& arguments);
+
+}  // namespace testing_support
