@@ -4,7 +4,7 @@
 #include "shell/sound_device.h"
 #include "shell/sound_fill.h"
 #include "shell/sound_messages.h"
-#include "shell/sound_settings.h"
+#include "shell/system_settings.h"
 
 using namespace dsound;
 

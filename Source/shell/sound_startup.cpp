@@ -13,9 +13,22 @@ IDirectSound3DListener* g_pListener = nullptr;
 namespace {
 // The primary buffer carries the listener; it is kept for the life of the process.
 IDirectSoundBuffer* g_primaryBuffer = nullptr;
+
+// A second start-up in the same process (the game run again in one test program) first gives back
+// what the previous one made.
+void ReleaseSoundDevice() {
+  if (g_pListener) g_pListener->Release();
+  if (g_primaryBuffer) g_primaryBuffer->Release();
+  if (g_pDirectSound) g_pDirectSound->Release();
+  g_pListener = nullptr;
+  g_primaryBuffer = nullptr;
+  g_pDirectSound = nullptr;
+}
+
 }  // namespace
 
 bool InitDirectSound(win::HWND window) {
+  ReleaseSoundDevice();
   if (FAILED(DirectSoundCreate8(&g_pDirectSound))) {
     g_pDirectSound = nullptr;
     ShowSoundError(enc::Cp932("IDirectSound8インターフェイスの取得に失敗"));
@@ -49,6 +62,8 @@ bool InitDirectSound(win::HWND window) {
 void FillEffectSoundTable() {
   // Slot by slot in ascending order; each effect is loaded completely before the next.
   for (int slot = 0; slot < kEffectSoundSlots; ++slot) {
+    delete g_effectSounds[slot];  // left by an earlier start-up in the same process
+    g_effectSounds[slot] = nullptr;
     if (const char* file = EffectSoundFile(slot)) g_effectSounds[slot] = new EffectSound(file);
   }
 }

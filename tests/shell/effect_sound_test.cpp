@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "shell/sound_fixture.h"
-#include "shell/sound_settings.h"
+#include "shell/system_settings.h"
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 

@@ -32,13 +32,12 @@ TEST(SoundStartup, ListenerStartsAtTheOriginWithTheGamesRolloff) {
 }
 
 TEST(SoundStartup, NoWindowMeansNoSound) {
-  EnsureSoundDevice();
-  dsound::IDirectSound8* device = g_pDirectSound;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(InitDirectSound(nullptr));
   EXPECT_TRUE(ShowsMessage(testing::internal::GetCapturedStderr(), "協調レベルの設定に失敗"));
-  g_pDirectSound->Release();
-  g_pDirectSound = device;
+  // Started again, the device is whole.
+  EXPECT_TRUE(InitDirectSound(FakeWindow()));
+  EXPECT_NE(g_pListener, nullptr);
 }
 
 TEST(SoundStartup, TableHoldsEveryEffectButSlot24) {
