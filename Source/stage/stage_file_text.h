@@ -1,0 +1,53 @@
+// The low-level reading of stage files, in one place: splitting the bytes into lines, finding the
+// marker lines of a section, reading the comma values of a line, and converting a value to a number
+// the way the C library's strtol does on a 32-bit system.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stagefile {
+
+// A line ends at the two bytes CR LF; a lone CR or LF belongs to the line, zero bytes are dropped,
+// and the bytes after the last CR LF are no line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Sets `index` to the last line that equals `marker` exactly; leaves it when no line does.
+void FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index);
+// The first line at or after `from` that equals `marker`; leaves `index` when there is none.
+void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from,
+                    int32_t& index);
+
+// The line at `index`, or an empty line when the file has no such line.
+const std::string& LineAt(const std::vector<std::string>& lines, int64_t index);
+
+// Reads the values of one line, one per call: each read moves past the next comma (or back to the
+// line's start when none follows) and gives the text up to the comma after that, or to the line end.
+class ValueReader {
+ public:
+  explicit ValueReader(std::string_view line) : line_(line) {}
+  std::string_view Next();
+  // Whether the last value ran to the end of the line (no comma after it).
+  bool LastRanToEnd() const { return lastRanToEnd_; }
+
+ private:
+  std::string_view line_;
+  size_t position_ = 0;
+  bool lastRanToEnd_ = false;
+};
+
+// Text to a 32-bit number in base 10 or 16: leading white space, a sign and (base 16) a 0x prefix are
+// accepted, digits are read up to the first other character, no digit gives 0, and a number beyond
+// the 32-bit range gives the nearest limit.
+int32_t ParseInt32(std::string_view text, int base);
+
+// The values of a grid or list row: every value followed by a comma; the text after the last comma
+// is dropped.
+std::vector<int16_t> ReadRow(std::string_view line);
+
+// The text piece of a name line: after the first comma up to the next one, or the whole line
+// without a comma.
+std::string_view TextPiece(std::string_view line);
+
+}  // namespace stagefile

@@ -1,0 +1,221 @@
+// Reading a stage file into a Stage: the file's lines, then its 27 sections in their fixed order.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/encoding.h"
+#include "platform/window.h"
+#include "shell/effect_sound.h"
+#include "shell/startup_objects.h"
+#include "stage/stage.h"
+#include "stage/stage_cells.h"
+#include "stage/stage_file_text.h"
+
+using stagefile::ParseInt32;
+using stagefile::ValueReader;
+
+namespace {
+
+// The air-object blocks of one kind may repeat an earlier block for every later object; past this many
+// rows and cells per kind, further blocks are not stored.
+constexpr int64_t kMaxAirCellsPerKind = int64_t(1) << 22;
+
+int16_t Hex16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 16)); }
+int32_t Hex32(ValueReader& reader) { return ParseInt32(reader.Next(), 16); }
+
+std::string Format(const char* format, int32_t a, int32_t b) {
+  char text[100];
+  std::snprintf(text, sizeof text, format, a, b);
+  return text;
+}
+
+}  // namespace
+
+Stage::Stage(int32_t stageNumber_, int32_t areaNumber, bool duel, bool variant_) {
+  stageNumber = stageNumber_;
+  variant = variant_ ? 1 : 0;
+  std::string path = duel      ? Format("Stages/DuelStage%d.txt", stageNumber_, 0)
+                     : variant_ ? Format("Stages/Stage%d-%ds.txt", stageNumber_, areaNumber)
+                                : Format("Stages/Stage%d-%d.txt", stageNumber_, areaNumber);
+  ReadFile(path);
+}
+
+Stage::~Stage() {
+  std::vector<EffectSound*>& list = g_voiceLists[3];
+  for (auto it = sounds.rbegin(); it != sounds.rend(); ++it) {
+    list.erase(std::remove(list.begin(), list.end(), *it), list.end());
+    delete *it;
+  }
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void Stage::ReadFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  bool readError = false;
+  std::string bytes;
+  if (file) {
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    readError = std::ferror(file) != 0;
+    std::fclose(file);
+  }
+  if (!file || readError) {
+    // The message names neither the file nor the cause; the warning keeps both.
+    win::MessageBox(nullptr, Format(enc::Cp932("手前　%d").c_str(), 7552, 0).c_str(),
+                    Format(enc::Cp932("枠　%d").c_str(), 163, 0).c_str(), win::MB_OK);
+    loadFailed = 1;
+    Warn(path + (file ? ": read error" : ": does not open"));
+    return;
+  }
+  fileLines = stagefile::SplitLines(bytes);
+  ReadSections();
+  fileLines.clear();
+  if (loadFailed) Warn(path + ": no terrain (HEIGHT holds no row with a value)");
+}
+
+void Stage::Warn(std::string text) { loadWarnings.push_back(std::move(text)); }
+
+void Stage::Search(const char* name, bool reset) {
+  if (reset) {
+    sectionStart = 0;
+    sectionEnd = 1;
+  }
+  stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
+  stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
+  if (sectionEnd < sectionStart) Warn(std::string(name) + ": end marker before the start marker");
+}
+
+int32_t Stage::DataLineCount() const {
+  int64_t count = int64_t(sectionEnd) - sectionStart - 1;
+  return count > 0 ? int32_t(count) : 0;
+}
+
+const std::string& Stage::DataLine(int32_t k) const {
+  return stagefile::LineAt(fileLines, int64_t(sectionStart) + 1 + k);
+}
+
+void Stage::ReadGrid(Grid& grid) {
+  int32_t count = DataLineCount();
+  grid.assign(size_t(count), {});
+  for (int32_t k = 0; k < count; ++k) grid[size_t(k)] = stagefile::ReadRow(DataLine(k));
+}
+
+void Stage::ReadSections() {
+  // 1-3: the terrain grids. The map's size comes from HEIGHT alone.
+  Search("HEIGHT", false);
+  ReadGrid(heightGrid);
+  mapRows = int32_t(heightGrid.size());
+  mapColumns = heightGrid.empty() ? 0 : int32_t(heightGrid[0].size());
+  if (mapRows == 0 || mapColumns == 0) {
+    // Without a map there is nothing to stand on: the stage stays empty.
+    heightGrid.clear();
+    mapRows = mapColumns = 0;
+    loadFailed = 1;
+    return;
+  }
+  Search("SLOPE", false);
+  ReadGrid(slopeGrid);
+  Search("FLOOR", false);
+  ReadGrid(floorGrid);
+  sectionStart = 0;
+  sectionEnd = 1;
+  for (const Grid* grid : {&heightGrid, &slopeGrid, &floorGrid}) {
+    bool whole = int32_t(grid->size()) >= mapRows;
+    for (int32_t r = 0; whole && r < mapRows; ++r) whole = int32_t((*grid)[size_t(r)].size()) >= mapColumns;
+    if (!whole) {
+      Warn(std::string(grid == &heightGrid ? "HEIGHT" : grid == &slopeGrid ? "SLOPE" : "FLOOR") +
+           ": fewer cells than the map; the missing cells read as 0");
+    }
+  }
+
+  // 4, 5: the column offset and the background animation.
+  Search("OUTSIDELEFT", true);
+  if (int64_t(sectionStart) + 1 >= int64_t(fileLines.size())) Warn("OUTSIDELEFT: no line to read");
+  {
+    ValueReader reader(stagefile::LineAt(fileLines, int64_t(sectionStart) + 1));
+    outsideLeft = Hex16(reader);
+  }
+  aniType = -1;
+  Search("ANITYPE", true);
+  if (DataLineCount() > 0) {
+    ValueReader reader(DataLine(0));
+    aniType = Hex16(reader);
+  }
+
+  ReadAirObjects();  // 6-9
+  ReadObjectData();  // 10
+  ReadTables();      // 11-22
+  ReadGimmicks();    // 23-27
+}
+
+void Stage::ReadAirObjects() {
+  Search("AIROBJECTCOORDINATE", true);
+  int32_t count = DataLineCount();
+  for (int32_t k = 0; k < count; ++k) {
+    ValueReader reader(DataLine(k));
+    airColumns.push_back(Hex16(reader));
+    airRows.push_back(Hex16(reader));
+    airBases.push_back(Hex16(reader));
+  }
+  if (count == 0) return;
+  airHeightGrids.assign(size_t(count), {});
+  airSlopeGrids.assign(size_t(count), {});
+  airFloorGrids.assign(size_t(count), {});
+  ReadAirBlocks("AIROBJECTHEIGHT", airHeightGrids);
+  ReadAirBlocks("AIROBJECTSLOPE", airSlopeGrids);
+  ReadAirBlocks("AIROBJECTFLOOR", airFloorGrids);
+  for (size_t i = 0; i < airColumns.size(); ++i) {
+    const Grid& height = airHeightGrids[i];
+    size_t width = height.empty() ? 0 : height[0].size();
+    bool even = true;
+    for (const Grid* grid : {&airHeightGrids[i], &airSlopeGrids[i], &airFloorGrids[i]}) {
+      if (grid->size() != height.size()) even = false;
+      for (const auto& row : *grid) even = even && row.size() == width;
+    }
+    if (!even) Warn("air object " + std::to_string(i) + ": its grids differ in shape; missing cells read as 0");
+  }
+}
+
+void Stage::ReadAirBlocks(const char* name, std::vector<Grid>& grids) {
+  const std::string start = std::string("#") + name + "START#";
+  const std::string end = std::string("#") + name + "END#";
+  blockSearchLine = 0;
+  sectionStart = 0;
+  sectionEnd = 1;
+  int64_t stored = 0;
+  bool capped = false;
+  for (Grid& grid : grids) {
+    stagefile::FindMarkerFrom(fileLines, start, blockSearchLine, sectionStart);
+    stagefile::FindMarkerFrom(fileLines, end, blockSearchLine, sectionEnd);
+    blockSearchLine = stagecell::Clamp32(int64_t(sectionEnd) + 1);
+    int32_t count = DataLineCount();
+    int64_t cost = count;
+    for (int32_t k = 0; k < count; ++k) cost += int64_t(DataLine(k).size());
+    if (stored + cost > kMaxAirCellsPerKind) {
+      capped = true;
+      continue;
+    }
+    stored += cost;
+    ReadGrid(grid);
+  }
+  if (capped) Warn(std::string(name) + ": too many cells in all; later blocks left empty");
+}
+
+void Stage::ReadObjectData() {
+  Search("OBJECTDATA", true);
+  int32_t count = DataLineCount();
+  for (int32_t k = 0; k < count; ++k) {
+    ValueReader reader(DataLine(k));
+    objectData1.push_back(Hex16(reader));
+    objectData2.push_back(Hex16(reader));
+    objectData3.push_back(Hex16(reader));
+    objectData4.push_back(Hex16(reader));
+    objectData5.push_back(Hex16(reader));
+    objectX.push_back(double(int64_t(Hex32(reader)) - outsideLeft) * 16);
+    objectY.push_back(406 - double(int64_t(mapRows) - Hex32(reader) - 1) * 4);
+    objectZ.push_back(double(Hex32(reader)) * 2);
+    objectWidth.push_back(double(Hex32(reader)) * 16);
+    objectDepth.push_back(double(Hex32(reader)) * 4);
+    objectHeight.push_back(double(Hex32(reader)) * 2);
+  }
+}
