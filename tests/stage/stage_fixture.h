@@ -1,0 +1,85 @@
+// Small stages for the tests: a flat map described with the data generator's stage description,
+// written as a stage file into a temporary data folder and loaded from there as the game loads it.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../../tools/datagen/stage_writer.h"
+#include "chara/status.h"
+#include "stage/stage.h"
+#include "support/temp_dir.h"
+
+namespace stagetest {
+
+// Runs with the working folder set to a folder, and goes back afterwards.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// A flat dry map of `columns` x `rows` cells at height 0, with the one stand, follower and boss entry
+// that a loadable stage carries.
+inline stagegen::StageDesc FlatStage(int columns, int rows, int outsideLeft = 0) {
+  stagegen::StageDesc s;
+  s.name = "Stage0-0";
+  s.heights = stagegen::Grid(size_t(rows), std::vector<int>(size_t(columns), 0));
+  s.slopes = s.heights;
+  s.floors = s.heights;
+  s.outsideLeft = outsideLeft;
+  s.standPoints.push_back({});
+  s.bossPoints.push_back({});
+  s.followerAreas.push_back({0, 0, 0, 2, 0});
+  return s;
+}
+
+// Sets a rectangle of one grid (columns c1..c2, rows r1..r2).
+inline void Fill(stagegen::Grid& grid, int c1, int c2, int r1, int r2, int value) {
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) grid[size_t(r)][size_t(c)] = value;
+}
+
+// Loads stage file bytes as "Stages/Stage<stage>-<area>.txt" of a fresh data folder.
+inline std::unique_ptr<Stage> LoadBytes(const std::string& bytes, int stage = 0, int area = 0) {
+  testing_support::TempDir dir;
+  dir.Write("Stages/Stage" + std::to_string(stage) + "-" + std::to_string(area) + ".txt", bytes);
+  InFolder in(dir.path());
+  return std::make_unique<Stage>(stage, area, false, false);
+}
+
+inline std::unique_ptr<Stage> Load(const stagegen::StageDesc& desc) { return LoadBytes(stagegen::WriteStageFile(desc)); }
+
+// The lines of a file, each ended by CR LF.
+inline std::string Lines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// A person (kind 1) 32 pixels wide (boxCentre 16) and 64 high, standing on the ground at (x, y).
+inline Status Person(double x, double y, double z = 0) {
+  Status s;
+  s.kind = 1;
+  s.x = x;
+  s.y = y;
+  s.z = z;
+  s.boxWidth = 16;
+  s.boxCentre = 16;
+  s.boxDepth = 4;
+  s.boxHeight = 32;
+  s.topographyZ = z;
+  return s;
+}
+
+// The y at the front edge of a row (inside the row).
+inline double RowY(int row, int mapRows) { return 410 - 4.0 * (mapRows - row); }
+
+}  // namespace stagetest
