@@ -2,12 +2,10 @@
 // map's playable edges.
 #include <gtest/gtest.h>
 
-#include "shell/effect_sound_table.h"
 #include "shell/game_random.h"
-#include "shell/sound_fixture.h"
+#include "slot_sound.h"
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
-#include "support/wave_bytes.h"
 
 using namespace stagetest;
 
@@ -23,29 +21,6 @@ uint32_t SeedFor(int span, int want) {
     if (stagecell::Scale(Random(), span) == want) return seed;
   }
 }
-
-// Puts a playable sound into an effect slot for the test's length, to see whether it is played.
-class SlotSound {
- public:
-  explicit SlotSound(int slot) : slot_(slot), saved_(g_effectSounds[slot]) {
-    EnsureSoundDevice();
-    dir_.Write("beep.wav", testing_support::PcmWave(1, 16, 1000, std::string(2000, '\x07')));
-    sound_ = std::make_unique<EffectSound>((dir_ / "beep.wav").string().c_str());
-    g_effectSounds[slot] = sound_.get();
-  }
-  ~SlotSound() { g_effectSounds[slot_] = saved_; }
-  int Playing() const {
-    int n = 0;
-    for (int v = 0; v < EffectSound::kVoiceCount; ++v) n += sound_->IsVoicePlaying(v) ? 1 : 0;
-    return n;
-  }
-
- private:
-  int slot_;
-  EffectSound* saved_;
-  testing_support::TempDir dir_;
-  std::unique_ptr<EffectSound> sound_;
-};
 
 Status Fighter(double x, double z = 0) {
   Status s = Person(x, kRow3, z);
