@@ -726,9 +726,11 @@ std::string DrawSectionPicture(const Recipe& recipe) {
       if (Water(floor)) top = (r + px / 3) % 2 ? Cube(0, 2, 4) : Cube(1, 3, 5), face = Cube(0, 1, 3);
       if (Hazard(floor)) top = (r + c) % 2 ? Cube(5, 2, 0) : Cube(4, 1, 0), face = Cube(3, 0, 0);
       if (h >= 512) top = Cube(2, 2, 2), face = Cube(1, 1, 1);
-      if (inPit(c, r)) top = Cube(0, 0, 0), face = Cube(0, 0, 0);
-      const int topY = int(std::floor((front - 4 - surface) / 2));
-      const int faceY = int(std::floor((front - surface) / 2));
+      if (inPit(c, r) || surface < 0) top = Cube(0, 0, 0), face = Cube(0, 0, 0);
+      // A hole shows as a dark opening at ground level.
+      const double shown = std::max(surface, 0.0);
+      const int topY = int(std::floor((front - 4 - shown) / 2));
+      const int faceY = int(std::floor((front - shown) / 2));
       const int groundY = front / 2;
       for (int y = topY; y < faceY; ++y) image.Set(px, y, top);
       for (int y = faceY; y < groundY; ++y) image.Set(px, y, y == faceY ? Cube(1, 1, 0) : face);
@@ -791,6 +793,15 @@ std::string DrawObjectPicture(const Recipe& recipe) {
       for (int i = x; i < x + w; i += 6) image.Fill(i, y, 2, h, Cube(3, 2, 1));
       image.Fill(x, y + h / 4, w, 2, Cube(4, 3, 2));
       image.Fill(x, y + h * 2 / 3, w, 2, Cube(4, 3, 2));
+    } else if (sp.kind == "flag" || sp.kind == "flag-left") {
+      // A pole with a pennant blowing to one side.
+      bool left = sp.kind == "flag-left";
+      int pole = left ? x + w - 2 : x;
+      image.Fill(pole, y, 2, h, Cube(1, 1, 1));
+      for (int row = 0; row < h / 3; ++row) {
+        int length = (w - 2) * (h / 3 - row) / std::max(1, h / 3);
+        image.Fill(left ? pole - length : pole + 2, y + 1 + row, length, 1, Cube(5, 1, 1));
+      }
     } else {  // bridge
       image.Fill(x, y, w, h, Cube(3, 2, 1));
       for (int i = x; i < x + w; i += 4) image.Fill(i, y, 1, h, Cube(2, 1, 0));

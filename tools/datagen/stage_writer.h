@@ -100,7 +100,7 @@ std::vector<std::string> ValidatePack(const std::vector<StageDesc>& stages);
 
 // A stage recipe (data/stages/*.stage) parsed: the stage file and what its pictures and sound show.
 struct Sprite {
-  std::string kind;  // lamp, crate, sign, tree, rock, plank, fence, bridge
+  std::string kind;  // lamp, crate, sign, tree, rock, plank, fence, flag, flag-left, bridge
   int x = 0, y = 0, width = 0, height = 0;
 };
 struct SoundRecipe {
