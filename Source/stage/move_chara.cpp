@@ -137,37 +137,42 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
       s.y = 406;
     }
     // A cell outside the grid is never free.
-    auto freeCell = [&](int row, int column) {
-      return InsideMap(column, row) && 2.0 * CellOf(heightGrid, row, column) <= s.z;
+    auto freeCell = [&](int64_t row, int64_t column) {
+      return row >= 0 && row < mapRows && column >= 0 && column < mapColumns &&
+             2.0 * CellOf(heightGrid, int(row), int(column)) <= s.z;
     };
-    auto freeColumns = [&](int from, int to) {
-      for (int c = from; c <= to; ++c) {
+    auto freeColumns = [&](int64_t from, int64_t to) {
+      for (int64_t c = from; c <= to; ++c) {
         if (!freeCell(r, c)) return false;
       }
       return true;
     };
-    int left = 0, right = 0;
-    for (int k = 1; now.L - k >= 0; ++k) {
-      if (freeColumns(now.L - k, now.R - k - 1)) {
+    // Shifts whose first column lies outside the grid are never free, so the search starts where it
+    // comes inside (a body without columns counts as free at the first shift).
+    const int64_t L0 = now.L, R0 = now.R;
+    const bool spans = R0 > L0;
+    int64_t left = 0, right = 0;
+    for (int64_t k = spans ? std::max<int64_t>(1, L0 - mapColumns + 1) : 1; L0 - k >= 0; ++k) {
+      if (freeColumns(L0 - k, R0 - k - 1)) {
         left = k;
         break;
       }
     }
-    for (int k = 1; now.R + k < mapColumns; ++k) {
-      if (freeColumns(now.L + k, now.R + k - 1)) {
+    for (int64_t k = spans ? std::max<int64_t>(1, -L0) : 1; R0 + k < mapColumns; ++k) {
+      if (freeColumns(L0 + k, R0 + k - 1)) {
         right = k;
         break;
       }
     }
     if (left > 0 || right > 0) {
       if (right > 0 && (left == 0 || right <= left)) {
-        s.x = 16.0 * (int64_t(now.L) + right - oL);
+        s.x = 16.0 * (L0 + right - oL);
       } else {
-        s.x = 16.0 * (int64_t(now.L) - left - oL);
+        s.x = 16.0 * (L0 - left - oL);
       }
     } else {
       auto freeRow = [&](int row) {
-        for (int c = now.L; c <= now.R - 1; ++c) {
+        for (int64_t c = L0; c <= R0 - 1; ++c) {
           if (!freeCell(row, c)) return false;
         }
         return true;
