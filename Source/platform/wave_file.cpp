@@ -1,0 +1,122 @@
+#include "platform/wave_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace dsound {
+
+namespace {
+
+uint16_t Le16(const uint8_t* bytes) { return uint16_t(bytes[0] | (bytes[1] << 8)); }
+uint32_t Le32(const uint8_t* bytes) {
+  return uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) |
+         (uint32_t(bytes[3]) << 24);
+}
+
+bool ReadAt(std::istream& stream, uint64_t offset, uint8_t* out, size_t size) {
+  stream.clear();
+  stream.seekg(std::streamoff(offset));
+  stream.read(reinterpret_cast<char*>(out), std::streamsize(size));
+  return size_t(stream.gcount()) == size;
+}
+
+bool ConsistentPcm(const WAVEFORMATEX& format) {
+  return format.wFormatTag == WAVE_FORMAT_PCM && format.nChannels > 0 && format.nSamplesPerSec > 0 &&
+         format.wBitsPerSample > 0 && format.wBitsPerSample % 8 == 0 &&
+         format.nBlockAlign == uint32_t(format.nChannels) * format.wBitsPerSample / 8;
+}
+
+}  // namespace
+
+HRESULT CWaveFile::Open(const char* path) {
+  Close();
+  if (!path) return DSERR_INVALIDPARAM;
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!file->is_open()) return E_FAIL;
+  stream_ = std::move(file);
+  return Parse();
+}
+
+HRESULT CWaveFile::OpenFromMemory(const uint8_t* bytes, size_t size) {
+  Close();
+  if (!bytes && size > 0) return DSERR_INVALIDPARAM;
+  std::string copy(reinterpret_cast<const char*>(bytes), size);
+  stream_ = std::make_unique<std::istringstream>(std::move(copy), std::ios::binary);
+  return Parse();
+}
+
+HRESULT CWaveFile::Parse() {
+  std::istream& stream = *stream_;
+  stream.seekg(0, std::ios::end);
+  std::streamoff end = stream.tellg();
+  if (!stream || end < 12) return Close(), E_FAIL;
+  const uint64_t fileSize = uint64_t(end);
+
+  uint8_t header[12];
+  if (!ReadAt(stream, 0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+      std::memcmp(header + 8, "WAVE", 4) != 0) {
+    return Close(), E_FAIL;
+  }
+
+  // Walk the chunks (each padded to an even size) until both the format and the data are found.
+  bool haveFormat = false, haveData = false;
+  uint64_t position = 12;
+  while (position + 8 <= fileSize && !(haveFormat && haveData)) {
+    uint8_t chunk[8];
+    if (!ReadAt(stream, position, chunk, 8)) break;
+    const uint32_t size = Le32(chunk + 4);
+    const uint64_t body = position + 8;
+    if (!haveFormat && std::memcmp(chunk, "fmt ", 4) == 0) {
+      uint8_t record[18] = {};
+      size_t wanted = size >= 18 ? 18 : 16;
+      if (size < 16 || !ReadAt(stream, body, record, wanted)) break;
+      format_.wFormatTag = Le16(record);
+      format_.nChannels = Le16(record + 2);
+      format_.nSamplesPerSec = Le32(record + 4);
+      format_.nAvgBytesPerSec = Le32(record + 8);
+      format_.nBlockAlign = Le16(record + 12);
+      format_.wBitsPerSample = Le16(record + 14);
+      format_.cbSize = Le16(record + 16);
+      haveFormat = true;
+    } else if (!haveData && std::memcmp(chunk, "data", 4) == 0) {
+      dataOffset_ = body;
+      dataSize_ = uint32_t(std::min<uint64_t>(size, fileSize - body));
+      haveData = true;
+    }
+    position = body + size + (size & 1);
+  }
+  if (!haveFormat || !haveData || !ConsistentPcm(format_)) return Close(), E_FAIL;
+  open_ = true;
+  readSoFar_ = 0;
+  return DS_OK;
+}
+
+HRESULT CWaveFile::Read(uint8_t* buffer, uint32_t wanted, uint32_t* read) {
+  if (read) *read = 0;
+  if (!open_) return E_FAIL;
+  uint32_t count = std::min(wanted, dataSize_ - readSoFar_);
+  if (count == 0) return DS_OK;
+  if (!buffer) return DSERR_INVALIDPARAM;
+  std::istream& stream = *stream_;
+  stream.clear();
+  stream.seekg(std::streamoff(dataOffset_ + readSoFar_));
+  stream.read(reinterpret_cast<char*>(buffer), std::streamsize(count));
+  uint32_t got = uint32_t(stream.gcount());
+  readSoFar_ += got;
+  if (read) *read = got;
+  return got == count ? DS_OK : E_FAIL;
+}
+
+HRESULT CWaveFile::Close() {
+  stream_.reset();
+  open_ = false;
+  format_ = WAVEFORMATEX{};
+  dataOffset_ = 0;
+  dataSize_ = 0;
+  readSoFar_ = 0;
+  return DS_OK;
+}
+
+}  // namespace dsound

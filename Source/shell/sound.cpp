@@ -1,0 +1,149 @@
+#include "shell/sound.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "platform/encoding.h"
+#include "shell/sound_device.h"
+#include "shell/sound_fill.h"
+#include "shell/sound_messages.h"
+
+using namespace dsound;
+
+namespace {
+
+constexpr uint32_t kTrackFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME |
+                                 DSBCAPS_GLOBALFOCUS | DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_LOCDEFER;
+static_assert(kTrackFlags == 0x580E0);
+constexpr uint32_t kPlayFlags = DSBPLAY_TERMINATEBY_TIME | DSBPLAY_TERMINATEBY_PRIORITY;
+constexpr uint32_t kLoopPriority = 3;
+constexpr uint32_t kOncePriority = 2;
+constexpr size_t kMaxLoopLine = 254;
+
+// A decimal integer as the C library's atol reads it: leading blanks, an optional sign, the digits
+// up to the first other character; no digits give 0. Values beyond 32 bits are held at the limit.
+int64_t LeadingInteger(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(1) << 32);
+  }
+  value = negative ? -value : value;
+  return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+
+int32_t Sound::ReadLoopStart(const char* loopPath) {
+  if (!loopPath || std::char_traits<char>::length(loopPath) > kMaxPath) return 0;
+  std::ifstream file(loopPath, std::ios::binary);
+  if (!file) return 0;
+  // The first line as a text-mode read sees it: up to the line break or an end-of-file mark.
+  std::string line;
+  char c;
+  while (line.size() < kMaxLoopLine && file.get(c) && c != '\n' && c != '\x1A') line += c;
+  double bytes = std::trunc(double(LeadingInteger(line)) * 2.205);
+  return int32_t(
+      std::clamp<double>(bytes, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+Sound::Sound(const char* wavPath) : Sound(wavPath, nullptr) {}
+
+Sound::Sound(const char* wavPath, const char* loopPath) {
+  path = wavPath ? wavPath : "";
+  lastResult = path.size() <= kMaxPath ? waveFile.Open(path.c_str()) : E_FAIL;
+  loopStart = loopPath ? ReadLoopStart(loopPath) : 0;
+  // Without a sound device the track stays silent, as with a WAV that cannot be read.
+  if (SUCCEEDED(lastResult) && g_pDirectSound) CreateBuffer();
+  // The samples are in the buffer now; the file is not needed again.
+  waveFile.Close();
+  playPosition = 0;
+}
+
+void Sound::CreateBuffer() {
+  WAVEFORMATEX format = *waveFile.GetFormat();
+  DSBUFFERDESC description;
+  description.dwSize = 36;
+  description.dwFlags = kTrackFlags;
+  description.dwBufferBytes = waveFile.GetSize();
+  description.lpwfxFormat = &format;
+  IDirectSoundBuffer* plain = nullptr;
+  lastResult = g_pDirectSound->CreateSoundBuffer(&description, &plain);
+  if (FAILED(lastResult)) {
+    ShowSoundError(enc::Cp932("バッファの作成に失敗"));
+    return;
+  }
+  lastResult = plain->QueryInterface(&buffer);
+  plain->Release();
+  if (FAILED(lastResult)) {
+    buffer = nullptr;
+    ShowSoundError(enc::Cp932("IDirectSoundBuffer8インターフェイスの取得に失敗"));
+    return;
+  }
+  sampleBytes_ = description.dwBufferBytes;
+  FillBufferFromWave(buffer, waveFile);
+}
+
+Sound::~Sound() {
+  looping = false;
+  if (buffer) {
+    buffer->Stop();
+    buffer->Release();
+  }
+  waveFile.Close();
+}
+
+uint32_t Sound::LoopPosition() {
+  // A loop point outside the samples loops from the start.
+  return loopStart >= 0 && uint32_t(loopStart) < sampleBytes_ ? uint32_t(loopStart) : 0;
+}
+
+void Sound::Play(bool loop) {
+  if (!buffer) return;
+  buffer->SetCurrentPosition(playPosition);
+  if (loop) {
+    buffer->Play(0, kLoopPriority, kPlayFlags);
+    looping = true;
+  } else {
+    buffer->Play(0, kOncePriority, kPlayFlags);
+  }
+}
+
+void Sound::KeepLoop() {
+  if (!buffer || !looping) return;
+  uint32_t status = 0;
+  lastResult = buffer->GetStatus(&status);
+  if (SUCCEEDED(lastResult) && status != (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) &&
+      status != (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE)) {
+    buffer->SetCurrentPosition(LoopPosition());
+    buffer->Play(0, kLoopPriority, kPlayFlags);
+  }
+}
+
+void Sound::Pause() {
+  if (!buffer) return;
+  buffer->GetCurrentPosition(&playPosition, nullptr);
+  buffer->Stop();
+  looping = false;
+}
+
+void Sound::Stop() {
+  if (!buffer) return;
+  playPosition = 0;
+  buffer->Stop();
+  looping = false;
+}
+
+bool Sound::IsPlaying() {
+  if (!buffer) return false;
+  uint32_t status = 0;
+  lastResult = buffer->GetStatus(&status);
+  return FAILED(lastResult) || status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCHARDWARE) ||
+         status == (DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE);
+}
