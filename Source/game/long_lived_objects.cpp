@@ -6,6 +6,7 @@
 #include "game/keep_to_end.h"
 #include "game/pending.h"
 #include "game/screen_stage.h"
+#include "shell/effect_sound.h"
 #include "shell/startup_objects.h"
 
 namespace {
@@ -21,7 +22,7 @@ void PreloadVoices(std::vector<EffectSound*>& table, const char* pattern, int la
   for (int n = 0; n <= last; ++n) {
     char path[100];
     std::snprintf(path, sizeof path, pattern, n);
-    if (size_t(n) < table.size()) table[size_t(n)] = KeptToEnd(LoadVoiceClip(path));
+    if (size_t(n) < table.size()) table[size_t(n)] = KeptToEnd(new EffectSound(path));
   }
 }
 

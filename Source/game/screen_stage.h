@@ -575,7 +575,7 @@ class CScreenStage : public CScreen {
   uint8_t cardStep = 0;
   std::vector<uint8_t> cardPile;
   std::vector<int32_t> eventInts1;
-  int32_t eventInts2 = 0;
+  std::vector<int32_t> eventInts2;
   std::vector<uint8_t> eventBytes;
   uint8_t stageEntryByte = 0;
   uint8_t endingTrigger1 = 0;
