@@ -14,7 +14,7 @@
 #include "shell/startup_objects.h"
 #include "platform/window.h"
 #include "shell/winmain.h"
-#include "game_run.h"
+#include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 

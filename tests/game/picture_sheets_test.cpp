@@ -1,7 +1,7 @@
 // The picture sheets as the game object loads them from small fixture files.
 #include <gtest/gtest.h>
 
-#include "game_run.h"
+#include "support/game_run.h"
 #include "shell/consumption_graphic.h"
 #include "shell/face_graphic.h"
 #include "shell/picture_info.h"
