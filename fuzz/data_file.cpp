@@ -1,10 +1,10 @@
 // The shared table reading over arbitrary bytes: both line readers, a section, and every line cut into
 // fields and lists in both row styles, decimal and hexadecimal.
+#include "game/data/data_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "game/data/data_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -61,8 +61,7 @@ static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gd
 void CScreenStage::LoadPictureSheets() {
   // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
   // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
-  auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
-                             int widthFactor) {
+  auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
     LoadSheet(file, loadDC, loadBitmap, loadInfo);
     const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
     bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &dibBits);
