@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -56,6 +57,9 @@ FT_Face OpenFace(FaceKey key) {
   if (found != faces.end()) return found->second;
   FT_Face face = nullptr;
   if (FT_Library library = Library()) {
+    // Fontconfig keeps its configuration until it is told to let go of it, at exit.
+    static const bool releasedAtExit = std::atexit(FcFini) == 0;
+    (void)releasedAtExit;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
@@ -132,6 +136,17 @@ std::vector<Character> DecodeGbk(std::string_view bytes) {
   return out;
 }
 
+// In a column of upright characters, dashes, brackets and the like lie along the column, and the small
+// full stops and commas stand in the upper right of their cell, as vertical faces draw them.
+bool LiesInColumn(char32_t code) {
+  static constexpr std::u32string_view kLying = U"ー－～〜—―…‥（）「」『』【】《》〈〉［］｛｝〔〕＜＞＝";
+  return kLying.find(code) != std::u32string_view::npos;
+}
+bool StandsUpperRight(char32_t code) {
+  static constexpr std::u32string_view kUpperRight = U"、。，．";
+  return kUpperRight.find(code) != std::u32string_view::npos;
+}
+
 bool FaceNameHas(const std::string& name, std::string_view part) { return name.find(part) != std::string::npos; }
 
 Family FamilyOf(const std::string& faceName) {
@@ -176,9 +191,9 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
   const std::vector<Character> characters = DecodeGbk(std::string_view(text ? text : "", size_t(length)));
   auto advance = [&](const Character& c) { return c.wide ? emWidth : emWidth / 2; };
 
-  if (dc->bkMode == OPAQUE) {
-    int64_t lineLength = 0;
-    for (const Character& c : characters) lineLength += advance(c);
+  int64_t lineLength = 0;
+  for (const Character& c : characters) lineLength += advance(c);
+  if (dc->bkMode == OPAQUE && lineLength > 0) {
     const uint32_t background = detail::RgbToValue(bitmap, detail::ColorrefToRgb(dc->bkColor));
     auto [x0, y0] = place(0, 0);
     auto [x1, y1] = place(lineLength - 1, height - 1);
@@ -193,14 +208,16 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
   for (const Character& c : characters) {
     const int step = advance(c);
     if (c.code > 0x20) {
-      if (downwards && uprightFace && c.wide) {
+      if (downwards && uprightFace && c.wide && !LiesInColumn(c.code)) {
         // Upright in the column: drawn as it stands, `height` wide and `step` tall, then laid onto the
         // line so that the turn of the whole line sets it upright again.
         if (RenderGlyph(face, c.code, height, step, glyph)) {
-          const int ascent = Ascent(step);
+          const bool upperRight = StandsUpperRight(c.code);
+          const int ascent = Ascent(step) - (upperRight ? step * 3 / 5 : 0);
+          const int left = glyph.left + (upperRight ? height / 2 : 0);
           for (int gy = 0; gy < glyph.rows; ++gy)
             for (int gx = 0; gx < glyph.width; ++gx)
-              if (glyph.at(gx, gy)) plot(pen + ascent - glyph.top + gy, height - 1 - (glyph.left + gx), ink);
+              if (glyph.at(gx, gy)) plot(pen + ascent - glyph.top + gy, height - 1 - (left + gx), ink);
         }
       } else if (RenderGlyph(face, c.code, emWidth, height, glyph)) {
         const int ascent = Ascent(height);
