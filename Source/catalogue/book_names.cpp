@@ -1,6 +1,6 @@
 #include "catalogue/book_names.h"
 
-#include "catalogue/text_table_standin.h"
+#include "text/text_table.h"
 #include "platform/encoding.h"
 
 std::string BookName(int32_t move) {

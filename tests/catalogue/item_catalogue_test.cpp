@@ -7,7 +7,7 @@
 #include "catalogue/gbk_text.h"
 #include "catalogue/item_list.h"
 #include "catalogue/number_text.h"
-#include "catalogue/text_table_standin.h"
+#include "text/text_table.h"
 
 namespace {
 
