@@ -1,7 +1,7 @@
 #include "catalogue/book_names.h"
 
-#include "text/text_table.h"
 #include "platform/encoding.h"
+#include "text/text_table.h"
 
 std::string BookName(int32_t move) {
   // Four books carry a name of their own in place of their move's name.

@@ -7,6 +7,7 @@
 #include "catalogue/gbk_text.h"
 #include "catalogue/item_list.h"
 #include "catalogue/number_text.h"
+#include "text/glyph_table.h"
 #include "text/text_table.h"
 
 namespace {
@@ -158,6 +159,20 @@ TEST(ItemDescriptionTest, ARefillOfPriceZeroShowsZero) {
   ItemList items;
   items.prices[13] = 0;
   EXPECT_EQ(items.GetDescription(13), G("气力", 4) + "00" + G("恢复", 4) + G("　　打包", 8));
+}
+
+// Texts the font draws pair by pair: a name or message must not contain a pair that the font's fixed key
+// table would draw as one of its own glyphs.
+TEST(ItemCatalogueTest, NamesDrawAsTheirOwnCharacters) {
+  const ItemList& items = Catalogue();
+  for (int item = 0; item < 500; ++item) {
+    for (const std::string* text : {&items.names[item], &items.useMessages[item]}) {
+      EXPECT_EQ(text->size() % 2, 0u) << item;
+      for (size_t i = 0; i + 1 < text->size(); i += 2) {
+        EXPECT_FALSE(text::FindGlyphKey(uint8_t((*text)[i]), uint8_t((*text)[i + 1]))) << item << " at " << i;
+      }
+    }
+  }
 }
 
 }  // namespace
