@@ -20,15 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every text file of the data folder that the game reads.
+// Every text file the generator ships: the sources in data/ (converted), the palette and the loop
+// files of the music. Files the game writes itself (key configuration, progress, saves, free-battle
+// settings) have their own writers and are not checked here.
 std::vector<std::string> TextFiles() {
-  std::vector<std::string> files = {"system.txt"};
-  for (const char* folder : {"Datas", "Speech", "Bgms", "Stages"}) {
-    const fs::path dir = DataPath(folder);
-    if (!fs::is_directory(dir)) continue;
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".txt") files.push_back(std::string(folder) + "/" + entry.path().filename().string());
-  }
+  std::vector<std::string> files = {"Datas/palette.txt"};
+  const fs::path sources = fs::path(MORVANTIS_SOURCE_DIR) / "data";
+  for (const auto& entry : fs::recursive_directory_iterator(sources))
+    if (entry.path().extension() == ".txt") files.push_back(fs::relative(entry.path(), sources).generic_string());
+  for (const auto& entry : fs::directory_iterator(DataPath("Bgms")))
+    if (entry.path().extension() == ".txt") files.push_back("Bgms/" + entry.path().filename().string());
   std::sort(files.begin(), files.end());
   return files;
 }

@@ -54,9 +54,9 @@ void RenderPart(Sound& s, const std::string& part, double start, double eighth, 
     const std::string& t = tokens[i];
     const double at = start + double(i) * eighth;
     if (drums) {
-      if (t == "k") s.Tone(at, 0.12, 120, 45, Wave::Sine, 0.6);
-      if (t == "h") s.Burst(at, 0.04, 9000, 5000, 0.15, uint32_t(i + 1));
-      if (t == "s") s.Burst(at, 0.12, 4000, 1500, 0.35, uint32_t(i + 7));
+      if (t == "k") s.Tone(at, 0.10, 110, 50, Wave::Sine, 0.3);
+      if (t == "h") s.Burst(at, 0.04, 9000, 5000, 0.08, uint32_t(i + 1));
+      if (t == "s") s.Burst(at, 0.10, 4000, 1500, 0.18, uint32_t(i + 7));
       continue;
     }
     if (t == "." || t == "-") continue;
@@ -91,7 +91,7 @@ void WriteSong(Output& out, const Song& song) {
   const double loopStart = double(loopSample) / kRate;
   Sound s(kRate);
   const Wave waves[3] = {Wave::Square, Wave::Triangle, Wave::Noise};
-  const double volumes[3] = {0.22, 0.4, 1.0};
+  const double volumes[3] = {0.3, 0.35, 1.0};
   for (int part = 0; part < 3; ++part) {
     RenderPart(s, song.intro[part], 0, eighth, waves[part], volumes[part], part == 2);
     RenderPart(s, song.loop[part], loopStart, eighth, waves[part], volumes[part], part == 2);
