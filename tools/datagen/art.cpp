@@ -7,6 +7,12 @@ namespace datagen {
 
 uint8_t Colour(int r, int g, int b) { return Palette::Game().Nearest(r, g, b); }
 
+uint8_t DitheredColour(int r, int g, int b, int x, int y) {
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const int offset = (kBayer[y & 3][x & 3] - 8) * 3;
+  return Colour(std::clamp(r + offset, 0, 255), std::clamp(g + offset, 0, 255), std::clamp(b + offset, 0, 255));
+}
+
 namespace {
 
 // Draws an outline of colour `line` around everything that is not the key colour inside the box:

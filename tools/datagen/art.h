@@ -9,6 +9,8 @@ namespace datagen {
 
 // A free palette entry near the colour.
 uint8_t Colour(int r, int g, int b);
+// The same with ordered dithering at pixel (x, y), for smooth gradients in a palette of few colours.
+uint8_t DitheredColour(int r, int g, int b, int x, int y);
 
 struct HeadLook {
   uint8_t hair;      // palette entry of the hair

@@ -69,7 +69,7 @@ Picture TitlePicture(const GlyphSheet& glyphs) {
   Picture p(320, 200);
   for (int y = 0; y < 200; ++y) {
     const int t = y * 255 / 199;
-    p.Fill(0, y, 320, 1, Colour(20 + t / 4, 30 + t / 3, 80 + t / 3));
+    for (int x = 0; x < 320; ++x) p.Set(x, y, DitheredColour(20 + t / 4, 30 + t / 3, 80 + t / 3, x, y));
   }
   // A skyline.
   const uint8_t city = Colour(17, 17, 17), window = Colour(250, 210, 60);
