@@ -32,13 +32,36 @@ float Noise::Next() {
   return float(int32_t(state_ >> 8) - (1 << 23)) / float(1 << 23);
 }
 
-float Oscillator(Wave wave, double phase, Noise& noise) {
+namespace {
+
+// The correction that rounds off a jump of a waveform at phase 0 (polynomial band-limited step).
+double Blep(double t, double dt) {
+  if (dt <= 0) return 0;
+  if (t < dt) {
+    const double x = t / dt;
+    return x + x - x * x - 1;
+  }
+  if (t > 1 - dt) {
+    const double x = (t - 1) / dt;
+    return x * x + x + x + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+float Oscillator(Wave wave, double phase, double step, Noise& noise) {
   const double f = phase - std::floor(phase);
   switch (wave) {
     case Wave::Sine: return float(std::sin(kTau * f));
-    case Wave::Square: return f < 0.5 ? 0.7f : -0.7f;
+    case Wave::Square: {
+      double v = f < 0.5 ? 1.0 : -1.0;
+      const double g = f + 0.5 - std::floor(f + 0.5);
+      v += Blep(f, step) - Blep(g, step);
+      return float(v * 0.7);
+    }
     case Wave::Triangle: return float(f < 0.5 ? 4 * f - 1 : 3 - 4 * f);
-    case Wave::Saw: return float(2 * f - 1) * 0.7f;
+    case Wave::Saw: return float((2 * f - 1 - Blep(f, step)) * 0.7);
     case Wave::Noise: return noise.Next();
   }
   return 0;
@@ -55,7 +78,7 @@ void Sound::Tone(double start, double length, double from, double to, Wave wave,
     const double t = double(i) / rate_;
     const double freq = from * std::exp(ratio * t / length);
     phase += freq / rate_;
-    samples_[first + i] += float(volume * Envelope(t, length, attack)) * Oscillator(wave, phase, noise);
+    samples_[first + i] += float(volume * Envelope(t, length, attack)) * Oscillator(wave, phase, freq / rate_, noise);
   }
 }
 
@@ -64,13 +87,15 @@ void Sound::Burst(double start, double length, double cutFrom, double cutTo, dou
   const size_t first = size_t(start * rate_), count = size_t(length * rate_);
   Grow(first + count);
   Noise noise(seed);
-  double low = 0;
+  // Two one-pole stages: a steeper fall above the cut-off than one stage gives.
+  double low = 0, lower = 0;
   for (size_t i = 0; i < count; ++i) {
     const double t = double(i) / rate_;
     const double cut = cutFrom * std::pow(cutTo / cutFrom, t / length);
     const double a = 1.0 - std::exp(-kTau * cut / rate_);
     low += a * (noise.Next() - low);
-    samples_[first + i] += float(volume * Envelope(t, length, attack) * low * 1.8);
+    lower += a * (low - lower);
+    samples_[first + i] += float(volume * Envelope(t, length, attack) * lower * 2.5);
   }
 }
 
@@ -81,8 +106,9 @@ void Sound::Vibrato(double start, double length, double freq, double depth, doub
   double phase = 0;
   for (size_t i = 0; i < count; ++i) {
     const double t = double(i) / rate_;
-    phase += freq * (1 + depth * std::sin(kTau * rate * t)) / rate_;
-    samples_[first + i] += float(volume * Envelope(t, length, 0.005)) * Oscillator(wave, phase, noise);
+    const double step = freq * (1 + depth * std::sin(kTau * rate * t)) / rate_;
+    phase += step;
+    samples_[first + i] += float(volume * Envelope(t, length, 0.005)) * Oscillator(wave, phase, step, noise);
   }
 }
 

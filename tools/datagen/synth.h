@@ -49,6 +49,8 @@ class Sound {
   std::vector<float> samples_;
 };
 
-float Oscillator(Wave wave, double phase, Noise& noise);  // phase in cycles
+// One sample of a waveform; `phase` in cycles, `step` the phase advance per sample (square and saw are
+// band-limited with polynomial steps so that high notes do not alias).
+float Oscillator(Wave wave, double phase, double step, Noise& noise);
 
 }  // namespace datagen
