@@ -410,6 +410,18 @@ TEST(DataLint, ScenarioParametersNameRowsOfTheirKind) {
   for (size_t r = 0; r < t.extraProcess.size(); ++r) check(t.extraProcess[r], 2, "extra scenario row " + std::to_string(r));
 }
 
+TEST(DataLint, FreeBattleSettingsStayInTheSetUpsRanges) {
+  const auto settings = Section("Datas/duelsetting.txt", "SETTINGDATA");
+  ASSERT_EQ(settings.size(), 1u);
+  const auto values = Values(settings[0]);
+  ASSERT_EQ(values.size(), 12u);
+  const long highest[12] = {6, 4, 4, 2, 8, 1, 1, 1, 4, 4, 4, 1};
+  for (size_t k = 0; k < 12; ++k) EXPECT_IN(Decimal(values[k]), 0L, highest[k] + 1, "free-battle setting " << k + 1);
+  const auto flags = Section("Datas/duelhandi.txt", "HANDIDATA");
+  ASSERT_EQ(flags.size(), 1u);
+  EXPECT_EQ(Values(flags[0]).size(), 64u);
+}
+
 TEST(DataLint, DialogueStoresHoldTheLinesTheGameReads) {
   struct Need {
     const char* file;
