@@ -38,12 +38,30 @@ double NoteFrequency(const std::string& token) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-std::vector<std::string> Tokens(const std::string& text) {
+// The tokens of a part; "|" only marks bar lines for the reader.
+std::vector<std::string> Tokens(std::string text) {
+  for (char& c : text)
+    if (c == '|') c = ' ';
   std::istringstream in(text);
   std::vector<std::string> tokens;
-  for (std::string t; in >> t;)
-    if (t != "|") tokens.push_back(t);
+  for (std::string t; in >> t;) tokens.push_back(t);
   return tokens;
+}
+
+// A note name: a letter A–G, an optional sharp or flat, an octave digit.
+bool IsNote(const std::string& t) {
+  if (t.size() < 2 || t.size() > 3 || t[0] < 'A' || t[0] > 'G') return false;
+  if (t.size() == 3 && t[1] != '#' && t[1] != 'b') return false;
+  return t.back() >= '0' && t.back() <= '9';
+}
+
+// The first token a part cannot play, or an empty text.
+std::string BadToken(const std::string& part, bool drums) {
+  for (const std::string& t : Tokens(part)) {
+    const bool ok = drums ? (t == "k" || t == "h" || t == "s" || t == "-") : (t == "." || t == "-" || IsNote(t));
+    if (!ok) return t;
+  }
+  return {};
 }
 
 // Renders one part starting at `start` seconds: notes held over "." tokens, "-" rests; drums use
@@ -85,6 +103,18 @@ std::pair<long, size_t> LoopNumber(size_t sample) {
 }
 
 void WriteSong(Output& out, const Song& song) {
+  for (int part = 0; part < 3; ++part)
+    for (const std::string* text : {&song.intro[part], &song.loop[part]}) {
+      const std::string bad = BadToken(*text, part == 2);
+      if (!bad.empty()) {
+        out.Fail(std::string("Bgms/") + song.name + ": cannot play '" + bad + "'");
+        return;
+      }
+      if (Eighths(*text) != Eighths(part == 0 ? *text : (text == &song.intro[part] ? song.intro[0] : song.loop[0]))) {
+        out.Fail(std::string("Bgms/") + song.name + ": the parts differ in length");
+        return;
+      }
+    }
   const double eighth = 30.0 / song.bpm;
   const size_t introEighths = Eighths(song.intro[0]), loopEighths = Eighths(song.loop[0]);
   const auto [n, loopSample] = LoopNumber(size_t(std::lround(introEighths * eighth * kRate)));
