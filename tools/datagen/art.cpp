@@ -20,12 +20,11 @@ namespace {
 void OutlineBox(Picture& p, int x, int y, int w, int h, uint8_t line) {
   std::vector<uint8_t> edge(size_t(w) * size_t(h), 0);
   auto drawn = [&](int i, int j) {
-    return i >= x && j >= y && i < x + w && j < y + h && i < p.width() && j < p.height() && p.At(i, j) != ink::kKey &&
-           p.At(i, j) != line;
+    return i >= x && j >= y && i < x + w && j < y + h && p.At(i, j) != ink::kKey && p.At(i, j) != line;
   };
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i) {
-      if (i >= p.width() || j >= p.height() || p.At(i, j) != ink::kKey) continue;
+      if (i < 0 || j < 0 || i >= p.width() || j >= p.height() || p.At(i, j) != ink::kKey) continue;
       if (drawn(i - 1, j) || drawn(i + 1, j) || drawn(i, j - 1) || drawn(i, j + 1)) edge[size_t((j - y) * w + (i - x))] = 1;
     }
   for (int j = 0; j < h; ++j)

@@ -26,8 +26,7 @@ void DrawDigit(Picture& p, int d, int x, int y, uint8_t face, uint8_t edge) {
       if (kDigits[d][j][i] == '#')
         for (int oy = -1; oy <= 1; ++oy)
           for (int ox = -1; ox <= 1; ++ox)
-            if (p.At(std::clamp(x + i + ox, 0, p.width() - 1), std::clamp(y + j + oy, 0, p.height() - 1)) == ink::kKey)
-              p.Set(x + i + ox, y + j + oy, edge);
+            if (p.At(x + i + ox, y + j + oy) == ink::kKey) p.Set(x + i + ox, y + j + oy, edge);
   for (int j = 0; j < 7; ++j)
     for (int i = 0; i < 5; ++i)
       if (kDigits[d][j][i] == '#') p.Set(x + i, y + j, face);

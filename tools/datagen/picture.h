@@ -14,7 +14,11 @@ class Picture {
   Picture(int width, int height, uint8_t fill = ink::kKey);
   int width() const { return width_; }
   int height() const { return height_; }
-  uint8_t At(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+  // The index at (x, y); outside the picture the transparent colour.
+  uint8_t At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return ink::kKey;
+    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+  }
   // Drawing clips at the edges.
   void Set(int x, int y, uint8_t c);
   void Fill(int x, int y, int w, int h, uint8_t c);

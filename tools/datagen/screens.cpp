@@ -50,8 +50,8 @@ Picture NamingGrid(const GlyphSheet& glyphs) {
                          "０１２３４５６７８９「／，．　"};
   const char* extra[7][2] = {{"\xe3\x82\x9b", "\xe3\x82\x9c"}, {"ー", "…"}, {"！", "？"}, {"心", "^2"}, {"→", ""}, {"←", ""}, {"", ""}};
   auto cellX = [](int cx) { return 16 * cx + 8 * (cx < 5 ? 0 : cx < 10 ? 1 : cx < 15 ? 2 : 3) + 16; };
-  p.Fill(4, 44, 312, 118, box);
-  p.Frame(4, 44, 312, 118, frame);
+  p.Fill(4, 45, 312, 117, box);
+  p.Frame(4, 45, 312, 117, frame);
   for (int cy = 0; cy < 7; ++cy) {
     const auto chars = Utf8Characters(rows[cy]);
     for (int cx = 0; cx < 15; ++cx) glyphs.Draw(p, chars[size_t(cx)], cellX(cx), 16 * cy + 48, ink);
@@ -59,9 +59,9 @@ Picture NamingGrid(const GlyphSheet& glyphs) {
       if (*extra[cy][k]) glyphs.Draw(p, extra[cy][k], cellX(15 + k), 16 * cy + 48, ink);
   }
   glyphs.DrawText(p, "おわり", cellX(15), 16 * 6 + 48, frame);
-  // The name field above the grid.
-  p.Fill(128, 24, 56, 20, box);
-  p.Frame(128, 24, 56, 20, frame);
+  // The name field above the grid: the name is drawn at (136, 32), its position marks on row 40.
+  p.Fill(128, 26, 56, 18, box);
+  p.Frame(128, 26, 56, 18, frame);
   return p;
 }
 
