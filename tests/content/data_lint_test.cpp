@@ -27,7 +27,8 @@ std::vector<std::string> TextFiles() {
   std::vector<std::string> files = {"Datas/palette.txt"};
   const fs::path sources = fs::path(MORVANTIS_SOURCE_DIR) / "data";
   for (const auto& entry : fs::recursive_directory_iterator(sources))
-    if (entry.path().extension() == ".txt") files.push_back(fs::relative(entry.path(), sources).generic_string());
+    if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
+      files.push_back(fs::relative(entry.path(), sources).generic_string());
   for (const auto& entry : fs::directory_iterator(DataPath("Bgms")))
     if (entry.path().extension() == ".txt") files.push_back("Bgms/" + entry.path().filename().string());
   std::sort(files.begin(), files.end());

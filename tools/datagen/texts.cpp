@@ -85,7 +85,8 @@ void ConvertTextSources(Output& out) {
   namespace fs = std::filesystem;
   std::vector<fs::path> sources;
   for (const auto& entry : fs::recursive_directory_iterator(out.source()))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") sources.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
+      sources.push_back(entry.path());
   std::sort(sources.begin(), sources.end());
   for (const fs::path& path : sources) {
     const std::string relative = fs::relative(path, out.source()).generic_string();

@@ -17,7 +17,8 @@ class Output;
 std::optional<std::string> ConvertText(const std::string& utf8, std::string& error);
 // LF → CR LF; a last line without a line end gets one.
 std::string WithCrLf(const std::string& text);
-// Converts every .txt source below data/ to the same path below the output folder.
+// Converts every .txt source below data/ (the build's CMakeLists.txt aside) to the same path below the
+// output folder.
 void ConvertTextSources(Output& out);
 
 }  // namespace datagen
