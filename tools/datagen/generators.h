@@ -14,7 +14,7 @@ void WriteBodySheet(Output& out);                               // Graphics/char
 void WritePanels(Output& out, const GlyphSheet& glyphs);        // system, damagepoint, weapon, specialspecial
 void WriteScreens(Output& out, const GlyphSheet& glyphs);       // map, naming, title, quendaltei, indoor, subcharacter
 void WriteEffectSounds(Output& out);                            // the 77 effect sounds
-void WriteVoices(Output& out);                                  // serifu / quentei voice clips
+void WriteVoices(Output& out);                                  // serifu, quentei and event voice clips
 void WriteMusic(Output& out);                                   // Bgms/*.wav and loop files
 
 }  // namespace datagen

@@ -1,6 +1,5 @@
 // Voice clips of the dialogue lines: a babble of vowel-like syllables made from a pulse train shaped
-// by two resonances (a crude formant voice), one clip per line of the dialogue stores that the game
-// gives voices. The length follows the length of the line; the pitch and the timbre follow the line
+// by two resonances (a crude formant voice), one clip per line of the dialogue stores that speak. The length follows the length of the line; the pitch and the timbre follow the line
 // number, so every clip differs.
 #include <cmath>
 #include <string>
@@ -92,14 +91,23 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 void WriteVoices(Output& out) {
-  // Every line of the battle-and-story store gets its voice ("Sounds/serifu%d.wav").
-  const auto serifu = Lines(out.ReadSource("Speech/serifu.txt"));
-  for (size_t k = 0; k < serifu.size(); ++k) {
-    const int syllables = std::max(2, std::min(12, TextLength(serifu[k]) / 2 + 1));
-    out.Write("Sounds/serifu" + std::to_string(k) + ".wav", Voice(int(k), syllables).EncodeWav());
+  // One voice per line of the stores that speak: the battle and story lines ("Sounds/serifu%d.wav"),
+  // the loading screen and scene pages ("Sounds/quentei%d.wav") and the scenes' talk
+  // ("Sounds/event%d.wav"). Each store has its own range of voices.
+  struct Store {
+    const char* source;
+    const char* voice;
+    int firstVoice;
+  };
+  for (const Store& store : {Store{"Speech/serifu.txt", "serifu", 0}, Store{"Speech/quendaltei.txt", "quentei", 500},
+                             Store{"Speech/eventserifu.txt", "event", 700}}) {
+    const auto lines = Lines(out.ReadSource(store.source));
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const int syllables = std::max(2, std::min(12, TextLength(lines[k]) / 2 + 1));
+      out.Write(std::string("Sounds/") + store.voice + std::to_string(k) + ".wav",
+                Voice(store.firstVoice + int(k), syllables).EncodeWav());
+    }
   }
-  // The two voices of the stage loading screen.
-  for (int k = 0; k < 2; ++k) out.Write("Sounds/quentei" + std::to_string(k) + ".wav", Voice(500 + k, 6 + 2 * k).EncodeWav());
 }
 
 }  // namespace datagen
