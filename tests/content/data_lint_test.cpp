@@ -534,8 +534,11 @@ TEST(DataLint, SoundsAreMonoPcmAndLoopPointsFallOnSamples) {
     EXPECT_EQ(wav->channels, 1) << file << ": 3-D sound plays mono sounds only";
     EXPECT_GT(wav->dataBytes, 0u) << file;
   }
-  for (const char* track : {"Menu", "Opening"}) {
-    const std::string name = std::string("Bgms/") + track;
+  // The title and menus start these two; every loop file belongs to a track beside it.
+  EXPECT_TRUE(ReadBytes("Bgms/Menu.txt") && ReadBytes("Bgms/Opening.txt"));
+  for (const auto& entry : fs::directory_iterator(DataPath("Bgms"))) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string name = "Bgms/" + entry.path().stem().string();
     auto wav = ReadWav(name + ".wav");
     ASSERT_TRUE(wav) << name;
     const auto lines = TextLines(name + ".txt");

@@ -151,6 +151,54 @@ const Song kSongs[] = {
       "k - h - s - h - | k - h - s - h - | k - h - s - h - | k - h - s - h h |"
       "k - h - s - h - | k - h - s - h - | k - h - s - h - | k k h - s s s s"},
      true},
+    {"Map", 108,
+     {"C5 . G4 . E4 . G4 .", "C3 . . . G2 . . .", "k - h - k - h -"},
+     {"E5 . G5 . A5 . G5 E5 | D5 . C5 . D5 . . . | E5 . G5 . C6 . A5 G5 | A5 . . . - . . - |"
+      "G5 . E5 . D5 . C5 . | D5 . E5 . G5 . E5 . | D5 . C5 . A4 . G4 . | C5 . . . - . . -",
+      "C3 . G2 . C3 . G2 . | F2 . C3 . F2 . C3 . | C3 . G2 . A2 . E2 . | F2 . C3 . G2 . D3 . |"
+      "C3 . G2 . C3 . G2 . | F2 . C3 . G2 . D3 . | F2 . C3 . G2 . D3 . | C3 . G2 . C3 . C3 .",
+      "k - h - k - h - | k - h - k - h - | k - h - k - h - | k - h - k - h h |"
+      "k - h - k - h - | k - h - k - h - | k - h - k - h - | k - h - k h h h"},
+     true},
+    {"Stage0", 132,
+     {"D5 . . . A4 . . .", "D2 . D2 . D2 . D2 .", "k - s - k - s s"},
+     {"D5 . F5 G5 A5 . G5 F5 | G5 . . A5 F5 . D5 . | C5 . D5 . F5 . G5 . | A5 . . . G5 . . . |"
+      "A5 . C6 . A5 G5 F5 . | G5 . F5 . D5 . C5 . | D5 . F5 . G5 . A5 . | D5 . . . - . . -",
+      "D2 . D3 . D2 . D3 . | G2 . G3 . G2 . G3 . | C2 . C3 . C2 . C3 . | A2 . A3 . A2 . A3 . |"
+      "D2 . D3 . D2 . D3 . | G2 . G3 . G2 . G3 . | C2 . C3 . A2 . A3 . | D2 . D3 . D2 . D2 .",
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
+     true},
+    {"Duel0", 144,
+     {"E5 . . . B4 . . .", "E2 E2 E2 E2 E2 E2 E2 E2", "k - k - k - s s"},
+     {"E5 . G5 . B5 . A5 G5 | A5 . . G5 E5 . D5 . | E5 . G5 . A5 . B5 . | D6 . B5 . A5 . . . |"
+      "G5 . A5 . B5 . D6 . | E6 . D6 B5 A5 . G5 . | A5 . G5 . E5 . D5 . | E5 . . . - . . -",
+      "E2 E2 E2 E2 E2 E2 E2 E2 | C2 C2 C2 C2 C2 C2 C2 C2 | D2 D2 D2 D2 D2 D2 D2 D2 | B1 B1 B1 B1 B1 B1 B1 B1 |"
+      "E2 E2 E2 E2 E2 E2 E2 E2 | C2 C2 C2 C2 C2 C2 C2 C2 | D2 D2 D2 D2 B1 B1 B1 B1 | E2 E2 E2 E2 E2 E2 E2 E2",
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
+     true},
+    {"Ending", 84,
+     {"F4 . A4 . C5 . A4 .", "F2 . . . C3 . . .", "- - h - - - h -"},
+     {"C5 . . A4 C5 . D5 . | F5 . . . E5 . C5 . | D5 . C5 . A4 . G4 . | A4 . . . - . . - |"
+      "C5 . D5 . F5 . G5 . | A5 . . G5 F5 . D5 . | C5 . D5 . G4 . A4 . | F4 . . . - . . -",
+      "F2 . . . C3 . . . | Bb1 . . . F2 . . . | D2 . . . A2 . . . | C2 . . . G2 . . . |"
+      "F2 . . . C3 . . . | D2 . . . A2 . . . | Bb1 . . . C2 . . . | F2 . . . C3 . . .",
+      "k - h - - - h - | k - h - - - h - | k - h - - - h - | k - h - - - h - |"
+      "k - h - - - h - | k - h - - - h - | k - h - - - h - | k - - - - - - -"},
+     true},
+    {"Lose", 80,
+     {"", "", ""},
+     {"E5 . D5 . C5 . A4 . | G4 . . . E4 . . .", "A2 . . . F2 . . . | E2 . . . . . . .", "k - - - k - - - | k - - - - - - -"},
+     false},
+    {"DuelFinish", 120,
+     {"", "", ""},
+     {"C5 E5 G5 . C6 . G5 . | C6 . . . . . . .", "C3 . C3 . G2 . G2 . | C3 . . . . . . .", "k - s - k - s s | k - - - - - - -"},
+     false},
+    {"DuelDraw", 100,
+     {"", "", ""},
+     {"G4 . A4 . G4 . E4 . | D4 . . . G4 . . .", "C3 . . . A2 . . . | G2 . . . G2 . . .", "k - h - k - h - | k - - - - - - -"},
+     false},
     {"Boss0", 150,
      {"A4 . . . E4 . . .", "A2 A2 A2 A2 A2 A2 A2 A2", "k - k - k - s s"},
      {"A5 . C6 . B5 A5 E5 . | G5 . A5 . E5 . D5 . | A5 . C6 . D6 C6 A5 . | G5 . E5 . A5 . . . |"
