@@ -84,7 +84,7 @@ struct Tables {
   static int PictureHeight(const std::string& file) {
     gdi::HBITMAP bitmap = gdi::LoadImage(nullptr, DataPath(file).c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
     const int height = bitmap ? bitmap->height() : 0;
-    delete bitmap;
+    gdi::DeleteObject(bitmap);
     return height;
   }
   size_t ColourRows(const char* table) const { return colours.at(table).size(); }
@@ -474,7 +474,7 @@ TEST(DataLint, PicturesUseOnlyPaletteColours) {
       for (int32_t x = 0; x < bitmap->width(); ++x)
         if (!allowed.count(bitmap->PixelValue(x, y) & 0xFFFFFF)) ++strays;
     EXPECT_EQ(strays, 0u) << file << " has pixels outside the palette";
-    delete bitmap;
+    gdi::DeleteObject(bitmap);
   }
 }
 
@@ -495,7 +495,7 @@ TEST(DataLint, SheetsHaveTheLayoutTheScreensRead) {
       for (int y = 32; y < 40; ++y)
         for (int x = 248; x < 256; ++x) EXPECT_EQ(bitmap->PixelValue(x, y) & 0xFFFFFF, 0x00C8C8u) << "the blank glyph cell";
     }
-    delete bitmap;
+    gdi::DeleteObject(bitmap);
   }
   // Mirrored heads are placed by the face sheet's width, also for the follower faces; fighters never
   // carry the marker colour on their faces.
@@ -507,8 +507,8 @@ TEST(DataLint, SheetsHaveTheLayoutTheScreensRead) {
   for (gdi::HBITMAP sheet : {face, follower})
     for (int32_t y = 0; y < sheet->height(); ++y)
       for (int32_t x = 0; x < sheet->width(); ++x) ASSERT_NE(sheet->PixelValue(x, y) & 0xFFFFFF, 0xFA00FAu) << "marker colour on a face";
-  delete face;
-  delete follower;
+  gdi::DeleteObject(face);
+  gdi::DeleteObject(follower);
 }
 
 TEST(DataLint, SoundsAreMonoPcmAndLoopPointsFallOnSamples) {
