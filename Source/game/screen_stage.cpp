@@ -1,35 +1,173 @@
+// Building the game object at start and tearing it down at the end.
 #include "game/screen_stage.h"
 
+#include <ctime>
+
+#include "catalogue/calculate_status.h"
+#include "catalogue/item_list.h"
+#include "game/game_globals.h"
+#include "game/keep_to_end.h"
 #include "platform/clock.h"
-#include "shell/system_settings.h"
-#include "shell/winmain.h"
+#include "shell/engine_surfaces.h"
+#include "shell/game_random.h"
+#include "shell/inputconvert.h"
+#include "text/text_table.h"
 
 CScreenStage::CScreenStage() {
-  // The 640 by 480 back buffer every screen draws into.
-  if (g_drawMode == 1) {
-    backDC = gdi::CreateCompatibleDC(g_windowDC);
-    if (g_dibBackBuffer) {
-      gdi::BITMAPINFO info{};
-      info.bmiHeader.biWidth = 640;
-      info.bmiHeader.biHeight = 480;
-      info.bmiHeader.biBitCount = 32;
-      backBitmap = gdi::CreateDIBSection(g_windowDC, &info, gdi::DIB_RGB_COLORS, nullptr, nullptr, 0);
-    } else {
-      backBitmap = gdi::CreateCompatibleBitmap(g_windowDC, 640, 480);
-    }
-    gdi::GetObject(backBitmap, sizeof backInfo, &backInfo);
-    gdi::SelectObject(backDC, backBitmap);
-  }
   text2D = new OstevranDll::CText2D;
+  SeedRandom(g_seedOverride ? *g_seedOverride : uint32_t(std::time(nullptr)));
+  CreateDrawingSurfaces();
+  FillDibHeader();
   fpsTimer = win::timeGetTime();
   fpsFrames = 0;
   fps = 0;
+
+  // The tables of the data folder, one file after the other.
+  LoadStageDirectory();
+  LoadStoryCharacters();
+  LoadFamilies();
+  LoadComStyles();
+  LoadEventData();
+  LoadScenario();
+  LoadTotalSave();
+  LoadDuelCharacters();
+  LoadDuelSettings();
+  LoadColorTables();
+  LoadPalette();
+  LoadKeyConfig();
+
+  SetNewGameDefaults();
+  CreateTextTable();
+  for (int32_t value = 1; value <= 10; ++value)
+    for (int i = 0; i < 4; ++i) cardDeck.push_back(value);
+  for (int player = 0; player < 8; ++player) inputs.push_back(KeptToEnd(new Inputconvert));
+  debugFlags.fill(0);
+  bgm = nullptr;
+  bgm2 = nullptr;
+  for (int32_t choice : {0, 2, 4, 5}) presetChoices.push_back(choice);
+
+  CreateBackBufferAndFont();
+  BuildColorTable();
+  LoadPictureSheets();
+  CreateStartupObjects();
+  FinishDrawingSurfaces();
+  g_bgmFlag = 0;
+  RestoreDeviceObjects();
+}
+
+// The object on which the move names, move commands and key labels are looked up.
+void CScreenStage::CreateTextTable() { textTable = KeptToEnd(new TextTable); }
+
+void CScreenStage::SetNewGameDefaults() {
   mode = -1;
+  playerCount = 1;
+  comCount = 0;
+  accelType = 2;
+  flowPhase = 0;
+  influence = 1;
+  stageNumber = 0;
+  areaNumber = 0;
+  speakSpeed = 2;
+  minorEnemiesAtOnce = 4;
+  minorEnemiesTotal = 1;
+  firstFrame = 1;
+  arenaState.entrantCount = 4;
+  background = nullptr;
+  currentChara = nullptr;
+  showEnemyGauges = bgm2Active = gameLoaded = stageStarting = storySwitch = 0;
+  endingTrigger1 = endingTrigger2 = expandEventFlag = fightDraw = initNextFrame = speechShown = 0;
+  hudPage = pauseColumn = stageEntryStep = nameEntryStep = endingDelay = 0;
+  playerFlags.fill(0);
+  viewSlide = menuSlide = hudSlide = 0;
+  scrollX = 0;
+  nextStage = nextArea = facility = shopNumber = loadingCount = pauseRow = modeFrame = modeStep = 0;
+  menuPage = listPage = cursorX = cursorY = mapAnimCount = eventIndex = talkStep = talkCount = 0;
+  currentPlayer = playCountdown = namePosition = nameSlideX = nameBlinkCount = 0;
+  repeatDelayX = repeatDelayY = fightEndCount = 0;
+  flashCount.fill(0);
+  fightClockFrames = fightClockSeconds = 0;
+  fightClockMinutes = 0;
+  totalTimeFrames = totalTimeSeconds = 0;
+  totalTimeMinutes = 0;
+  for (std::vector<uint8_t>& colors : previewColors) colors.assign(3, 0);
+
+  g_difficulty = 3;
+  g_attackLevel = g_defenceLevel = g_hardnessLevel = 2;
+  g_learnTechniques = 1;
+  g_partyHit = 0;
+  g_enemyAttackJudge = 0;
+  g_statCap255 = 0;
+  g_lowestDifficulty = 6;
+  g_soloPlay = 1;
+  g_itemEffectTimer = 0;
+  g_versus = 0;
+  g_host = 0;
+  g_routePlanned = 0;
+  g_abilityType = 0;
 }
 
 CScreenStage::~CScreenStage() {
-  delete text2D;
-  if (backDC) gdi::DeleteDC(backDC);
-  if (backBitmap) gdi::DeleteObject(backBitmap);
+  for (gdi::HDC dc : {charaActionDC,
+                      faceDC,
+                      followerFaceDC,
+                      stageDC,
+                      stageObjectDC,
+                      systemDC,
+                      weaponDC,
+                      stringDC,
+                      stageMaskDC,
+                      stageObjectMaskDC,
+                      faceMaskDC,
+                      followerFaceMaskDC,
+                      weaponMaskDC,
+                      charaActionMaskDC,
+                      stringMaskDC,
+                      quendalteiDC,
+                      quendalteiMaskDC,
+                      mapDC,
+                      indoorDC,
+                      subCharacterDC,
+                      subCharacterMaskDC,
+                      namingDC,
+                      girlFaceDC,
+                      girlFaceMaskDC,
+                      titleDC,
+                      specialDC,
+                      specialMaskDC,
+                      blendDC})
+    if (dc) gdi::DeleteDC(dc);
+  for (gdi::HBITMAP bitmap : {charaActionBitmap,
+                              stageBitmap,
+                              stageObjectBitmap,
+                              faceBitmap,
+                              followerFaceBitmap,
+                              systemBitmap,
+                              weaponBitmap,
+                              stringBitmap,
+                              stageMaskBitmap,
+                              stageObjectMaskBitmap,
+                              faceMaskBitmap,
+                              followerFaceMaskBitmap,
+                              weaponMaskBitmap,
+                              charaActionMaskBitmap,
+                              stringMaskBitmap,
+                              quendalteiBitmap,
+                              quendalteiMaskBitmap,
+                              mapBitmap,
+                              indoorBitmap,
+                              subCharacterBitmap,
+                              subCharacterMaskBitmap,
+                              namingBitmap,
+                              girlFaceBitmap,
+                              girlFaceMaskBitmap,
+                              titleBitmap,
+                              specialBitmap,
+                              specialMaskBitmap,
+                              blendBitmap})
+    if (bitmap) gdi::DeleteObject(bitmap);
   if (brush) gdi::DeleteObject(brush);
+  ReleaseEngineSurfaces(*this);
+  // The other fields go with the object; the engine's text object goes last.
+  delete text2D;
+  text2D = nullptr;
 }

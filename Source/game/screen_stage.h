@@ -1,34 +1,630 @@
-// The one game object: every screen's state, the back buffer, and the method of each mode.
+// The one game object: every screen's state, the back buffer, the pictures, the tables read at start,
+// and the method of each mode. Its fields are declared in ten blocks in a fixed order; every field
+// starts at zero (null, false, empty) before the constructor fills it.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <fstream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/arena_state.h"
+#include "game/picture_record.h"
+#include "game/save_staging.h"
+#include "platform/fonts.h"
+#include "platform/raster.h"
 #include "shell/ostevran.h"
 #include "shell/screen.h"
+
+class BodyGraphic;
+class FaceGraphic;
+class ConsumptionGraphic;
+class DamageGraphic;
+class WeaponGraphic;
+class StringChara;
+class Speech;
+class SpeakChara;
+class Chara;
+class COMAction;
+class Back;
+class Family;
+class Party;
+class ItemList;
+class ShopList;
+class TextTable;
+class CalculateStatus;
+class Stage;
+class Inputconvert;
+class Sound;
+struct Status;
 
 class CScreenStage : public CScreen {
  public:
   CScreenStage();
   ~CScreenStage() override;
+  CScreenStage(const CScreenStage&) = delete;
+  CScreenStage& operator=(const CScreenStage&) = delete;
 
+  // The screen operations in their slot order.
   void RestoreDeviceObjects() override {}
   void ReleaseDeviceObjects() override {}
   void Update() override;
-  void UpdateStage() override {}
+  void UpdateStage() override;
   void EndFrame() override;
   bool PostClose() override;
 
+  // A blank frame: the back buffer filled with RGB(5,5,5).
   int32_t ClearFrame();
 
-  int32_t mode = 0;
-  int32_t getDCResult = 0;
+  // Keyboard and joystick state of the current frame. Kind 0 held, 1 pushed, 2 released; any other
+  // kind answers the kind itself.
+  int32_t GetKeyState(int code, int kind);
+  int32_t GetJoystickState(int control, int kind, int joystick);
+
+  // --- Construction steps (run by the constructor, in this order) ---
+  void CreateDrawingSurfaces();
+  void FillDibHeader();
+  void LoadStageDirectory();
+  void LoadStoryCharacters();
+  void LoadFamilies();
+  void LoadComStyles();
+  void LoadEventData();
+  void LoadScenario();
+  void LoadTotalSave();
+  void LoadDuelCharacters();
+  void LoadDuelSettings();
+  void LoadColorTables();
+  void LoadPalette();
+  void LoadKeyConfig();
+  void SetNewGameDefaults();
+  void CreateTextTable();
+  void CreateBackBufferAndFont();
+  void BuildColorTable();
+  void LoadPictureSheets();
+  void CreateStartupObjects();
+  void FinishDrawingSurfaces();
+  // The parts of the start-up objects that belong to other subsystems' classes.
+  void CreateCalculateStatus();
+  void CreatePainters();
+  void CreateSpeeches();
+  void CreateCatalogues();
+
+  // --- Reading of data files (one file at a time through the fields of block 6) ---
+  // Reads a text-mode file into fileLines; false when it cannot be opened (fileLines stays empty).
+  bool ReadTextLines(const char* path);
+  // Reads a binary-mode file into the given list (fileLines or fileLines2).
+  bool ReadBinaryLines(const char* path, std::vector<std::string>& into);
+  // Sets sectionStart and sectionEnd from the two marker lines.
+  void FindSection(std::string_view startMarker, std::string_view endMarker);
+  // The number of data lines of the section found last.
+  int32_t SectionLineCount() const;
+  void FreeLines();
+
+  // --- The frame dispatcher's parts ---
+  void ConvertPlayerInputs();
+  void HandleDeveloperKeys();
+  void HandlePauseToggle();
+  void RunMode();
+  void KeepMusicLooping();
+  void SlideViewOut();
+  void SlideViewIn();
+  // The return to the title (F1) and its steps.
+  void ReturnToTitle();
+  void ResetModeAndCursors();
+  void ResetMusic();
+  void DeleteStageObjects();
+  void ResetSettings();
+  void ResetStageAndView();
+  void ResetMenusAndNameEntry();
+  void ResetStoryProgress();
+  void ResetDuelAndArena();
+  void ResetSaveStaging();
+  void ProbeSaveSlots();
+  void ResetVoices();
+  void DeleteBalloons();
+  void DeleteBodyGraphics();
+  void RecreateFont();
+  void DeleteStagePictures();
+  void ResetSoundPosition();
+  // Working data of later subsystems that the return to the title clears.
+  void ResetStageWork();
+  void ResetMenuWork();
+  void ResetStoryWork();
+  void ResetNameEntryWork();
+  void ResetDuelWork();
+  void ResetArenaWork();
+
+  // --- Mode methods, one frame each ---
+  void TitleMenu();                   // -1
+  void PlayerSetupMenu();             // -2
+  void KeyConfigMenu();               // -3
+  void LoadGameMenu();                // -4
+  void OpeningScene();                // -5
+  void EndingScene();                 // -6
+  void DuelSetupMenu();               // -7
+  void DuelResultMenu();              // -8
+  void EditMode();                    // -9
+  void EnterDestination(int player);  // 1, step 0
+  void StageLoadingScreen();          // 1, step 1
+  void LoadStageSection();            // 1, step 2
+  void UpdatePauseMenu();             // 2
+  void ItemMenu();                    // 3
+  void StatusMenu();                  // 4
+  void GrowthMenu();                  // 5
+  void SkillMenu();                   // 6
+  void SpecialEquipMenu();            // 7
+  void SaveMenu();                    // 8
+  void TacticsMenu();                 // 9
+  void EstablishMenu();               // 10
+  void GameSettingMenu();             // 11
+  void ReviveTeams();                 // 12
+  void TravelMap();                   // 20
+  void NameEntry();                   // 21
+  void PlayEventTalk();               // 30
+  void PlayEventFollowUp();           // 31
+  void PlayEventVisitor();            // 32
+  void Town();                        // 50
+  void SelectCompanions();            // 51
+  void SelectWeapons();               // 52
+  void BettingArena();                // 53
+  void DrawStageFrame();
+
+  // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
+  gdi::HFONT font = nullptr;
+  gdi::LOGFONT logFont{};
+
+  // ===== Block 2: pictures =====
+  gdi::HDC loadDC = nullptr;
+  gdi::HBITMAP loadBitmap = nullptr;
+  gdi::BITMAP loadInfo{};
+  gdi::HDC charaActionDC = nullptr;
+  gdi::HDC faceDC = nullptr;
+  gdi::HDC followerFaceDC = nullptr;
+  gdi::HDC stageDC = nullptr;
+  gdi::HDC stageObjectDC = nullptr;
+  gdi::HDC systemDC = nullptr;
+  gdi::HDC weaponDC = nullptr;
+  gdi::HDC stringDC = nullptr;
+  gdi::HBITMAP charaActionBitmap = nullptr;
+  gdi::HBITMAP stageBitmap = nullptr;
+  gdi::HBITMAP stageObjectBitmap = nullptr;
+  gdi::HBITMAP faceBitmap = nullptr;
+  gdi::HBITMAP followerFaceBitmap = nullptr;
+  gdi::HBITMAP systemBitmap = nullptr;
+  gdi::HBITMAP weaponBitmap = nullptr;
+  gdi::HBITMAP stringBitmap = nullptr;
+  // [0] character actions, [1] stage picture, [2] stage object layer, [3] faces, [4] follower faces,
+  // [5] system sheet, [6] weapons, [7] the glyph sheet.
+  std::array<gdi::BITMAP, 8> pictureInfo{};
+  gdi::HDC stageMaskDC = nullptr;
+  gdi::HDC stageObjectMaskDC = nullptr;
+  gdi::HDC faceMaskDC = nullptr;
+  gdi::HDC followerFaceMaskDC = nullptr;
+  gdi::HDC weaponMaskDC = nullptr;
+  gdi::HBITMAP stageMaskBitmap = nullptr;
+  gdi::HBITMAP stageObjectMaskBitmap = nullptr;
+  gdi::HBITMAP faceMaskBitmap = nullptr;
+  gdi::HBITMAP followerFaceMaskBitmap = nullptr;
+  gdi::HBITMAP weaponMaskBitmap = nullptr;
+  gdi::HDC maskDC = nullptr;
+  gdi::HBITMAP maskBitmap = nullptr;
+  gdi::HDC charaActionMaskDC = nullptr;
+  gdi::HBITMAP charaActionMaskBitmap = nullptr;
+  gdi::HDC stringMaskDC = nullptr;
+  gdi::HBITMAP stringMaskBitmap = nullptr;
+  gdi::HDC quendalteiDC = nullptr;
+  gdi::HBITMAP quendalteiBitmap = nullptr;
+  gdi::BITMAP quendalteiInfo{};
+  gdi::HDC quendalteiMaskDC = nullptr;
+  gdi::HBITMAP quendalteiMaskBitmap = nullptr;
+  gdi::HDC mapDC = nullptr;
+  gdi::HBITMAP mapBitmap = nullptr;
+  gdi::BITMAP mapInfo{};
+  gdi::HDC indoorDC = nullptr;
+  gdi::HBITMAP indoorBitmap = nullptr;
+  gdi::BITMAP indoorInfo{};
+  gdi::HDC subCharacterDC = nullptr;
+  gdi::HBITMAP subCharacterBitmap = nullptr;
+  gdi::BITMAP subCharacterInfo{};
+  gdi::HDC subCharacterMaskDC = nullptr;
+  gdi::HBITMAP subCharacterMaskBitmap = nullptr;
+  gdi::HDC namingDC = nullptr;
+  gdi::HBITMAP namingBitmap = nullptr;
+  gdi::BITMAP namingInfo{};
+  gdi::HDC girlFaceDC = nullptr;
+  gdi::HBITMAP girlFaceBitmap = nullptr;
+  gdi::BITMAP girlFaceInfo{};
+  gdi::HDC girlFaceMaskDC = nullptr;
+  gdi::HBITMAP girlFaceMaskBitmap = nullptr;
+  gdi::HDC generalGirlFaceDC = nullptr;
+  gdi::HBITMAP generalGirlFaceBitmap = nullptr;
+  gdi::BITMAP generalGirlFaceInfo{};
+  gdi::HDC generalGirlFaceMaskDC = nullptr;
+  gdi::HBITMAP generalGirlFaceMaskBitmap = nullptr;
+  gdi::HDC titleDC = nullptr;
+  gdi::HBITMAP titleBitmap = nullptr;
+  gdi::BITMAP titleInfo{};
+  gdi::HDC specialDC = nullptr;
+  gdi::HBITMAP specialBitmap = nullptr;
+  gdi::BITMAP specialInfo{};
+  gdi::HDC specialMaskDC = nullptr;
+  gdi::HBITMAP specialMaskBitmap = nullptr;
+  gdi::HDC blendDC = nullptr;
+  gdi::HBITMAP blendBitmap = nullptr;
+  // Turned copies of the face sheets: [0] a quarter turn anticlockwise, [1] a half turn, [2] a
+  // quarter turn clockwise; each with the mask of the face holder made from it.
+  std::array<PictureRecord, 3> faceTurned{};
+  std::array<PictureRecord, 3> followerFaceTurned{};
+  gdi::HDC creditsDC = nullptr;
+  gdi::HBITMAP creditsBitmap = nullptr;
+  gdi::BITMAP creditsInfo{};
+  // The story's stage picture, object layer and its mask while the arena shows its own stage.
+  std::array<StowedPicture, 3> stowedStagePictures{};
   gdi::HBRUSH brush = nullptr;
+  void* dibBits = nullptr;
+  gdi::COLORREF oldBkColor = 0;
+
+  // ===== Block 3: object lists =====
+  std::array<std::vector<BodyGraphic*>, 4> bodyGraphics{};
+  std::array<FaceGraphic*, 10> faceGraphics{};
+  std::vector<ConsumptionGraphic*> consumptionGraphics;
+  DamageGraphic* damageGraphic = nullptr;
+  WeaponGraphic* weaponGraphic = nullptr;
+  std::vector<StringChara*> stringCharas;
+  std::vector<StringChara*> stringCharas2;
+  std::vector<Speech*> speeches;
+  std::vector<SpeakChara*> balloons;
+  std::vector<SpeakChara*> speakers;
+  std::vector<SpeakChara*> balloons2;
+  std::vector<Chara*> charas;
+  std::vector<Chara*> party;
+  std::vector<Chara*> charas2;
+  std::vector<Chara*> outsiders;
+  std::vector<COMAction*> comActions;
+  std::vector<COMAction*> partyComActions;
+  std::vector<COMAction*> outsiderComActions;
+  Back* background = nullptr;
+  std::vector<Family*> families;
+  ItemList* itemList = nullptr;
+  ShopList* shopList = nullptr;
+  TextTable* textTable = nullptr;
+  std::array<gdi::RGBQUAD, 256> workColorTable{};
+
+  // ===== Block 4: frame, scroll and players =====
   int32_t lastResult = 0;
+  int32_t getDCResult = 0;
+  int32_t playerCount = 0;
+  int32_t comCount = 0;
+  std::vector<double> cameraSpeeds;
+  std::vector<int32_t> cameraSubjects;
+  double scrollX = 0;
+  std::array<double, 255> objectPositionsX{};
+  std::array<double, 255> objectPositionsY{};
+  double cameraShift = 0;
   uint32_t fpsTimer = 0;
   int32_t fpsFrames = 0;
   int32_t fps = 0;
+  CalculateStatus* calculateStatus = nullptr;
+  Stage* stage = nullptr;
+  Stage* stowedStage = nullptr;
+  std::vector<Inputconvert*> inputs;
+  std::vector<Party*> parties;
+  std::array<uint8_t, 12> debugFlags{};
+
+  // ===== Block 5: story settings and position =====
+  int32_t accelType = 0;
+  int32_t flowPhase = 0;
+  int32_t influence = 0;
+  std::vector<int32_t> areaStageCounts;
+  std::array<std::vector<int32_t>, 4> areaLinks{};  // up, down, left, right
+  int32_t stageNumber = 0;
+  int32_t areaNumber = 0;
+  char pathBuffer[100] = {};
+  char pathBuffer2[300] = {};
+  int32_t speakSpeed = 0;
+  std::vector<int32_t> speakWait;
+  uint8_t minorEnemiesAtOnce = 0;
+  int32_t minorEnemiesTotal = 0;
+  std::vector<int32_t> presetChoices;
+  int32_t enteringIndex = 0;
+  int32_t nextStage = 0;
+  int32_t nextArea = 0;
+  int32_t nextEntrance = 0;
+  int32_t facility = 0;
+  int32_t shopNumber = 0;
+
+  // ===== Block 6: stage-play working values, music and reading buffers =====
+  double meanScreenX = 0;
+  double meanX = 0;
+  int32_t cameraState = 0;
+  double defaultTopographyZ = 0;
+  std::array<int32_t, 2> flashCount{};
+  std::set<double> depthKeys;
+  std::vector<int32_t> depthSorted;
+  std::vector<int32_t> heldCharas;
+  std::vector<int32_t> drawOrder;
+  std::vector<int32_t> pendingCharas;
+  std::vector<int32_t> unplacedHeld;
+  int32_t placeState = 0;
+  uint8_t pendingPlaced = 0;
+  uint8_t hasBlocks = 0;
+  Sound* bgm = nullptr;
+  Sound* bgm2 = nullptr;
+  std::string lineText;
+  std::vector<std::string> fileLines;
+  std::vector<std::string> fileLines2;
+  char lineBuffer[512] = {};
+  std::ifstream inFile;
+  std::ofstream outFile;
   std::string workText;
-  std::vector<uint8_t> debugFlags = std::vector<uint8_t>(13, 0);
+  int32_t sectionStart = 0;
+  int32_t sectionEnd = 0;
+  int32_t randomPick = 0;
+
+  // ===== Block 7: the tables read at start =====
+  std::vector<std::vector<int16_t>> comStyleRows;
+  std::vector<std::string> comStyleNames;
+  std::vector<std::vector<int16_t>> charaRows;
+  std::vector<std::string> charaNames;
+  std::array<std::vector<std::vector<uint8_t>>, 3> charaBytes{};
+  std::vector<std::vector<uint8_t>> familyBytes;
+  std::vector<std::string> familyNames;
+  std::vector<std::vector<int16_t>> familyRows;
+  std::vector<std::vector<std::string>> familyTexts;
+  std::vector<std::vector<int32_t>> familyTypeInts;
+  std::vector<std::vector<std::string>> familyTypeTexts;
+  std::vector<std::vector<int16_t>> familyTypeRows;
+  std::vector<std::vector<uint8_t>> familyTypeBytes;
+  std::vector<std::vector<int32_t>> familyTypeLines5;
+  std::vector<std::vector<int32_t>> familyTypeLines6;
+  std::vector<std::vector<int32_t>> familyTypeLines7;
+  std::vector<std::vector<int32_t>> familyTypeLines8;
+  std::vector<std::vector<int32_t>> familyTypeLines9;
+  std::vector<std::vector<int32_t>> familyTypeLines10;
+  std::vector<int32_t> familyTypeList;
+  std::vector<std::vector<int32_t>> familyTypeLines12;
+  std::vector<std::vector<int32_t>> familyTypeLines13;
+  std::vector<std::vector<int32_t>> familyTypeLines14;
+  std::vector<std::string> partyJoinTexts;
+  std::vector<std::vector<int16_t>> partyJoinRows;
+  std::vector<int16_t> partyDirectJoinRows;
+  std::vector<int32_t> partyDirectJoinLines;
+  std::vector<std::string> eventTalkTexts;
+  std::vector<std::vector<int16_t>> eventTalkRows;
+  std::vector<std::vector<int32_t>> eventTalkLines;
+  std::vector<std::string> homeTalkTexts;
+  std::vector<int16_t> homeTalkCharas;
+  std::vector<std::vector<int32_t>> homeTalkLines;
+  std::vector<int16_t> partyLeaveRows;
+  std::vector<int16_t> partyComebackRows;
+  std::vector<int16_t> shopChangeRows;
+  std::vector<int16_t> mapChangeRows;
+  std::vector<int16_t> mapChangeAreas;
+  std::vector<uint8_t> mapChangeModes;
+  std::vector<uint8_t> shopEventBytes;
+  std::vector<uint8_t> shopEventShops;
+  std::vector<int16_t> shopEventChanges;
+  std::vector<int16_t> itemEventRows;
+  std::vector<uint8_t> specialEventBytes;
+  std::vector<std::vector<std::string>> processTexts;
+  std::vector<std::vector<int16_t>> processRows;
+  std::vector<int16_t> processList;
+  std::vector<int16_t> processParams;
+  std::vector<std::vector<int16_t>> processSetRows;
+  std::vector<std::vector<int16_t>> processAltRows;
+  std::vector<uint8_t> extraProcessBytes;
+  std::vector<std::vector<uint8_t>> clothesColors;
+  std::vector<std::vector<uint8_t>> skinColors;
+  std::vector<std::vector<uint8_t>> lineColors;
+  std::vector<std::vector<uint8_t>> eyeColors;
+  std::vector<std::vector<int16_t>> neutralCharaRows;
+  std::vector<std::string> neutralCharaNames;
+  std::vector<std::vector<int16_t>> duelCharaRows;
+  std::vector<std::string> duelCharaNames;
+  std::vector<std::vector<uint8_t>> duelCharaMoves;
+  std::vector<std::vector<int16_t>> duelCharaUnlocks;
+  std::vector<std::vector<int16_t>> duelChara2Rows;
+  std::vector<std::string> duelChara2Names;
+  std::vector<std::vector<uint8_t>> duelChara2Moves;
+  std::vector<std::vector<uint8_t>> duelChara2Effects;
+
+  // ===== Block 8: arena, key configuration and event runs =====
+  ArenaState arenaState;
+  uint8_t expandEventFlag = 0;
+  std::vector<uint8_t> expertComments;
+  std::vector<std::vector<uint8_t>> ticketCodes;
+  int32_t arenaStageIndex = 0;
+  std::vector<Chara*> stowedCharas;
+  std::vector<COMAction*> stowedComActions;
+  Back* background2 = nullptr;
+  uint8_t fightDraw = 0;
+  std::vector<bool> ticketWins;
+  // Per player slot: the joystick it plays with (below 0: the keyboard), and its nine control codes
+  // Up, Down, Left, Right, Select, Start, Kick, Punch, A+B.
+  std::vector<int16_t> joystickPlayers;
+  std::vector<std::vector<int16_t>> keyRows;
+  std::vector<int16_t> joystickPlayersEdit;
+  std::vector<std::vector<int16_t>> keyRowsEdit;
+  std::vector<int16_t> minorEnemySlotsUsed;
+  std::vector<int16_t> minorEnemyCandidates;
+  uint8_t bgm2Active = 0;
+  int32_t eventIndex = 0;
+  uint8_t eventTalkPending = 0;
+  std::vector<int32_t> followUpAnswers;
+  std::vector<int32_t> talkCursors;
+  std::vector<int32_t> questionCursors;
+  std::vector<int32_t> answerCursors1;
+  std::vector<int32_t> answerCursors2;
+  std::vector<int32_t> answerCursors3;
+  std::vector<int32_t> defeatCursors;
+  std::vector<int32_t> lineCandidates;
+  uint8_t eventOutcome = 0;
+  int32_t followUpIndex = 0;
+  std::array<int32_t, 2> stageEntryValues{};
+  int32_t playCountdown = 0;
+  std::vector<int32_t> eventInts3;
+  std::vector<bool> mapFlags;
+  uint8_t stageEntryFlag = 0;
+  int32_t stageEntryValue = 0;
+  uint8_t stageEntryFlag2 = 0;
+  uint8_t showEnemyGauges = 0;
+  std::vector<uint8_t> specialItems;
+
+  // ===== Block 9: mode and menu state =====
+  int32_t loadingCount = 0;
+  uint8_t stageEntryStep = 0;
+  uint8_t introLeave = 0;
+  uint8_t introSpoken = 0;
+  int32_t introExitCount = 0;
+  int32_t mode = 0;
+  int32_t viewSlide = 0;
+  int32_t pauseRow = 0;
+  uint8_t pauseColumn = 0;
+  int32_t modeFrame = 0;
+  uint8_t stagePlayFlag = 0;
+  int32_t menuSlide = 0;
+  int32_t menuPage = 0;
+  int32_t listPage = 0;
+  int32_t cursorX = 0;
+  int32_t cursorY = 0;
+  int32_t mapAnimCount = 0;
+  std::array<uint8_t, 4> playerFlags{};
+  uint8_t keyCapturing = 0;
+  std::vector<int32_t> setupCandidates;
+  // Player numbers whose fighters reached an area exit this frame.
+  std::vector<int32_t> areaChangePlayers;
+  int32_t hudSlide = 0;
+  uint8_t hudPage = 0;
+  int32_t talkStep = 0;
+  int32_t talkCount = 0;
+  std::vector<int32_t> companionChoiceList;
+  std::vector<int32_t> weaponChoiceList;
+  std::vector<uint8_t> townChoiceBytes;
+  int32_t modeStep = 0;
+  uint8_t firstFrame = 0;
+  int32_t currentPlayer = 0;
+  uint8_t speechShown = 0;
+  Chara* currentChara = nullptr;
+  uint8_t initNextFrame = 0;
+  std::vector<int32_t> sceneTimers;
+  std::vector<int32_t> figureSlots;
+  std::vector<int32_t> figureStates;
+  std::vector<int32_t> figureOffsets;
+  std::vector<int32_t> companionChoiceList2;
+  std::vector<int32_t> weaponChoiceList2;
+  int32_t workPlayerCount = 0;
+  int32_t workComCount = 0;
+  uint8_t workPartyHit = 0;
+  std::vector<int32_t> slotMembers;
+  std::vector<int32_t> panelX;
+  int16_t saveSlot = 0;
+
+  // ===== Block 10: save files, travel map, progress and free battle =====
+  SaveSlotSummary saveSlotSummary;
+  uint8_t stageStarting = 0;
+  uint8_t itemUseResult = 0;
+  LoadedCharaSection loadedCharaData;
+  LoadedCharaSection loadedOutData;
+  LoadedPlayerSection loadedPlayerData;
+  LoadedEfficacySection loadedEfficacyData;
+  std::vector<int32_t> loadedEstablishData;
+  std::vector<int32_t> loadedAreaData;
+  LoadedEventSection loadedEventData;
+  std::vector<int32_t> loadedChangeData;
+  std::vector<int16_t> loadedExpandEventData;
+  uint8_t gameLoaded = 0;
+  std::string fileText;
+  std::vector<int32_t> mapNodeX;
+  std::vector<int32_t> mapNodeX2;
+  std::vector<int32_t> mapNodeY;
+  std::array<double, 4> mapWorkValues{};
+  std::array<std::vector<double>, 5> mapNodes{};
+  int32_t mapCursor = 0;
+  int32_t namePosition = 0;
+  int32_t nameSlideX = 0;
+  uint8_t nameEntryStep = 0;
+  int32_t nameBlinkCount = 0;
+  std::vector<bool> totalSwitches;
+  std::vector<bool> defeatedFamilies;
+  std::vector<bool> storyFlags;
+  uint8_t stageFlag = 0;
+  std::vector<int32_t> totalSwitchList;
+  int32_t townspeopleLook = 0;
+  std::array<std::vector<uint8_t>, 4> previewColors{};
+  uint8_t storySwitch = 0;
+  std::vector<uint8_t> townBytes;
+  uint8_t townFlag = 0;
+  int32_t townValue = 0;
+  std::array<uint8_t, 2> townSteps{};
+  std::vector<bool> townFlags1;
+  std::vector<int32_t> townValues;
+  std::vector<bool> townFlags2;
+  std::vector<bool> townFlags3;
+  std::vector<int32_t> cardDeck;
+  std::vector<uint8_t> shuffledDeck;
+  std::vector<uint8_t> cardHand;
+  std::vector<std::vector<uint8_t>> cardRows;
+  uint8_t cardStep = 0;
+  std::vector<uint8_t> cardPile;
+  std::vector<int32_t> eventInts1;
+  std::vector<int32_t> eventInts2;
+  std::vector<uint8_t> eventBytes;
+  uint8_t stageEntryByte = 0;
+  uint8_t endingTrigger1 = 0;
+  uint8_t endingTrigger2 = 0;
+  uint8_t endingDelay = 0;
+  int32_t endingCounter = 0;
+  uint8_t normalClear = 0;
+  uint8_t challengeIndex = 0;
+  uint8_t previousEndingRecord = 0;
+  std::vector<std::vector<int32_t>> statusCounters;
+  int32_t repeatDelayX = 0;
+  int32_t repeatDelayY = 0;
+  std::vector<int32_t> revivalList;
+  uint8_t revivalByte = 0;
+  std::vector<int32_t> duelValues;
+  std::vector<bool> duelFlags;
+  std::vector<std::vector<bool>> duelFlagRows;
+  std::vector<std::vector<std::vector<int32_t>>> duelRows;
+  std::vector<std::vector<std::string>> duelTextRows;
+  std::vector<std::vector<std::vector<uint8_t>>> duelByteRows;
+  int32_t duelSetupValue = 0;
+  std::vector<int32_t> duelList;
+  int32_t duelSpeakSpeed = 0;
+  int32_t duelAccelType = 0;
+  int32_t duelInfluence = 0;
+  uint8_t duelSameChara = 0;
+  uint8_t duelScreenByte = 0;
+  uint8_t duelCharaTotal = 0;
+  std::vector<int32_t> duelList2;
+  int32_t duelScreenValue = 0;
+  int32_t duelStageCount = 0;
+  int32_t duelScreenValue2 = 0;
+  std::vector<std::string> countryNames;
+  std::vector<std::string> introductions;
+  uint8_t duelScreenByte2 = 0;
+  std::vector<int32_t> duelList3;
+  int32_t fightEndCount = 0;
+  uint8_t duelScreenByte3 = 0;
+  std::vector<bool> duelHandiFlags;
+  Status* previewStatus = nullptr;  // the free-battle set-up's own status record
+  uint8_t duelResultByte = 0;
+  int16_t nextRank = 0;
+  int16_t duelResultValue = 0;
+  std::vector<int16_t> duelScores;
+  int16_t duelMode = 0;
+  uint8_t fightClockFrames = 0;
+  uint8_t fightClockSeconds = 0;
+  int16_t fightClockMinutes = 0;
+  uint8_t totalTimeFrames = 0;
+  uint8_t totalTimeSeconds = 0;
+  int16_t totalTimeMinutes = 0;
+  std::vector<int16_t> duelShorts;
+  std::vector<int32_t> travelList;
+  std::vector<uint8_t> travelBytes;
+  std::set<int16_t> duelShortSet;
+  std::array<std::vector<uint8_t>, 4> saveTacticsLists{};
 };

@@ -1,0 +1,125 @@
+#include "game/data/data_file.h"
+
+#include <cstdint>
+
+#include "platform/text_file.h"
+
+namespace datafile {
+
+std::vector<std::string> TextLines(std::string_view bytes) {
+  // What text mode hands over: no CR at all, and nothing from a 0x1A byte on.
+  std::string text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    if (c == '\x1A') break;
+    if (c != '\r') text += c;
+  }
+  std::vector<std::string> lines;
+  const size_t longest = kLineBuffer - 1;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) {
+      // A last line without LF that fills the whole buffer counts as too long.
+      if (text.size() - pos >= longest) break;
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    if (end - pos > longest) break;
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> BinaryLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  char previous = 0;
+  bool havePrevious = false;
+  for (char c : bytes) {
+    if (c == '\n' && havePrevious && previous == '\r') {
+      line.pop_back();  // the CR, which was taken as an ordinary byte
+      lines.push_back(std::move(line));
+      line.clear();
+    } else if (c != '\0') {
+      line += c;
+    }
+    previous = c;
+    havePrevious = true;
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return TextLines(*bytes);
+}
+
+std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path) {
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return BinaryLines(*bytes);
+}
+
+Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
+  Section section;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == startMarker) section.start = int32_t(i);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == endMarker) section.end = int32_t(i);
+  return section;
+}
+
+int32_t ToLong(std::string_view text, int base) {
+  size_t i = 0;
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  while (i < text.size() && isSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  auto digit = [base](char c) -> int {
+    int d = -1;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'z')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'Z')
+      d = c - 'A' + 10;
+    return d >= 0 && d < base ? d : -1;
+  };
+  if (base == 16 && i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+      digit(text[i + 2]) >= 0)
+    i += 2;
+  // The magnitude is kept just past the 32-bit range, so that the sign decides where it stays.
+  const int64_t limit = negative ? int64_t(INT32_MAX) + 1 : int64_t(INT32_MAX);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    int d = digit(text[i]);
+    if (d < 0) break;
+    value = value * base + d;
+    if (value > limit) value = limit;
+  }
+  return int32_t(negative ? -value : value);
+}
+
+std::vector<std::string> TextsB(std::string_view text, char separator) {
+  std::vector<std::string> out = Pieces(text, separator);
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::string> Pieces(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  WalkPieces(text, separator, [&](std::string_view piece) { out.emplace_back(piece); });
+  return out;
+}
+
+bool WriteTextFile(const std::string& path, std::string_view text) {
+  return plat::WriteFileAtomically(path, plat::ToCrLf(std::string(text)));
+}
+
+}  // namespace datafile

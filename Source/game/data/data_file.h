@@ -1,0 +1,95 @@
+// How the game reads its table files, shared by every loader: text-mode and binary line reading,
+// sections between a start and an end line, comma fields and hyphen lists in the two row styles, the
+// number conversion, and the text writer (every line feed stored as CR LF, whole file or nothing).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace datafile {
+
+// A text-mode line is read into a buffer of this many bytes (its last one the terminating zero).
+constexpr size_t kLineBuffer = 512;
+
+// The lines of a file read in text mode: every CR is dropped and a 0x1A byte ends the file; each line
+// runs up to its LF, which is not kept. A line of more than 511 characters (or a last line of 511
+// characters without LF) ends the reading: it and every later line are left out.
+std::vector<std::string> TextLines(std::string_view bytes);
+// The lines of a file read in binary mode: a line ends only at a CR LF pair (neither is kept), a zero
+// byte adds nothing, and the bytes after the last CR LF are no line.
+std::vector<std::string> BinaryLines(std::string_view bytes);
+// The same from a file; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
+std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path);
+
+// A section: the indexes of its start and end lines. A marker matches a whole line only, and the last
+// matching line wins; a missing start marker leaves 0, a missing end marker 1. The data lines lie
+// strictly between the two.
+struct Section {
+  int32_t start = 0;
+  int32_t end = 1;
+  // The number of data lines, 0 when the end does not lie beyond the start.
+  int32_t Count() const { return end - start - 1 > 0 ? end - start - 1 : 0; }
+  int32_t First() const { return start + 1; }
+};
+Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
+
+// Calls use(piece) for every piece of a text cut at a separator (a comma for the fields of a line, a
+// hyphen for the items of a list): the first piece is the text after the first separator, the last is
+// the text after the last one (empty when the text ends with the separator); the text before the
+// first separator is never a piece. A text without the separator is one piece, the whole text.
+template <class Use>
+void WalkPieces(std::string_view text, char separator, Use&& use) {
+  size_t p = 0;
+  size_t e = 0;
+  while (e != std::string_view::npos) {
+    size_t at = text.find(separator, p);
+    p = at == std::string_view::npos ? 0 : at + 1;
+    e = text.find(separator, p);
+    use(text.substr(p, e == std::string_view::npos ? std::string_view::npos : e - p));
+  }
+}
+
+// The number at the start of a text as the C library's long conversion reads it: leading white space,
+// an optional sign, then digits (base 16 also takes a leading "0x"); no digits give 0. Values beyond
+// the 32-bit range stay at its nearest end, as the 32-bit conversion the tables were written for did.
+int32_t ToLong(std::string_view text, int base = 10);
+
+// A number stored into a table's element type keeps the low bits of the 32-bit value.
+template <class T>
+T Narrow(int32_t value) {
+  return static_cast<T>(static_cast<uint32_t>(value));
+}
+
+// Row style A: every piece that is not empty is converted and appended.
+template <class T>
+std::vector<T> ValuesA(std::string_view text, char separator, int base = 10) {
+  std::vector<T> out;
+  WalkPieces(text, separator, [&](std::string_view piece) {
+    if (!piece.empty()) out.push_back(Narrow<T>(ToLong(piece, base)));
+  });
+  return out;
+}
+
+// Row style B: every piece is converted (an empty one as 0) and appended; then the last entry is
+// removed again (the empty piece after a final separator, or a real value when there is none).
+template <class T>
+std::vector<T> ValuesB(std::string_view text, char separator, int base = 10) {
+  std::vector<T> out;
+  WalkPieces(text, separator, [&](std::string_view piece) { out.push_back(Narrow<T>(ToLong(piece, base))); });
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+// The pieces as texts, style B: every piece, then the last one removed.
+std::vector<std::string> TextsB(std::string_view text, char separator);
+// The pieces as texts, every one kept (loaders that pick fields by number).
+std::vector<std::string> Pieces(std::string_view text, char separator);
+
+// Writes a text file the way the game's text output does: every LF is stored as CR LF. The file is
+// written whole or not at all; false when it could not be written.
+bool WriteTextFile(const std::string& path, std::string_view text);
+
+}  // namespace datafile

@@ -1,0 +1,39 @@
+// "Datas/config.txt": the device and the nine control codes of each of the eight player slots.
+// A device below 0 is the keyboard (codes are keyboard codes 0 to 255); 0 or above is a joystick
+// number (codes are -1 up, -2 down, -3 left, -4 right, 0 to 15 buttons). The columns of a row are Up,
+// Down, Left, Right, Select, Start, Kick, Punch, A+B.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keyconfig {
+
+constexpr int kSlots = 8;
+constexpr int kColumns = 9;
+constexpr const char* kPath = "Datas/config.txt";
+
+struct KeyConfig {
+  std::vector<int16_t> joystickPlayers;
+  std::vector<std::vector<int16_t>> keyRows;
+};
+
+// The keyboard row of a slot (slots 0 and 4, 1 and 5, 2 and 6, 3 and 7 share one) and the joystick row.
+std::array<int16_t, kColumns> KeyboardRow(int slot);
+std::array<int16_t, kColumns> JoystickRow();
+
+// The assignment made when there is no file: joysticks 0, 1, ... to the first slots, the keyboard to
+// the rest (with more than eight joysticks, one entry per joystick).
+KeyConfig Defaults(int32_t joystickCount);
+// The file text, lines ended by LF (stored as CR LF), no line end after the last line.
+std::string FileText(const KeyConfig& config);
+// The two sections of a read file, as they stand.
+KeyConfig Parse(const std::vector<std::string>& lines);
+// Slots that name a joystick that is not attached go back to the keyboard with the slot's keyboard
+// row. Then every player slot is made whole: missing devices, rows and codes are given the slot's
+// defaults, and a code that means nothing for the slot's device (a keyboard code outside 0 to 255, a
+// joystick control outside -4 to 15) is replaced by the default code of its column.
+void Repair(KeyConfig& config, int32_t joystickCount);
+
+}  // namespace keyconfig

@@ -1,0 +1,24 @@
+// Stand-ins for the parts of the game object that belong to tables and screens of later subsystems.
+// Each is replaced by the subsystem that brings the loader or the screen; until then the game object
+// runs without it (empty tables).
+#include "game/screen_stage.h"
+
+// --- The loaders of the data folder's tables ---
+void CScreenStage::LoadStageDirectory() {}
+void CScreenStage::LoadStoryCharacters() {}
+void CScreenStage::LoadFamilies() {}
+void CScreenStage::LoadComStyles() {}
+void CScreenStage::LoadEventData() {}
+void CScreenStage::LoadScenario() {}
+void CScreenStage::LoadTotalSave() {}
+void CScreenStage::LoadDuelCharacters() {}
+void CScreenStage::LoadDuelSettings() {}
+void CScreenStage::LoadColorTables() {}
+
+// --- Working data of later subsystems, cleared by the return to the title ---
+void CScreenStage::ResetStageWork() {}
+void CScreenStage::ResetMenuWork() {}
+void CScreenStage::ResetStoryWork() {}
+void CScreenStage::ResetNameEntryWork() {}
+void CScreenStage::ResetDuelWork() {}
+void CScreenStage::ResetArenaWork() {}

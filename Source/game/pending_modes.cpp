@@ -1,0 +1,39 @@
+// The modes whose screens do not exist yet. Each draws a blank frame (or nothing where the frame
+// dispatcher draws the stage after it); the subsystem that builds a screen moves its method into its
+// own folder and removes the stand-in from this file.
+#include "game/screen_stage.h"
+
+void CScreenStage::TitleMenu() { ClearFrame(); }
+void CScreenStage::PlayerSetupMenu() { ClearFrame(); }
+void CScreenStage::KeyConfigMenu() { ClearFrame(); }
+void CScreenStage::LoadGameMenu() { ClearFrame(); }
+void CScreenStage::OpeningScene() { ClearFrame(); }
+void CScreenStage::EndingScene() { ClearFrame(); }
+void CScreenStage::DuelSetupMenu() { ClearFrame(); }
+void CScreenStage::DuelResultMenu() { ClearFrame(); }
+void CScreenStage::EditMode() { ClearFrame(); }
+void CScreenStage::EnterDestination(int) {}
+void CScreenStage::StageLoadingScreen() { ClearFrame(); }
+void CScreenStage::LoadStageSection() {}
+void CScreenStage::UpdatePauseMenu() {}
+void CScreenStage::ItemMenu() { ClearFrame(); }
+void CScreenStage::StatusMenu() { ClearFrame(); }
+void CScreenStage::GrowthMenu() { ClearFrame(); }
+void CScreenStage::SkillMenu() { ClearFrame(); }
+void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
+void CScreenStage::SaveMenu() { ClearFrame(); }
+void CScreenStage::TacticsMenu() { ClearFrame(); }
+void CScreenStage::EstablishMenu() { ClearFrame(); }
+void CScreenStage::GameSettingMenu() { ClearFrame(); }
+void CScreenStage::ReviveTeams() { ClearFrame(); }
+void CScreenStage::TravelMap() { ClearFrame(); }
+void CScreenStage::NameEntry() { ClearFrame(); }
+void CScreenStage::PlayEventTalk() {}
+void CScreenStage::PlayEventFollowUp() {}
+void CScreenStage::PlayEventVisitor() {}
+void CScreenStage::Town() { ClearFrame(); }
+void CScreenStage::SelectCompanions() { ClearFrame(); }
+void CScreenStage::SelectWeapons() { ClearFrame(); }
+void CScreenStage::BettingArena() { ClearFrame(); }
+void CScreenStage::UpdateStage() {}
+void CScreenStage::DrawStageFrame() { ClearFrame(); }
