@@ -61,8 +61,8 @@ void Stage::ReadFile(const std::string& path) {
   }
   if (!file || readError) {
     // The message names neither the file nor the cause; the warning keeps both.
-    win::MessageBox(nullptr, Format(enc::Cp932("手前　%d").c_str(), 7552, 0).c_str(),
-                    Format(enc::Cp932("枠　%d").c_str(), 163, 0).c_str(), win::MB_OK);
+    win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(), enc::Cp932(Format("枠　%d", 163, 0)).c_str(),
+                    win::MB_OK);
     loadFailed = 1;
     Warn(path + (file ? ": read error" : ": does not open"));
     return;
