@@ -19,9 +19,7 @@ struct BoxTest {
 
   bool Altitude(const Box& b) const { return 2.0 * b.z1 <= s.z && s.z <= 2.0 * b.z2; }
   bool Rows(const Box& b) const { return b.row1 <= s.areaYA && s.areaYA <= b.row2; }
-  bool Inside(const Box& b) const {
-    return b.col1 <= s.areaXLA && s.areaXRA <= b.col2 && Rows(b) && Altitude(b);
-  }
+  bool Inside(const Box& b) const { return b.col1 <= s.areaXLA && s.areaXRA <= b.col2 && Rows(b) && Altitude(b); }
   bool SideEdge(const Box& b) const {
     double right = s.x + 2 * s.boxCentre;
     double left = stagecell::CellX(b.col1, outsideLeft) - 0.1;
@@ -94,8 +92,7 @@ void Stage::PlaceAtShopPoint(Status& s, int line) {
   int k = s.side - 1;
   if (line < 0 || size_t(line) >= shopPointCol.size() || k < 0 || k >= 4) return;
   const size_t l = size_t(line);
-  if (size_t(k) >= shopPointCol[l].size() || size_t(k) >= shopPointRow[l].size() ||
-      size_t(k) >= shopPointZ[l].size()) {
+  if (size_t(k) >= shopPointCol[l].size() || size_t(k) >= shopPointRow[l].size() || size_t(k) >= shopPointZ[l].size()) {
     return;
   }
   int c = shopPointCol[l][size_t(k)];

@@ -70,8 +70,7 @@ void Stage::CheckDamageWall(Status& s) {
   const int oLeft = stagecell::Clamp32(int64_t(Column(s.x - 0.01, oL)) - 1);
   const int oRight = stagecell::Clamp32(int64_t(Column(s.x + 2 * s.boxWidth + 0.01, oL)) + 1);
   auto surface = [&](int column) { return 2.0 * GetHeight(column, r, s); };
-  const double aheadAltitude =
-      aR >= mapColumns || aL < 0 ? 2000 : std::max({surface(aL), surface(aM), surface(aR)});
+  const double aheadAltitude = aR >= mapColumns || aL < 0 ? 2000 : std::max({surface(aL), surface(aM), surface(aR)});
   topMargin = 0;
   s.areaA = Column(s.x - 0.01, oL);
 
@@ -225,8 +224,8 @@ void Stage::CheckDamageWall(Status& s) {
       }
     }
   }
-  s.warpFlag = f == 22 && s.kind >= 2 && s.z - s.topographyZ - s.floatZ == 0 && s.holdType == 0 &&
-                       s.moveX == 0 && s.moveY == 0 && s.moveZ == 0
+  s.warpFlag = f == 22 && s.kind >= 2 && s.z - s.topographyZ - s.floatZ == 0 && s.holdType == 0 && s.moveX == 0 &&
+                       s.moveY == 0 && s.moveZ == 0
                    ? 1
                    : 0;
 
@@ -238,8 +237,7 @@ void Stage::CheckDamageWall(Status& s) {
       const double base = 2.0 * airBases[i];
       const double top = s.z + 2 * s.boxHeight;
       const int t = GetFloorAt(s.areaXOA, s.areaYA, base, s.boxHeight);
-      const bool person = s.kind == 1 && !OneOf(s.hitType, {25, 26, 27}) && !s.outOfPlay && !s.fallen &&
-                          !s.collectable;
+      const bool person = s.kind == 1 && !OneOf(s.hitType, {25, 26, 27}) && !s.outOfPlay && !s.fallen && !s.collectable;
       if (t == 36) {
         if (base <= top + 2.0002 && base >= s.z) {
           s.z = base - 2 * s.boxHeight - 2.0003;
@@ -277,8 +275,7 @@ void Stage::CheckDamageWall(Status& s) {
         if (base <= top && base > s.z) {
           s.z = base - 2 * s.boxHeight - 0.1;
           drop = true;
-        } else if (base < top &&
-                   2.0 * CellOf(airHeightGrids[i], r - airRows[i], j - airColumns[i]) + base > s.z) {
+        } else if (base < top && 2.0 * CellOf(airHeightGrids[i], r - airRows[i], j - airColumns[i]) + base > s.z) {
           drop = true;
         }
         if (drop) {

@@ -60,7 +60,8 @@ void Stage::UpdateMoves() {
           columns = heights->empty() ? 0 : int(heights->front().size());
         }
         auto write = [](Grid& grid, int r, int c, int value) {
-          if (size_t(r) < grid.size() && size_t(c) < grid[size_t(r)].size()) grid[size_t(r)][size_t(c)] = int16_t(value);
+          if (size_t(r) < grid.size() && size_t(c) < grid[size_t(r)].size())
+            grid[size_t(r)][size_t(c)] = int16_t(value);
         };
         for (int r = P2 < 0 ? 0 : P2; r <= P4 && r < rows; ++r) {
           for (int c = P1 < 0 ? 0 : P1; c <= P3 && c < columns; ++c) {

@@ -308,9 +308,9 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
       }
     }
     if (test) {
-      bool stops = airborne ? ((cur < far || (s.onStandingBox && ground0 < far)) && s.z + s.moveZ < far)
-                            : ((far - curDepth - cur > 0 || (s.onStandingBox && far > ground0)) &&
-                               far - depth0 - ground0 > 0);
+      bool stops =
+          airborne ? ((cur < far || (s.onStandingBox && ground0 < far)) && s.z + s.moveZ < far)
+                   : ((far - curDepth - cur > 0 || (s.onStandingBox && far > ground0)) && far - depth0 - ground0 > 0);
       if (stops) {
         if (s.movestate == 3 || s.movestate == 4 || s.attackType == 169 || (s.kind != 1 && s.kind < 11) ||
             OneOf(s.hitType, {19, 27, 28, 29, 30, 31, 39, 42, 46, 47, 79, 80, 81, 82}) ||
@@ -432,13 +432,13 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
   } else if (next.R < R) {
     leadingRises = cellSurface(next.R, 16) >= cellSurface(R, 0);
   }
-  const bool pairsEven = acrossEqual(p0, p1) && depthEqual(p0, p2) && acrossEqual(p2, p3) &&
-                         depthEqual(p1, p3) && leadingRises;
+  const bool pairsEven =
+      acrossEqual(p0, p1) && depthEqual(p0, p2) && acrossEqual(p2, p3) && depthEqual(p1, p3) && leadingRises;
   const bool waterKept = prevWater > 0 && ground0 + prevWater == S3 + depth3;
-  const bool onGround = s.z + s.moveZ - ground0 - prevFloat <= 0.001 ||
-                        (s.moveZ > 0 && s.z - ground0 - prevFloat <= 0.001);
-  const bool floater = OneOf(s.kind, {2, 3, 4, 6, 13}) ||
-                       (s.kind == 1 && (s.hitType == 11 || s.hitType == 44 || s.takeType == 33));
+  const bool onGround =
+      s.z + s.moveZ - ground0 - prevFloat <= 0.001 || (s.moveZ > 0 && s.z - ground0 - prevFloat <= 0.001);
+  const bool floater =
+      OneOf(s.kind, {2, 3, 4, 6, 13}) || (s.kind == 1 && (s.hitType == 11 || s.hitType == 44 || s.takeType == 33));
   const bool smooth = ((pairsEven || waterKept) && onGround && !s.onStandingBox) ||
                       (floater && depth0 > 0 && ground0 + prevWater == S3 + depth3);
 

@@ -41,8 +41,8 @@ void Stage::PlaceAtStandPoint(Status& s, int row) {
   int e = s.side - 1;
   if (!HasPoint(standPointCol, standPointRow, standPointZ, row, e)) return;
   int c = standPointCol[size_t(row)][size_t(e)];
-  PutAt(s, c, standPointRow[size_t(row)][size_t(e)], standPointZ[size_t(row)][size_t(e)],
-        PointX(c, outsideLeft, 0.001), mapRows);
+  PutAt(s, c, standPointRow[size_t(row)][size_t(e)], standPointZ[size_t(row)][size_t(e)], PointX(c, outsideLeft, 0.001),
+        mapRows);
   s.screenX = 304.0;
 }
 
@@ -60,8 +60,7 @@ void Stage::PlaceAtBossPoint(Status& s, int row) {
 void Stage::PlaceAtWeaponPoint(Status& object, int index) {
   if (!HasIndex(index, weaponPointCol.size(), weaponPointRow.size(), weaponPointZ.size())) return;
   int c = weaponPointCol[size_t(index)];
-  PutAt(object, c, weaponPointRow[size_t(index)], weaponPointZ[size_t(index)], PointX(c, outsideLeft, 0.001),
-        mapRows);
+  PutAt(object, c, weaponPointRow[size_t(index)], weaponPointZ[size_t(index)], PointX(c, outsideLeft, 0.001), mapRows);
   object.mapColumns = mapColumns;
   object.mapRows = mapRows;
 }

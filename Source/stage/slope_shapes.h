@@ -8,6 +8,7 @@ namespace stageshape {
 // Codes 1-5 rise toward the right, 6-10 toward the left (by 2, 4, 8, 16, 32 across the cell); 11-14
 // rise toward the back, 15-18 toward the front (by 2, 4, 8, 16 over the row's depth). False for a
 // code that has no shape.
+// clang-format off
 inline bool Lift(int code, double s, double t, double& lift) {
   switch (code) {
     case 0: lift = 0; return true;
@@ -32,6 +33,7 @@ inline bool Lift(int code, double s, double t, double& lift) {
     default: return false;
   }
 }
+// clang-format on
 
 // The whole rise of a slope: its larger edge lift.
 inline double FullRise(int code) {

@@ -12,14 +12,14 @@ class EffectSound;
 
 // What the ground probe finds under a body box at a trial offset.
 struct ProbeResult {
-  int highest = 0;          // column of the highest border surface under the body
-  int ground = 0;           // the column whose ground the body stands on
-  int slope = 0;            // slope code of the ground column
-  double cellHeight = 0;    // 2 x the ground height of the ground column, pixels
-  double surface = 0;       // altitude of the ground surface under the body, slope included
-  double floorDepth = 0;    // water depth of the ground column
-  bool level = false;       // no step across the body's width (kept when the position is off the map)
-  int row = 0;              // the row the probe looked at
+  int highest = 0;        // column of the highest border surface under the body
+  int ground = 0;         // the column whose ground the body stands on
+  int slope = 0;          // slope code of the ground column
+  double cellHeight = 0;  // 2 x the ground height of the ground column, pixels
+  double surface = 0;     // altitude of the ground surface under the body, slope included
+  double floorDepth = 0;  // water depth of the ground column
+  bool level = false;     // no step across the body's width (kept when the position is off the map)
+  int row = 0;            // the row the probe looked at
 };
 
 class Stage {
@@ -45,29 +45,23 @@ class Stage {
   int GetCeilingAt(int column, int row, double altitude, int bodyHeight) const;
 
   // Surfaces where two cells of a row meet, with their water depths (left before right).
-  void SampleSurfaceRight(int column, int row, double y, double altitude, double bodyHeight,
-                          double otherAltitude, double& left, double& right, double& leftDepth,
-                          double& rightDepth) const;
-  void SampleSurfaceLeft(int column, int row, double y, double altitude, double bodyHeight,
-                         double otherAltitude, double& left, double& right, double& leftDepth,
-                         double& rightDepth) const;
-  void SampleSurfaceRightBy(int column, int row, double y, double altitude, double bodyHeight,
-                            double otherAltitude, double& left, double& right, double& leftDepth,
-                            double& rightDepth, int n) const;
-  void SampleSurfaceLeftBy(int column, int row, double y, double altitude, double bodyHeight,
-                           double otherAltitude, double& left, double& right, double& leftDepth,
-                           double& rightDepth, int n) const;
+  void SampleSurfaceRight(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                          double& left, double& right, double& leftDepth, double& rightDepth) const;
+  void SampleSurfaceLeft(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                         double& left, double& right, double& leftDepth, double& rightDepth) const;
+  void SampleSurfaceRightBy(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                            double& left, double& right, double& leftDepth, double& rightDepth, int n) const;
+  void SampleSurfaceLeftBy(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                           double& left, double& right, double& leftDepth, double& rightDepth, int n) const;
   // Surfaces where two rows meet (back before front).
-  void SampleSurfaceNextRow(int column, int row, double x, double altitude, double xOffset,
-                            double bodyHeight, double otherAltitude, double& back, double& front) const;
-  void SampleSurfacePrevRow(int column, int row, double x, double altitude, double xOffset,
-                            double bodyHeight, double otherAltitude, double& back, double& front) const;
-  void SampleSurfaceNextRowBy(int column, int row, double x, double altitude, double xOffset,
-                              double bodyHeight, double otherAltitude, double& back, double& front,
-                              int n) const;
-  void SampleSurfacePrevRowBy(int column, int row, double x, double altitude, double xOffset,
-                              double bodyHeight, double otherAltitude, double& back, double& front,
-                              int n) const;
+  void SampleSurfaceNextRow(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                            double otherAltitude, double& back, double& front) const;
+  void SampleSurfacePrevRow(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                            double otherAltitude, double& back, double& front) const;
+  void SampleSurfaceNextRowBy(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                              double otherAltitude, double& back, double& front, int n) const;
+  void SampleSurfacePrevRowBy(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                              double otherAltitude, double& back, double& front, int n) const;
 
   // The ground under the body box moved by (dx, dy).
   void ProbeMove(double dx, double dy, ProbeResult& result, const Status& chara);
@@ -191,8 +185,7 @@ class Stage {
   // MOVE.
   std::vector<int16_t> moveTimer, moveFrame, moveTarget;
   std::vector<uint8_t> moveKind;
-  std::vector<int16_t> moveParam1, moveParam2, moveParam3, moveParam4, moveParam5, moveParam6,
-      moveParam7;
+  std::vector<int16_t> moveParam1, moveParam2, moveParam3, moveParam4, moveParam5, moveParam6, moveParam7;
   // The scenery objects of this frame, entry j for MOVEOBJECT line j (not owned).
   std::vector<Status*> objects;
   // This stage's sounds, sound n for MOVESOUND line n (owned; also listed in the stage-sound list).
@@ -223,10 +216,8 @@ class Stage {
   bool AirCovers(const Grid& grid, size_t i, int column, int row) const;
   int GroundCode(int column, int row, double altitude, int bodyHeight, const Grid& mapCodes,
                  const std::vector<Grid>& airCodes) const;
-  void SampleRowBorder(int leftColumn, int rightColumn, int row, double y, double leftAltitude,
-                       double rightAltitude, double bodyHeight, double& left, double& right,
-                       double& leftDepth, double& rightDepth) const;
-  void SampleDepthBorder(int column, int backRow, int frontRow, double x, double backAltitude,
-                         double frontAltitude, double xOffset, double bodyHeight, double& back,
-                         double& front) const;
+  void SampleRowBorder(int leftColumn, int rightColumn, int row, double y, double leftAltitude, double rightAltitude,
+                       double bodyHeight, double& left, double& right, double& leftDepth, double& rightDepth) const;
+  void SampleDepthBorder(int column, int backRow, int frontRow, double x, double backAltitude, double frontAltitude,
+                         double xOffset, double bodyHeight, double& back, double& front) const;
 };

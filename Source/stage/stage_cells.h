@@ -31,9 +31,7 @@ inline int32_t Column(double x, int32_t outsideLeft) {
 }
 
 // Row of a y position: mapRows - trunc((406 - y) / 4) - 1.
-inline int32_t Row(double y, int32_t mapRows) {
-  return Clamp32(int64_t(mapRows) - Trunc((406 - y) / 4) - 1);
-}
+inline int32_t Row(double y, int32_t mapRows) { return Clamp32(int64_t(mapRows) - Trunc((406 - y) / 4) - 1); }
 
 // The movement code's row: -1 for any depth behind the map's back edge.
 inline int32_t ProbeRow(double y, int32_t mapRows) {
@@ -42,9 +40,7 @@ inline int32_t ProbeRow(double y, int32_t mapRows) {
 }
 
 // Left edge of a column and front edge of a row, the position the placements give a cell.
-inline double CellX(int32_t column, int32_t outsideLeft) {
-  return double(int64_t(column) - outsideLeft) * 16;
-}
+inline double CellX(int32_t column, int32_t outsideLeft) { return double(int64_t(column) - outsideLeft) * 16; }
 inline double CellY(int32_t row, int32_t mapRows) { return 410 - double(int64_t(mapRows) - row) * 4; }
 
 // One draw of the shared generator scaled to a span: d x span / 32768, toward zero.

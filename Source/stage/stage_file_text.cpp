@@ -27,8 +27,7 @@ void FindMarker(const std::vector<std::string>& lines, std::string_view marker, 
   }
 }
 
-void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from,
-                    int32_t& index) {
+void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index) {
   for (size_t i = from < 0 ? 0 : size_t(from); i < lines.size(); ++i) {
     if (lines[i] == marker) {
       index = int32_t(i);
@@ -60,7 +59,7 @@ int32_t ParseInt32(std::string_view text, int base) {
     ++i;
   }
   auto digit = [base](char c) -> int {
-    int d = c >= '0' && c <= '9' ? c - '0'
+    int d = c >= '0' && c <= '9'   ? c - '0'
             : c >= 'a' && c <= 'z' ? c - 'a' + 10
             : c >= 'A' && c <= 'Z' ? c - 'A' + 10
                                    : 99;

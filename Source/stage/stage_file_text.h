@@ -16,8 +16,7 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // Sets `index` to the last line that equals `marker` exactly; leaves it when no line does.
 void FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index);
 // The first line at or after `from` that equals `marker`; leaves `index` when there is none.
-void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from,
-                    int32_t& index);
+void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index);
 
 // The line at `index`, or an empty line when the file has no such line.
 const std::string& LineAt(const std::vector<std::string>& lines, int64_t index);

@@ -33,7 +33,7 @@ std::string Format(const char* format, int32_t a, int32_t b) {
 Stage::Stage(int32_t stageNumber_, int32_t areaNumber, bool duel, bool variant_) {
   stageNumber = stageNumber_;
   variant = variant_ ? 1 : 0;
-  std::string path = duel      ? Format("Stages/DuelStage%d.txt", stageNumber_, 0)
+  std::string path = duel       ? Format("Stages/DuelStage%d.txt", stageNumber_, 0)
                      : variant_ ? Format("Stages/Stage%d-%ds.txt", stageNumber_, areaNumber)
                                 : Format("Stages/Stage%d-%d.txt", stageNumber_, areaNumber);
   ReadFile(path);
@@ -61,8 +61,8 @@ void Stage::ReadFile(const std::string& path) {
   }
   if (!file || readError) {
     // The message names neither the file nor the cause; the warning keeps both.
-    win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(), enc::Cp932(Format("枠　%d", 163, 0)).c_str(),
-                    win::MB_OK);
+    win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(),
+                    enc::Cp932(Format("枠　%d", 163, 0)).c_str(), win::MB_OK);
     loadFailed = 1;
     Warn(path + (file ? ": read error" : ": does not open"));
     return;
@@ -123,7 +123,9 @@ void Stage::ReadSections() {
     bool whole = int32_t(grid->size()) >= mapRows;
     for (int32_t r = 0; whole && r < mapRows; ++r) whole = int32_t((*grid)[size_t(r)].size()) >= mapColumns;
     if (!whole) {
-      Warn(std::string(grid == &heightGrid ? "HEIGHT" : grid == &slopeGrid ? "SLOPE" : "FLOOR") +
+      Warn(std::string(grid == &heightGrid  ? "HEIGHT"
+                       : grid == &slopeGrid ? "SLOPE"
+                                            : "FLOOR") +
            ": fewer cells than the map; the missing cells read as 0");
     }
   }

@@ -6,10 +6,10 @@
 
 namespace stagesound {
 
-constexpr int kDown = 10;    // "Sounds/down0.wav"
-constexpr int kJump = 15;    // "Sounds/jump.wav"
-constexpr int kOut = 34;     // "Sounds/out.wav"
-constexpr int kStun = 40;    // "Sounds/weapon13.wav"
+constexpr int kDown = 10;  // "Sounds/down0.wav"
+constexpr int kJump = 15;  // "Sounds/jump.wav"
+constexpr int kOut = 34;   // "Sounds/out.wav"
+constexpr int kStun = 40;  // "Sounds/weapon13.wav"
 
 inline void PlayAtChara(int slot, const Status& s) {
   if (EffectSound* sound = g_effectSounds[slot]) {

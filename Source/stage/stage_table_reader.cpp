@@ -257,7 +257,10 @@ void Stage::ReadGimmicks() {
     int target = moveTarget[i];
     bool bad = moveTimer[i] < 0 || size_t(moveTimer[i]) >= timeCounts.size();
     switch (moveKind[i]) {
-      case 0: case 1: case 2: case 3:
+      case 0:
+      case 1:
+      case 2:
+      case 3:
         bad = bad || target < 0 || size_t(target) >= moveObjectKind.size();
         if (moveKind[i] == 2) bad = bad || moveParam1[i] < 0 || size_t(moveParam1[i]) >= sounds.size();
         break;

@@ -11,8 +11,8 @@ int Near(int index, int64_t offset) { return stagecell::Clamp32(index + offset);
 }  // namespace
 
 void Stage::SampleRowBorder(int leftColumn, int rightColumn, int row, double y, double leftAltitude,
-                            double rightAltitude, double bodyHeight, double& left, double& right,
-                            double& leftDepth, double& rightDepth) const {
+                            double rightAltitude, double bodyHeight, double& left, double& right, double& leftDepth,
+                            double& rightDepth) const {
   int b = stagecell::Trunc(bodyHeight);
   double t = (406 - y) - 4.0 * (int64_t(mapRows) - row - 1);
   double lift;
@@ -40,16 +40,14 @@ void Stage::SampleDepthBorder(int column, int backRow, int frontRow, double x, d
   }
 }
 
-void Stage::SampleSurfaceRight(int column, int row, double y, double altitude, double bodyHeight,
-                               double otherAltitude, double& left, double& right, double& leftDepth,
-                               double& rightDepth) const {
+void Stage::SampleSurfaceRight(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                               double& left, double& right, double& leftDepth, double& rightDepth) const {
   SampleRowBorder(column, Near(column, 1), row, y, altitude, otherAltitude, bodyHeight, left, right, leftDepth,
                   rightDepth);
 }
 
-void Stage::SampleSurfaceLeft(int column, int row, double y, double altitude, double bodyHeight,
-                              double otherAltitude, double& left, double& right, double& leftDepth,
-                              double& rightDepth) const {
+void Stage::SampleSurfaceLeft(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                              double& left, double& right, double& leftDepth, double& rightDepth) const {
   SampleRowBorder(Near(column, -1), column, row, y, otherAltitude, altitude, bodyHeight, left, right, leftDepth,
                   rightDepth);
 }
@@ -61,31 +59,28 @@ void Stage::SampleSurfaceRightBy(int column, int row, double y, double altitude,
                   rightDepth);
 }
 
-void Stage::SampleSurfaceLeftBy(int column, int row, double y, double altitude, double bodyHeight,
-                                double otherAltitude, double& left, double& right, double& leftDepth,
-                                double& rightDepth, int n) const {
-  SampleRowBorder(Near(column, -int64_t(n)), column, row, y, otherAltitude, altitude, bodyHeight, left, right, leftDepth,
-                  rightDepth);
+void Stage::SampleSurfaceLeftBy(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,
+                                double& left, double& right, double& leftDepth, double& rightDepth, int n) const {
+  SampleRowBorder(Near(column, -int64_t(n)), column, row, y, otherAltitude, altitude, bodyHeight, left, right,
+                  leftDepth, rightDepth);
 }
 
-void Stage::SampleSurfaceNextRow(int column, int row, double x, double altitude, double xOffset,
-                                 double bodyHeight, double otherAltitude, double& back, double& front) const {
+void Stage::SampleSurfaceNextRow(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                                 double otherAltitude, double& back, double& front) const {
   SampleDepthBorder(column, row, Near(row, 1), x, altitude, otherAltitude, xOffset, bodyHeight, back, front);
 }
 
-void Stage::SampleSurfacePrevRow(int column, int row, double x, double altitude, double xOffset,
-                                 double bodyHeight, double otherAltitude, double& back, double& front) const {
+void Stage::SampleSurfacePrevRow(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                                 double otherAltitude, double& back, double& front) const {
   SampleDepthBorder(column, Near(row, -1), row, x, otherAltitude, altitude, xOffset, bodyHeight, back, front);
 }
 
-void Stage::SampleSurfaceNextRowBy(int column, int row, double x, double altitude, double xOffset,
-                                   double bodyHeight, double otherAltitude, double& back, double& front,
-                                   int n) const {
+void Stage::SampleSurfaceNextRowBy(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                                   double otherAltitude, double& back, double& front, int n) const {
   SampleDepthBorder(column, row, Near(row, n), x, altitude, otherAltitude, xOffset, bodyHeight, back, front);
 }
 
-void Stage::SampleSurfacePrevRowBy(int column, int row, double x, double altitude, double xOffset,
-                                   double bodyHeight, double otherAltitude, double& back, double& front,
-                                   int n) const {
+void Stage::SampleSurfacePrevRowBy(int column, int row, double x, double altitude, double xOffset, double bodyHeight,
+                                   double otherAltitude, double& back, double& front, int n) const {
   SampleDepthBorder(column, Near(row, -int64_t(n)), row, x, otherAltitude, altitude, xOffset, bodyHeight, back, front);
 }

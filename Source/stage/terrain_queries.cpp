@@ -21,8 +21,7 @@ bool Stage::InsideMap(int column, int row) const {
 bool Stage::AirCovers(const Grid& grid, size_t i, int column, int row) const {
   int64_t width = grid.empty() ? 0 : int64_t(grid[0].size());
   int64_t depth = int64_t(grid.size());
-  return column >= airColumns[i] && column < airColumns[i] + width && row >= airRows[i] &&
-         row < airRows[i] + depth;
+  return column >= airColumns[i] && column < airColumns[i] + width && row >= airRows[i] && row < airRows[i] + depth;
 }
 
 int Stage::GetHeightAt(int column, int row, double altitude, int bodyHeight) const {

@@ -170,7 +170,8 @@ TEST(ContentStages, CorruptedCopiesLoadWithoutHarm) {
       for (int kind = 0; kind <= 7; ++kind) {
         bad.moves.push_back({0, 0, 99, kind, {-3, -3, 9999, 9999, 5, 300, 300}});
         bad.moves.push_back({9999, 0, -1, kind, {0, 0, 0, 0, 0, 0, 0}});
-        bad.moves.push_back({int(bad.timers.size()) - 1, 5, int(bad.air.size()) - 1, kind, {0, 0, 40000, 40000, 1, 1, 1}});
+        bad.moves.push_back(
+            {int(bad.timers.size()) - 1, 5, int(bad.air.size()) - 1, kind, {0, 0, 40000, 40000, 1, 1, 1}});
       }
       bad.moveObjects.push_back({300, 9999, 65535, -65535, 0, 99999, 9, 9, {}});
       copies.push_back(stagegen::WriteStageFile(bad));
@@ -196,22 +197,42 @@ TEST(StageValidator, NamesWhatTheReaderTakesOnTrust) {
       {"no HEIGHT", [](auto& s) { s.heights.clear(); }},
       {"narrow map", [](auto& s) { s.outsideLeft = 4; }},
       {"colour scheme", [](auto& s) { s.fieldType2 = 10; }},
-      {"MOVE target", [](auto& s) {
+      {"MOVE target",
+       [](auto& s) {
          s.timers = {{10, 0, 1}};
          s.moves = {{0, 0, 3, 0, {}}};
        }},
-      {"MOVE rectangle", [](auto& s) {
+      {"MOVE rectangle",
+       [](auto& s) {
          s.timers = {{10, 0, 1}};
          s.moves = {{0, 0, -1, 4, {40, 0, 44, 0, 1, -1, -1}}};
        }},
       {"sound path", [](auto& s) { s.sounds = {"Sounds/" + std::string(89, 'a') + ".wav"}; }},
       {"sound outside", [](auto& s) { s.sounds = {"../x.wav"}; }},
-      {"follower box", [](auto& s) { s.followerAreas = {{3, 0, 0, 4, 2}}; }},
-      {"stand point in a pit", [](auto& s) { s.deleteAreas = {{0, 0, -5, 5, 5, 5}}; }},
-      {"exit to a missing stand row", [](auto& s) { s.areaChanges = {{{40, 0, 0, 43, 19, 64}, 0, 0, 3, 1}}; }},
-      {"exit to a missing file", [](auto& s) { s.areaChanges = {{{40, 0, 0, 43, 19, 64}, 4, 0, 0, 1}}; }},
-      {"warp destination", [](auto& s) { s.warps = {{{1, 1, 0, 3, 3, 9}, 0, {60, 1, 0}}}; }},
-      {"air object outside", [](auto& s) { s.air = {{43, 19, 40, {{1, 1}}, {{0, 0}}, {{0, 0}}}}; }},
+      {"follower box",
+       [](auto& s) {
+         s.followerAreas = {{3, 0, 0, 4, 2}};
+       }},
+      {"stand point in a pit",
+       [](auto& s) {
+         s.deleteAreas = {{0, 0, -5, 5, 5, 5}};
+       }},
+      {"exit to a missing stand row",
+       [](auto& s) {
+         s.areaChanges = {{{40, 0, 0, 43, 19, 64}, 0, 0, 3, 1}};
+       }},
+      {"exit to a missing file",
+       [](auto& s) {
+         s.areaChanges = {{{40, 0, 0, 43, 19, 64}, 4, 0, 0, 1}};
+       }},
+      {"warp destination",
+       [](auto& s) {
+         s.warps = {{{1, 1, 0, 3, 3, 9}, 0, {60, 1, 0}}};
+       }},
+      {"air object outside",
+       [](auto& s) {
+         s.air = {{43, 19, 40, {{1, 1}}, {{0, 0}}, {{0, 0}}}};
+       }},
       {"text with a comma", [](auto& s) { s.countryName = "a,b"; }},
       {"no CONNECT in area 0", [](auto& s) { s.connect.reset(); }},
       {"over-long line", [](auto& s) { s.introduction = std::string(600, 'x'); }},

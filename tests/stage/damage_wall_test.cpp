@@ -175,9 +175,9 @@ TEST(DamageWall, ScaldingWaterTakesHalfTheStaminaOnce) {
     double lastDamage;
     int hitType, movestate;
   } cases[] = {
-      {9, 0, false, 4, 5, 0, 3},  // jumps out
-      {9, 3, false, 4, 8, 0, 3},  // the pending 3 is not taken again, and its number is kept
-      {9, 3, true, 9, 3, 0, 3},   // the item spares the floor's damage; the pending damage stays counted once
+      {9, 0, false, 4, 5, 0, 3},   // jumps out
+      {9, 3, false, 4, 8, 0, 3},   // the pending 3 is not taken again, and its number is kept
+      {9, 3, true, 9, 3, 0, 3},    // the item spares the floor's damage; the pending damage stays counted once
       {1, 0, false, 5, 1, 11, 0},  // falls down: stamina from spirit
   };
   for (const Case& c : cases) {

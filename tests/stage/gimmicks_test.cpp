@@ -53,7 +53,8 @@ TEST(Gimmicks, RandomStartsDrawOnceAtLoad) {
   SeedRandom(321);
   int first = Random(), second = Random(), third = Random();
   SeedRandom(321);
-  auto stage = LoadBytes(height + Lines({"#TIMESTART#", ",100,-1,1,", ",0,-1,0,", ",50,ffff,0,", ",7,3,0,", "#TIMEEND#"}));
+  auto stage =
+      LoadBytes(height + Lines({"#TIMESTART#", ",100,-1,1,", ",0,-1,0,", ",50,ffff,0,", ",7,3,0,", "#TIMEEND#"}));
   EXPECT_EQ(stage->timeStarts, (std::vector<int16_t>{int16_t(first * 100 / 32768), 0, 0, 3}));
   EXPECT_EQ(stage->timeCounts, stage->timeStarts);
   EXPECT_EQ(stage->timeRepeats, (std::vector<uint8_t>{1, 0, 0, 0}));
@@ -166,7 +167,8 @@ TEST(Gimmicks, SoundsPlayAtTheirObject) {
 }
 
 TEST(Gimmicks, ShortLinesFollowTheValueRule) {
-  const std::string height = Lines({"#HEIGHTSTART#", ",0,", "#HEIGHTEND#", "#OUTSIDELEFTSTART#", ",2,", "#OUTSIDELEFTEND#"});
+  const std::string height =
+      Lines({"#HEIGHTSTART#", ",0,", "#HEIGHTEND#", "#OUTSIDELEFTSTART#", ",2,", "#OUTSIDELEFTEND#"});
   auto stage = LoadBytes(height + Lines({"#MOVEOBJECTSTART#", ",5,0,-1,0,0,0,0,1,", ",5,0,ffff,0,0,0,0,0,",
                                          "#MOVEOBJECTEND#", "#MOVESOUNDSTART#", ",Sounds/x.wav", "#MOVESOUNDEND#",
                                          "#MOVESTART#", ",0,3,ffff,4,2,5,3,5,8,-1,0,", "#MOVEEND#"}));

@@ -332,7 +332,7 @@ TEST(MoveChara, FloatingDependsOnKindDepthAndFloatCounter) {
     int kind, floor, counter;
     double floatZ;
   } cases[] = {
-      {3, 2, 10, 18}, {3, 2, 5, 16}, {3, 2, -1, 0},  // 32 deep
+      {3, 2, 10, 18}, {3, 2, 5, 16},  {3, 2, -1, 0},  // 32 deep
       {17, 1, 8, 14}, {17, 1, 0, 12}, {17, 0, 9, 0},  // 16 deep, then dry
       {1, 2, 10, 0},                                  // a person not knocked down does not float
   };

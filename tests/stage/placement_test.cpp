@@ -21,7 +21,8 @@ TEST(Placements, CellToPositionPerKindOfPoint) {
   // Stand row 0: columns outsideLeft, +2, -1 and the front row; row 1: the back row at height 0x20.
   desc.standPoints = {{{{kLeft, 5, 0}, {kLeft + 2, 5, 0}, {kLeft - 1, 5, 0}, {7, kRows - 1, 0}}},
                       {{{8, 0, 0x20}, {8, 0, 0}, {8, 0, 0}, {8, 0, 0}}}};
-  desc.bossPoints = {{{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}}, {{{9, 9, 9}, {kLeft - 1, 6, 0}, {1, 1, 1}, {1, 1, 1}}}};
+  desc.bossPoints = {{{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}},
+                     {{{9, 9, 9}, {kLeft - 1, 6, 0}, {1, 1, 1}, {1, 1, 1}}}};
   desc.duelPoints[5] = {kLeft - 1, 3, 2};
   desc.weaponPoints = {{kLeft - 1, 2, 1}};
   auto stage = Load(desc);
@@ -29,8 +30,10 @@ TEST(Placements, CellToPositionPerKindOfPoint) {
   struct Case {
     int side, row;
     double x, y, z;
-  } stands[] = {{1, 0, 0.0, RowY(5, kRows), 0},    {2, 0, 32.0, RowY(5, kRows), 0},
-                {3, 0, -16.0 + 0.001, RowY(5, kRows), 0}, {4, 0, 48.0, 406, 0},
+  } stands[] = {{1, 0, 0.0, RowY(5, kRows), 0},
+                {2, 0, 32.0, RowY(5, kRows), 0},
+                {3, 0, -16.0 + 0.001, RowY(5, kRows), 0},
+                {4, 0, 48.0, 406, 0},
                 {1, 1, 64.0, 410 - 4.0 * kRows, 64}};
   for (const Case& c : stands) {
     Status s;
@@ -140,11 +143,21 @@ TEST(Placements, FollowerCellsAreDrawnColumnFirstInsideTheBox) {
 TEST(StageTables, PointSectionsReadAFixedNumberOfValues) {
   const std::string height = Lines({"#HEIGHTSTART#", ",0,0,0,0,", "#HEIGHTEND#"});
   auto stage = LoadBytes(height + Lines({
-                                      "#STANDPOINTSTART#", ",1,2,0,3,2,0,5,2,0,7,2,0,", ",1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,",
-                                      "#STANDPOINTEND#", "#DUELSTANDPOINTSTART#",
-                                      ",0,1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,10,11,12,13,14,15,16,17,", ",9,9,9,",
-                                      "#DUELSTANDPOINTEND#", "#WEAPONTYPESTART#", ",1,", ",2,", "#WEAPONTYPEEND#",
-                                      "#WEAPONPOINTSTART#", ",3,4,5,", "#WEAPONPOINTEND#",
+                                      "#STANDPOINTSTART#",
+                                      ",1,2,0,3,2,0,5,2,0,7,2,0,",
+                                      ",1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,",
+                                      "#STANDPOINTEND#",
+                                      "#DUELSTANDPOINTSTART#",
+                                      ",0,1,2,3,4,5,6,7,8,9,a,b,c,d,e,f,10,11,12,13,14,15,16,17,",
+                                      ",9,9,9,",
+                                      "#DUELSTANDPOINTEND#",
+                                      "#WEAPONTYPESTART#",
+                                      ",1,",
+                                      ",2,",
+                                      "#WEAPONTYPEEND#",
+                                      "#WEAPONPOINTSTART#",
+                                      ",3,4,5,",
+                                      "#WEAPONPOINTEND#",
                                   }));
   EXPECT_EQ(stage->standPointCol, (Stage::Grid{{1, 3, 5, 7}, {1, 4, 7, 10}}));
   EXPECT_EQ(stage->standPointRow[0], (std::vector<int16_t>{2, 2, 2, 2}));
@@ -184,7 +197,8 @@ TEST(StageTables, ObjectDataAndFieldType) {
   EXPECT_EQ(stage->bossMusicOn, 1);
   EXPECT_EQ(stage->townspeopleOn, 1);
   // A colour scheme the game does not have is not handed on.
-  auto odd = LoadBytes(Lines({"#HEIGHTSTART#", ",0,", "#HEIGHTEND#", "#FIELDTYPESTART#", ",0,a,0,0,", "#FIELDTYPEEND#"}));
+  auto odd =
+      LoadBytes(Lines({"#HEIGHTSTART#", ",0,", "#HEIGHTEND#", "#FIELDTYPESTART#", ",0,a,0,0,", "#FIELDTYPEEND#"}));
   EXPECT_EQ(odd->fieldType2, 0);
   EXPECT_FALSE(odd->loadWarnings.empty());
 }

@@ -68,7 +68,7 @@ TEST(AreaChange, ADoorNeedsThePushOnlyToEnter) {
 
 TEST(AreaChange, BoxKindsAndEdges) {
   auto desc = FlatStage(40, kRows);
-  desc.areaChanges = {{{16, 3, 0, 18, 5, 8}, 2, 1, 0, 0},  // walk-in
+  desc.areaChanges = {{{16, 3, 0, 18, 5, 8}, 2, 1, 0, 0},   // walk-in
                       {{16, 3, 0, 18, 5, 8}, 3, 0, 1, 1}};  // door
   auto walkIn = desc;
   walkIn.areaChanges.resize(1);
@@ -104,7 +104,7 @@ TEST(AreaChange, BoxKindsAndEdges) {
 }
 
 TEST(AreaChange, ShopsAndExitsTogether) {
-  auto desc = FlatStage(40, kRows, 4);  // box columns 16..18: x 192 to 240
+  auto desc = FlatStage(40, kRows, 4);                      // box columns 16..18: x 192 to 240
   desc.areaChanges = {{{16, 3, 0, 18, 5, 8}, 2, 1, 5, 0}};  // walk-in exit
   stagegen::Shop side{{16, 3, 0, 18, 5, 8}, 3, 7, 2, {}};
   side.points = {{{1, 1, 1}, {2, 2, 2}, {2, 6, 5}, {4, 4, 4}}};

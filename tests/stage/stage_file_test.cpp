@@ -29,8 +29,10 @@ TEST(StageFile, NameComesFromDuelVariantStageAndArea) {
   struct Case {
     bool duel, variant;
     std::string file;
-  } cases[] = {{true, true, "Stages/DuelStage3.txt"}, {true, false, "Stages/DuelStage3.txt"},
-               {false, true, "Stages/Stage3-7s.txt"}, {false, false, "Stages/Stage3-7.txt"}};
+  } cases[] = {{true, true, "Stages/DuelStage3.txt"},
+               {true, false, "Stages/DuelStage3.txt"},
+               {false, true, "Stages/Stage3-7s.txt"},
+               {false, false, "Stages/Stage3-7.txt"}};
   for (const Case& c : cases) {
     TempDir dir;
     dir.Write(c.file, kHeight + Lines({"#OUTSIDELEFTSTART#", ",5,", "#OUTSIDELEFTEND#"}));
@@ -62,8 +64,9 @@ TEST(StageFile, RowsHoldTheValuesFollowedByAComma) {
   struct Case {
     std::string line;
     std::vector<int16_t> row;
-  } cases[] = {{",1,2,3", {1, 2}}, {",1,2,3,", {1, 2, 3}}, {"x,a,ff,", {10, 255}}, {"0,1b,", {27}},
-               {"", {}},           {"5", {}},             {",5", {}},             {",0,0,1f,", {0, 0, 31}}};
+  } cases[] = {
+      {",1,2,3", {1, 2}}, {",1,2,3,", {1, 2, 3}},  {"x,a,ff,", {10, 255}}, {"0,1b,", {27}}, {"", {}}, {"5", {}},
+      {",5", {}},         {",0,0,1f,", {0, 0, 31}}};
   for (const Case& c : cases) EXPECT_EQ(stagefile::ReadRow(c.line), c.row) << c.line;
 
   // Reads past the last comma give the text before the first comma, then start again.
@@ -80,11 +83,21 @@ TEST(StageFile, NumbersConvertLikeA32BitStrtol) {
     int32_t value;
     int16_t stored16;
   } cases[] = {
-      {"ffff", 16, 65535, -1},        {"10000", 16, 65536, 0},          {"80000000", 16, INT32_MAX, -1},
-      {"-80000001", 16, INT32_MIN, 0}, {" +0x1A", 16, 26, 26},            {"0x", 16, 0, 0},
-      {"zz", 16, 0, 0},               {"1f,", 16, 31, 31},               {"\t7", 16, 7, 7},
-      {"-1", 16, -1, -1},             {"12ab", 10, 12, 12},              {"0a", 10, 0, 0},
-      {"ffff", 10, 0, 0},             {"99999999999", 10, INT32_MAX, -1}, {"-65537", 10, -65537, -1},
+      {"ffff", 16, 65535, -1},
+      {"10000", 16, 65536, 0},
+      {"80000000", 16, INT32_MAX, -1},
+      {"-80000001", 16, INT32_MIN, 0},
+      {" +0x1A", 16, 26, 26},
+      {"0x", 16, 0, 0},
+      {"zz", 16, 0, 0},
+      {"1f,", 16, 31, 31},
+      {"\t7", 16, 7, 7},
+      {"-1", 16, -1, -1},
+      {"12ab", 10, 12, 12},
+      {"0a", 10, 0, 0},
+      {"ffff", 10, 0, 0},
+      {"99999999999", 10, INT32_MAX, -1},
+      {"-65537", 10, -65537, -1},
   };
   for (const Case& c : cases) {
     int32_t v = stagefile::ParseInt32(c.text, c.base);
@@ -94,14 +107,33 @@ TEST(StageFile, NumbersConvertLikeA32BitStrtol) {
 }
 
 TEST(StageFile, SectionsGiveTheMapSizeAndSingleValues) {
-  auto stage = LoadBytes(Lines({"#HEIGHTSTART#", ",1,2,3,4,", ",0,0,0,0,0,", ",0,0,0,0,", "#HEIGHTEND#",
-                                "#SLOPESTART#", ",0,", ",0,", ",0,", ",0,", "#SLOPEEND#", "#FLOORSTART#",
-                                ",9,", "#FLOORSTART#", "0,1b,", "#FLOOREND#", "#OUTSIDELEFTSTART#", ",2",
-                                "#OUTSIDELEFTEND#", "#ANITYPESTART#", ",fffe,", ",3,", "#ANITYPEEND#"}));
+  auto stage = LoadBytes(Lines({"#HEIGHTSTART#",
+                                ",1,2,3,4,",
+                                ",0,0,0,0,0,",
+                                ",0,0,0,0,",
+                                "#HEIGHTEND#",
+                                "#SLOPESTART#",
+                                ",0,",
+                                ",0,",
+                                ",0,",
+                                ",0,",
+                                "#SLOPEEND#",
+                                "#FLOORSTART#",
+                                ",9,",
+                                "#FLOORSTART#",
+                                "0,1b,",
+                                "#FLOOREND#",
+                                "#OUTSIDELEFTSTART#",
+                                ",2",
+                                "#OUTSIDELEFTEND#",
+                                "#ANITYPESTART#",
+                                ",fffe,",
+                                ",3,",
+                                "#ANITYPEEND#"}));
   EXPECT_EQ(stage->mapRows, 3);
   EXPECT_EQ(stage->mapColumns, 4);
-  EXPECT_EQ(stage->heightGrid[1].size(), 5u);  // a longer row is kept
-  EXPECT_EQ(stage->slopeGrid.size(), 4u);      // the map size comes from HEIGHT alone
+  EXPECT_EQ(stage->heightGrid[1].size(), 5u);        // a longer row is kept
+  EXPECT_EQ(stage->slopeGrid.size(), 4u);            // the map size comes from HEIGHT alone
   EXPECT_EQ(stage->floorGrid, (Stage::Grid{{27}}));  // after the later start marker; the 0 is a label
   EXPECT_EQ(stage->outsideLeft, 2);
   EXPECT_EQ(stage->aniType, -2);
@@ -127,8 +159,9 @@ TEST(StageFile, MissingOrReversedSectionsGiveEmptyTables) {
 }
 
 TEST(StageFile, AStageWithoutTerrainIsEmptyAndFailed) {
-  for (const std::string& bytes : {Lines({"#HEIGHTEND#", "#HEIGHTSTART#", ",1,2,"}), Lines({"#SHOPSTART#", ",1,", "#SHOPEND#"}),
-                                   Lines({"#HEIGHTSTART#", ",", "#HEIGHTEND#", "#STANDPOINTSTART#", ",1,2,3,", "#STANDPOINTEND#"})}) {
+  for (const std::string& bytes :
+       {Lines({"#HEIGHTEND#", "#HEIGHTSTART#", ",1,2,"}), Lines({"#SHOPSTART#", ",1,", "#SHOPEND#"}),
+        Lines({"#HEIGHTSTART#", ",", "#HEIGHTEND#", "#STANDPOINTSTART#", ",1,2,3,", "#STANDPOINTEND#"})}) {
     auto stage = LoadBytes(bytes);
     EXPECT_EQ(stage->loadFailed, 1);
     EXPECT_EQ(stage->mapColumns, 0);

@@ -55,7 +55,9 @@ inline std::unique_ptr<Stage> LoadBytes(const std::string& bytes, int stage = 0,
   return std::make_unique<Stage>(stage, area, false, false);
 }
 
-inline std::unique_ptr<Stage> Load(const stagegen::StageDesc& desc) { return LoadBytes(stagegen::WriteStageFile(desc)); }
+inline std::unique_ptr<Stage> Load(const stagegen::StageDesc& desc) {
+  return LoadBytes(stagegen::WriteStageFile(desc));
+}
 
 // The lines of a file, each ended by CR LF.
 inline std::string Lines(std::initializer_list<std::string> lines) {

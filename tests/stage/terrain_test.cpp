@@ -23,13 +23,29 @@ stagegen::AirObject Platform(int column, int row, int base, int width, int depth
 TEST(AirObjects, CoordinatesAndBlocksAreReadInOrder) {
   const std::string height = Lines({"#HEIGHTSTART#", ",0,0,0,0,", ",0,0,0,0,", "#HEIGHTEND#"});
   auto stage = LoadBytes(height + Lines({
-                                      "#AIROBJECTHEIGHTSTART#", ",8,8,8,", ",1,2,3,", "#AIROBJECTHEIGHTEND#",
-                                      "#AIROBJECTCOORDINATESTART#", ",1A,3,10,", ",1A,3,10", "", ",2,3",
-                                      ",0,0,FFFF,", "#AIROBJECTCOORDINATEEND#",  //
-                                      "#AIROBJECTSLOPESTART#", ",1,", "#AIROBJECTSLOPEEND#",
+                                      "#AIROBJECTHEIGHTSTART#",
+                                      ",8,8,8,",
+                                      ",1,2,3,",
+                                      "#AIROBJECTHEIGHTEND#",
+                                      "#AIROBJECTCOORDINATESTART#",
+                                      ",1A,3,10,",
+                                      ",1A,3,10",
+                                      "",
+                                      ",2,3",
+                                      ",0,0,FFFF,",
+                                      "#AIROBJECTCOORDINATEEND#",  //
+                                      "#AIROBJECTSLOPESTART#",
+                                      ",1,",
+                                      "#AIROBJECTSLOPEEND#",
                                       "unrelated line between the blocks",  //
-                                      "#AIROBJECTSLOPESTART#", ",2,", ",3,", ",4,", "#AIROBJECTSLOPEEND#",
-                                      "#AIROBJECTFLOORSTART#", ",8,8,8", "#AIROBJECTFLOOREND#",
+                                      "#AIROBJECTSLOPESTART#",
+                                      ",2,",
+                                      ",3,",
+                                      ",4,",
+                                      "#AIROBJECTSLOPEEND#",
+                                      "#AIROBJECTFLOORSTART#",
+                                      ",8,8,8",
+                                      "#AIROBJECTFLOOREND#",
                                   }));
   EXPECT_EQ(stage->airColumns, (std::vector<int16_t>{26, 26, 0, 2, 0}));
   EXPECT_EQ(stage->airRows, (std::vector<int16_t>{3, 3, 0, 3, 0}));
@@ -42,7 +58,7 @@ TEST(AirObjects, CoordinatesAndBlocksAreReadInOrder) {
   EXPECT_EQ(stage->airSlopeGrids[1], (Stage::Grid{{2}, {3}, {4}}));
   EXPECT_EQ(stage->airSlopeGrids[4], (Stage::Grid{{2}, {3}, {4}}));
   EXPECT_EQ(stage->airFloorGrids[0], (Stage::Grid{{8, 8}}));  // without the final comma: two values
-  EXPECT_FALSE(stage->loadWarnings.empty());  // the objects' grids differ in shape
+  EXPECT_FALSE(stage->loadWarnings.empty());                  // the objects' grids differ in shape
 }
 
 TEST(TerrainQueries, PlatformsAreGroundForABodyReachingAboveTheirUnderside) {
@@ -65,14 +81,14 @@ TEST(TerrainQueries, PlatformsAreGroundForABodyReachingAboveTheirUnderside) {
     double margin;
     int height, slope, floor, ceiling;
   } cases[] = {
-      {0, 0, 0, 32, 0, 40, 3, 2, 32},       // top 64 = underside: ceiling
-      {0, 0, 0, 32, 1, 42, 7, 5, 1024},     // the vertical speed in topMargin lifts the top past it
-      {0, 1, 0, 32, 0, 41, 7, 5, 1024},     // underside 62 < 64: ground
-      {2, 0, 0, 32, 0, 40, 3, 2, 1024},     // equal heights: the map wins
-      {3, 0, 0, 32, 0, 45, 9, 7, 1024},     // equal platform surfaces: the lower number wins
-      {4, 0, 0, 32, 0, 40, 3, 2, 40},       // bases 50 and 40 above the body
-      {-1, 0, 0, 32, 0, 512, 0, 0, 1024},   // outside the map
-      {0, 4, 0, 32, 0, 512, 0, 0, 1024},    //
+      {0, 0, 0, 32, 0, 40, 3, 2, 32},      // top 64 = underside: ceiling
+      {0, 0, 0, 32, 1, 42, 7, 5, 1024},    // the vertical speed in topMargin lifts the top past it
+      {0, 1, 0, 32, 0, 41, 7, 5, 1024},    // underside 62 < 64: ground
+      {2, 0, 0, 32, 0, 40, 3, 2, 1024},    // equal heights: the map wins
+      {3, 0, 0, 32, 0, 45, 9, 7, 1024},    // equal platform surfaces: the lower number wins
+      {4, 0, 0, 32, 0, 40, 3, 2, 40},      // bases 50 and 40 above the body
+      {-1, 0, 0, 32, 0, 512, 0, 0, 1024},  // outside the map
+      {0, 4, 0, 32, 0, 512, 0, 0, 1024},   //
   };
   for (const Case& c : cases) {
     stage->topMargin = c.margin;

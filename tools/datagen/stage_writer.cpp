@@ -102,8 +102,8 @@ std::string WriteStageFile(const StageDesc& s) {
   }
   std::vector<std::string> lines;
   for (const ObjectData& o : s.objects) {
-    lines.push_back(DataLine(HexAll({o.cellX, o.cellY, o.cellWidth, o.cellHeight, o.layerKind, o.column, o.row, o.z,
-                                     o.width, o.depth, o.height})));
+    lines.push_back(DataLine(HexAll(
+        {o.cellX, o.cellY, o.cellWidth, o.cellHeight, o.layerKind, o.column, o.row, o.z, o.width, o.depth, o.height})));
   }
   f.Section("OBJECTDATA", lines);
   lines.clear();
@@ -125,7 +125,8 @@ std::string WriteStageFile(const StageDesc& s) {
   for (const Point& p : s.weaponPoints) lines.push_back(PointsLine({p}));
   f.Section("WEAPONPOINT", lines);
   lines.clear();
-  for (const FollowerArea& a : s.followerAreas) lines.push_back(DataLine(HexAll({a.col1, a.row1, a.height, a.col2, a.row2})));
+  for (const FollowerArea& a : s.followerAreas)
+    lines.push_back(DataLine(HexAll({a.col1, a.row1, a.height, a.col2, a.row2})));
   f.Section("FOLLOWERAREA", lines);
   lines.clear();
   for (const Box& b : s.deleteAreas) lines.push_back(DataLine(BoxValues(b)));
@@ -194,18 +195,22 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
     return out;
   }
   auto checkGrid = [&](const Grid& grid, const char* name, int low, int high) {
-    if (int(grid.size()) != R) fail(std::string(name) + ": " + std::to_string(grid.size()) + " rows, the map has " + std::to_string(R));
+    if (int(grid.size()) != R)
+      fail(std::string(name) + ": " + std::to_string(grid.size()) + " rows, the map has " + std::to_string(R));
     for (size_t r = 0; r < grid.size(); ++r) {
-      if (int(grid[r].size()) != C) fail(std::string(name) + " row " + std::to_string(r) + ": not " + std::to_string(C) + " values");
+      if (int(grid[r].size()) != C)
+        fail(std::string(name) + " row " + std::to_string(r) + ": not " + std::to_string(C) + " values");
       for (int v : grid[r]) {
-        if (v < low || v > high) fail(std::string(name) + " row " + std::to_string(r) + ": value " + std::to_string(v) + " out of range");
+        if (v < low || v > high)
+          fail(std::string(name) + " row " + std::to_string(r) + ": value " + std::to_string(v) + " out of range");
       }
     }
   };
   checkGrid(s.heights, "HEIGHT", -32768, 512);
   checkGrid(s.slopes, "SLOPE", 0, 18);
   checkGrid(s.floors, "FLOOR", 0, 36);
-  if (s.outsideLeft < 0 || C - 2 * s.outsideLeft < 40) fail("fewer than 40 playable columns (640 pixels) between the margins");
+  if (s.outsideLeft < 0 || C - 2 * s.outsideLeft < 40)
+    fail("fewer than 40 playable columns (640 pixels) between the margins");
   if (s.aniType && (*s.aniType > -1 || *s.aniType < -6)) fail("ANITYPE not in -6..-1");
   auto inside = [&](const Point& p) { return p.column >= 0 && p.column < C && p.row >= 0 && p.row < R; };
   auto inBox = [](const Point& p, const Box& b) {
@@ -257,7 +262,8 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
     for (const Point& p : s.standPoints[r]) {
       if (!inside(p)) fail("STANDPOINT row " + std::to_string(r) + ": a point outside the map");
       for (const Box& b : entries) {
-        if (inBox(p, b)) fail("STANDPOINT row " + std::to_string(r) + ": a point inside an exit, shop, warp or pit box");
+        if (inBox(p, b))
+          fail("STANDPOINT row " + std::to_string(r) + ": a point inside an exit, shop, warp or pit box");
       }
     }
   }
@@ -296,7 +302,8 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
     if (!ordered(b)) fail("DELETEAREA: box bounds out of order");
   }
   for (const Timer& t : s.timers) {
-    if (t.limit < 1 || !Fits16(t.limit) || t.start < -1 || t.start >= t.limit) fail("TIME: limit below 1 or start outside it");
+    if (t.limit < 1 || !Fits16(t.limit) || t.start < -1 || t.start >= t.limit)
+      fail("TIME: limit below 1 or start outside it");
   }
   const int graphics = int(s.graphics.size());
   auto picture = [&](int n) { return n < 0 || n < graphics; };
@@ -306,7 +313,8 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
   for (const std::string& path : s.sounds) {
     bool outside = path.empty() || path.front() == '/' || path.find("..") != std::string::npos ||
                    path.find('\\') != std::string::npos;
-    if (path.size() > 99 || outside || path.size() < 4 || path.compare(path.size() - 4, 4, ".wav") != 0 || !SafeText(path)) {
+    if (path.size() > 99 || outside || path.size() < 4 || path.compare(path.size() - 4, 4, ".wav") != 0 ||
+        !SafeText(path)) {
       fail("MOVESOUND: path not a .wav of at most 99 characters inside the data folder: " + path);
     }
   }
@@ -376,7 +384,8 @@ std::vector<std::string> ValidatePack(const std::vector<StageDesc>& stages) {
     if (areaZero && !s.connect) out.push_back(s.name + ": an area-0 file needs CONNECT");
     if (s.connect) {
       for (int link : *s.connect) {
-        if (link != -1 && storyStages.count(link) == 0) out.push_back(s.name + ": CONNECT names stage " + std::to_string(link) + ", which has no area 0");
+        if (link != -1 && storyStages.count(link) == 0)
+          out.push_back(s.name + ": CONNECT names stage " + std::to_string(link) + ", which has no area 0");
       }
     }
     for (const AreaChange& a : s.areaChanges) {
@@ -385,7 +394,8 @@ std::vector<std::string> ValidatePack(const std::vector<StageDesc>& stages) {
       if (it == byName.end()) {
         out.push_back(s.name + ": AREACHANGE leads to " + target + ", which does not exist");
       } else if (a.standRow < 0 || a.standRow >= int(it->second->standPoints.size())) {
-        out.push_back(s.name + ": AREACHANGE names STANDPOINT row " + std::to_string(a.standRow) + " of " + target + ", which it lacks");
+        out.push_back(s.name + ": AREACHANGE names STANDPOINT row " + std::to_string(a.standRow) + " of " + target +
+                      ", which it lacks");
       }
     }
   }
@@ -481,13 +491,15 @@ std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error) {
       return fail("terrain before size");
     } else if (key == "height" || key == "slope" || key == "floor") {
       if (!need(5)) return fail(key + " C1 C2 R1 R2 VALUE");
-      if (!grid(key == "height" ? s.heights : key == "slope" ? s.slopes : s.floors)) return fail("cells outside the map");
+      if (!grid(key == "height" ? s.heights : key == "slope" ? s.slopes : s.floors))
+        return fail("cells outside the map");
     } else if (key == "ramp") {
       // Heights step by half the slope's rise per column, so the border surfaces meet.
       if (!need(6) || n[5] < 1 || n[5] > 10) return fail("ramp C1 C2 R1 R2 FIRSTHEIGHT CODE(1..10)");
       int code = n[5];
       int step = (2 << ((code - 1) % 5)) / 2 * (code <= 5 ? 1 : -1);
-      if (n[0] < 0 || n[2] < 0 || n[1] >= C || n[3] >= R || n[0] > n[1] || n[2] > n[3]) return fail("cells outside the map");
+      if (n[0] < 0 || n[2] < 0 || n[1] >= C || n[3] >= R || n[0] > n[1] || n[2] > n[3])
+        return fail("cells outside the map");
       for (int r = n[2]; r <= n[3]; ++r) {
         for (int c = n[0]; c <= n[1]; ++c) {
           s.heights[size_t(r)][size_t(c)] = n[4] + (c - n[0]) * step;
@@ -510,7 +522,11 @@ std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error) {
       // A platform of even height, with one slope and one floor code for all its cells.
       if (n.size() != 6 && n.size() != 8) return fail("air COLUMN ROW BASE WIDTH DEPTH HEIGHT [SLOPE FLOOR]");
       if (n[3] < 1 || n[4] < 1) return fail("air object without cells");
-      AirObject a{n[0], n[1], n[2], Filled(n[4], n[3], n[5]), Filled(n[4], n[3], n.size() == 8 ? n[6] : 0),
+      AirObject a{n[0],
+                  n[1],
+                  n[2],
+                  Filled(n[4], n[3], n[5]),
+                  Filled(n[4], n[3], n.size() == 8 ? n[6] : 0),
                   Filled(n[4], n[3], n.size() == 8 ? n[7] : 0)};
       s.air.push_back(a);
     } else if (key == "object") {
@@ -537,14 +553,16 @@ std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error) {
     } else if (key == "shop") {
       if (!need(21)) return fail("shop C1 R1 Z1 C2 R2 Z2 FACILITY GOODS KIND and four points");
       Shop shop{{n[0], n[1], n[2], n[3], n[4], n[5]}, n[6], n[7], n[8], {}};
-      for (int e = 0; e < 4; ++e) shop.points[size_t(e)] = {n[size_t(9 + 3 * e)], n[size_t(10 + 3 * e)], n[size_t(11 + 3 * e)]};
+      for (int e = 0; e < 4; ++e)
+        shop.points[size_t(e)] = {n[size_t(9 + 3 * e)], n[size_t(10 + 3 * e)], n[size_t(11 + 3 * e)]};
       s.shops.push_back(shop);
     } else if (key == "warp") {
       if (!need(10)) return fail("warp C1 R1 Z1 C2 R2 Z2 KIND COLUMN ROW HEIGHT");
       s.warps.push_back({{n[0], n[1], n[2], n[3], n[4], n[5]}, n[6], {n[7], n[8], n[9]}});
     } else if (key == "duel") {
       if (!need(24)) return fail("duel followed by eight points COLUMN ROW HEIGHT");
-      for (int k = 0; k < 8; ++k) s.duelPoints[size_t(k)] = {n[size_t(3 * k)], n[size_t(3 * k + 1)], n[size_t(3 * k + 2)]};
+      for (int k = 0; k < 8; ++k)
+        s.duelPoints[size_t(k)] = {n[size_t(3 * k)], n[size_t(3 * k + 1)], n[size_t(3 * k + 2)]};
     } else if (key == "timer") {
       if (!need(3)) return fail("timer LIMIT START REPEAT");
       s.timers.push_back({n[0], n[1], n[2]});
@@ -575,7 +593,8 @@ std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error) {
       std::istringstream parts(rest);
       Sprite sprite;
       parts >> sprite.kind >> sprite.x >> sprite.y >> sprite.width >> sprite.height;
-      if (!parts || sprite.width < 1 || sprite.height < 1 || sprite.x < 0 || sprite.y < 0) return fail("sprite KIND X Y WIDTH HEIGHT");
+      if (!parts || sprite.width < 1 || sprite.height < 1 || sprite.x < 0 || sprite.y < 0)
+        return fail("sprite KIND X Y WIDTH HEIGHT");
       recipe.sprites.push_back(sprite);
     } else {
       return fail("unknown directive " + key);
@@ -599,7 +618,8 @@ constexpr Rgb kKey{0, 200, 200};
 
 class Image {
  public:
-  Image(int width, int height, Rgb fill) : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
+  Image(int width, int height, Rgb fill)
+      : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
   void Set(int x, int y, Rgb c) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
   }
@@ -685,8 +705,10 @@ std::string DrawSectionPicture(const Recipe& recipe) {
   const int width = std::max(8, (C - 2 * s.outsideLeft) * 8);
   const int height = 200;
   Rgb skyTop = Cube(2, 3, 5), skyLow = Cube(3, 4, 5), hill = Cube(1, 3, 1), hillFar = Cube(2, 3, 2);
-  if (recipe.backdrop == "dusk") skyTop = Cube(3, 2, 3), skyLow = Cube(5, 3, 2), hill = Cube(2, 1, 1), hillFar = Cube(3, 2, 2);
-  if (recipe.backdrop == "night") skyTop = Cube(0, 0, 1), skyLow = Cube(0, 1, 2), hill = Cube(0, 1, 1), hillFar = Cube(0, 1, 2);
+  if (recipe.backdrop == "dusk")
+    skyTop = Cube(3, 2, 3), skyLow = Cube(5, 3, 2), hill = Cube(2, 1, 1), hillFar = Cube(3, 2, 2);
+  if (recipe.backdrop == "night")
+    skyTop = Cube(0, 0, 1), skyLow = Cube(0, 1, 2), hill = Cube(0, 1, 1), hillFar = Cube(0, 1, 2);
   Image image(width, height, skyTop);
   // World x of a picture column, screen y of a picture row: both doubled.
   const int horizon = (406 - 4 * R) / 2;
@@ -743,7 +765,8 @@ std::string DrawSectionPicture(const Recipe& recipe) {
       const int x0 = (a.column - s.outsideLeft) * 8, x1 = (a.column + W - s.outsideLeft) * 8;
       const int topSurface = 2 * (a.base + a.heights[0][0]);
       const int backY = 406 - 4 * (R - a.row);
-      const int slabTop = (backY - topSurface) / 2, slabFace = (front - topSurface) / 2, slabBottom = (front - 2 * a.base) / 2;
+      const int slabTop = (backY - topSurface) / 2, slabFace = (front - topSurface) / 2,
+                slabBottom = (front - 2 * a.base) / 2;
       image.Fill(x0, slabTop, x1 - x0, slabFace - slabTop, Cube(3, 3, 3));
       image.Fill(x0, slabFace, x1 - x0, slabBottom - slabFace, Cube(2, 2, 2));
       image.Fill(x0, slabBottom - 1, x1 - x0, 1, Cube(1, 1, 1));
@@ -915,7 +938,8 @@ bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::pa
     ok = WriteWhole(base.string() + ".txt", WriteStageFile(r.stage)) && ok;
     ok = WriteWhole(base.string() + ".bmp", DrawSectionPicture(r)) && ok;
     ok = WriteWhole(base.string() + "_Object.bmp", DrawObjectPicture(r)) && ok;
-    for (const SoundRecipe& sound : r.synthSounds) ok = WriteWhole(output / sound.path, SynthesiseSound(sound.kind)) && ok;
+    for (const SoundRecipe& sound : r.synthSounds)
+      ok = WriteWhole(output / sound.path, SynthesiseSound(sound.kind)) && ok;
   }
   if (!ok) log << "stages: a file could not be written\n";
   return ok;
