@@ -174,6 +174,11 @@ TEST(StageTables, PointSectionsReadAFixedNumberOfValues) {
   auto missing = LoadBytes(Lines({"#HEIGHTSTART#", ",4,5,6,7,8,9,a,b,", "#HEIGHTEND#"}));
   // Past the last comma the reads give the empty text after it, then the empty label, then start again.
   EXPECT_EQ(missing->duelPointCol, (std::vector<int16_t>{4, 7, 0xa, 0, 6, 9, 0, 5}));
+  // A start marker on the file's last line leaves no line to read: eight points at the first cell.
+  auto last = LoadBytes(Lines({"#HEIGHTSTART#", ",4,5,", "#HEIGHTEND#", "#DUELSTANDPOINTSTART#"}));
+  EXPECT_EQ(last->duelPointCol, std::vector<int16_t>(8, 0));
+  EXPECT_EQ(last->duelPointZ, std::vector<int16_t>(8, 0));
+  EXPECT_FALSE(last->loadWarnings.empty());
 }
 
 TEST(StageTables, ObjectDataAndFieldType) {
