@@ -1,5 +1,4 @@
-// The stage-file reader over arbitrary bytes, followed by a few frames of what play asks of the stage
-// it built: every table index the file gave must stay inside what the stage holds.
+// The stage-file reader over arbitrary bytes, followed by a few frames of play on the stage it built.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,21 +11,28 @@
 #include "chara/status.h"
 #include "stage/stage.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The stage reads "Stages/Stage0-0.txt" from the working folder: work in a folder of our own.
-  char pattern[] = "/tmp/fuzz-stage-XXXXXX";
-  if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
-  std::filesystem::create_directories("Stages");
-  return 0;
+namespace {
+
+// The stage reads "Stages/Stage0-0.txt" from the working folder: each input is read in a folder of
+// our own, and the fuzzer's own folder (its corpus, its findings) is restored afterwards.
+const std::filesystem::path& WorkFolder() {
+  static const std::filesystem::path folder = [] {
+    char pattern[] = "/tmp/fuzz-stage-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    std::filesystem::create_directories(std::filesystem::path(pattern) / "Stages");
+    return std::filesystem::path(pattern);
+  }();
+  static const bool cleanup = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(WorkFolder(), ignored);
+  }) == 0;
+  (void)cleanup;
+  return folder;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (std::FILE* file = std::fopen("Stages/Stage0-0.txt", "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
-  Stage stage(0, 0, false, false);
-  if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
+// A few frames of what play asks of the stage: every table index the file gave must stay inside
+// what the stage holds.
+void Exercise(Stage& stage) {
   Status scenery;
   scenery.backType = 0;
   for (int frame = 0; frame < 3; ++frame) {
@@ -55,5 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stage.PlaceAtShopPoint(s, 0);
     }
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(WorkFolder());
+  if (std::FILE* file = std::fopen("Stages/Stage0-0.txt", "wb")) {
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+  Stage stage(0, 0, false, false);
+  std::filesystem::current_path(home);
+  if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
+  Exercise(stage);
   return 0;
 }
