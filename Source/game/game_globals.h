@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t g_difficulty;         // story difficulty 0..6
-extern int32_t g_attackLevel;        // overall attack, defence and hardness levels 0..4
+extern int32_t g_difficulty;   // story difficulty 0..6
+extern int32_t g_attackLevel;  // overall attack, defence and hardness levels 0..4
 extern int32_t g_defenceLevel;
 extern int32_t g_hardnessLevel;
 extern uint8_t g_learnTechniques;    // special moves can be learnt

@@ -227,7 +227,7 @@ void CScreenStage::RecreateFont() {
   logFont = gdi::LOGFONT{};
   logFont.lfWeight = 400;
   logFont.lfCharSet = 128;
-  logFont.lfQuality = 2;             // proof quality
+  logFont.lfQuality = 2;            // proof quality
   logFont.lfPitchAndFamily = 0x31;  // fixed pitch, modern family
   font = gdi::CreateFontIndirect(&logFont);
   gdi::SelectObject(backDC, font);

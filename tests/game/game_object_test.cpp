@@ -8,11 +8,11 @@
 #include "game/game_globals.h"
 #include "game/graphics/game_palette.h"
 #include "game/screen_stage.h"
+#include "platform/window.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
 #include "shell/picture_info.h"
 #include "shell/startup_objects.h"
-#include "platform/window.h"
 #include "shell/winmain.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
@@ -99,8 +99,10 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
 TEST(GameObject, BackBufferOfTheGdiDrawingMode) {
   for (int dib : {0, 1}) {
     TempDir dir;
-    dir.Write("system.txt", "#SCREENMODESTART#\r\n,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n"
-                            "#WINDOWSIZEEND#\r\n#DRAWSTART#\r\n,1,0," + std::to_string(dib) + ",\r\n#DRAWEND#\r\n");
+    dir.Write("system.txt",
+              "#SCREENMODESTART#\r\n,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n"
+              "#WINDOWSIZEEND#\r\n#DRAWSTART#\r\n,1,0," +
+                  std::to_string(dib) + ",\r\n#DRAWEND#\r\n");
     RunFrames(dir, 1, [dib](CScreenStage& s) {
       EXPECT_EQ(s.backInfo.bmWidth, 640);
       EXPECT_EQ(s.backInfo.bmHeight, 480);
@@ -164,8 +166,8 @@ TEST(GameObject, PaletteFileGivesTheColourTable) {
 TEST(GameObject, ColourTableWithoutAPaletteFile) {
   std::array<gdi::RGBQUAD, 256> table = GamePalette({});
   for (int k = 0; k < 248; ++k) EXPECT_EQ(table[size_t(k)], (gdi::RGBQUAD{255, 255, 255, 0})) << k;
-  const gdi::RGBQUAD fixed[8] = {{250, 0, 250, 0}, {250, 250, 250, 0}, {4, 4, 4, 0},     {100, 120, 250, 0},
-                                 {200, 200, 200, 0}, {200, 200, 0, 0}, {0, 0, 0, 0}, {255, 255, 255, 0}};
+  const gdi::RGBQUAD fixed[8] = {{250, 0, 250, 0},   {250, 250, 250, 0}, {4, 4, 4, 0}, {100, 120, 250, 0},
+                                 {200, 200, 200, 0}, {200, 200, 0, 0},   {0, 0, 0, 0}, {255, 255, 255, 0}};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(table[size_t(248 + k)], fixed[k]) << 248 + k;
   // Rows for the fixed entries have no effect.
   std::vector<std::vector<int32_t>> rows(256, std::vector<int32_t>{9, 9, 9});

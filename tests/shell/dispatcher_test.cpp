@@ -82,8 +82,7 @@ TEST(Dispatcher, StartOpensAndClosesThePauseWithTheMusic) {
                      EXPECT_EQ(s.viewSlide, -16);  // the pause menu's frame already ran
                    }},
                   {7, [](CScreenStage& s) { EXPECT_EQ(s.mode, 2); }},  // 2P is not playing
-                  {9,
-                   [](CScreenStage& s) {
+                  {9, [](CScreenStage& s) {
                      EXPECT_EQ(s.mode, 0);
                      EXPECT_TRUE(s.bgm->IsPlaying());
                      delete s.bgm;

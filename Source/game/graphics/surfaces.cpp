@@ -46,11 +46,16 @@ void CScreenStage::FillDibHeader() {
 void CScreenStage::LoadPalette() {
   if (!ReadTextLines("Datas/palette.txt")) return;
   FindSection("#PALETTEDATASTART#", "#PALETTEDATAEND#");
-  const int32_t count = SectionLineCount();
-  g_paletteRows.assign(size_t(count), {});
-  for (int32_t r = 0; r < count; ++r)
-    g_paletteRows[size_t(r)] = datafile::ValuesA<int32_t>(fileLines[size_t(sectionStart + 1 + r)], ',');
+  g_paletteRows = PaletteRows(fileLines);
   FreeLines();
+}
+
+std::vector<std::vector<int32_t>> PaletteRows(const std::vector<std::string>& lines) {
+  const datafile::Section section = datafile::FindSection(lines, "#PALETTEDATASTART#", "#PALETTEDATAEND#");
+  std::vector<std::vector<int32_t>> rows(size_t(section.Count()));
+  for (int32_t r = 0; r < section.Count(); ++r)
+    rows[size_t(r)] = datafile::ValuesA<int32_t>(lines[size_t(section.First() + r)], ',');
+  return rows;
 }
 
 void CScreenStage::CreateBackBufferAndFont() {
