@@ -499,6 +499,7 @@ class CScreenStage : public CScreen {
   std::array<uint8_t, 4> playerFlags{};
   uint8_t keyCapturing = 0;
   std::vector<int32_t> setupCandidates;
+  std::vector<int32_t> takenMembers;  // positions in setupCandidates taken so far in the player set-up
   // Player numbers whose fighters reached an area exit this frame.
   std::vector<int32_t> areaChangePlayers;
   int32_t hudSlide = 0;
