@@ -85,11 +85,6 @@ class CScreenStage : public CScreen {
   void LoadPictureSheets();
   void CreateStartupObjects();
   void FinishDrawingSurfaces();
-  // The engine drawing mode's surfaces behind the back buffer.
-  void CreateEngineSurfaces();
-  void AttachEngineBackBuffer();
-  void DetachEngineBackBuffer();
-  void ReleaseEngineSurfaces();
   // The parts of the start-up objects that belong to other subsystems' classes.
   void CreateCalculateStatus();
   void CreatePainters();

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "catalogue/party.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
-#include "game/pending.h"
 #include "game/screen_stage.h"
 #include "menu/title_stage.h"
 #include "platform/encoding.h"
@@ -122,7 +122,7 @@ void ResetGame(CScreenStage& s) {
   s.outsiders.clear();
   for (Party* record : s.parties)
     if (record) records.insert(record);
-  for (Party* record : records) DestroyParty(record);
+  for (Party* record : records) delete record;
   s.parties.clear();
 }
 

@@ -183,7 +183,7 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
     EXPECT_EQ(s.pictureInfo[7].bmWidth, 2);
     EXPECT_EQ(s.pictureInfo[3].bmWidth, 0);
     EXPECT_EQ(s.faceGraphics[0]->holderInfo.bmWidth, 0);
-    gdi::HBITMAP back = s.backBitmap;
+    gdi::HBITMAP back = s.backDC->bitmap;
     s.ClearFrame();  // a blank frame in place of the title's
     for (gdi::HDC source : {s.stringDC, s.faceDC, s.faceGraphics[0]->holderDC, s.charaActionDC, s.mapDC}) {
       gdi::BitBlt(s.backDC, 0, 0, 640, 480, source == s.stringDC ? s.stringMaskDC : source, 0, 0, gdi::SRCPAINT);

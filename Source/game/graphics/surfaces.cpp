@@ -9,6 +9,7 @@
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "platform/window.h"
+#include "shell/engine_surfaces.h"
 #include "shell/picture_info.h"
 #include "shell/startup_objects.h"
 #include "shell/system_settings.h"
@@ -30,9 +31,8 @@ gdi::RGBQUAD Quad(uint8_t r, uint8_t g, uint8_t b) {
 }  // namespace
 
 void CScreenStage::CreateDrawingSurfaces() {
-  renderTarget = nullptr;
-  drawSurface = nullptr;
-  if (g_drawMode == 0) CreateEngineSurfaces();
+  // Both surfaces null; in the engine drawing mode the device's back buffer and the offscreen surface.
+  CreateEngineSurfaces(*this, lastResult);
 }
 
 void CScreenStage::FillDibHeader() {
@@ -60,7 +60,7 @@ std::vector<std::vector<int32_t>> PaletteRows(const std::vector<std::string>& li
 
 void CScreenStage::CreateBackBufferAndFont() {
   if (g_drawMode == 0) {
-    AttachEngineBackBuffer();
+    OpenEngineBackDC(*this, lastResult);
   } else {
     if (g_dibBackBuffer) {
       g_dibHeader.biWidth = kBackWidth;
@@ -125,7 +125,7 @@ void CScreenStage::BuildColorTable() {
 }
 
 void CScreenStage::FinishDrawingSurfaces() {
-  if (g_drawMode == 0) DetachEngineBackBuffer();
+  if (g_drawMode == 0) CloseEngineBackDC(*this, lastResult);
   const int height = g_systemSettings.screenMode != 0 ? 15 : win::GetSystemMetrics(win::SM_CYSCREEN) * 15 / 480;
   static const std::string face = enc::Cp932("ＭＳ ゴシック");
   OstevranText2DInitFont(text2D->handle, g_pDevice, height, 0, face.c_str());
