@@ -13,7 +13,9 @@
 #include "com/com_action.h"
 #include "game/screen_stage.h"
 #include "menu/title_stage.h"
+#include "platform/d3d9.h"
 #include "platform/encoding.h"
+#include "platform/window.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
 #include "shell/inputconvert.h"
@@ -21,6 +23,7 @@
 #include "shell/sound.h"
 #include "shell/sound_device.h"
 #include "shell/system_settings.h"
+#include "shell/winmain.h"
 #include "text/string_chara.h"
 
 namespace {
@@ -252,6 +255,31 @@ void Draw(CScreenStage& s) {
   if (s.modeFrame >= kBlinkShownFrom) white.DrawString(s.backDC, CursorMark(), kCursorX, kItemTop + kRowHeight * s.cursorY);
 }
 
+void Warn(const char* utf8Text) {
+  static const std::string caption = enc::Cp932("警告");
+  win::MessageBox(nullptr, enc::Cp932(utf8Text).c_str(), caption.c_str(), win::MB_OK);
+}
+
+// The engine drawing mode draws on the offscreen surface through `backDC` inside the device's scene,
+// then copies the surface onto the device's back buffer. A step that fails is reported and the frame
+// goes on; the frame's end closes the scene and presents.
+void BeginEngineFrame(CScreenStage& s) {
+  s.lastResult = g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle),
+                                  d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f, 0);
+  if (d3d::FAILED(s.lastResult)) Warn("画面の解放に失敗");
+  s.lastResult = g_pDevice->BeginScene();
+  if (d3d::FAILED(s.lastResult)) Warn("シーンの開始に失敗");
+  s.lastResult = s.getDCResult = s.drawSurface->GetDC(&s.backDC);
+  if (d3d::FAILED(s.lastResult)) Warn("デバイスの取得に失敗");
+}
+
+void EndEngineFrame(CScreenStage& s) {
+  s.lastResult = s.drawSurface->ReleaseDC(s.backDC);
+  if (d3d::FAILED(s.lastResult)) Warn("サーフェスの解放に失敗");
+  s.lastResult = g_pDevice->StretchRect(s.drawSurface, nullptr, s.renderTarget, nullptr, d3d::D3DTEXF_NONE);
+  if (d3d::FAILED(s.lastResult)) s.lastResult = g_pDevice->GetRenderTargetData(s.drawSurface, s.renderTarget);
+}
+
 }  // namespace
 
 void CScreenStage::TitleMenu() {
@@ -272,9 +300,9 @@ void CScreenStage::TitleMenu() {
   if (cursorY < 0) cursorY = 0;
   if (cursorY > kItemCount - 1) cursorY = kItemCount - 1;
 
-  // STAND-IN until the engine drawing mode has its Direct3D device: in that mode the back buffer is a
-  // plain memory picture for now, so the title draws into it as in the GDI mode; the device's clear,
-  // scene and surface copy come with the device.
+  const bool engineFrame = g_drawMode == 0 && g_pDevice && drawSurface && renderTarget;
+  if (engineFrame) BeginEngineFrame(*this);
   Draw(*this);
-  if (g_drawMode == 0) OstevranText2DBegin(text2D ? text2D->handle : nullptr, 48);
+  if (engineFrame) EndEngineFrame(*this);
+  if (g_drawMode == 0) OstevranText2DBegin(text2D->handle, 48);
 }

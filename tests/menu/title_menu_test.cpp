@@ -9,6 +9,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/screen_stage.h"
+#include "platform/d3d9.h"
 #include "menu/title_fixture.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound.h"
@@ -17,6 +18,7 @@
 #include "support/temp_dir.h"
 
 using namespace title_fixture;
+using testing_support::CurrentHeadless;
 using testing_support::InProcessRun;
 using testing_support::RunInProcess;
 using testing_support::TempDir;
@@ -333,6 +335,44 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                  EXPECT_TRUE(s.party.empty() && s.outsiders.empty() && s.parties.empty());
                  EXPECT_TRUE(s.partyComActions.empty() && s.outsiderComActions.empty());
                }}});
+  }
+}
+
+// In the engine drawing mode the title draws on the offscreen surface and copies it to the device's
+// back buffer. A device step that fails is reported once and the frame still reaches the device.
+TEST_F(TitleMenu, EngineModeReportsAFailedStepAndStillShowsTheTitle) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;  // before frame 3
+    std::vector<std::string> messages;
+  };
+  gdi::HDC lent = nullptr;
+  const Case cases[] = {
+      {"nothing fails", [] {}, {}},
+      {"a scene left open", [] { g_pDevice->BeginScene(); }, {"警告: シーンの開始に失敗"}},
+      {"the drawing surface lent out", [&] { g_pScreen->drawSurface->GetDC(&lent); }, {"警告: デバイスの取得に失敗"}},
+      {"no stretch copy", [] { g_pDevice->SetStretchRectSupportedForTesting(false); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    MakeTitleData(dir.path());
+    dir.Write("system.txt",
+              "#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n#DRAWSTART#\r\n,0,1,1,\r\n"
+              "#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n");
+    RunTitle(dir, 4, "", {{3, [&](CScreenStage&) { c.spoil(); }},
+                          {4, [&](CScreenStage& s) {
+                             ASSERT_NE(g_pDevice, nullptr);
+                             EXPECT_EQ(CurrentHeadless().messages(), c.messages);
+                             EXPECT_FALSE(g_pDevice->inScene());
+                             EXPECT_FALSE(s.drawSurface->dcLent());
+                             EXPECT_EQ(s.lastResult, d3d::D3D_OK);
+                             const gdi::Bitmap& shown = s.renderTarget->bitmap();
+                             const PixelAt frame = [&shown](int32_t x, int32_t y) { return shown.PixelValue(x, y) & 0xFFFFFF; };
+                             EXPECT_EQ(frame(10, 10), kBackground);
+                             EXPECT_EQ(frame(10, 100), kPanel);
+                             EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);
+                           }}});
   }
 }
 
