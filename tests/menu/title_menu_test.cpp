@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "catalogue/party.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
@@ -311,7 +312,11 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                  s.outsiders = {new CountedChara(charasDeleted)};
                  s.partyComActions = {new CountedPlanner(plannersDeleted), nullptr};
                  s.outsiderComActions = {new CountedPlanner(plannersDeleted)};
-                 s.parties.assign(4, nullptr);
+                 // Both members belong to the first record; the sanitizer build sees every record
+                 // freed once.
+                 s.parties = {new Party, new Party, nullptr, new Party};
+                 s.party[0]->status->party = s.parties[0];
+                 s.party[2]->status->party = s.parties[0];
                }},
               {confirmFrame + 1, [&](CScreenStage& s) {
                  if (downs == 2) {
@@ -319,10 +324,13 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                    EXPECT_EQ(charasDeleted + plannersDeleted, 0);
                    EXPECT_EQ(s.party.size(), 3u);
                    EXPECT_EQ(s.parties.size(), 4u);
+                   EXPECT_EQ(s.party[0]->status->party, s.parties[0]);
                    for (Chara* chara : s.party) delete chara;
                    for (Chara* chara : s.outsiders) delete chara;
                    for (COMAction* planner : s.partyComActions) delete planner;
                    for (COMAction* planner : s.outsiderComActions) delete planner;
+                   for (Party* record : s.parties) delete record;
+                   s.parties.clear();
                    s.party.clear();
                    s.outsiders.clear();
                    s.partyComActions.clear();
