@@ -48,6 +48,12 @@ PixelAt BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }
 
+// The game object leaves its music to the end of the process; a test run ends it itself.
+void DropMusic(CScreenStage& s) {
+  delete s.bgm;
+  s.bgm = nullptr;
+}
+
 bool SelectSounds() {
   EffectSound* select = g_effectSounds[23];
   if (!select) return false;
@@ -212,6 +218,7 @@ TEST_F(TitleMenu, EachItemEntersItsModeWithWhatItExpects) {
                  EXPECT_EQ(frame(10, 100), kPanel);
                  EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);
                  EXPECT_EQ(CountColour(frame, kCursorX, kItemTop + kRowHeight * s.cursorY, 16, 16, kPanel), 256);
+                 DropMusic(s);
                }}});
   }
 }
@@ -251,6 +258,7 @@ TEST_F(TitleMenu, StartWithDownOnContinueEntersTheLoadScreenOneRowLower) {
                                                          EXPECT_EQ(s.mode, -4);
                                                          EXPECT_EQ(s.cursorY, 2);
                                                          EXPECT_TRUE(SelectSounds());
+                                                         DropMusic(s);
                                                        }}});
 }
 
@@ -335,6 +343,7 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                    s.outsiders.clear();
                    s.partyComActions.clear();
                    s.outsiderComActions.clear();
+                   DropMusic(s);
                    return;
                  }
                  EXPECT_EQ(s.mode, downs == 0 ? -5 : -4);
@@ -342,6 +351,7 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                  EXPECT_EQ(plannersDeleted, 2);
                  EXPECT_TRUE(s.party.empty() && s.outsiders.empty() && s.parties.empty());
                  EXPECT_TRUE(s.partyComActions.empty() && s.outsiderComActions.empty());
+                 DropMusic(s);
                }}});
   }
 }
