@@ -252,7 +252,8 @@ void Draw(CScreenStage& s) {
   for (int row = 0; row < kItemCount; ++row)
     white.DrawString(s.backDC, ItemTexts()[size_t(row)], kItemX, kItemTop + kRowHeight * row);
   DrawMixedText(white, s.backDC, EditionLine(), 144, 368);
-  if (s.modeFrame >= kBlinkShownFrom) white.DrawString(s.backDC, CursorMark(), kCursorX, kItemTop + kRowHeight * s.cursorY);
+  if (s.modeFrame >= kBlinkShownFrom)
+    white.DrawString(s.backDC, CursorMark(), kCursorX, kItemTop + kRowHeight * s.cursorY);
 }
 
 void Warn(const char* utf8Text) {

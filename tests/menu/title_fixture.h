@@ -102,7 +102,8 @@ class GbkReference {
   int Mismatches(const PixelAt& at, int32_t x, int32_t y) const {
     int wrong = 0;
     for (int32_t dy = 0; dy < 16; ++dy)
-      for (int32_t dx = 0; dx < 16 * cells_; ++dx) wrong += at(x + dx, y + dy) != (bitmap_->PixelValue(dx, dy) & 0xFFFFFF);
+      for (int32_t dx = 0; dx < 16 * cells_; ++dx)
+        wrong += at(x + dx, y + dy) != (bitmap_->PixelValue(dx, dy) & 0xFFFFFF);
     return wrong;
   }
   // White pixels of the reference's cell k.

@@ -10,8 +10,8 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/screen_stage.h"
-#include "platform/d3d9.h"
 #include "menu/title_fixture.h"
+#include "platform/d3d9.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound.h"
 #include "shell/winmain.h"
@@ -114,9 +114,9 @@ TEST_F(TitleMenu, FirstActingPlayerAloneDrivesTheFrame) {
     TempDir dir;
     MakeTitleData(dir.path());
     RunTitle(dir, 4, c.script, {{3, [&](CScreenStage& s) {
-                                  EXPECT_EQ(s.mode, c.mode) << c.name;
-                                  EXPECT_EQ(s.cursorY, c.cursorY) << c.name;
-                                }}});
+                                   EXPECT_EQ(s.mode, c.mode) << c.name;
+                                   EXPECT_EQ(s.cursorY, c.cursorY) << c.name;
+                                 }}});
   }
 }
 
@@ -186,15 +186,12 @@ TEST_F(TitleMenu, EachItemEntersItsModeWithWhatItExpects) {
                  EXPECT_EQ(s.setupCandidates.empty(), c.candidatesEmptied);
                  EXPECT_EQ(s.takenMembers.empty(), c.takenEmptied);
                  EXPECT_EQ(s.specialItems.empty(), c.specialItemsEmptied);
-                 const bool staging[] = {s.saveSlotSummary.saveSlotExists.empty(),
-                                         s.saveSlotSummary.saveSlotNames.empty(),
-                                         s.loadedCharaData.names.empty(),
-                                         s.loadedPlayerData.bag.empty(),
-                                         s.loadedEfficacyData.onText.empty(),
-                                         s.loadedEventData.progress3.empty(),
-                                         s.loadedEventData.listTexts.empty(),
-                                         s.loadedAreaData.empty(),
-                                         s.loadedExpandEventData.empty()};
+                 const bool staging[] = {
+                     s.saveSlotSummary.saveSlotExists.empty(), s.saveSlotSummary.saveSlotNames.empty(),
+                     s.loadedCharaData.names.empty(),          s.loadedPlayerData.bag.empty(),
+                     s.loadedEfficacyData.onText.empty(),      s.loadedEventData.progress3.empty(),
+                     s.loadedEventData.listTexts.empty(),      s.loadedAreaData.empty(),
+                     s.loadedExpandEventData.empty()};
                  for (bool emptied : staging) EXPECT_EQ(emptied, c.stagingEmptied);
                  if (c.keysCopied) {
                    EXPECT_EQ(s.joystickPlayersEdit, s.joystickPlayers);
@@ -253,13 +250,13 @@ TEST_F(TitleMenu, EditModeStartsTheMenuMusicAndF1ComesBack) {
 // and then move the cursor of the load screen down once.
 TEST_F(TitleMenu, StartWithDownOnContinueEntersTheLoadScreenOneRowLower) {
   dir_.Write("Datas/Save4.txt", "");
-  RunTitle(dir_, 4, "2 press Space\n2 press Down\n", {{1, [](CScreenStage& s) { EXPECT_EQ(s.cursorY, 1); }},
-                                                      {3, [](CScreenStage& s) {
-                                                         EXPECT_EQ(s.mode, -4);
-                                                         EXPECT_EQ(s.cursorY, 2);
-                                                         EXPECT_TRUE(SelectSounds());
-                                                         DropMusic(s);
-                                                       }}});
+  RunTitle(dir_, 4, "2 press Space\n2 press Down\n",
+           {{1, [](CScreenStage& s) { EXPECT_EQ(s.cursorY, 1); }}, {3, [](CScreenStage& s) {
+                                                                      EXPECT_EQ(s.mode, -4);
+                                                                      EXPECT_EQ(s.cursorY, 2);
+                                                                      EXPECT_TRUE(SelectSounds());
+                                                                      DropMusic(s);
+                                                                    }}});
 }
 
 // A chara that counts its deletions.
@@ -378,19 +375,20 @@ TEST_F(TitleMenu, EngineModeReportsAFailedStepAndStillShowsTheTitle) {
     dir.Write("system.txt",
               "#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n#DRAWSTART#\r\n,0,1,1,\r\n"
               "#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n");
-    RunTitle(dir, 4, "", {{3, [&](CScreenStage&) { c.spoil(); }},
-                          {4, [&](CScreenStage& s) {
-                             ASSERT_NE(g_pDevice, nullptr);
-                             EXPECT_EQ(CurrentHeadless().messages(), c.messages);
-                             EXPECT_FALSE(g_pDevice->inScene());
-                             EXPECT_FALSE(s.drawSurface->dcLent());
-                             EXPECT_EQ(s.lastResult, d3d::D3D_OK);
-                             const gdi::Bitmap& shown = s.renderTarget->bitmap();
-                             const PixelAt frame = [&shown](int32_t x, int32_t y) { return shown.PixelValue(x, y) & 0xFFFFFF; };
-                             EXPECT_EQ(frame(10, 10), kBackground);
-                             EXPECT_EQ(frame(10, 100), kPanel);
-                             EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);
-                           }}});
+    RunTitle(dir, 4, "",
+             {{3, [&](CScreenStage&) { c.spoil(); }},
+              {4, [&](CScreenStage& s) {
+                 ASSERT_NE(g_pDevice, nullptr);
+                 EXPECT_EQ(CurrentHeadless().messages(), c.messages);
+                 EXPECT_FALSE(g_pDevice->inScene());
+                 EXPECT_FALSE(s.drawSurface->dcLent());
+                 EXPECT_EQ(s.lastResult, d3d::D3D_OK);
+                 const gdi::Bitmap& shown = s.renderTarget->bitmap();
+                 const PixelAt frame = [&shown](int32_t x, int32_t y) { return shown.PixelValue(x, y) & 0xFFFFFF; };
+                 EXPECT_EQ(frame(10, 10), kBackground);
+                 EXPECT_EQ(frame(10, 100), kPanel);
+                 EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);
+               }}});
   }
 }
 

@@ -60,7 +60,8 @@ TEST(TitleScreen, ShowsTheItemsInChineseAndBlinksTheCursorOnTheFirstItem) {
 
   // Shown on frames 15 to 30 of every 32 (the counter runs before the drawing), only on its row.
   EXPECT_GT(CursorInk(frame, 0), 0);
-  for (int row = 1; row < 5; ++row) EXPECT_EQ(CountColour(frame, kCursorX, kItemTop + kRowHeight * row, 16, 16, kPanel), 256);
+  for (int row = 1; row < 5; ++row)
+    EXPECT_EQ(CountColour(frame, kCursorX, kItemTop + kRowHeight * row, 16, 16, kPanel), 256);
   EXPECT_EQ(CountColour(shots.Frame10(), kCursorX, kItemTop, 16, 16, kPanel), 256);
 }
 
