@@ -12,6 +12,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
+#include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "shell/body_graphic.h"
 #include "shell/effect_sound.h"
@@ -232,7 +233,7 @@ void CScreenStage::RecreateFont() {
   logFont.lfCharSet = 128;
   logFont.lfQuality = 2;            // proof quality
   logFont.lfPitchAndFamily = 0x31;  // fixed pitch, modern family
-  font = gdi::CreateFontIndirect(&logFont);
+  font = KeptToEnd(gdi::CreateFontIndirect(&logFont));  // the font outlives the game object
   gdi::SelectObject(backDC, font);
   gdi::SetBkMode(backDC, gdi::TRANSPARENT);
 }
