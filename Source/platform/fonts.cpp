@@ -1,8 +1,252 @@
 #include "platform/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "platform/encoding.h"
+#include "platform/raster_internal.h"
+
 namespace gdi {
+namespace {
+
+constexpr int kDefaultHeight = 16;  // what a height of 0 gives
+constexpr int32_t kDownwards = 2700;
+
+enum class Family { SansMono, Sans, Serif };
+
+struct FaceKey {
+  Family family;
+  bool bold;
+  bool operator<(const FaceKey& other) const {
+    return std::pair(int(family), bold) < std::pair(int(other.family), other.bold);
+  }
+};
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0) made = nullptr;
+    return made;
+  }();
+  return library;
+}
+
+const char* FamilyName(Family family) {
+  switch (family) {
+    case Family::SansMono: return "Noto Sans Mono CJK SC";
+    case Family::Sans: return "Noto Sans CJK SC";
+    case Family::Serif: return "Noto Serif CJK SC";
+  }
+  return "Noto Sans CJK SC";
+}
+
+// The face fontconfig picks for a family, opened once and kept for the rest of the run. Null when
+// neither fontconfig nor FreeType can give one.
+FT_Face OpenFace(FaceKey key) {
+  static std::map<FaceKey, FT_Face> faces;
+  auto found = faces.find(key);
+  if (found != faces.end()) return found->second;
+  FT_Face face = nullptr;
+  if (FT_Library library = Library()) {
+    // Fontconfig keeps its configuration until it is told to let go of it, at exit.
+    static const bool releasedAtExit = std::atexit(FcFini) == 0;
+    (void)releasedAtExit;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, key.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) face = nullptr;
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+  }
+  if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", FamilyName(key.family));
+  faces[key] = face;
+  return face;
+}
+
+// The ink of one character at a pixel size: positions relative to the pen on the baseline.
+struct Glyph {
+  int left = 0, top = 0, width = 0, rows = 0;
+  std::vector<uint8_t> ink;  // 1 where the coverage reaches half
+  bool at(int x, int y) const { return ink[size_t(y) * size_t(width) + size_t(x)] != 0; }
+};
+
+bool RenderGlyph(FT_Face face, char32_t code, int pixelWidth, int pixelHeight, Glyph& out) {
+  if (!face || pixelWidth <= 0 || pixelHeight <= 0) return false;
+  const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(code));
+  if (index == 0) return false;
+  if (FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight)) != 0) return false;
+  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return false;
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  out.left = face->glyph->bitmap_left;
+  out.top = face->glyph->bitmap_top;
+  out.width = int(bitmap.width);
+  out.rows = int(bitmap.rows);
+  out.ink.assign(size_t(out.width) * size_t(out.rows), 0);
+  for (int y = 0; y < out.rows; ++y) {
+    const uint8_t* row = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
+    for (int x = 0; x < out.width; ++x) out.ink[size_t(y) * size_t(out.width) + size_t(x)] = row[x] >= 128;
+  }
+  return true;
+}
+
+// The baseline of an em of `size` pixels: CJK faces draw their characters in the em box from 0.12 em
+// below the baseline to 0.88 em above it, so a cell of one em holds them whole.
+int Ascent(int size) { return (size * 880 + 500) / 1000; }
+
+// The characters of a GBK text: the code point and whether it took two bytes (full-width).
+struct Character {
+  char32_t code;
+  bool wide;
+};
+
+std::vector<Character> DecodeGbk(std::string_view bytes) {
+  const std::string utf8 = enc::GbkToUtf8(bytes);
+  std::vector<Character> out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = uint8_t(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (int k = 1; k < length && i + size_t(k) < utf8.size(); ++k) code = (code << 6) | (uint8_t(utf8[i + k]) & 0x3F);
+    i += size_t(length);
+    // A byte that does not decode stands for a narrow cell without a picture.
+    if (code == 0xFFFD) out.push_back({0, false});
+    else out.push_back({code, code >= 0x80});
+  }
+  return out;
+}
+
+// In a column of upright characters, dashes, brackets and the like lie along the column, and the small
+// full stops and commas stand in the upper right of their cell, as vertical faces draw them.
+bool LiesInColumn(char32_t code) {
+  static constexpr std::u32string_view kLying = U"ー－～〜—―…‥（）「」『』【】《》〈〉［］｛｝〔〕＜＞＝";
+  return kLying.find(code) != std::u32string_view::npos;
+}
+bool StandsUpperRight(char32_t code) {
+  static constexpr std::u32string_view kUpperRight = U"、。，．";
+  return kUpperRight.find(code) != std::u32string_view::npos;
+}
+
+bool FaceNameHas(const std::string& name, std::string_view part) { return name.find(part) != std::string::npos; }
+
+Family FamilyOf(const std::string& faceName) {
+  std::string lower = faceName;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(std::tolower(uint8_t(c))); });
+  // "明朝" in Shift-JIS or UTF-8, or a Latin spelling.
+  if (FaceNameHas(faceName, "\x96\xBE\x92\xA9") || FaceNameHas(faceName, "\xE6\x98\x8E\xE6\x9C\x9D") ||
+      FaceNameHas(lower, "mincho") || FaceNameHas(lower, "serif"))
+    return Family::Serif;
+  return Family::SansMono;
+}
+
+}  // namespace
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) { return logFont ? new Font(*logFont) : nullptr; }
-bool TextOut(HDC, int32_t, int32_t, const char*, int) { return true; }
+
+bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
+  if (!dc || !dc->bitmap || length < 0 || (length > 0 && !text)) return false;
+  const LOGFONT logFont = dc->font ? dc->font->logFont : LOGFONT{};
+  const std::string faceName(logFont.lfFaceName, strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName));
+  const bool uprightFace = !faceName.empty() && faceName[0] == '@';
+  const bool downwards = logFont.lfEscapement == kDownwards;
+  FT_Face face = OpenFace({FamilyOf(uprightFace ? faceName.substr(1) : faceName), logFont.lfWeight >= 600});
+
+  // The cell: `height` pixels across the line, each full-width character `emWidth` along it and each
+  // single-byte character half of that.
+  const int64_t rawHeight = logFont.lfHeight < 0 ? -int64_t(logFont.lfHeight) : logFont.lfHeight;
+  const int height = int(std::min<int64_t>(rawHeight == 0 ? kDefaultHeight : rawHeight, 4096));
+  const int emWidth = logFont.lfWidth > 0 ? int(std::min<int64_t>(2 * int64_t(logFont.lfWidth), 8192)) : height;
+
+  Bitmap& bitmap = *dc->bitmap;
+  // A point of the line (u along it from the start, v across it from the top of the cell) on the target.
+  auto place = [&](int64_t u, int64_t v) -> std::pair<int64_t, int64_t> {
+    return downwards ? std::pair(int64_t(x) - 1 - v, int64_t(y) + u) : std::pair(int64_t(x) + u, int64_t(y) + v);
+  };
+  auto plot = [&](int64_t u, int64_t v, uint32_t value) {
+    auto [px, py] = place(u, v);
+    if (px >= 0 && py >= 0 && px < bitmap.width() && py < bitmap.height())
+      bitmap.SetPixelValue(int32_t(px), int32_t(py), value);
+  };
+
+  const std::vector<Character> characters = DecodeGbk(std::string_view(text ? text : "", size_t(length)));
+  auto advance = [&](const Character& c) { return c.wide ? emWidth : emWidth / 2; };
+
+  int64_t lineLength = 0;
+  for (const Character& c : characters) lineLength += advance(c);
+  if (dc->bkMode == OPAQUE && lineLength > 0) {
+    const uint32_t background = detail::RgbToValue(bitmap, detail::ColorrefToRgb(dc->bkColor));
+    auto [x0, y0] = place(0, 0);
+    auto [x1, y1] = place(lineLength - 1, height - 1);
+    for (int64_t py = std::max<int64_t>(std::min(y0, y1), 0); py <= std::min<int64_t>(std::max(y0, y1), bitmap.height() - 1); ++py)
+      for (int64_t px = std::max<int64_t>(std::min(x0, x1), 0); px <= std::min<int64_t>(std::max(x0, x1), bitmap.width() - 1); ++px)
+        bitmap.SetPixelValue(int32_t(px), int32_t(py), background);
+  }
+
+  const uint32_t ink = detail::RgbToValue(bitmap, detail::ColorrefToRgb(dc->textColor));
+  int64_t pen = 0;
+  Glyph glyph;
+  for (const Character& c : characters) {
+    const int step = advance(c);
+    if (c.code > 0x20) {
+      if (downwards && uprightFace && c.wide && !LiesInColumn(c.code)) {
+        // Upright in the column: drawn as it stands, `height` wide and `step` tall, then laid onto the
+        // line so that the turn of the whole line sets it upright again.
+        if (RenderGlyph(face, c.code, height, step, glyph)) {
+          const bool upperRight = StandsUpperRight(c.code);
+          const int ascent = Ascent(step) - (upperRight ? step * 3 / 5 : 0);
+          const int left = glyph.left + (upperRight ? height / 2 : 0);
+          for (int gy = 0; gy < glyph.rows; ++gy)
+            for (int gx = 0; gx < glyph.width; ++gx)
+              if (glyph.at(gx, gy)) plot(pen + ascent - glyph.top + gy, height - 1 - (left + gx), ink);
+        }
+      } else if (RenderGlyph(face, c.code, emWidth, height, glyph)) {
+        const int ascent = Ascent(height);
+        for (int gy = 0; gy < glyph.rows; ++gy)
+          for (int gx = 0; gx < glyph.width; ++gx)
+            if (glyph.at(gx, gy)) plot(pen + glyph.left + gx, ascent - glyph.top + gy, ink);
+      }
+    }
+    pen += step;
+  }
+  return true;
+}
 
 }  // namespace gdi
+
+namespace plat {
+
+std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
+  if (size <= 0 || size > 1024) return std::nullopt;
+  gdi::Glyph glyph;
+  if (!gdi::RenderGlyph(gdi::OpenFace({gdi::Family::Sans, false}), code, size, size, glyph)) return std::nullopt;
+  std::vector<uint8_t> cell(size_t(size) * size_t(size), 0);
+  const int ascent = gdi::Ascent(size);
+  for (int gy = 0; gy < glyph.rows; ++gy)
+    for (int gx = 0; gx < glyph.width; ++gx) {
+      const int cx = glyph.left + gx, cy = ascent - glyph.top + gy;
+      if (glyph.at(gx, gy) && cx >= 0 && cy >= 0 && cx < size && cy < size) cell[size_t(cy) * size_t(size) + size_t(cx)] = 1;
+    }
+  return cell;
+}
+
+}  // namespace plat

@@ -1,7 +1,11 @@
-// Fonts and text output on the raster: logical fonts chosen by face name and drawn with FreeType.
+// Fonts and text output on the raster: logical fonts chosen by face name and drawn with FreeType from
+// the CJK faces that fontconfig finds (gothic and default faces: Noto Sans CJK; Mincho faces: Noto Serif
+// CJK). Every text is decoded as GBK, whatever character set the font names.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/raster.h"
 
@@ -21,8 +25,12 @@ struct LOGFONT {
   uint8_t lfClipPrecision = 0;
   uint8_t lfQuality = 0;
   uint8_t lfPitchAndFamily = 0;
-  char lfFaceName[32] = {};
+  char lfFaceName[32] = {};  // Shift-JIS bytes, as the game writes face names
 };
+
+constexpr uint8_t SHIFTJIS_CHARSET = 128;
+constexpr int32_t FW_NORMAL = 400;
+constexpr int32_t FW_BOLD = 700;
 
 class Font : public GdiObject {
  public:
@@ -32,7 +40,21 @@ class Font : public GdiObject {
 using HFONT = Font*;
 
 HFONT CreateFontIndirect(const LOGFONT* logFont);
-// Draws the bytes of a text with the context's font, text colour and background mode.
+
+// Draws the bytes of a text (decoded as GBK) with the context's font and text colour at the default
+// alignment: (x, y) is the top left of the first character cell. With an opaque background mode the
+// cells are first filled with the background colour. A height of 0 means 16 pixels; a width of 0 keeps
+// the characters square, another width w makes each full-width character 2w wide. An escapement of 2700
+// runs the text downwards in a column lfHeight pixels wide left of x; with a face name beginning with
+// "@" the full-width characters stand upright in that column, 2w (or lfHeight) pixels apart.
 bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length);
 
 }  // namespace gdi
+
+namespace plat {
+
+// One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel
+// (1 ink, 0 none), rows top-down. Nothing when no face has a picture for the character.
+std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size);
+
+}  // namespace plat

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/fonts.h"
 #include "platform/raster_internal.h"
 
 namespace gdi {
@@ -32,7 +33,7 @@ std::unordered_set<GdiObject*>& PendingDeletes() {
 
 bool HeldBy(const Dc* dc, const GdiObject* object) {
   return dc->bitmap == object || dc->brush == object || dc->pen == object ||
-         reinterpret_cast<const GdiObject*>(dc->font) == object;
+         static_cast<const GdiObject*>(dc->font) == object;
 }
 
 bool SelectedAnywhere(const GdiObject* object) {
@@ -87,7 +88,7 @@ void FillRect(Bitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t 
 // previous one was deleted while selected (it goes now if no other context holds it).
 template <class T>
 GdiObject* Swap(T*& slot, T* object) {
-  GdiObject* previous = reinterpret_cast<GdiObject*>(slot);
+  GdiObject* previous = static_cast<GdiObject*>(slot);
   slot = object;
   const bool deleted = PendingDeletes().count(previous) != 0;
   ReleaseIfPending(previous);
@@ -156,7 +157,7 @@ Dc::~Dc() {
   if (bitmap && bitmap->selectedInto == this) bitmap->selectedInto = nullptr;
   ReleaseIfPending(brush);
   ReleaseIfPending(pen);
-  ReleaseIfPending(reinterpret_cast<GdiObject*>(font));
+  ReleaseIfPending(static_cast<GdiObject*>(font));
 }
 
 HGDIOBJ GetStockObject(int which) {
@@ -204,8 +205,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     case ObjectKind::Pen:
       return Swap(dc->pen, static_cast<Pen*>(object));
     case ObjectKind::Font:
-      // Font (fonts.h) derives from GdiObject alone, so its GdiObject part sits at its start.
-      return Swap(dc->font, reinterpret_cast<Font*>(object));
+      return Swap(dc->font, static_cast<Font*>(object));
   }
   return nullptr;
 }

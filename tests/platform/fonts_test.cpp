@@ -1,0 +1,195 @@
+// Fonts on the raster: GBK texts drawn with the CJK faces, their placement, background modes, and
+// vertical columns.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "platform/fonts.h"
+#include "raster_fixtures.h"
+
+using namespace gdi;
+using raster_fixtures::Canvas;
+using raster_fixtures::Format;
+
+namespace {
+
+constexpr uint32_t kBackground = 0x102030;
+constexpr uint32_t kInk = 0xFFFFFF;
+
+LOGFONT Standard(int32_t height, int32_t width = 0) {
+  LOGFONT font;
+  font.lfHeight = height;
+  font.lfWidth = width;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = SHIFTJIS_CHARSET;
+  return font;
+}
+
+LOGFONT Vertical(int32_t height, int32_t width, const char* face) {
+  LOGFONT font = Standard(height, width);
+  font.lfEscapement = 2700;
+  font.lfWeight = FW_BOLD;
+  const std::string name = enc::Cp932(face);
+  std::memcpy(font.lfFaceName, name.data(), std::min(name.size(), sizeof font.lfFaceName - 1));
+  return font;
+}
+
+// A 32-bit canvas with a font selected, white text on a transparent background.
+struct Page {
+  Canvas canvas;
+  HFONT font = nullptr;
+  HGDIOBJ previous = nullptr;
+  Page(const LOGFONT& logFont, int32_t width = 240, int32_t height = 160) : canvas(Format::Rgb32, width, height) {
+    canvas.Fill(kBackground);
+    font = CreateFontIndirect(&logFont);
+    previous = SelectObject(canvas.dc, font);
+    SetTextColor(canvas.dc, RGB(255, 255, 255));
+    SetBkMode(canvas.dc, TRANSPARENT);
+  }
+  ~Page() {
+    SelectObject(canvas.dc, previous);
+    DeleteObject(font);
+  }
+  bool Draw(int32_t x, int32_t y, const std::string& bytes) {
+    return TextOut(canvas.dc, x, y, bytes.data(), int(bytes.size()));
+  }
+  // Ink pixels inside [x0, x1) × [y0, y1), and whether every changed pixel of the page lies there.
+  int InkIn(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    int count = 0;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) count += canvas.At(x, y) == kInk;
+    return count;
+  }
+  bool OnlyInside(int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    for (int32_t y = 0; y < canvas.bitmap->height(); ++y)
+      for (int32_t x = 0; x < canvas.bitmap->width(); ++x) {
+        const uint32_t pixel = canvas.At(x, y);
+        if (pixel != kBackground && (pixel != kInk || x < x0 || x >= x1 || y < y0 || y >= y1)) return false;
+      }
+    return true;
+  }
+};
+
+struct RowCase {
+  int32_t height;  // as given to the font
+  int32_t cell;    // the pixel size it stands for
+};
+
+TEST(Fonts, GbkTextsStandInCellsOfTheFontHeight) {
+  const std::vector<RowCase> cases = {{15, 15}, {0, 16}, {-20, 20}, {30, 30}};
+  const std::string text = enc::Gbk("继续游戏");
+  for (const RowCase& c : cases) {
+    Page page(Standard(c.height));
+    ASSERT_TRUE(page.Draw(10, 5, text));
+    EXPECT_TRUE(page.OnlyInside(10, 5, 10 + 4 * c.cell, 5 + c.cell)) << c.height;
+    for (int k = 0; k < 4; ++k) {
+      const int32_t left = 10 + k * c.cell;
+      EXPECT_GT(page.InkIn(left, 5, left + c.cell, 5 + c.cell), c.cell) << c.height << " character " << k;
+    }
+  }
+}
+
+TEST(Fonts, SingleByteCharactersTakeHalfACell) {
+  Page page(Standard(16));
+  ASSERT_TRUE(page.Draw(0, 0, "FPS = 60"));
+  EXPECT_TRUE(page.OnlyInside(0, 0, 8 * 8, 16));
+  for (int k : {0, 1, 2, 4, 6, 7}) EXPECT_GT(page.InkIn(8 * k, 0, 8 * k + 8, 16), 3) << k;
+  EXPECT_EQ(page.InkIn(24, 0, 32, 16), 0);  // the blank
+}
+
+TEST(Fonts, OpaqueModeFillsTheCellsFirst) {
+  Page page(Standard(15));
+  SetBkMode(page.canvas.dc, OPAQUE);
+  SetBkColor(page.canvas.dc, RGB(0, 0, 255));
+  SetTextColor(page.canvas.dc, RGB(255, 255, 0));
+  const std::string text = enc::Gbk("开始") + "AB";  // 15 + 15 + 7 + 7 pixels
+  ASSERT_TRUE(page.Draw(20, 30, text));
+  int yellow = 0;
+  for (int32_t y = 0; y < 160; ++y)
+    for (int32_t x = 0; x < 240; ++x) {
+      const uint32_t pixel = page.canvas.At(x, y);
+      const bool inside = x >= 20 && x < 64 && y >= 30 && y < 45;
+      if (!inside) {
+        ASSERT_EQ(pixel, kBackground) << x << "," << y;
+      } else {
+        ASSERT_TRUE(pixel == 0x0000FF || pixel == 0xFFFF00) << x << "," << y;
+      }
+      yellow += pixel == 0xFFFF00;
+    }
+  EXPECT_GT(yellow, 40);
+}
+
+TEST(Fonts, VerticalFacesRunDownwardsWithUprightCharacters) {
+  // A column 30 pixels wide left of x, each character 2 × 15 pixels below the last.
+  Page page(Vertical(30, 15, "@ＭＳ 明朝"), 240, 200);
+  ASSERT_TRUE(page.Draw(100, 20, enc::Gbk("特别出演")));
+  EXPECT_TRUE(page.OnlyInside(70, 20, 100, 140));
+  for (int k = 0; k < 4; ++k) EXPECT_GT(page.InkIn(70, 20 + 30 * k, 100, 50 + 30 * k), 30) << k;
+
+  // Upright: a character of the column is the same picture as the character written across.
+  LOGFONT serif = Standard(30, 15);
+  serif.lfWeight = FW_BOLD;
+  const std::string mincho = enc::Cp932("ＭＳ 明朝");
+  std::memcpy(serif.lfFaceName, mincho.data(), mincho.size());
+  Page horizontal(serif);
+  Page vertical(Vertical(30, 15, "@ＭＳ 明朝"));
+  const std::string one = enc::Gbk("继");
+  horizontal.Draw(0, 0, one);
+  vertical.Draw(30, 0, one);
+  EXPECT_GT(horizontal.InkIn(0, 0, 30, 30), 30);
+  EXPECT_EQ(horizontal.canvas.Values(), vertical.canvas.Values());
+}
+
+TEST(Fonts, EscapementAloneTurnsTheWholeLine) {
+  // Without the vertical face the line itself is turned a quarter clockwise: what stood at (u, v) in
+  // the line stands at (x - 1 - v, y + u).
+  Page horizontal(Standard(16));
+  LOGFONT turned = Standard(16);
+  turned.lfEscapement = 2700;
+  Page vertical(turned);
+  const std::string text = enc::Gbk("游戏") + "AB";
+  horizontal.Draw(0, 0, text);
+  vertical.Draw(100, 10, text);
+  int ink = 0;
+  for (int32_t v = 0; v < 16; ++v)
+    for (int32_t u = 0; u < 48; ++u) {
+      ASSERT_EQ(horizontal.canvas.At(u, v), vertical.canvas.At(100 - 1 - v, 10 + u)) << u << "," << v;
+      ink += horizontal.canvas.At(u, v) == kInk;
+    }
+  EXPECT_GT(ink, 50);
+  EXPECT_TRUE(vertical.OnlyInside(84, 10, 100, 58));
+}
+
+TEST(Fonts, FaceNamesChooseSansOrSerif) {
+  const std::string text = enc::Gbk("继续游戏");
+  LOGFONT gothic = Standard(24);
+  const std::string gothicName = enc::Cp932("ＭＳ ゴシック");
+  std::memcpy(gothic.lfFaceName, gothicName.data(), gothicName.size());
+  LOGFONT mincho = Standard(24);
+  const std::string minchoName = enc::Cp932("ＭＳ 明朝");
+  std::memcpy(mincho.lfFaceName, minchoName.data(), minchoName.size());
+  Page byDefault(Standard(24)), sans(gothic), serif(mincho);
+  for (Page* page : {&byDefault, &sans, &serif}) page->Draw(0, 0, text);
+  EXPECT_EQ(byDefault.canvas.Values(), sans.canvas.Values());
+  EXPECT_NE(sans.canvas.Values(), serif.canvas.Values());
+}
+
+TEST(Fonts, ASelectedFontDeletedGoesWhenDeselected) {
+  Canvas canvas(Format::Rgb32, 64, 32);
+  LOGFONT logFont = Standard(16);
+  HFONT first = CreateFontIndirect(&logFont);
+  HFONT second = CreateFontIndirect(&logFont);
+  HGDIOBJ original = SelectObject(canvas.dc, first);
+  EXPECT_TRUE(DeleteObject(first));  // still selected: it stays until deselected
+  const std::string text = enc::Gbk("游");
+  EXPECT_TRUE(TextOut(canvas.dc, 0, 0, text.data(), int(text.size())));
+  EXPECT_EQ(SelectObject(canvas.dc, second), nullptr);  // the deleted font is gone now
+  SelectObject(canvas.dc, original);
+  EXPECT_TRUE(DeleteObject(second));
+  EXPECT_FALSE(TextOut(canvas.dc, 0, 0, "x", -1));
+}
+
+}  // namespace
