@@ -46,9 +46,7 @@ inline std::vector<int16_t> StyleWeights(const std::vector<std::vector<int16_t>>
 
 // A name of a name list (a character, family or style name, or the name of person `index` of a
 // family), empty when there is none.
-inline std::string NameAt(const std::vector<std::string>* names, int64_t index) {
-  return names && InRange(index, names->size()) ? (*names)[size_t(index)] : std::string();
-}
+std::string NameAt(const std::vector<std::string>* names, int64_t index);
 inline std::string NameAt(const std::vector<std::string>& names, int64_t index) { return NameAt(&names, index); }
 
 }  // namespace tables
