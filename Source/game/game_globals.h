@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-extern int32_t g_difficulty;         // story difficulty 0..6
-extern int32_t g_attackLevel;        // overall attack, defence and hardness levels 0..4
+extern int32_t g_difficulty;   // story difficulty 0..6
+extern int32_t g_attackLevel;  // overall attack, defence and hardness levels 0..4
 extern int32_t g_defenceLevel;
 extern int32_t g_hardnessLevel;
 extern uint8_t g_learnTechniques;    // special moves can be learnt
@@ -14,11 +14,9 @@ extern uint8_t g_enemyAttackJudge;   // enemy attack judgement
 extern uint8_t g_statCap255;         // base attributes capped at 255 instead of 127
 extern uint8_t g_lowestDifficulty;   // lowest difficulty at which the party defeated an enemy
 extern uint8_t g_soloPlay;           // the game is played by a single fighter
-extern int32_t g_itemEffectTimer;    // frames left of the timed money effect
 extern uint8_t g_versus;             // versus play
 extern uint8_t g_host;               // versus play hosted by the arena
 extern uint8_t g_routePlanned;       // a computer route was planned in this frame
-extern uint8_t g_abilityType;        // growth tables: 0 individual, 1 team
 extern int32_t g_weaponMaxNum;       // most weapons on a stage at once; 8 until a game starts
 extern uint8_t g_bgmFlag;            // given to the music of a stage entry
 extern int32_t g_stageTimer;         // frames of the current stage section's clock

@@ -3,11 +3,15 @@
 
 #include <ctime>
 
+#include "catalogue/calculate_status.h"
+#include "catalogue/item_list.h"
 #include "game/game_globals.h"
 #include "game/keep_to_end.h"
 #include "platform/clock.h"
+#include "shell/engine_surfaces.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
+#include "text/text_table.h"
 
 CScreenStage::CScreenStage() {
   text2D = new OstevranDll::CText2D;
@@ -50,6 +54,9 @@ CScreenStage::CScreenStage() {
   g_bgmFlag = 0;
   RestoreDeviceObjects();
 }
+
+// The object on which the move names, move commands and key labels are looked up.
+void CScreenStage::CreateTextTable() { textTable = KeptToEnd(new TextTable); }
 
 void CScreenStage::SetNewGameDefaults() {
   mode = -1;
@@ -100,21 +107,66 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
-  for (gdi::HDC dc : {charaActionDC, faceDC, followerFaceDC, stageDC, stageObjectDC, systemDC, weaponDC, stringDC,
-                      stageMaskDC, stageObjectMaskDC, faceMaskDC, followerFaceMaskDC, weaponMaskDC,
-                      charaActionMaskDC, stringMaskDC, quendalteiDC, quendalteiMaskDC, mapDC, indoorDC,
-                      subCharacterDC, subCharacterMaskDC, namingDC, girlFaceDC, girlFaceMaskDC, titleDC, specialDC,
-                      specialMaskDC, blendDC})
+  for (gdi::HDC dc : {charaActionDC,
+                      faceDC,
+                      followerFaceDC,
+                      stageDC,
+                      stageObjectDC,
+                      systemDC,
+                      weaponDC,
+                      stringDC,
+                      stageMaskDC,
+                      stageObjectMaskDC,
+                      faceMaskDC,
+                      followerFaceMaskDC,
+                      weaponMaskDC,
+                      charaActionMaskDC,
+                      stringMaskDC,
+                      quendalteiDC,
+                      quendalteiMaskDC,
+                      mapDC,
+                      indoorDC,
+                      subCharacterDC,
+                      subCharacterMaskDC,
+                      namingDC,
+                      girlFaceDC,
+                      girlFaceMaskDC,
+                      titleDC,
+                      specialDC,
+                      specialMaskDC,
+                      blendDC})
     if (dc) gdi::DeleteDC(dc);
-  for (gdi::HBITMAP bitmap :
-       {charaActionBitmap, stageBitmap, stageObjectBitmap, faceBitmap, followerFaceBitmap, systemBitmap, weaponBitmap,
-        stringBitmap, stageMaskBitmap, stageObjectMaskBitmap, faceMaskBitmap, followerFaceMaskBitmap, weaponMaskBitmap,
-        charaActionMaskBitmap, stringMaskBitmap, quendalteiBitmap, quendalteiMaskBitmap, mapBitmap, indoorBitmap,
-        subCharacterBitmap, subCharacterMaskBitmap, namingBitmap, girlFaceBitmap, girlFaceMaskBitmap, titleBitmap,
-        specialBitmap, specialMaskBitmap, blendBitmap})
+  for (gdi::HBITMAP bitmap : {charaActionBitmap,
+                              stageBitmap,
+                              stageObjectBitmap,
+                              faceBitmap,
+                              followerFaceBitmap,
+                              systemBitmap,
+                              weaponBitmap,
+                              stringBitmap,
+                              stageMaskBitmap,
+                              stageObjectMaskBitmap,
+                              faceMaskBitmap,
+                              followerFaceMaskBitmap,
+                              weaponMaskBitmap,
+                              charaActionMaskBitmap,
+                              stringMaskBitmap,
+                              quendalteiBitmap,
+                              quendalteiMaskBitmap,
+                              mapBitmap,
+                              indoorBitmap,
+                              subCharacterBitmap,
+                              subCharacterMaskBitmap,
+                              namingBitmap,
+                              girlFaceBitmap,
+                              girlFaceMaskBitmap,
+                              titleBitmap,
+                              specialBitmap,
+                              specialMaskBitmap,
+                              blendBitmap})
     if (bitmap) gdi::DeleteObject(bitmap);
   if (brush) gdi::DeleteObject(brush);
-  ReleaseEngineSurfaces();
+  ReleaseEngineSurfaces(*this);
   // The other fields go with the object; the engine's text object goes last.
   delete text2D;
   text2D = nullptr;

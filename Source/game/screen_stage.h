@@ -85,11 +85,6 @@ class CScreenStage : public CScreen {
   void LoadPictureSheets();
   void CreateStartupObjects();
   void FinishDrawingSurfaces();
-  // The engine drawing mode's surfaces behind the back buffer.
-  void CreateEngineSurfaces();
-  void AttachEngineBackBuffer();
-  void DetachEngineBackBuffer();
-  void ReleaseEngineSurfaces();
   // The parts of the start-up objects that belong to other subsystems' classes.
   void CreateCalculateStatus();
   void CreatePainters();
@@ -144,38 +139,38 @@ class CScreenStage : public CScreen {
   void ResetArenaWork();
 
   // --- Mode methods, one frame each ---
-  void TitleMenu();             // -1
-  void PlayerSetupMenu();       // -2
-  void KeyConfigMenu();         // -3
-  void LoadGameMenu();          // -4
-  void OpeningScene();          // -5
-  void EndingScene();           // -6
-  void DuelSetupMenu();         // -7
-  void DuelResultMenu();        // -8
-  void EditMode();              // -9
+  void TitleMenu();                   // -1
+  void PlayerSetupMenu();             // -2
+  void KeyConfigMenu();               // -3
+  void LoadGameMenu();                // -4
+  void OpeningScene();                // -5
+  void EndingScene();                 // -6
+  void DuelSetupMenu();               // -7
+  void DuelResultMenu();              // -8
+  void EditMode();                    // -9
   void EnterDestination(int player);  // 1, step 0
-  void StageLoadingScreen();    // 1, step 1
-  void LoadStageSection();      // 1, step 2
-  void UpdatePauseMenu();       // 2
-  void ItemMenu();              // 3
-  void StatusMenu();            // 4
-  void GrowthMenu();            // 5
-  void SkillMenu();             // 6
-  void SpecialEquipMenu();      // 7
-  void SaveMenu();              // 8
-  void TacticsMenu();           // 9
-  void EstablishMenu();         // 10
-  void GameSettingMenu();       // 11
-  void ReviveTeams();           // 12
-  void TravelMap();             // 20
-  void NameEntry();             // 21
-  void PlayEventTalk();         // 30
-  void PlayEventFollowUp();     // 31
-  void PlayEventVisitor();      // 32
-  void Town();                  // 50
-  void SelectCompanions();      // 51
-  void SelectWeapons();         // 52
-  void BettingArena();          // 53
+  void StageLoadingScreen();          // 1, step 1
+  void LoadStageSection();            // 1, step 2
+  void UpdatePauseMenu();             // 2
+  void ItemMenu();                    // 3
+  void StatusMenu();                  // 4
+  void GrowthMenu();                  // 5
+  void SkillMenu();                   // 6
+  void SpecialEquipMenu();            // 7
+  void SaveMenu();                    // 8
+  void TacticsMenu();                 // 9
+  void EstablishMenu();               // 10
+  void GameSettingMenu();             // 11
+  void ReviveTeams();                 // 12
+  void TravelMap();                   // 20
+  void NameEntry();                   // 21
+  void PlayEventTalk();               // 30
+  void PlayEventFollowUp();           // 31
+  void PlayEventVisitor();            // 32
+  void Town();                        // 50
+  void SelectCompanions();            // 51
+  void SelectWeapons();               // 52
+  void BettingArena();                // 53
   void DrawStageFrame();
 
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====

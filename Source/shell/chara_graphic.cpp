@@ -2,8 +2,7 @@
 
 #include "shell/picture_making.h"
 
-void CharaGraphic::Composite(gdi::HDC picture, gdi::HDC background, int32_t width, int32_t height,
-                             gdi::COLORREF key) {
+void CharaGraphic::Composite(gdi::HDC picture, gdi::HDC background, int32_t width, int32_t height, gdi::COLORREF key) {
   // 1 where the picture shows the key colour.
   savedBkColor = gdi::SetBkColor(picture, key);
   gdi::HBITMAP keyBits = MonochromePicture(width, height);

@@ -9,10 +9,10 @@ class CharaGraphic {
   CharaGraphic(const CharaGraphic&) = delete;
   CharaGraphic& operator=(const CharaGraphic&) = delete;
 
-  gdi::HBRUSH fillBrush = nullptr;      // fills a box while the picture is built
-  gdi::HDC scratchDC = nullptr;         // the inverted mask while a picture is laid over another
+  gdi::HBRUSH fillBrush = nullptr;  // fills a box while the picture is built
+  gdi::HDC scratchDC = nullptr;     // the inverted mask while a picture is laid over another
   gdi::HBITMAP scratchBitmap = nullptr;
-  void* bits = nullptr;                 // pixel memory of the DIB section made last
+  void* bits = nullptr;  // pixel memory of the DIB section made last
   gdi::COLORREF savedBkColor = 0;
 
  protected:

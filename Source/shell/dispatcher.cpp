@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "game/game_globals.h"
-#include "game/pending.h"
 #include "game/screen_stage.h"
 #include "shell/effect_sound_table.h"
 #include "shell/game_random.h"
@@ -12,6 +11,7 @@
 #include "shell/keyinput.h"
 #include "shell/ostevran.h"
 #include "shell/sound.h"
+#include "text/speak_chara.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void CScreenStage::HandlePauseToggle() {
     PlayEffect(22);
     if (bgm) bgm->Pause();
     if (!speakers.empty() && speakers[0]) {
-      DestroyBalloon(speakers[0]);
+      delete speakers[0];
       speakers[0] = nullptr;
     }
     if (bgm2) bgm2->Pause();

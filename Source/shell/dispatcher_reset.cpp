@@ -4,18 +4,22 @@
 #include <cstdio>
 #include <set>
 
+#include "catalogue/family.h"
+#include "catalogue/item_list.h"
+#include "catalogue/party.h"
 #include "chara/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
-#include "game/pending.h"
+#include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "shell/body_graphic.h"
 #include "shell/effect_sound.h"
 #include "shell/sound.h"
 #include "shell/sound_device.h"
 #include "shell/startup_objects.h"
+#include "text/speak_chara.h"
 
 void CScreenStage::ReturnToTitle() {
   ResetModeAndCursors();
@@ -55,7 +59,7 @@ void CScreenStage::ResetMusic() {
 }
 
 void CScreenStage::DeleteStageObjects() {
-  for (Family* family : families) DestroyFamily(family);
+  for (Family* family : families) delete family;
   families.clear();
 
   // A planner or a chara may stand in more than one list; each goes once.
@@ -73,7 +77,7 @@ void CScreenStage::DeleteStageObjects() {
   }
   std::set<Party*> parted;
   for (Party* record : parties)
-    if (record && parted.insert(record).second) DestroyParty(record);
+    if (record && parted.insert(record).second) delete record;
   parties.clear();
   for (Back** back : {&background, &background2}) {
     if (*back && gone.insert(*back).second) delete *back;
@@ -206,11 +210,11 @@ void CScreenStage::ResetVoices() {
 
 void CScreenStage::DeleteBalloons() {
   for (SpeakChara*& speaker : speakers) {
-    if (speaker) DestroyBalloon(speaker);
+    delete speaker;
     speaker = nullptr;
   }
   for (auto* list : {&balloons, &balloons2}) {
-    for (SpeakChara* balloon : *list) DestroyBalloon(balloon);
+    for (SpeakChara* balloon : *list) delete balloon;
     list->clear();
   }
 }
@@ -227,9 +231,9 @@ void CScreenStage::RecreateFont() {
   logFont = gdi::LOGFONT{};
   logFont.lfWeight = 400;
   logFont.lfCharSet = 128;
-  logFont.lfQuality = 2;             // proof quality
+  logFont.lfQuality = 2;            // proof quality
   logFont.lfPitchAndFamily = 0x31;  // fixed pitch, modern family
-  font = gdi::CreateFontIndirect(&logFont);
+  font = KeptToEnd(gdi::CreateFontIndirect(&logFont));  // the font outlives the game object
   gdi::SelectObject(backDC, font);
   gdi::SetBkMode(backDC, gdi::TRANSPARENT);
 }

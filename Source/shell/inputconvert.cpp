@@ -11,9 +11,12 @@ int32_t CScreenStage::GetKeyState(int code, int kind) {
   // A code outside the 256 keys names no key: it is never held, pushed or released.
   if (!g_pKeyinput || code < 0 || code > 255) return 0;
   switch (phase) {
-    case 0: return g_pKeyinput->keyHeld[size_t(code)];
-    case 1: return g_pKeyinput->keyPushed.test(size_t(code)) ? 1 : 0;
-    default: return g_pKeyinput->keyReleased.test(size_t(code)) ? 1 : 0;
+    case 0:
+      return g_pKeyinput->keyHeld[size_t(code)];
+    case 1:
+      return g_pKeyinput->keyPushed.test(size_t(code)) ? 1 : 0;
+    default:
+      return g_pKeyinput->keyReleased.test(size_t(code)) ? 1 : 0;
   }
 }
 
@@ -25,9 +28,12 @@ int32_t CScreenStage::GetJoystickState(int control, int kind, int joystick) {
   const Keyinput::ControlGroup& g = g_pKeyinput->joystickControls[group];
   const size_t j = size_t(joystick);
   switch (kind) {
-    case 0: return g.held[j];
-    case 1: return g.pushed[j];
-    default: return g.released[j];
+    case 0:
+      return g.held[j];
+    case 1:
+      return g.pushed[j];
+    default:
+      return g.released[j];
   }
 }
 

@@ -1,6 +1,7 @@
 // The engine library as the game sees it: the proxy objects that hold the engine's handles, the global
 // pointers to them, and the engine entries the game calls. Each entry takes the object's handle first;
-// Constructor and Destructor take the handle's address.
+// Constructor and Destructor take the handle's address. Every call goes through the entry-point table of
+// the binding (application.h); a proxy's destructor calls its family's Destructor entry.
 #pragma once
 #include <cstdarg>
 #include <cstdint>
@@ -17,6 +18,10 @@ namespace OstevranDll {
 
 class CError {
  public:
+  CError() = default;
+  CError(const CError&) = delete;
+  CError& operator=(const CError&) = delete;
+  ~CError();
   EngineHandle handle = nullptr;
   // printf-style; passes the formatted message to the engine's error object.
   int SetErrMsg(const char* format, ...);
@@ -29,12 +34,20 @@ class CFormatConfig {
 
 class CFormat {
  public:
+  CFormat() = default;
+  CFormat(const CFormat&) = delete;
+  CFormat& operator=(const CFormat&) = delete;
+  ~CFormat();  // frees the configuration first
   CFormatConfig* pConfig = nullptr;
   EngineHandle handle = nullptr;
 };
 
 class CFilePack {
  public:
+  CFilePack() = default;
+  CFilePack(const CFilePack&) = delete;
+  CFilePack& operator=(const CFilePack&) = delete;
+  ~CFilePack();
   EngineHandle handle = nullptr;
 };
 
@@ -44,28 +57,46 @@ class CInput {
    public:
     EngineHandle handle = nullptr;
   };
+  CInput() = default;
+  CInput(const CInput&) = delete;
+  CInput& operator=(const CInput&) = delete;
+  ~CInput();  // frees the mouse first
   CMouse* pMouse = nullptr;
   EngineHandle handle = nullptr;
 };
 
 class CMusic {
  public:
+  CMusic() = default;
+  CMusic(const CMusic&) = delete;
+  CMusic& operator=(const CMusic&) = delete;
+  ~CMusic();
   EngineHandle handle = nullptr;
 };
 
 class COggVorbis {
  public:
+  COggVorbis() = default;
+  COggVorbis(const COggVorbis&) = delete;
+  COggVorbis& operator=(const COggVorbis&) = delete;
+  ~COggVorbis();
   EngineHandle handle = nullptr;
 };
 
 class CChar {
  public:
+  CChar() = default;
+  CChar(const CChar&) = delete;
+  CChar& operator=(const CChar&) = delete;
+  ~CChar();
   EngineHandle handle = nullptr;
 };
 
 class CText2D {
  public:
-  CText2D();
+  CText2D();  // creates the engine's text object
+  CText2D(const CText2D&) = delete;
+  CText2D& operator=(const CText2D&) = delete;
   ~CText2D();
   EngineHandle handle = nullptr;
   // printf-style line at (x, y) in the colour 0xAARRGGBB, on top of the presented frame.
@@ -118,7 +149,3 @@ void OstevranMusicEventPlayMCI(EngineHandle music, win::HWND window, win::WPARAM
 void OstevranText2DInitFont(EngineHandle text, d3d::Device* device, int height, int weight, const char* face);
 void OstevranText2DBegin(EngineHandle text, int flags);
 void OstevranText2DEnd(EngineHandle text);
-
-// Binds the engine and creates its objects; tears them down in reverse order.
-void BindEngine();
-void UnbindEngine();

@@ -1,12 +1,12 @@
 #include "shell/startup_objects.h"
 
-#include "shell/ostevran.h"
+#include "shell/application.h"
 
 std::vector<EffectSound*> g_voiceLists[4];
 std::vector<std::vector<int32_t>> g_paletteRows;
 
 void ConstructStartupObjects() {
-  BindEngine();
+  g_application.emplace();
   for (auto& list : g_voiceLists) list.clear();
   g_paletteRows.clear();
 }
@@ -14,5 +14,5 @@ void ConstructStartupObjects() {
 void DestroyStartupObjects() {
   g_paletteRows.clear();
   for (int i = 3; i >= 0; --i) g_voiceLists[i].clear();  // the sounds themselves live to the end
-  UnbindEngine();
+  g_application.reset();
 }

@@ -1,5 +1,5 @@
 // The objects that live from before the entry point to the end of the process: the voice lists and the
-// palette rows (the engine binding is the first of them; see ostevran.h).
+// palette rows (the engine binding, g_application, is the first of them; see application.h).
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "shell/window_procs.h"
 
 #include "game/screen_stage.h"
+#include "platform/d3d9.h"
 #include "platform/encoding.h"
 #include "shell/ostevran.h"
 #include "shell/system_settings.h"
@@ -176,7 +177,11 @@ LRESULT EngineWndProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lPara
       if (wParam == VK_ESCAPE) SendMessage(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_MENUSELECT:
-      if (OstevranFormatGetLPDIRECT3DDEVICE9(g_pFormat->handle) && g_pScreen) g_pScreen->EndFrame();
+      // A menu stops the frames: finish the open frame so the picture stays up. There is no menu bar
+      // to redraw on this system.
+      if (d3d::Device* device = OstevranFormatGetLPDIRECT3DDEVICE9(g_pFormat->handle)) {
+        if (d3d::SUCCEEDED(device->TestCooperativeLevel()) && g_pScreen) g_pScreen->EndFrame();
+      }
       return 0;
     case WM_RBUTTONUP:
       if (OstevranFormatIsWindowed(g_pFormat->handle))

@@ -5,6 +5,7 @@
 #include "game/screen_stage.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/d3d9.h"
 #include "platform/encoding.h"
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
@@ -74,14 +75,24 @@ std::optional<int> OpenWindow(void* instance, int showCommand) {
   return std::nullopt;
 }
 
+// Engine drawing mode: the render states every screen draws with.
+void InitRenderStates() {
+  if (g_drawMode != 0 || !g_pDevice) return;
+  g_pDevice->SetRenderState(d3d::D3DRS_ALPHABLENDENABLE, 1);
+  g_pDevice->SetRenderState(d3d::D3DRS_DESTBLEND, d3d::D3DBLEND_INVSRCALPHA);
+}
+
 }  // namespace
 
 const gdi::Bitmap* FrameBitmap() {
   if (!g_pScreen) return nullptr;
-  return g_drawMode == 1 ? g_pScreen->backBitmap : nullptr;
+  if (g_drawMode == 1) return g_pScreen->backBitmap;
+  if (g_drawMode == 0 && g_pScreen->renderTarget) return &g_pScreen->renderTarget->bitmap();
+  return nullptr;
 }
 
 int WinMain(void* instance, void*, const char*, int showCommand) {
+  g_pDevice = nullptr;  // set again in the engine drawing mode; a device of an earlier run is gone
   g_systemSettings.active = 1;
   ReadSystemSettings();
   if (!g_pFormat) return -1;
@@ -103,6 +114,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   g_windowDC = GetDC(g_hWnd);
   g_pScreen = new CScreenStage();
   ReleaseDC(g_hWnd, g_windowDC);
+  InitRenderStates();
 
   uint32_t lastFrame = 0;
   uint64_t framesRun = 0;

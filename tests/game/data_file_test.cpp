@@ -48,14 +48,14 @@ TEST(DataFile, FieldListAndSectionTables) {
     int32_t start, end, count;
   } finds[] = {
       {{"#S#", "a", "b", "#E#"}, 0, 3, 2},
-      {{"#E#", "a", "#S#"}, 2, 0, 0},                 // end before start: no rows
+      {{"#E#", "a", "#S#"}, 2, 0, 0},                   // end before start: no rows
       {{"#S#", "a", "#S#", "b", "c", "#E#"}, 2, 5, 2},  // the last start marker wins
-      {{"#S# ", "a", "#E#"}, 0, 2, 1},                 // a blank after the marker: no start line
-      {{"x", "a", "b", "#E#"}, 0, 3, 2},              // no start marker: line 0 plays the start
-      {{"#S#", "a"}, 0, 1, 0},                        // no end marker, start on line 0
+      {{"#S# ", "a", "#E#"}, 0, 2, 1},                  // a blank after the marker: no start line
+      {{"x", "a", "b", "#E#"}, 0, 3, 2},                // no start marker: line 0 plays the start
+      {{"#S#", "a"}, 0, 1, 0},                          // no end marker, start on line 0
       {{"a", "b"}, 0, 1, 0},
       {{}, 0, 1, 0},
-      {{"#s#", "a", "#E#"}, 0, 2, 1},                  // case as written
+      {{"#s#", "a", "#E#"}, 0, 2, 1},  // case as written
   };
   for (const Find& f : finds) {
     Section s = FindSection(f.lines, "#S#", "#E#");
@@ -70,8 +70,10 @@ TEST(DataFile, TextModeLines) {
   EXPECT_EQ(TextLines("a\r\n\r\nb\r\n"), (Lines{"a", "", "b"}));
   EXPECT_EQ(TextLines("a\n\nb\n"), TextLines("a\r\n\r\nb\r\n"));  // LF-only reads the same
   EXPECT_EQ(TextLines("a\nlast"), (Lines{"a", "last"}));
-  EXPECT_EQ(TextLines("a\rb\r\n"), (Lines{"ab"}));                 // every CR goes
-  EXPECT_EQ(TextLines("a\nb\x1A" "c\nd\n"), (Lines{"a", "b"}));   // 0x1A ends the file
+  EXPECT_EQ(TextLines("a\rb\r\n"), (Lines{"ab"}));  // every CR goes
+  EXPECT_EQ(TextLines("a\nb\x1A"
+                      "c\nd\n"),
+            (Lines{"a", "b"}));  // 0x1A ends the file
   EXPECT_EQ(TextLines(""), Lines{});
 
   const std::string longest(511, 'x');
@@ -84,9 +86,9 @@ TEST(DataFile, TextModeLines) {
 TEST(DataFile, BinaryModeLines) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(BinaryLines("a\r\nb\r\n"), (Lines{"a", "b"}));
-  EXPECT_EQ(BinaryLines("a\nb\n"), Lines{});                        // LF only: no lines at all
-  EXPECT_EQ(BinaryLines("a\r\ntail"), (Lines{"a"}));                // bytes after the last CR LF
-  EXPECT_EQ(BinaryLines("a\rb\nc\r\n"), (Lines{"a\rb\nc"}));       // lone CR and LF stay
+  EXPECT_EQ(BinaryLines("a\nb\n"), Lines{});                          // LF only: no lines at all
+  EXPECT_EQ(BinaryLines("a\r\ntail"), (Lines{"a"}));                  // bytes after the last CR LF
+  EXPECT_EQ(BinaryLines("a\rb\nc\r\n"), (Lines{"a\rb\nc"}));          // lone CR and LF stay
   EXPECT_EQ(BinaryLines(std::string("a\0b\r\n", 5)), (Lines{"ab"}));  // a zero byte adds nothing
   EXPECT_EQ(BinaryLines(std::string(600, 'x') + "\r\n"), (Lines{std::string(600, 'x')}));
 }
@@ -97,11 +99,20 @@ TEST(DataFile, NumberConversion) {
     int base;
     int32_t value;
   } cases[] = {
-      {"  42", 10, 42},        {"-17x", 10, -17},       {"+8", 10, 8},      {"abc", 10, 0},
-      {"", 10, 0},             {"-", 10, 0},            {"\t 5", 10, 5},    {"10", 16, 16},
-      {"0x1F", 16, 31},        {"7", 16, 7},            {"FFFF", 16, 65535}, {"0xg", 16, 0},
+      {"  42", 10, 42},
+      {"-17x", 10, -17},
+      {"+8", 10, 8},
+      {"abc", 10, 0},
+      {"", 10, 0},
+      {"-", 10, 0},
+      {"\t 5", 10, 5},
+      {"10", 16, 16},
+      {"0x1F", 16, 31},
+      {"7", 16, 7},
+      {"FFFF", 16, 65535},
+      {"0xg", 16, 0},
       {"2147483647", 10, INT_MAX},
-      {"2147483648", 10, INT_MAX},     // beyond the range: stays at its end
+      {"2147483648", 10, INT_MAX},  // beyond the range: stays at its end
       {"99999999999", 10, INT_MAX},
       {"-2147483648", 10, INT_MIN},
       {"-99999999999", 10, INT_MIN},

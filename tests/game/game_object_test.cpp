@@ -8,12 +8,14 @@
 #include "game/game_globals.h"
 #include "game/graphics/game_palette.h"
 #include "game/screen_stage.h"
+#include "platform/window.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
 #include "shell/picture_info.h"
 #include "shell/startup_objects.h"
-#include "platform/window.h"
 #include "shell/winmain.h"
+#include "text/speech.h"
+#include "text/string_chara.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
@@ -36,7 +38,7 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
   RunFrames(dir, 1, [](CScreenStage& s) {
     EXPECT_EQ(s.mode, -1);
     // The title's frame: blank (its screen comes with the title menu).
-    const gdi::Bitmap* frame = s.backBitmap;
+    const gdi::Bitmap* frame = FrameBitmap();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->PixelColor(320, 240), gdi::RGB(5, 5, 5));
 
@@ -57,6 +59,26 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
     EXPECT_EQ(s.mapNodeX, (std::vector<int32_t>{352, 432, 496, 464, 336, 256, 242, 144, 160, 112}));
     EXPECT_EQ(s.mapNodeX2, (std::vector<int32_t>{334, 398, 462, 446, 302, 238, 222, 126, 142, 94}));
     EXPECT_EQ(s.mapNodeY, (std::vector<int32_t>{352, 256, 160, 64, 192, 288, 128, 96, 320, 224}));
+
+    // The objects every screen uses.
+    ASSERT_EQ(s.stringCharas.size(), 4u);
+    ASSERT_EQ(s.stringCharas2.size(), 10u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.stringCharas2[i], s.stringCharas[0]);
+    const uint8_t colours[10][3] = {{255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255},
+                                    {255, 255, 255}, {255, 191, 179}, {63, 191, 255},  {171, 231, 255},
+                                    {188, 188, 188}, {227, 255, 163}};
+    for (size_t i = 0; i < 10; ++i) {
+      const StringChara& painter = *s.stringCharas2[i];
+      EXPECT_EQ(painter.colourTable[252], (gdi::RGBQUAD{colours[i][2], colours[i][1], colours[i][0], 0})) << i;
+      EXPECT_EQ(painter.colourTable[253], (gdi::RGBQUAD{255, 255, 255, 0})) << i;  // whitened before the copy
+    }
+    EXPECT_EQ(s.stringCharas[1]->red, 117);
+    EXPECT_EQ(s.speeches.size(), 4u);
+    EXPECT_NE(s.textTable, nullptr);
+    EXPECT_NE(s.calculateStatus, nullptr);
+    EXPECT_NE(s.itemList, nullptr);
+    EXPECT_NE(s.shopList, nullptr);
+    EXPECT_TRUE(g_voiceLists[0].empty() && g_voiceLists[1].empty() && g_voiceLists[2].empty());
 
     // Defaults of a new game.
     EXPECT_EQ(s.playerCount, 1);
@@ -96,11 +118,41 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
   EXPECT_EQ(dir.Read("Datas/config.txt"), kDefaultConfig);
 }
 
+// One voice slot per dialogue line; the clips of lines 0 to 35 (and the first store's 0 and 1) are
+// loaded at start where the store has those lines.
+TEST(GameObject, VoiceTablesFollowTheDialogueStores) {
+  struct Case {
+    int quendalteiLines, serifuLines, eventLines;
+  } cases[] = {{1, 20, 3}, {0, 50, 0}, {5, 36, 1}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "Datas");
+    auto lines = [](int n) {
+      std::string text;
+      for (int i = 0; i < n; ++i) text += std::to_string(i) + ",line,0,\r\n";
+      return text;
+    };
+    dir.Write("Speech/quendaltei.txt", lines(c.quendalteiLines));
+    dir.Write("Speech/serifu.txt", lines(c.serifuLines));
+    dir.Write("Speech/eventserifu.txt", lines(c.eventLines));
+    RunFrames(dir, 1, [&](CScreenStage&) {
+      ASSERT_EQ(g_voiceLists[2].size(), size_t(c.quendalteiLines));
+      ASSERT_EQ(g_voiceLists[0].size(), size_t(c.serifuLines));
+      ASSERT_EQ(g_voiceLists[1].size(), size_t(c.eventLines));
+      for (int n = 0; n < c.quendalteiLines; ++n) EXPECT_EQ(g_voiceLists[2][size_t(n)] != nullptr, n < 2) << n;
+      for (int n = 0; n < c.serifuLines; ++n) EXPECT_EQ(g_voiceLists[0][size_t(n)] != nullptr, n <= 35) << n;
+      for (EffectSound* clip : g_voiceLists[1]) EXPECT_EQ(clip, nullptr);
+    });
+  }
+}
+
 TEST(GameObject, BackBufferOfTheGdiDrawingMode) {
   for (int dib : {0, 1}) {
     TempDir dir;
-    dir.Write("system.txt", "#SCREENMODESTART#\r\n,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n"
-                            "#WINDOWSIZEEND#\r\n#DRAWSTART#\r\n,1,0," + std::to_string(dib) + ",\r\n#DRAWEND#\r\n");
+    dir.Write("system.txt",
+              "#SCREENMODESTART#\r\n,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n"
+              "#WINDOWSIZEEND#\r\n#DRAWSTART#\r\n,1,0," +
+                  std::to_string(dib) + ",\r\n#DRAWEND#\r\n");
     RunFrames(dir, 1, [dib](CScreenStage& s) {
       EXPECT_EQ(s.backInfo.bmWidth, 640);
       EXPECT_EQ(s.backInfo.bmHeight, 480);
@@ -122,7 +174,7 @@ TEST(GameObject, RunsWithoutAnyDataFolder) {
     EXPECT_EQ(s.consumptionGraphics.size(), 11u);
     gdi::BitBlt(s.backDC, 0, 0, 64, 64, s.stringMaskDC, 0, 0, gdi::SRCPAINT);
     gdi::BitBlt(s.backDC, 0, 0, 64, 64, s.stringDC, 0, 0, gdi::SRCAND);
-    EXPECT_EQ(s.backBitmap->PixelColor(0, 0), gdi::RGB(5, 5, 5));
+    EXPECT_EQ(s.backDC->bitmap->PixelColor(0, 0), gdi::RGB(5, 5, 5));
   });
   EXPECT_FALSE(std::filesystem::exists(dir / "Datas"));
 }
@@ -164,8 +216,8 @@ TEST(GameObject, PaletteFileGivesTheColourTable) {
 TEST(GameObject, ColourTableWithoutAPaletteFile) {
   std::array<gdi::RGBQUAD, 256> table = GamePalette({});
   for (int k = 0; k < 248; ++k) EXPECT_EQ(table[size_t(k)], (gdi::RGBQUAD{255, 255, 255, 0})) << k;
-  const gdi::RGBQUAD fixed[8] = {{250, 0, 250, 0}, {250, 250, 250, 0}, {4, 4, 4, 0},     {100, 120, 250, 0},
-                                 {200, 200, 200, 0}, {200, 200, 0, 0}, {0, 0, 0, 0}, {255, 255, 255, 0}};
+  const gdi::RGBQUAD fixed[8] = {{250, 0, 250, 0},   {250, 250, 250, 0}, {4, 4, 4, 0}, {100, 120, 250, 0},
+                                 {200, 200, 200, 0}, {200, 200, 0, 0},   {0, 0, 0, 0}, {255, 255, 255, 0}};
   for (int k = 0; k < 8; ++k) EXPECT_EQ(table[size_t(248 + k)], fixed[k]) << 248 + k;
   // Rows for the fixed entries have no effect.
   std::vector<std::vector<int32_t>> rows(256, std::vector<int32_t>{9, 9, 9});
@@ -191,7 +243,6 @@ TEST(GameObject, UnnamedFieldsStartAtZero) {
     EXPECT_EQ(s->randomPick, 0);
     EXPECT_EQ(s->fightEndCount, 0);
     EXPECT_EQ(s->currentChara, nullptr);
-    EXPECT_EQ(s->textTable, nullptr);
     EXPECT_EQ(s->duelCharaTotal, 0);
     EXPECT_EQ(s->nextRank, 0);
     EXPECT_EQ(s->saveSlot, 0);

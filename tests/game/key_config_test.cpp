@@ -79,9 +79,10 @@ TEST(KeyConfig, SlotsOfMissingJoysticksGoBackToTheKeyboard) {
   EXPECT_EQ(read.keyRows[1], kRow1);
 
   // A negative entry other than -1 stays and plays with the keyboard; so do the rows as written.
-  KeyConfig minus = Read("#JOYSTICKPLACESTART#\n, -5, -1, -1, -1, -1, -1, -1, -1,\n#JOYSTICKPLACEEND#\n"
-                         "#KEYPLACESTART#\n, 200, 208,, 203, 1, 2, 3, 4, 5, 6,\n#KEYPLACEEND#\n",
-                         0);
+  KeyConfig minus = Read(
+      "#JOYSTICKPLACESTART#\n, -5, -1, -1, -1, -1, -1, -1, -1,\n#JOYSTICKPLACEEND#\n"
+      "#KEYPLACESTART#\n, 200, 208,, 203, 1, 2, 3, 4, 5, 6,\n#KEYPLACEEND#\n",
+      0);
   EXPECT_EQ(minus.joystickPlayers[0], -5);
   EXPECT_EQ(minus.keyRows[0], (Row{200, 208, 0, 203, 1, 2, 3, 4, 5, 6}));
 
@@ -111,7 +112,10 @@ TEST(KeyConfig, IncompleteOrWrongFilesAreMadeWhole) {
     std::vector<Row> rows;  // rows 0 to 7 after the repair
   } cases[] = {
       {"empty file", "", 0, Row(8, -1), {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
-      {"ends at the marker", "#JOYSTICKPLACESTART#", 0, Row(8, -1),
+      {"ends at the marker",
+       "#JOYSTICKPLACESTART#",
+       0,
+       Row(8, -1),
        {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
       {"short device line and rows",
        "#JOYSTICKPLACESTART#\n, 0, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n, -1, -2,\n, 1, 2, 3,\n#KEYPLACEEND#",
@@ -119,8 +123,11 @@ TEST(KeyConfig, IncompleteOrWrongFilesAreMadeWhole) {
        {0, -1, -1, -1, -1, -1, -1, -1},
        {kJoy, {1, 2, 3, 31, 45, 32, 46, 33, 19}, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
       {"key section end before start",
-       "#JOYSTICKPLACESTART#\n, -1, -1, -1, -1, -1, -1, -1, -1,\n#KEYPLACEEND#\n#KEYPLACESTART#\n, 1, 2, 3, 4, 5, 6, 7, 8, 9,",
-       0, Row(8, -1), {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
+       "#JOYSTICKPLACESTART#\n, -1, -1, -1, -1, -1, -1, -1, -1,\n#KEYPLACEEND#\n#KEYPLACESTART#\n, 1, 2, 3, 4, 5, 6, "
+       "7, 8, 9,",
+       0,
+       Row(8, -1),
+       {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
       {"codes that name no key or control",
        "#JOYSTICKPLACESTART#\n, -1, 0, -1, -1, -1, -1, -1, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n"
        ", 256, -1, 203, 205, 999, 57, 54, 28, 125,\n, -5, 16, -3, -4, 0, 1, 2, 3, 200,\n#KEYPLACEEND#",

@@ -1,12 +1,12 @@
 // The picture sheets as the game object loads them from small fixture files.
 #include <gtest/gtest.h>
 
-#include "support/game_run.h"
 #include "shell/consumption_graphic.h"
 #include "shell/face_graphic.h"
 #include "shell/picture_info.h"
 #include "shell/weapon_graphic.h"
 #include "support/bmp_bytes.h"
+#include "support/game_run.h"
 
 using namespace testing_support;
 
@@ -16,7 +16,9 @@ constexpr uint32_t kKey = 0x00C8C8;  // RGB(0,200,200)
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
 constexpr uint32_t kGrey = 0xC8C8C8;  // RGB(200,200,200)
 
-uint32_t Rgb(gdi::COLORREF c) { return uint32_t(gdi::GetRValue(c)) << 16 | uint32_t(gdi::GetGValue(c)) << 8 | gdi::GetBValue(c); }
+uint32_t Rgb(gdi::COLORREF c) {
+  return uint32_t(gdi::GetRValue(c)) << 16 | uint32_t(gdi::GetGValue(c)) << 8 | gdi::GetBValue(c);
+}
 uint32_t Shown(gdi::HBITMAP b, int x, int y) { return Rgb(b->PixelColor(x, y)); }
 gdi::HBITMAP BitmapOf(gdi::HDC dc) { return dc->bitmap; }
 
@@ -109,10 +111,16 @@ TEST(PictureSheets, TurnedMirroredAndMaskedAsTheSheetsAreDrawn) {
     ExpectMaskMatches(s.specialDC, s.specialMaskDC, "specialspecial");
     ExpectMaskMatches(s.stringDC, s.stringMaskDC, "string");
     ExpectMaskMatches(s.weaponGraphic->holderDC, s.weaponMaskDC, "weapon holder");
-    const gdi::HDC faceMasks[10] = {s.faceMaskDC,          s.faceTurned[0].maskDC,         s.faceTurned[1].maskDC,
-                                    s.faceTurned[2].maskDC, s.followerFaceMaskDC,          s.followerFaceTurned[0].maskDC,
-                                    s.followerFaceTurned[1].maskDC, s.followerFaceTurned[2].maskDC,
-                                    s.girlFaceMaskDC,       s.generalGirlFaceMaskDC};
+    const gdi::HDC faceMasks[10] = {s.faceMaskDC,
+                                    s.faceTurned[0].maskDC,
+                                    s.faceTurned[1].maskDC,
+                                    s.faceTurned[2].maskDC,
+                                    s.followerFaceMaskDC,
+                                    s.followerFaceTurned[0].maskDC,
+                                    s.followerFaceTurned[1].maskDC,
+                                    s.followerFaceTurned[2].maskDC,
+                                    s.girlFaceMaskDC,
+                                    s.generalGirlFaceMaskDC};
     for (int k = 0; k < 10; ++k) {
       ASSERT_NE(s.faceGraphics[size_t(k)], nullptr);
       ExpectMaskMatches(s.faceGraphics[size_t(k)]->holderDC, faceMasks[k], "face holder");
@@ -175,7 +183,7 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
     EXPECT_EQ(s.pictureInfo[7].bmWidth, 2);
     EXPECT_EQ(s.pictureInfo[3].bmWidth, 0);
     EXPECT_EQ(s.faceGraphics[0]->holderInfo.bmWidth, 0);
-    gdi::HBITMAP back = s.backBitmap;
+    gdi::HBITMAP back = s.backDC->bitmap;
     for (gdi::HDC source : {s.stringDC, s.faceDC, s.faceGraphics[0]->holderDC, s.charaActionDC, s.mapDC}) {
       gdi::BitBlt(s.backDC, 0, 0, 640, 480, source == s.stringDC ? s.stringMaskDC : source, 0, 0, gdi::SRCPAINT);
       gdi::BitBlt(s.backDC, 0, 0, 640, 480, source, 0, 0, gdi::SRCAND);

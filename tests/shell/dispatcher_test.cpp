@@ -82,8 +82,7 @@ TEST(Dispatcher, StartOpensAndClosesThePauseWithTheMusic) {
                      EXPECT_EQ(s.viewSlide, -16);  // the pause menu's frame already ran
                    }},
                   {7, [](CScreenStage& s) { EXPECT_EQ(s.mode, 2); }},  // 2P is not playing
-                  {9,
-                   [](CScreenStage& s) {
+                  {9, [](CScreenStage& s) {
                      EXPECT_EQ(s.mode, 0);
                      EXPECT_TRUE(s.bgm->IsPlaying());
                      delete s.bgm;
@@ -191,7 +190,7 @@ TEST(Dispatcher, F1ReturnsToTheTitleFromAnyMode) {
             EXPECT_EQ(s.logFont.lfHeight, 0);
             EXPECT_EQ(s.logFont.lfQuality, 2);
             EXPECT_EQ(s.backDC->font, s.font);
-            EXPECT_EQ(s.backBitmap->PixelColor(10, 10), gdi::RGB(5, 5, 5)) << "the title ran";
+            EXPECT_EQ(FrameBitmap()->PixelColor(10, 10), gdi::RGB(5, 5, 5)) << "the title ran";
             delete keptVoice;
             g_voiceLists[0].clear();
           }}});
@@ -264,9 +263,9 @@ TEST(Dispatcher, ViewSlidesCountdownsAndModesWithoutAScreen) {
                      EXPECT_GE(s.randomPick, 0);
                      EXPECT_LE(s.randomPick, 2);
                      s.mode = 777;
-                     s.backBitmap->SetPixelValue(3, 3, 0xFFFFFF);
+                     s.backDC->bitmap->SetPixelValue(3, 3, 0xFFFFFF);
                    }},
-                  {49, [](CScreenStage& s) { EXPECT_EQ(s.backBitmap->PixelColor(3, 3), gdi::RGB(5, 5, 5)); }}});
+                  {49, [](CScreenStage& s) { EXPECT_EQ(FrameBitmap()->PixelColor(3, 3), gdi::RGB(5, 5, 5)); }}});
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace {
 
 // The 24 control values of a record, in declaration order.
 std::vector<int16_t> Values(const Inputconvert& in) {
-  return {in.moveXHeld,  in.moveXPushed,  in.moveXReleased,  in.moveYHeld,   in.moveYPushed,   in.moveYReleased,
-          in.auxXHeld,   in.auxXPushed,   in.auxXReleased,   in.auxYHeld,    in.auxYPushed,    in.auxYReleased,
-          in.punchHeld,  in.punchPushed,  in.punchReleased,  in.kickHeld,    in.kickPushed,    in.kickReleased,
-          in.startHeld,  in.startPushed,  in.startReleased,  in.selectHeld,  in.selectPushed,  in.selectReleased};
+  return {in.moveXHeld, in.moveXPushed, in.moveXReleased, in.moveYHeld,  in.moveYPushed,  in.moveYReleased,
+          in.auxXHeld,  in.auxXPushed,  in.auxXReleased,  in.auxYHeld,   in.auxYPushed,   in.auxYReleased,
+          in.punchHeld, in.punchPushed, in.punchReleased, in.kickHeld,   in.kickPushed,   in.kickReleased,
+          in.startHeld, in.startPushed, in.startReleased, in.selectHeld, in.selectPushed, in.selectReleased};
 }
 
 // Slot s plays with the keyboard codes 100 + 9s + column (slots 0 to 5) or with joystick s - 6.
@@ -23,9 +23,12 @@ int Code(int slot, int column) { return 100 + 9 * slot + column; }
 constexpr int kUp = 0, kDown = 1, kRight = 3, kStart = 5, kKick = 6, kPunch = 7, kBoth = 8;
 
 std::string ConfigText() {
-  std::string text = "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, 0, 1,\r\n#JOYSTICKPLACEEND#\r\n#KEYPLACESTART#\r\n";
+  std::string text =
+      "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, 0, 1,\r\n#JOYSTICKPLACEEND#\r\n#KEYPLACESTART#\r\n";
   for (int slot = 0; slot < 8; ++slot) {
-    for (int c = 0; c < 9; ++c) text += ", " + std::to_string(slot < 6 ? Code(slot, c) : std::vector<int>{-1, -2, -3, -4, 0, 1, 2, 3, 4}[size_t(c)]);
+    for (int c = 0; c < 9; ++c)
+      text +=
+          ", " + std::to_string(slot < 6 ? Code(slot, c) : std::vector<int>{-1, -2, -3, -4, 0, 1, 2, 3, 4}[size_t(c)]);
     text += ",\r\n";
   }
   return text + "#KEYPLACEEND#\r\n";
@@ -110,24 +113,27 @@ TEST(InputConversion, DirectionsAgainstEachOther) {
 TEST(InputConversion, KeyAndJoystickQueries) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Datas");
-  RunFrames(dir, 2, [](CScreenStage& s) {
-    EXPECT_EQ(s.GetKeyState(57, 3), 3);
-    EXPECT_EQ(s.GetKeyState(57, -7), -7);
-    EXPECT_EQ(s.GetKeyState(57, 0x101), 1);  // only the low byte of the kind counts
-    EXPECT_EQ(s.GetJoystickState(16, 0, 0), 0);
-    EXPECT_EQ(s.GetJoystickState(16, 2, 0), 2);
-    EXPECT_EQ(s.GetJoystickState(-5, 1, 0), 1);
-    EXPECT_EQ(s.GetJoystickState(-1, 7, 0), 7);
-    // A joystick or key code outside the state reads as never touched.
-    for (int joystick : {-1, 1, 16, 1000})
-      for (int kind : {0, 1, 2}) EXPECT_EQ(s.GetJoystickState(3, kind, joystick), 0);
-    for (int code : {-1, 256, 100000})
-      for (int kind : {0, 1, 2}) EXPECT_EQ(s.GetKeyState(code, kind), 0);
-    EXPECT_EQ(s.GetKeyState(57, 0), 1);
-    EXPECT_EQ(s.GetJoystickState(0, 1, 0), 1);
-    EXPECT_EQ(s.GetJoystickState(-4, 0, 0), 1);
-  }, "1 down Space\n1 joy 0 button 0 down\n1 joy 0 axis 0 900\n",
-            [](plat::HeadlessBackend& backend) { backend.SetJoystickCount(1); });
+  RunFrames(
+      dir, 2,
+      [](CScreenStage& s) {
+        EXPECT_EQ(s.GetKeyState(57, 3), 3);
+        EXPECT_EQ(s.GetKeyState(57, -7), -7);
+        EXPECT_EQ(s.GetKeyState(57, 0x101), 1);  // only the low byte of the kind counts
+        EXPECT_EQ(s.GetJoystickState(16, 0, 0), 0);
+        EXPECT_EQ(s.GetJoystickState(16, 2, 0), 2);
+        EXPECT_EQ(s.GetJoystickState(-5, 1, 0), 1);
+        EXPECT_EQ(s.GetJoystickState(-1, 7, 0), 7);
+        // A joystick or key code outside the state reads as never touched.
+        for (int joystick : {-1, 1, 16, 1000})
+          for (int kind : {0, 1, 2}) EXPECT_EQ(s.GetJoystickState(3, kind, joystick), 0);
+        for (int code : {-1, 256, 100000})
+          for (int kind : {0, 1, 2}) EXPECT_EQ(s.GetKeyState(code, kind), 0);
+        EXPECT_EQ(s.GetKeyState(57, 0), 1);
+        EXPECT_EQ(s.GetJoystickState(0, 1, 0), 1);
+        EXPECT_EQ(s.GetJoystickState(-4, 0, 0), 1);
+      },
+      "1 down Space\n1 joy 0 button 0 down\n1 joy 0 axis 0 900\n",
+      [](plat::HeadlessBackend& backend) { backend.SetJoystickCount(1); });
 }
 
 }  // namespace

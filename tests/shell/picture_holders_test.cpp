@@ -25,7 +25,8 @@ uint32_t Shown(const gdi::Bitmap* b, int x, int y) {
 // A source picture in its own context, 32-bit as a loaded sheet is.
 class Source {
  public:
-  explicit Source(const TestPicture& p) : dc(gdi::CreateCompatibleDC(nullptr)), bitmap(gdi::CreateCompatibleBitmap(nullptr, p.width, p.height)) {
+  explicit Source(const TestPicture& p)
+      : dc(gdi::CreateCompatibleDC(nullptr)), bitmap(gdi::CreateCompatibleBitmap(nullptr, p.width, p.height)) {
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) bitmap->SetPixelValue(x, y, p.at(x, y));
     gdi::SelectObject(dc, bitmap);
@@ -111,8 +112,8 @@ TEST_F(PictureHolders, WeaponInFourOrientationsAndMirrored) {
   struct Band {
     int top, cornerX, cornerY, edgeX, edgeY;
   } bands[4] = {
-      {0, 0, 0, 8, 0},    // upright
-      {16, 0, 14, 0, 6},  // a quarter turn anticlockwise: the top faces left
+      {0, 0, 0, 8, 0},      // upright
+      {16, 0, 14, 0, 6},    // a quarter turn anticlockwise: the top faces left
       {32, 14, 14, 6, 14},  // a half turn
       {48, 14, 0, 14, 8},   // a quarter turn clockwise: the top faces right
   };

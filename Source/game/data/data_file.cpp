@@ -63,8 +63,7 @@ std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path) 
   return BinaryLines(*bytes);
 }
 
-Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker,
-                    std::string_view endMarker) {
+Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
   Section section;
   for (size_t i = 0; i < lines.size(); ++i)
     if (lines[i] == startMarker) section.start = int32_t(i);
@@ -84,9 +83,12 @@ int32_t ToLong(std::string_view text, int base) {
   }
   auto digit = [base](char c) -> int {
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'z') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'Z') d = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'z')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'Z')
+      d = c - 'A' + 10;
     return d >= 0 && d < base ? d : -1;
   };
   if (base == 16 && i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&

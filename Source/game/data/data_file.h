@@ -34,8 +34,7 @@ struct Section {
   int32_t Count() const { return end - start - 1 > 0 ? end - start - 1 : 0; }
   int32_t First() const { return start + 1; }
 };
-Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker,
-                    std::string_view endMarker);
+Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
 
 // Calls use(piece) for every piece of a text cut at a separator (a comma for the fields of a line, a
 // hyphen for the items of a list): the first piece is the text after the first separator, the last is

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::array<std::array<int16_t, kColumns>, 4> kKeyboardRows = {{
     {200, 208, 203, 205, 123, 57, 54, 28, 125},  // arrows, No-convert, Space, Right Shift, Enter, Yen
-    {17, 44, 30, 31, 45, 32, 46, 33, 19},         // W Z A S X D C F R
-    {21, 48, 34, 35, 49, 36, 50, 37, 23},         // Y B G H N J M K I
-    {72, 80, 75, 77, 79, 82, 83, 156, 78},        // the numeric keypad
+    {17, 44, 30, 31, 45, 32, 46, 33, 19},        // W Z A S X D C F R
+    {21, 48, 34, 35, 49, 36, 50, 37, 23},        // Y B G H N J M K I
+    {72, 80, 75, 77, 79, 82, 83, 156, 78},       // the numeric keypad
 }};
 constexpr std::array<int16_t, kColumns> kJoystickRow = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
 
@@ -23,9 +23,7 @@ void AppendValues(std::string& text, const std::vector<int16_t>& values) {
   text += ",\n";
 }
 
-bool Meaningful(int16_t code, bool joystick) {
-  return joystick ? code >= -4 && code <= 15 : code >= 0 && code <= 255;
-}
+bool Meaningful(int16_t code, bool joystick) { return joystick ? code >= -4 && code <= 15 : code >= 0 && code <= 255; }
 
 }  // namespace
 
@@ -79,8 +77,10 @@ void Repair(KeyConfig& config, int32_t joystickCount) {
     const std::array<int16_t, kColumns> defaults = joystick ? kJoystickRow : KeyboardRow(slot);
     std::vector<int16_t>& row = config.keyRows[size_t(slot)];
     for (size_t c = 0; c < size_t(kColumns); ++c) {
-      if (c == row.size()) row.push_back(defaults[c]);
-      else if (!Meaningful(row[c], joystick)) row[c] = defaults[c];
+      if (c == row.size())
+        row.push_back(defaults[c]);
+      else if (!Meaningful(row[c], joystick))
+        row[c] = defaults[c];
     }
   }
 }

@@ -24,8 +24,6 @@ void CScreenStage::FindSection(std::string_view startMarker, std::string_view en
   sectionEnd = section.end;
 }
 
-int32_t CScreenStage::SectionLineCount() const {
-  return datafile::Section{sectionStart, sectionEnd}.Count();
-}
+int32_t CScreenStage::SectionLineCount() const { return datafile::Section{sectionStart, sectionEnd}.Count(); }
 
 void CScreenStage::FreeLines() { fileLines.clear(); }

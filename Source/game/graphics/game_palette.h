@@ -3,8 +3,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/raster.h"
 
 std::array<gdi::RGBQUAD, 256> GamePalette(const std::vector<std::vector<int32_t>>& rows);
+
+// The rows of the palette file's lines: one row per data line of its section, the values of the line
+// (every non-empty field after the first comma).
+std::vector<std::vector<int32_t>> PaletteRows(const std::vector<std::string>& lines);

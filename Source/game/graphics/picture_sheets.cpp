@@ -3,6 +3,7 @@
 // A sheet that is missing or unreadable gives an empty picture (drawing from it draws nothing); every
 // transfer is clipped to its pictures, so a sheet smaller than what the screens cut from it is never
 // read outside its pixels.
+#include "game/graphics/picture_mask.h"
 #include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "platform/image_files.h"
@@ -15,8 +16,6 @@
 #include "shell/winmain.h"
 
 namespace {
-
-constexpr gdi::COLORREF kKeyColor = gdi::RGB(0, 200, 200);
 
 // A sheet at its stored size, compatible with the display, in a new context.
 void LoadSheet(const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
@@ -52,37 +51,17 @@ void TurnPoints(int copy, int32_t W, int32_t H, gdi::POINT points[3]) {
 
 }  // namespace
 
-// The 1-bit mask of the picture in P over W × H: black where P shows the key colour, white elsewhere;
-// afterwards P's own colour table shows white for the key entry, so that drawing the mask with OR and
-// then the picture with AND leaves the background where the picture is transparent.
+// The mask of a picture, with the game object's scratch fields.
 static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC,
                      gdi::HBITMAP& outBitmap) {
-  s.maskBitmap = gdi::CreateBitmap(W, H, 1, 1, nullptr);
-  if (!s.maskBitmap) s.maskBitmap = EmptyPicture(1);
-  s.maskDC = ContextFor(s.maskBitmap);
-  s.oldBkColor = gdi::SetBkColor(picture, kKeyColor);
-  gdi::BitBlt(s.maskDC, 0, 0, W, H, picture, 0, 0, gdi::SRCCOPY);
-  gdi::SetBkColor(picture, s.oldBkColor);
-
-  outBitmap = PictureFrom(g_pMaskInfo, W, H, &s.dibBits);
-  outDC = ContextFor(outBitmap);
-  gdi::BitBlt(outDC, 0, 0, W, H, s.maskDC, 0, 0, gdi::NOTSRCCOPY);
-
-  if (gdi::GetDIBColorTable(picture, 0, 256, s.workColorTable.data()) == 256) {
-    s.workColorTable[g_keyIndex] = gdi::RGBQUAD{255, 255, 255, 0};
-    gdi::SetDIBColorTable(picture, 0, 256, s.workColorTable.data());
-  }
-  gdi::DeleteDC(s.maskDC);
-  gdi::DeleteObject(s.maskBitmap);
-  s.maskDC = nullptr;
-  s.maskBitmap = nullptr;
+  MakePictureMask(picture, W, H, outDC, outBitmap,
+                  PictureMaskScratch{s.maskDC, s.maskBitmap, s.oldBkColor, s.dibBits, s.workColorTable});
 }
 
 void CScreenStage::LoadPictureSheets() {
   // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
   // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
-  auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
-                             int widthFactor) {
+  auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
     LoadSheet(file, loadDC, loadBitmap, loadInfo);
     const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
     bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &dibBits);
@@ -147,15 +126,7 @@ void CScreenStage::LoadPictureSheets() {
   gdi::SelectObject(mapDC, gdi::GetStockObject(gdi::NULL_PEN));
 
   // 9 to 14: the doubled sheets, with masks where they are drawn with transparency.
-  if (!g_pMaskInfo) {
-    g_pMaskInfo = KeptToEnd(new gdi::BITMAPINFO{});
-    g_pMaskInfo->bmiHeader.biSize = 40;
-    g_pMaskInfo->bmiHeader.biPlanes = 1;
-    g_pMaskInfo->bmiHeader.biBitCount = 1;
-    g_pMaskInfo->bmiHeader.biCompression = gdi::BI_RGB;
-    g_pMaskInfo->bmiColors[0] = gdi::RGBQUAD{0, 0, 0, 0};
-    g_pMaskInfo->bmiColors[1] = gdi::RGBQUAD{255, 255, 255, 0};
-  }
+  MakeMaskInfo();
   loadDoubled8("quendaltei.bmp", quendalteiDC, quendalteiBitmap, quendalteiInfo, 2);
   MakeMask(*this, quendalteiDC, quendalteiInfo.bmWidth, quendalteiInfo.bmHeight, quendalteiMaskDC,
            quendalteiMaskBitmap);

@@ -9,6 +9,7 @@
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "platform/window.h"
+#include "shell/engine_surfaces.h"
 #include "shell/picture_info.h"
 #include "shell/startup_objects.h"
 #include "shell/system_settings.h"
@@ -30,9 +31,8 @@ gdi::RGBQUAD Quad(uint8_t r, uint8_t g, uint8_t b) {
 }  // namespace
 
 void CScreenStage::CreateDrawingSurfaces() {
-  renderTarget = nullptr;
-  drawSurface = nullptr;
-  if (g_drawMode == 0) CreateEngineSurfaces();
+  // Both surfaces null; in the engine drawing mode the device's back buffer and the offscreen surface.
+  CreateEngineSurfaces(*this, lastResult);
 }
 
 void CScreenStage::FillDibHeader() {
@@ -46,16 +46,21 @@ void CScreenStage::FillDibHeader() {
 void CScreenStage::LoadPalette() {
   if (!ReadTextLines("Datas/palette.txt")) return;
   FindSection("#PALETTEDATASTART#", "#PALETTEDATAEND#");
-  const int32_t count = SectionLineCount();
-  g_paletteRows.assign(size_t(count), {});
-  for (int32_t r = 0; r < count; ++r)
-    g_paletteRows[size_t(r)] = datafile::ValuesA<int32_t>(fileLines[size_t(sectionStart + 1 + r)], ',');
+  g_paletteRows = PaletteRows(fileLines);
   FreeLines();
+}
+
+std::vector<std::vector<int32_t>> PaletteRows(const std::vector<std::string>& lines) {
+  const datafile::Section section = datafile::FindSection(lines, "#PALETTEDATASTART#", "#PALETTEDATAEND#");
+  std::vector<std::vector<int32_t>> rows(size_t(section.Count()));
+  for (int32_t r = 0; r < section.Count(); ++r)
+    rows[size_t(r)] = datafile::ValuesA<int32_t>(lines[size_t(section.First() + r)], ',');
+  return rows;
 }
 
 void CScreenStage::CreateBackBufferAndFont() {
   if (g_drawMode == 0) {
-    AttachEngineBackBuffer();
+    OpenEngineBackDC(*this, lastResult);
   } else {
     if (g_dibBackBuffer) {
       g_dibHeader.biWidth = kBackWidth;
@@ -120,7 +125,7 @@ void CScreenStage::BuildColorTable() {
 }
 
 void CScreenStage::FinishDrawingSurfaces() {
-  if (g_drawMode == 0) DetachEngineBackBuffer();
+  if (g_drawMode == 0) CloseEngineBackDC(*this, lastResult);
   const int height = g_systemSettings.screenMode != 0 ? 15 : win::GetSystemMetrics(win::SM_CYSCREEN) * 15 / 480;
   static const std::string face = enc::Cp932("ＭＳ ゴシック");
   OstevranText2DInitFont(text2D->handle, g_pDevice, height, 0, face.c_str());

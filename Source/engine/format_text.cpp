@@ -1,0 +1,20 @@
+#include "engine/format_text.h"
+
+#include <cstdio>
+
+namespace engine {
+
+std::string FormatText(const char* format, va_list args) {
+  if (!format) return {};
+  va_list measure;
+  va_copy(measure, args);
+  int length = std::vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  if (length <= 0) return {};
+  std::string text(size_t(length) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, args);
+  text.resize(size_t(length));
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// Picture files over arbitrary bytes: loaded as the game loads a sheet, mapped to the game palette
+// (doubled into an 8-bit picture, turned, mirrored by the face and weapon holders) and masked.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/graphics/game_palette.h"
+#include "game/graphics/picture_mask.h"
+#include "platform/image_files.h"
+#include "shell/consumption_graphic.h"
+#include "shell/face_graphic.h"
+#include "shell/picture_info.h"
+#include "shell/picture_making.h"
+#include "shell/weapon_graphic.h"
+
+namespace {
+
+// The picture size a BMP header declares; the decoder makes room for it before it reads the pixels,
+// so pictures far beyond any sheet are left out here (they test the decoder's memory, not the mapping).
+bool ModestSize(const uint8_t* data, size_t size) {
+  if (size < 26) return true;
+  auto le = [data](size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= uint32_t(data[at + size_t(i)]) << (8 * i);
+    return v;
+  };
+  const bool core = le(14, 4) == 12;
+  const int64_t w = core ? int64_t(le(18, 2)) : int64_t(int32_t(le(18, 4)));
+  const int64_t h = core ? int64_t(le(20, 2)) : int64_t(int32_t(le(22, 4)));
+  return std::llabs(w) <= 4096 && std::llabs(h) <= 4096;
+}
+
+void Release(gdi::HDC dc, gdi::HBITMAP bitmap) {
+  gdi::DeleteDC(dc);
+  gdi::DeleteObject(bitmap);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static gdi::BITMAPINFO palette = [] {
+    gdi::BITMAPINFO info{};
+    info.bmiHeader.biBitCount = 8;
+    const auto table = GamePalette({{255, 0, 0}, {0, 128, 0}});
+    std::copy(table.begin(), table.end(), info.bmiColors);
+    return info;
+  }();
+  g_pPaletteInfo = &palette;
+  g_dibHeader.biBitCount = 32;
+
+  if (!ModestSize(data, size)) return 0;
+  static const std::string path = "/tmp/bmp_mapping_" + std::to_string(getpid()) + ".bmp";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  gdi::HBITMAP sheet = gdi::LoadImage(nullptr, path.c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
+  if (!sheet) return 0;
+  const gdi::BITMAP info = SizeRecord(sheet);
+  gdi::HDC sheetDC = gdi::CreateCompatibleDC(nullptr);
+  gdi::SelectObject(sheetDC, sheet);
+  if (int64_t(info.bmWidth) * info.bmHeight <= 64 * 64) {
+    gdi::HBITMAP doubled = PictureFrom(g_pPaletteInfo, 2 * info.bmWidth, 2 * info.bmHeight, nullptr);
+    gdi::HDC doubledDC = gdi::CreateCompatibleDC(nullptr);
+    gdi::SelectObject(doubledDC, doubled);
+    DrawDoubled(doubledDC, 0, 0, sheetDC, info.bmWidth, info.bmHeight);
+    gdi::HDC maskDC = nullptr, scratchDC = nullptr;
+    gdi::HBITMAP mask = nullptr, scratch = nullptr;
+    gdi::COLORREF saved = 0;
+    void* bits = nullptr;
+    std::array<gdi::RGBQUAD, 256> table{};
+    MakePictureMask(doubledDC, 2 * info.bmWidth, 2 * info.bmHeight, maskDC, mask,
+                    PictureMaskScratch{scratchDC, scratch, saved, bits, table});
+    Release(maskDC, mask);
+    Release(doubledDC, doubled);
+
+    gdi::HBITMAP turned = PictureFrom(g_pPaletteInfo, info.bmHeight, info.bmWidth, nullptr);
+    gdi::HDC turnedDC = gdi::CreateCompatibleDC(nullptr);
+    gdi::SelectObject(turnedDC, turned);
+    const gdi::POINT points[3] = {{0, info.bmWidth}, {0, 0}, {info.bmHeight, info.bmWidth}};
+    gdi::PlgBlt(turnedDC, points, sheetDC, 0, 0, info.bmWidth, info.bmHeight, nullptr, 0, 0);
+    Release(turnedDC, turned);
+
+    FaceGraphic face(sheetDC, info);
+    WeaponGraphic weapon(sheetDC, info);
+    ConsumptionGraphic panel(gdi::RGB(255, 255, 255), gdi::RGB(0, 151, 0), sheetDC, info);
+  }
+  Release(sheetDC, sheet);
+  return 0;
+}

@@ -1,0 +1,28 @@
+// The key configuration file over arbitrary bytes (the first byte picks the number of joysticks): after
+// the repair every player slot has a device and nine codes that mean something for it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/data/data_file.h"
+#include "game/data/key_config.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int32_t joysticks = data[0] % 17;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  keyconfig::KeyConfig config = keyconfig::Parse(datafile::TextLines(bytes));
+  keyconfig::Repair(config, joysticks);
+  if (config.joystickPlayers.size() < 8 || config.keyRows.size() < 8) __builtin_trap();
+  for (size_t slot = 0; slot < 8; ++slot) {
+    const int16_t device = config.joystickPlayers[slot];
+    if (device >= joysticks || config.keyRows[slot].size() < 9) __builtin_trap();
+    for (size_t c = 0; c < 9; ++c) {
+      const int16_t code = config.keyRows[slot][c];
+      const bool ok = device >= 0 ? code >= -4 && code <= 15 : code >= 0 && code <= 255;
+      if (!ok) __builtin_trap();
+    }
+  }
+  keyconfig::FileText(config);
+  return 0;
+}
