@@ -1,50 +1,38 @@
-// Builds the runnable data folder from the sources in data/: text files are written with CR LF line
-// ends as the game reads them. The output depends only on the sources.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+// Builds the runnable data folder from the sources in data/: the text tables (converted to the game's
+// encodings with CR LF line ends), the palette, every picture (drawn by program in palette colours),
+// the sounds and the music (synthesised). The output depends only on the sources and the installed
+// CJK font: the same inputs give the same bytes.
 #include <iostream>
-#include <sstream>
-#include <string>
 
-namespace fs = std::filesystem;
-
-static bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) return false;
-  }
-  fs::rename(temp, path);
-  return true;
-}
-
-static std::string ToCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\r') continue;
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+#include "font_raster.h"
+#include "generators.h"
+#include "glyph_sheet.h"
+#include "output.h"
+#include "palette.h"
+#include "texts.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: datagen SOURCE_DIR OUTPUT_DIR\n";
     return 2;
   }
-  const fs::path source = argv[1];
-  const fs::path output = argv[2];
-  std::ifstream in(source / "system.txt", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || !WriteWhole(output / "system.txt", ToCrLf(text.str()))) {
-    std::cerr << "datagen: cannot write system.txt\n";
+  datagen::Output out(argv[1], argv[2]);
+  datagen::FontRaster font("Noto Sans CJK JP");
+  if (!font.ok()) {
+    std::cerr << "datagen: the CJK font (Noto Sans CJK) is not installed\n";
     return 1;
   }
-  return 0;
+  const datagen::GlyphSheet glyphs(font);
+
+  datagen::ConvertTextSources(out);
+  datagen::WritePalette(out);
+  datagen::WriteGlyphSheet(out, glyphs);
+  datagen::WriteFaces(out);
+  datagen::WriteBodySheet(out);
+  datagen::WritePanels(out, glyphs);
+  datagen::WriteScreens(out, glyphs);
+  datagen::WriteEffectSounds(out);
+  datagen::WriteVoices(out);
+  datagen::WriteMusic(out);
+  return out.failed() ? 1 : 0;
 }
