@@ -1,12 +1,13 @@
 // The progress file reader over arbitrary bytes: it never fails on a file, and what it read, written
 // again, reads back as a matching file with the same switches and ending values.
+#include "game/tables/progress_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "game/data/data_file.h"
-#include "game/tables/progress_file.h"
 #include "platform/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,14 +2,14 @@
 // byte of each piece names the file (story stages 0 to 3 with areas 0 to 3, or duel stages 0 to 3).
 // Every stage must have one link in each direction, to a stage that exists or none, and one name and
 // introduction per area and duel stage.
+#include "game/tables/stage_directory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <numeric>
 #include <string_view>
-
-#include "game/tables/stage_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::map<std::string, std::string> files;
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (end == std::string_view::npos) end = bytes.size();
     if (end > start) {
       const uint8_t name = uint8_t(bytes[start]);
-      const std::string path = name >= 0xF0 ? tables::DuelStageFileName(name % 4)
-                                            : tables::StageFileName(name % 4, (name / 4) % 4);
+      const std::string path =
+          name >= 0xF0 ? tables::DuelStageFileName(name % 4) : tables::StageFileName(name % 4, (name / 4) % 4);
       files[path] = std::string(bytes.substr(start + 1, end - start - 1));
     }
     start = end + 1;

@@ -90,15 +90,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> text = datafile::TextLines(bytes);
   const std::vector<std::string> binary = datafile::BinaryLines(bytes);
   switch (data[0] % 9) {
-    case 0: StoryCharas(text); break;
-    case 1: Families(text); break;
-    case 2: ComStyles(text); break;
-    case 3: EventData(text); break;
-    case 4: Scenario(text); break;
-    case 5: DuelCharas(text); break;
-    case 6: DuelCharas2(binary); break;
-    case 7: DuelSettings(binary); break;
-    default: Colors(text); break;
+    case 0:
+      StoryCharas(text);
+      break;
+    case 1:
+      Families(text);
+      break;
+    case 2:
+      ComStyles(text);
+      break;
+    case 3:
+      EventData(text);
+      break;
+    case 4:
+      Scenario(text);
+      break;
+    case 5:
+      DuelCharas(text);
+      break;
+    case 6:
+      DuelCharas2(binary);
+      break;
+    case 7:
+      DuelSettings(binary);
+      break;
+    default:
+      Colors(text);
+      break;
   }
   return 0;
 }

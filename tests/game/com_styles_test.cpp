@@ -1,8 +1,9 @@
 // The computer style table: a name and hexadecimal weights.
+#include "game/tables/com_styles.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/com_styles.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The two free-battle character tables.
+#include "game/tables/duel_charas.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/duel_charas.h"
 
 namespace {
 

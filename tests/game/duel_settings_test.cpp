@@ -1,8 +1,9 @@
 // The free-battle settings and handicap flags restored at start.
+#include "game/tables/duel_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/duel_settings.h"
 
 namespace {
 

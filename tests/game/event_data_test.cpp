@@ -1,8 +1,9 @@
 // The event data file: family types, joining and talk events, and the small event tables.
+#include "game/tables/event_data.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/event_data.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(EventData, SmallEventSections) {
       "#MAPCHANGESTART#\n, 3, 1, 2,\n, 3, 1,\n, 4\n, 5, 6, 1,\n#MAPCHANGEEND#\n"
       "#SHOPEVENTSTART#\n, 9, 300, 4,\n#SHOPEVENTEND#\n"
       "#SPECIALEVENTSTART#\n, -1,\n#SPECIALEVENTSTART#\n"  // end line missing: nothing
-      "#ITEMEVENTEND#\n, 8,\n#ITEMEVENTSTART#\n"            // end before start: nothing
+      "#ITEMEVENTEND#\n, 8,\n#ITEMEVENTSTART#\n"           // end before start: nothing
       "#PARTYCOMEBACKDATASTART#\n#PARTYCOMEBACKDATAEND#\n");
   EXPECT_EQ(t.partyLeaveRows, (std::vector<int16_t>{5, 0, 7}));
   EXPECT_EQ(t.mapChangeRows, (std::vector<int16_t>{3, 3, 4, 5}));

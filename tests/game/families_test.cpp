@@ -1,8 +1,9 @@
 // The family table: byte columns, switch lists and fighter names in list style B, one row per line.
+#include "game/tables/families.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/families.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST(Families, ListCases) {
   };
   const Case cases[] = {
       {" -3--7-", " -A--B--C-", {3, 0, 7}, {"A", "", "B", "", "C"}},
-      {" 12", " A", {}, {}},            // no hyphen: one piece, removed again
-      {"", "", {}, {}},                 // empty fields
+      {" 12", " A", {}, {}},           // no hyphen: one piece, removed again
+      {"", "", {}, {}},                // empty fields
       {" -3-7", " -A-B", {3}, {"A"}},  // the item after the last hyphen is dropped
   };
   for (const Case& c : cases) {

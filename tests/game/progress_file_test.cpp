@@ -1,11 +1,12 @@
 // The progress file: its check line, reading, writing, and a refused file kept aside.
+#include "game/tables/progress_file.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/progress_check.h"
-#include "game/tables/progress_file.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "support/game_run.h"
@@ -21,8 +22,9 @@ progress::Contents Read(const std::string& text) { return progress::Parse(datafi
 TEST(ProgressFile, WrittenTextReadsBackAndMatches) {
   const std::string text = progress::FileText({0, 5, 12}, {1, 3, 1});
   const std::string check = progress::CheckLine({0, 5, 12}, true, 3, 1);
-  EXPECT_EQ(text, check + "\n#TOTALSWITCHSTART#\n, -0-5-12-,\n#TOTALSWITCHEND#\n\n#ENDINGDATASTART#\n, 3, 1,\n"
-                          "#ENDINGDATAEND#\n");
+  EXPECT_EQ(text, check +
+                      "\n#TOTALSWITCHSTART#\n, -0-5-12-,\n#TOTALSWITCHEND#\n\n#ENDINGDATASTART#\n, 3, 1,\n"
+                      "#ENDINGDATAEND#\n");
   progress::Contents c = Read(text);
   EXPECT_TRUE(progress::Matches(c));
   EXPECT_EQ(c.switches, (std::vector<int32_t>{0, 5, 12}));
@@ -126,8 +128,8 @@ TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {
     EXPECT_EQ(g_endingSeen, (std::array<uint8_t, 3>{0, 6, 6}));
     const auto& messages = testing_support::CurrentHeadless().messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "警告 " + storedCheck + ": セーブデータを読み込めません " +
-                               progress::CheckLine({0, 5, 13}, true, 3, 1));
+    EXPECT_EQ(messages[0],
+              "警告 " + storedCheck + ": セーブデータを読み込めません " + progress::CheckLine({0, 5, 13}, true, 3, 1));
     EXPECT_EQ(dir.Read("Datas/TotalSave.txt"), stored);
 
     s.totalSwitches.assign(3, true);

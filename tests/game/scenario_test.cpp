@@ -1,8 +1,9 @@
 // The scenario table: regular rows, then extra rows with their ending levels.
+#include "game/tables/scenario.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/scenario.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST(Scenario, ShortLinesKeepLaterRowsInPlace) {
 }
 
 TEST(Scenario, OnlyTheExtraSection) {
-  auto t = tables::ParseScenario(
-      datafile::TextLines("#EXTRAPROCESSSTART#\n, 1, -2-, 3, 4, -5-, -6-,\n#EXTRAPROCESSEND#\n"));
+  auto t =
+      tables::ParseScenario(datafile::TextLines("#EXTRAPROCESSSTART#\n, 1, -2-, 3, 4, -5-, -6-,\n#EXTRAPROCESSEND#\n"));
   EXPECT_EQ(t.processList, (R{3}));
   EXPECT_EQ(t.extraProcessBytes, (std::vector<uint8_t>{1}));
   EXPECT_EQ(t.processAltRows, (std::vector<R>{{6}}));

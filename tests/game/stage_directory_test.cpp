@@ -1,9 +1,9 @@
 // Finding the stages at start: area counts, travel-map links, place names and introductions.
+#include "game/tables/stage_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "game/tables/stage_directory.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ StageDirectory Find(const Files& files) {
 std::string Connect(const std::string& line) { return "#CONNECTSTART#\r\n" + line + "\r\n#CONNECTEND#\r\n"; }
 
 TEST(StageDirectory, AreasEndAtTheFirstGapAndStagesAtTheFirstMissingAreaZero) {
-  auto dir = Find({{"Stages/Stage0-0.txt", ""}, {"Stages/Stage0-1.txt", ""}, {"Stages/Stage0-3.txt", ""},
+  auto dir = Find({{"Stages/Stage0-0.txt", ""},
+                   {"Stages/Stage0-1.txt", ""},
+                   {"Stages/Stage0-3.txt", ""},
                    {"Stages/Stage2-0.txt", ""}});
   EXPECT_EQ(dir.areaStageCounts, (std::vector<int32_t>{2}));
   EXPECT_EQ(dir.countryNames, (std::vector<std::string>{"00", "10"}));
@@ -39,8 +41,8 @@ TEST(StageDirectory, LinksOneEntryPerStageAndOnlyToStagesThatExist) {
   for (int s = 0; s < 4; ++s) files["Stages/Stage" + std::to_string(s) + "-0.txt"] = "";
   files["Stages/Stage0-0.txt"] = Connect(", 1, -1, 3, -1,");
   files["Stages/Stage1-0.txt"] = Connect(", 2, 3, 0, 1, 2, 3,");  // six fields: four count
-  files["Stages/Stage2-0.txt"] = Connect(", 3, 0,");                // too few: the rest is no link
-  files["Stages/Stage3-0.txt"] = "#CONNECTSTART#";                  // no line after the marker
+  files["Stages/Stage2-0.txt"] = Connect(", 3, 0,");              // too few: the rest is no link
+  files["Stages/Stage3-0.txt"] = "#CONNECTSTART#";                // no line after the marker
   auto dir = Find(files);
   EXPECT_EQ(dir.areaLinks[0], (std::vector<int32_t>{1, 2, 3, -1}));
   EXPECT_EQ(dir.areaLinks[1], (std::vector<int32_t>{-1, 3, 0, -1}));

@@ -1,8 +1,9 @@
 // The story character table: names, numeric columns, the three per-character lists, townspeople.
+#include "game/tables/story_charas.h"
+
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
-#include "game/tables/story_charas.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ TEST(StoryCharas, LineWithoutClosingCommaLosesItsLastNumber) {
 
 // A line that stops before its lists gets empty lists; the lists of later lines stay with their rows.
 TEST(StoryCharas, ShortLineDoesNotMoveListsOfLaterRows) {
-  auto t = ParseStoryCharas(Lines("#CHARADATASTART#\n"
-                                  ", A, 1, 2, 3,\n"
-                                  ", B, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -20-, -3-, -4-,\n"
-                                  "\n"
-                                  "NoComma\n"
-                                  "#CHARADATAEND#\n"));
+  auto t =
+      ParseStoryCharas(Lines("#CHARADATASTART#\n"
+                             ", A, 1, 2, 3,\n"
+                             ", B, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -20-, -3-, -4-,\n"
+                             "\n"
+                             "NoComma\n"
+                             "#CHARADATAEND#\n"));
   ASSERT_EQ(t.charaNames, (std::vector<std::string>{" A", " B", "", "NoComma"}));
   EXPECT_EQ(t.charaRows[0], (std::vector<int16_t>{1, 2, 3}));
   for (const auto& list : t.charaBytes) {
@@ -55,8 +57,9 @@ TEST(StoryCharas, ShortLineDoesNotMoveListsOfLaterRows) {
 TEST(StoryCharas, ListItemsAreStyleAAndKeepTheirLowByte) {
   auto t = ParseStoryCharas(Lines("#CHARADATASTART#\n, A, 70000, -1,\n#CHARADATAEND#\n"));
   EXPECT_EQ(t.charaRows[0], (std::vector<int16_t>{4464, -1}));
-  auto u = ParseStoryCharas(Lines("#CHARADATASTART#\n, A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -255-1-, -300-, 7,"
-                                  "\n#CHARADATAEND#\n"));
+  auto u =
+      ParseStoryCharas(Lines("#CHARADATASTART#\n, A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -255-1-, -300-, 7,"
+                             "\n#CHARADATAEND#\n"));
   EXPECT_EQ(u.charaBytes[0][0], (std::vector<uint8_t>{255, 1}));
   EXPECT_EQ(u.charaBytes[1][0], (std::vector<uint8_t>{44}));
   EXPECT_EQ(u.charaBytes[2][0], (std::vector<uint8_t>{7}));  // no hyphen: the whole text is the item

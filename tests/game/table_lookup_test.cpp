@@ -1,7 +1,7 @@
 // Checked look-ups by numbers that the tables give.
-#include <gtest/gtest.h>
-
 #include "game/tables/table_lookup.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

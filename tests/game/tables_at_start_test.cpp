@@ -46,8 +46,9 @@ TEST(TablesAtStart, MissingFilesLeaveEmptyTablesAndTheTitleStarts) {
 
 TEST(TablesAtStart, EveryFileReachesItsFields) {
   TempDir dir;
-  dir.Write("Stages/Stage0-0.txt", "#CONNECTSTART#\r\n, -1, 0, -1, -1,\r\n#CONNECTEND#\r\n"
-                                   "#COUNTRYNAMESTART#\r\n, Port,\r\n#COUNTRYNAMEEND#\r\n");
+  dir.Write("Stages/Stage0-0.txt",
+            "#CONNECTSTART#\r\n, -1, 0, -1, -1,\r\n#CONNECTEND#\r\n"
+            "#COUNTRYNAMESTART#\r\n, Port,\r\n#COUNTRYNAMEEND#\r\n");
   dir.Write("Stages/DuelStage0.txt", "#INTRODUCESTART#\r\n, Ring,\r\n#INTRODUCEEND#\r\n");
   dir.Write("Datas/storycharadata.txt", "#CHARADATASTART#\r\n, Hero, 1, 2, -3-,\r\n#CHARADATAEND#\r\n");
   dir.Write("Datas/familydata.txt", "#FAMILYDATASTART#\n, Clan, 9,\n#FAMILYDATAEND#\n");

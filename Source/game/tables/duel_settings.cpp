@@ -9,23 +9,28 @@
 namespace tables {
 
 void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
-  struct Range {
-    int32_t* value;
-    int32_t low, high;
+  // Each value in file order: a number with the highest value the set-up allows (the lowest is 0), or
+  // an on/off byte.
+  struct Target {
+    int32_t* number;
+    int32_t high;
+    uint8_t* flag;
   };
-  const Range numbers[] = {{&s.difficulty, 0, 6},   {&s.speakSpeed, 0, 4},   {&s.accelType, 0, 4},
-                           {&s.influence, 0, 2},    {&s.weaponMaxNum, 0, 8}, {nullptr, 0, 0},
-                           {nullptr, 0, 0},         {nullptr, 0, 0},         {&s.attackLevel, 0, 4},
-                           {&s.defenceLevel, 0, 4}, {&s.hardnessLevel, 0, 4}};
-  uint8_t* const flags[] = {nullptr, nullptr, nullptr, nullptr, nullptr, &s.charaTotal,
-                            &s.partyHit, &s.sameChara, nullptr, nullptr, nullptr, &s.enemyAttackJudge};
+  const Target targets[12] = {
+      {&s.difficulty, 6, nullptr},   {&s.speakSpeed, 4, nullptr},    {&s.accelType, 4, nullptr},
+      {&s.influence, 2, nullptr},    {&s.weaponMaxNum, 8, nullptr},  {nullptr, 0, &s.charaTotal},
+      {nullptr, 0, &s.partyHit},     {nullptr, 0, &s.sameChara},     {&s.attackLevel, 4, nullptr},
+      {&s.defenceLevel, 4, nullptr}, {&s.hardnessLevel, 4, nullptr}, {nullptr, 0, &s.enemyAttackJudge}};
   for (std::string_view line : SectionLines(lines, "#SETTINGDATASTART#", "#SETTINGDATAEND#")) {
     const std::vector<std::string_view> fields = Fields(line);
     for (size_t k = 0; k < fields.size() && k < 12; ++k) {
       if (fields[k].empty()) continue;
       const int32_t value = datafile::ToLong(fields[k]);
-      if (flags[k]) *flags[k] = value != 0 ? 1 : 0;
-      else *numbers[k].value = std::clamp(value, numbers[k].low, numbers[k].high);
+      const Target& target = targets[k];
+      if (target.flag)
+        *target.flag = value != 0 ? 1 : 0;
+      else
+        *target.number = std::clamp(value, 0, target.high);
     }
   }
 }

@@ -20,8 +20,10 @@ void ParseFamilyTypes(const std::vector<std::string>& lines, EventTables& t) {
     std::vector<int32_t> ints;
     std::vector<std::string_view> texts;  // fields 0, 1, 5, 6, ... in order
     for (size_t k = 0; k < fields.size(); ++k) {
-      if (k >= 2 && k <= 4) ints.push_back(ToLong(fields[k]));
-      else texts.push_back(fields[k]);
+      if (k >= 2 && k <= 4)
+        ints.push_back(ToLong(fields[k]));
+      else
+        texts.push_back(fields[k]);
     }
     // The last text is the piece after the closing comma.
     if (!texts.empty()) texts.pop_back();
@@ -31,7 +33,9 @@ void ParseFamilyTypes(const std::vector<std::string>& lines, EventTables& t) {
       const size_t i = field < 2 ? field : field - 3;
       return i < texts.size() ? &texts[i] : nullptr;
     };
-    auto list = [&](size_t field) { return text(field) ? ValuesB<int32_t>(*text(field), '-') : std::vector<int32_t>{}; };
+    auto list = [&](size_t field) {
+      return text(field) ? ValuesB<int32_t>(*text(field), '-') : std::vector<int32_t>{};
+    };
     auto optionalList = [&](size_t field) {
       return text(field) ? ValuesB<int32_t>(*text(field), '-') : std::vector<int32_t>{-1};
     };
@@ -96,8 +100,7 @@ void ParseSmallEvents(const std::vector<std::string>& lines, EventTables& t) {
   NumberColumns(lines, "#PARTYCOMEBACKDATASTART#", "#PARTYCOMEBACKDATAEND#", &t.partyComebackRows);
   NumberColumns(lines, "#SHOPCHANGESTART#", "#SHOPCHANGEEND#", &t.shopChangeRows);
   NumberColumns(lines, "#MAPCHANGESTART#", "#MAPCHANGEEND#", &t.mapChangeRows, &t.mapChangeAreas, &t.mapChangeModes);
-  NumberColumns(lines, "#SHOPEVENTSTART#", "#SHOPEVENTEND#", &t.shopEventBytes, &t.shopEventShops,
-                &t.shopEventChanges);
+  NumberColumns(lines, "#SHOPEVENTSTART#", "#SHOPEVENTEND#", &t.shopEventBytes, &t.shopEventShops, &t.shopEventChanges);
   NumberColumns(lines, "#ITEMEVENTSTART#", "#ITEMEVENTEND#", &t.itemEventRows);
   NumberColumns(lines, "#SPECIALEVENTSTART#", "#SPECIALEVENTEND#", &t.specialEventBytes);
 }

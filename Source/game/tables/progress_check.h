@@ -25,8 +25,7 @@ constexpr Step kThirdFromFirst{1103u, 12345u};
 
 // What the check covers: the switch indices in list order and, when an ending was reached, the two
 // ending values.
-inline std::string CheckLine(const std::vector<int32_t>& switches, bool hasEnding, int32_t ending1,
-                             int32_t ending2) {
+inline std::string CheckLine(const std::vector<int32_t>& switches, bool hasEnding, int32_t ending1, int32_t ending2) {
   uint32_t first = 0;
   uint32_t second = 0;
   for (int32_t index : switches) {

@@ -34,8 +34,7 @@ std::vector<std::string_view> SectionLines(const std::vector<std::string>& lines
 }
 
 std::vector<RoutedRow> ParseRoutedSection(const std::vector<std::string>& lines, std::string_view startMarker,
-                                          std::string_view endMarker, std::initializer_list<int> listFields,
-                                          int base) {
+                                          std::string_view endMarker, std::initializer_list<int> listFields, int base) {
   std::vector<RoutedRow> rows;
   for (std::string_view line : SectionLines(lines, startMarker, endMarker))
     rows.push_back(ParseRoutedRow(line, listFields, base));
