@@ -101,6 +101,8 @@ class CScreenStage : public CScreen {
   // The number of data lines of the section found last.
   int32_t SectionLineCount() const;
   void FreeLines();
+  // Merges the set switches into totalSwitchList and rewrites the progress file "Datas/TotalSave.txt".
+  void SaveTotalSave();
 
   // --- The frame dispatcher's parts ---
   void ConvertPlayerInputs();

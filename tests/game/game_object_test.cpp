@@ -250,7 +250,7 @@ TEST(GameObject, UnnamedFieldsStartAtZero) {
     EXPECT_EQ(s->pathBuffer2[0], 0);
     EXPECT_EQ(s->arenaState.arenaPick, 0);
     EXPECT_TRUE(s->charaRows.empty());
-    EXPECT_TRUE(s->totalSwitchList.empty());
+    EXPECT_EQ(s->totalSwitchList, (std::vector<int32_t>{0}));  // only the new progress file's switch 0
     s->~CScreenStage();
   });
 }
