@@ -176,7 +176,8 @@ TEST(EngineModeGame, TitleFrameIsTheSameInBothDrawingModes) {
       ASSERT_TRUE(plat::ReadPng(shot, image)) << drawMode;
       EXPECT_EQ(image.width, 640);
       EXPECT_EQ(image.height, 480);
-      const std::string where = "drawing mode " + std::to_string(drawMode) + ", screen mode " + std::to_string(screenMode);
+      const std::string where =
+          "drawing mode " + std::to_string(drawMode) + ", screen mode " + std::to_string(screenMode);
       EXPECT_EQ(image.at(10, 10), 0x050505u) << where;
       EXPECT_EQ(image.at(10, 100), 0x1B3F5Fu) << where;
       if (first.empty()) first = image.pixels;
