@@ -19,21 +19,6 @@
 
 namespace {
 
-// The picture size a BMP header declares; the decoder makes room for it before it reads the pixels,
-// so pictures far beyond any sheet are left out here (they test the decoder's memory, not the mapping).
-bool ModestSize(const uint8_t* data, size_t size) {
-  if (size < 26) return true;
-  auto le = [data](size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= uint32_t(data[at + size_t(i)]) << (8 * i);
-    return v;
-  };
-  const bool core = le(14, 4) == 12;
-  const int64_t w = core ? int64_t(le(18, 2)) : int64_t(int32_t(le(18, 4)));
-  const int64_t h = core ? int64_t(le(20, 2)) : int64_t(int32_t(le(22, 4)));
-  return std::llabs(w) <= 4096 && std::llabs(h) <= 4096;
-}
-
 void Release(gdi::HDC dc, gdi::HBITMAP bitmap) {
   gdi::DeleteDC(dc);
   gdi::DeleteObject(bitmap);
@@ -52,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_pPaletteInfo = &palette;
   g_dibHeader.biBitCount = 32;
 
-  if (!ModestSize(data, size)) return 0;
   static const std::string path = "/tmp/bmp_mapping_" + std::to_string(getpid()) + ".bmp";
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);

@@ -1,6 +1,7 @@
 // Settings and state of the whole game that are not fields of the game object. The game object's
 // constructor gives them their values for a new game; the return to the title gives them again.
 #pragma once
+#include <array>
 #include <cstdint>
 
 extern int32_t g_difficulty;   // story difficulty 0..6
@@ -20,3 +21,15 @@ extern int32_t g_weaponMaxNum;       // most weapons on a stage at once; 8 until
 extern uint8_t g_bgmFlag;            // given to the music of a stage entry
 extern int32_t g_stageTimer;         // frames of the current stage section's clock
 extern uint8_t g_useTransparentBlt;  // never set: pictures are always drawn as mask pairs
+
+// What lasts across games (the progress file): [0] an ending was reached, [1] and [2] the first and
+// second ending value.
+extern std::array<uint8_t, 3> g_endingSeen;
+// Free-battle settings kept apart from the story's (the rest are fields of the game object).
+extern int32_t g_duelDifficulty;       // 0..6
+extern int32_t g_duelWeaponMaxNum;     // 0..8
+extern uint8_t g_duelPartyHit;         // friendly fire in versus play
+extern int32_t g_duelAttackLevel;      // 0..4
+extern int32_t g_duelDefenceLevel;     // 0..4
+extern int32_t g_duelHardnessLevel;    // 0..4
+extern uint8_t g_duelEnemyAttackJudge;

@@ -3,18 +3,6 @@
 // runs without it (empty tables).
 #include "game/screen_stage.h"
 
-// --- The loaders of the data folder's tables ---
-void CScreenStage::LoadStageDirectory() {}
-void CScreenStage::LoadStoryCharacters() {}
-void CScreenStage::LoadFamilies() {}
-void CScreenStage::LoadComStyles() {}
-void CScreenStage::LoadEventData() {}
-void CScreenStage::LoadScenario() {}
-void CScreenStage::LoadTotalSave() {}
-void CScreenStage::LoadDuelCharacters() {}
-void CScreenStage::LoadDuelSettings() {}
-void CScreenStage::LoadColorTables() {}
-
 // --- Working data of later subsystems, cleared by the return to the title ---
 void CScreenStage::ResetStageWork() {}
 void CScreenStage::ResetMenuWork() {}

@@ -101,6 +101,8 @@ class CScreenStage : public CScreen {
   // The number of data lines of the section found last.
   int32_t SectionLineCount() const;
   void FreeLines();
+  // Merges the set switches into totalSwitchList and rewrites the progress file "Datas/TotalSave.txt".
+  void SaveTotalSave();
 
   // --- The frame dispatcher's parts ---
   void ConvertPlayerInputs();
@@ -494,6 +496,7 @@ class CScreenStage : public CScreen {
   std::array<uint8_t, 4> playerFlags{};
   uint8_t keyCapturing = 0;
   std::vector<int32_t> setupCandidates;
+  std::vector<int32_t> takenMembers;  // positions in setupCandidates taken so far in the player set-up
   // Player numbers whose fighters reached an area exit this frame.
   std::vector<int32_t> areaChangePlayers;
   int32_t hudSlide = 0;

@@ -16,11 +16,60 @@ namespace gdi {
 
 namespace {
 constexpr int64_t kMaxPicturePixels = int64_t(1) << 26;
+constexpr int64_t kMaxCompressedPixels = int64_t(4096) * 4096;
+
+uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// Checks the sizes a BMP header declares before the decoder reserves memory for them: the picture must
+// be of a sane size and, when its pixels are stored plainly, they must fit in the file.
+bool PlausibleBmp(const char* path) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  unsigned char h[30] = {};
+  size_t got = std::fread(h, 1, sizeof h, f);
+  std::fseek(f, 0, SEEK_END);
+  long fileSize = std::ftell(f);
+  std::fclose(f);
+  if (got < 26 || h[0] != 'B' || h[1] != 'M' || fileSize <= 0) return false;
+  uint32_t offset = Le32(h + 10);
+  uint32_t headerSize = Le32(h + 14);
+  int64_t width, height;
+  unsigned bitCount;
+  uint32_t compression = 0;
+  if (headerSize == 12) {
+    width = Le16(h + 18);
+    height = int16_t(Le16(h + 20));
+    bitCount = Le16(h + 24);
+  } else {
+    if (got < 30) return false;
+    width = int32_t(Le32(h + 18));
+    height = int32_t(Le32(h + 22));
+    bitCount = Le16(h + 28);
+    if (headerSize >= 40) {
+      unsigned char more[4] = {};
+      FILE* g = std::fopen(path, "rb");
+      if (!g) return false;
+      std::fseek(g, 30, SEEK_SET);
+      bool read = std::fread(more, 1, 4, g) == 4;
+      std::fclose(g);
+      if (!read) return false;
+      compression = Le32(more);
+    }
+  }
+  if (height < 0) height = -height;
+  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels) return false;
+  bool plain = compression == 0 || compression == 3;  // BI_RGB or BI_BITFIELDS
+  if (!plain) return width * height <= kMaxCompressedPixels;
+  int64_t rowBytes = (width * int64_t(bitCount) + 31) / 32 * 4;
+  return offset <= uint64_t(fileSize) && rowBytes * height <= int64_t(fileSize) - int64_t(offset);
+}
 }
 
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
   if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
+  if (!PlausibleBmp(path)) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP(path);
   if (!loaded) return nullptr;
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);

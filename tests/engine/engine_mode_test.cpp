@@ -44,6 +44,7 @@ TEST_F(EngineMode, ClearFrameCopiesTheDarkFrameToTheDevice) {
   InProcessRun run;
   run.frames = 3;
   run.afterFrame = [&](uint64_t n) {
+    if (n == 1) g_pScreen->mode = 999;  // a mode without a screen: a blank frame
     if (n != 3) return;
     checked = true;
     ASSERT_NE(g_pDevice, nullptr);
@@ -72,7 +73,10 @@ TEST_F(EngineMode, FallbackCopyTakesOverWhenTheStretchIsMissing) {
   InProcessRun run;
   run.frames = 3;
   run.afterFrame = [&](uint64_t n) {
-    if (n == 1) g_pDevice->SetStretchRectSupportedForTesting(false);
+    if (n == 1) {
+      g_pDevice->SetStretchRectSupportedForTesting(false);
+      g_pScreen->mode = 999;  // a mode without a screen: a blank frame
+    }
     if (n == 3) {
       dark = Uniform(g_pScreen->renderTarget->bitmap(), 0x050505);
       result = g_pScreen->lastResult;
@@ -155,9 +159,10 @@ TEST_F(EngineMode, EngineErrorEndsTheLoopAfterItsFrame) {
   EXPECT_EQ(folder.Read("Error.log"), "town.cpp(88): lost\n");
 }
 
-// The built program, headless, in either drawing mode and either screen mode: a blank frame is RGB(5,
-// 5, 5) everywhere.
-TEST(EngineModeGame, ClearedFrameIsTheSameInBothDrawingModes) {
+// The built program, headless, in either drawing mode and either screen mode: the title's frame is the
+// same picture, the background RGB(5, 5, 5) around the panel RGB(27, 63, 95).
+TEST(EngineModeGame, TitleFrameIsTheSameInBothDrawingModes) {
+  std::vector<uint32_t> first;
   for (int drawMode : {0, 1}) {
     for (int screenMode : {0, 1}) {
       TempDir dir;
@@ -171,8 +176,12 @@ TEST(EngineModeGame, ClearedFrameIsTheSameInBothDrawingModes) {
       ASSERT_TRUE(plat::ReadPng(shot, image)) << drawMode;
       EXPECT_EQ(image.width, 640);
       EXPECT_EQ(image.height, 480);
-      EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return p == 0x050505; }))
-          << "drawing mode " << drawMode << ", screen mode " << screenMode;
+      const std::string where =
+          "drawing mode " + std::to_string(drawMode) + ", screen mode " + std::to_string(screenMode);
+      EXPECT_EQ(image.at(10, 10), 0x050505u) << where;
+      EXPECT_EQ(image.at(10, 100), 0x1B3F5Fu) << where;
+      if (first.empty()) first = image.pixels;
+      EXPECT_TRUE(image.pixels == first) << where;
     }
   }
 }

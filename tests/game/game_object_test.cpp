@@ -37,10 +37,10 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
   std::filesystem::create_directories(dir / "Datas");
   RunFrames(dir, 1, [](CScreenStage& s) {
     EXPECT_EQ(s.mode, -1);
-    // The title's frame: blank (its screen comes with the title menu).
+    // The title's frame: its panel.
     const gdi::Bitmap* frame = FrameBitmap();
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->PixelColor(320, 240), gdi::RGB(5, 5, 5));
+    EXPECT_EQ(frame->PixelColor(320, 240), gdi::RGB(27, 63, 95));
 
     ASSERT_EQ(s.inputs.size(), 8u);
     EXPECT_EQ(std::set<Inputconvert*>(s.inputs.begin(), s.inputs.end()).size(), 8u);
@@ -87,7 +87,7 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
     EXPECT_EQ(s.speakSpeed, 2);
     EXPECT_EQ(s.minorEnemiesAtOnce, 4);
     EXPECT_EQ(s.minorEnemiesTotal, 1);
-    EXPECT_EQ(s.firstFrame, 1);
+    EXPECT_EQ(s.firstFrame, 0);  // set for the title, whose save-file probe cleared it
     EXPECT_EQ(s.arenaState.entrantCount, 4);
     for (const auto& colors : s.previewColors) EXPECT_EQ(colors, (std::vector<uint8_t>{0, 0, 0}));
     EXPECT_EQ(g_difficulty, 3);
@@ -113,7 +113,7 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
     EXPECT_EQ(s.logFont.lfWeight, 400);
     EXPECT_EQ(s.logFont.lfCharSet, 128);
     ASSERT_NE(s.backDC->brush, nullptr);
-    EXPECT_EQ(s.backDC->brush->color, gdi::RGB(5, 5, 5));  // the title's blank frame replaced it
+    EXPECT_EQ(s.backDC->brush->color, gdi::RGB(27, 63, 95));  // the title's panel replaced it
   });
   EXPECT_EQ(dir.Read("Datas/config.txt"), kDefaultConfig);
 }
@@ -250,7 +250,7 @@ TEST(GameObject, UnnamedFieldsStartAtZero) {
     EXPECT_EQ(s->pathBuffer2[0], 0);
     EXPECT_EQ(s->arenaState.arenaPick, 0);
     EXPECT_TRUE(s->charaRows.empty());
-    EXPECT_TRUE(s->totalSwitchList.empty());
+    EXPECT_EQ(s->totalSwitchList, (std::vector<int32_t>{0}));  // only the new progress file's switch 0
     s->~CScreenStage();
   });
 }

@@ -184,6 +184,7 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
     EXPECT_EQ(s.pictureInfo[3].bmWidth, 0);
     EXPECT_EQ(s.faceGraphics[0]->holderInfo.bmWidth, 0);
     gdi::HBITMAP back = s.backDC->bitmap;
+    s.ClearFrame();  // a blank frame in place of the title's
     for (gdi::HDC source : {s.stringDC, s.faceDC, s.faceGraphics[0]->holderDC, s.charaActionDC, s.mapDC}) {
       gdi::BitBlt(s.backDC, 0, 0, 640, 480, source == s.stringDC ? s.stringMaskDC : source, 0, 0, gdi::SRCPAINT);
       gdi::BitBlt(s.backDC, 0, 0, 640, 480, source, 0, 0, gdi::SRCAND);
@@ -196,7 +197,8 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
       for (int x = 0; x < 640; ++x)
         if (Shown(back, x, y) != 0x050505) ++changed;
     EXPECT_EQ(changed, 4);
-    EXPECT_EQ(Shown(back, 1, 1), kGrey);
+    // The text entry of the sheet shows the colour of the painter that drew last (the title's white).
+    EXPECT_EQ(Shown(back, 1, 1), 0xFFFFFFu);
   });
 }
 

@@ -124,7 +124,12 @@ TEST(ImageFiles, MissingOrBadPicturesGiveNull) {
   dir.Write("garbage.bmp", "this is not a picture at all");
   dir.Write("truncated.bmp", good.substr(0, 30));
   dir.Write("good.bmp", good);
+  // A header that declares a huge picture in a tiny file is refused before any memory is reserved.
+  std::string huge = good;
+  for (int i = 0; i < 4; ++i) huge[18 + i] = huge[22 + i] = char(i == 2 ? 0x01 : 0x00);  // 65536 × 65536
+  dir.Write("huge.bmp", huge);
   EXPECT_EQ(Load(dir / "missing.bmp"), nullptr);
+  EXPECT_EQ(Load(dir / "huge.bmp"), nullptr);
   EXPECT_EQ(Load(dir / "garbage.bmp"), nullptr);
   EXPECT_EQ(Load(dir / "truncated.bmp"), nullptr);
   EXPECT_EQ(LoadImage(nullptr, nullptr, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);

@@ -1,0 +1,36 @@
+// "Datas/duelsetting.txt" and "Datas/duelhandi.txt" (both binary): the twelve free-battle settings and
+// the 64 handicap flags, restored at start. Only non-empty fields are applied, each to the value of its
+// position; a value outside the range that the set-up keeps is brought to the nearest end of it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tables {
+
+constexpr const char* kDuelSettingPath = "Datas/duelsetting.txt";
+constexpr const char* kDuelHandiPath = "Datas/duelhandi.txt";
+constexpr size_t kHandiFlags = 64;
+
+// The twelve values in file order.
+struct DuelSettings {
+  int32_t difficulty = 0;        // 0..6
+  int32_t speakSpeed = 0;        // 0..4
+  int32_t accelType = 0;         // 0..4
+  int32_t influence = 0;         // 0..2
+  int32_t weaponMaxNum = 0;      // 0..8
+  uint8_t charaTotal = 0;        // 0 or 1
+  uint8_t partyHit = 0;          // 0 or 1
+  uint8_t sameChara = 0;         // 0 or 1
+  int32_t attackLevel = 2;       // 0..4
+  int32_t defenceLevel = 2;      // 0..4
+  int32_t hardnessLevel = 2;     // 0..4
+  uint8_t enemyAttackJudge = 1;  // 0 or 1
+};
+
+// Applies the data lines of the settings section to the values given.
+void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& settings);
+// The handicap flags: 64, all off unless the section's lines switch them on.
+std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines);
+
+}  // namespace tables

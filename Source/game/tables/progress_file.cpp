@@ -1,0 +1,128 @@
+#include "game/tables/progress_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "game/data/data_file.h"
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "game/tables/progress_check.h"
+#include "game/tables/routed_row.h"
+#include "platform/encoding.h"
+#include "platform/window.h"
+
+namespace progress {
+
+namespace {
+
+// The stored file failed its check at start and still lies where the next write would go.
+bool g_refusedFileOnDisk = false;
+
+}  // namespace
+
+Contents Parse(const std::vector<std::string>& lines) {
+  Contents c;
+  if (!lines.empty()) {
+    c.hasCheckLine = true;
+    c.storedCheck = lines[0];
+  }
+  // The list text of the last data line counts.
+  std::string_view listText;
+  for (std::string_view line : tables::SectionLines(lines, "#TOTALSWITCHSTART#", "#TOTALSWITCHEND#"))
+    listText = tables::FieldAt(tables::Fields(line), 0);
+  c.switches = datafile::ValuesA<int32_t>(listText, '-');
+
+  const datafile::Section ending = datafile::FindSection(lines, "#ENDINGDATASTART#", "#ENDINGDATAEND#");
+  c.hasEnding = ending.start != 0 && ending.end != 1;
+  if (c.hasEnding) {
+    std::vector<int32_t> values;
+    for (int32_t r = 0; r < ending.Count(); ++r) {
+      const std::vector<std::string_view> fields = tables::Fields(lines[size_t(ending.First() + r)]);
+      for (size_t k = 0; k < 2 && k < fields.size(); ++k) values.push_back(datafile::ToLong(fields[k]));
+    }
+    if (values.size() > 0) c.ending1 = values[0];
+    if (values.size() > 1) c.ending2 = values[1];
+  }
+  return c;
+}
+
+std::string RecomputedCheck(const Contents& c) { return CheckLine(c.switches, c.hasEnding, c.ending1, c.ending2); }
+
+bool Matches(const Contents& c) { return c.hasCheckLine && RecomputedCheck(c) == c.storedCheck; }
+
+void MergeSwitches(const std::vector<bool>& switches, std::vector<int32_t>& list) {
+  std::set<int32_t> recorded(list.begin(), list.end());
+  for (size_t i = 0; i < switches.size(); ++i)
+    if (switches[i] && recorded.insert(int32_t(i)).second) list.push_back(int32_t(i));
+}
+
+std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t, 3>& endingSeen) {
+  const bool hasEnding = endingSeen[0] != 0;
+  std::string text = CheckLine(list, hasEnding, endingSeen[1], endingSeen[2]) + "\n";
+  text += "#TOTALSWITCHSTART#\n, ";
+  for (int32_t index : list) text += "-" + std::to_string(index);
+  text += "-,\n#TOTALSWITCHEND#\n";
+  if (hasEnding)
+    text += "\n#ENDINGDATASTART#\n, " + std::to_string(endingSeen[1]) + ", " + std::to_string(endingSeen[2]) +
+            ",\n#ENDINGDATAEND#\n";
+  return text;
+}
+
+bool SetRefusedFileAside(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return !error;
+  for (int n = 1; n < 1000; ++n) {
+    char aside[100];
+    std::snprintf(aside, sizeof aside, kRefusedPattern, n);
+    if (std::filesystem::exists(aside, error) || error) continue;
+    std::filesystem::rename(path, aside, error);
+    return !error;
+  }
+  return false;
+}
+
+}  // namespace progress
+
+void CScreenStage::LoadTotalSave() {
+  progress::g_refusedFileOnDisk = false;
+  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", progress::kPath);
+  if (!ReadBinaryLines(pathBuffer, fileLines)) {
+    g_endingSeen = {0, 0, 0};
+    totalSwitchList.push_back(0);
+    SaveTotalSave();
+    return;
+  }
+  const progress::Contents contents = progress::Parse(fileLines);
+  FreeLines();
+  const std::string recomputed = progress::RecomputedCheck(contents);
+  if (progress::Matches(contents)) {
+    totalSwitchList.insert(totalSwitchList.end(), contents.switches.begin(), contents.switches.end());
+    g_endingSeen[0] = contents.hasEnding ? 1 : 0;
+    g_endingSeen[1] = datafile::Narrow<uint8_t>(contents.ending1);
+    g_endingSeen[2] = datafile::Narrow<uint8_t>(contents.ending2);
+    return;
+  }
+  // Nothing of the file is taken, and it is kept: the next write first moves it aside.
+  progress::g_refusedFileOnDisk = true;
+  const std::string text = enc::Cp932("セーブデータを読み込めません ") + recomputed;
+  const std::string caption = enc::Cp932("警告 ") + contents.storedCheck.substr(0, progress::kShownCheckLength);
+  win::MessageBox(nullptr, text.c_str(), caption.c_str(), win::MB_OK);
+}
+
+void CScreenStage::SaveTotalSave() {
+  progress::MergeSwitches(totalSwitches, totalSwitchList);
+  workText = progress::FileText(totalSwitchList, g_endingSeen);
+  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", progress::kPath);
+  // A file refused at start is never written over: when it cannot be moved aside, nothing is written.
+  if (progress::g_refusedFileOnDisk) {
+    if (!progress::SetRefusedFileAside(pathBuffer)) {
+      workText.clear();
+      return;
+    }
+    progress::g_refusedFileOnDisk = false;
+  }
+  datafile::WriteTextFile(pathBuffer, workText);
+  workText.clear();
+}

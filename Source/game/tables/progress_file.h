@@ -1,0 +1,42 @@
+// "Datas/TotalSave.txt", the progress that outlives a game: the game-wide switches ever set and, once
+// an ending was reached, the two ending values. Line 1 is the check line (progress_check.h).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace progress {
+
+constexpr const char* kPath = "Datas/TotalSave.txt";
+// Where a progress file that failed its check is moved before the first new one is written over it
+// ("%d" counts up from 1 to the first free name).
+constexpr const char* kRefusedPattern = "Datas/TotalSave.refused%d.txt";
+// The longest part of the stored check line that the warning's caption shows.
+constexpr size_t kShownCheckLength = 64;
+
+struct Contents {
+  bool hasCheckLine = false;  // the file has a complete first line
+  std::string storedCheck;
+  std::vector<int32_t> switches;
+  bool hasEnding = false;
+  int32_t ending1 = 0;  // missing values count as 0
+  int32_t ending2 = 0;
+};
+
+// What a file's lines (binary reading) hold.
+Contents Parse(const std::vector<std::string>& lines);
+// The check line recomputed from what was read.
+std::string RecomputedCheck(const Contents& contents);
+bool Matches(const Contents& contents);
+
+// Appends every set switch that the list does not hold yet, in increasing index order.
+void MergeSwitches(const std::vector<bool>& switches, std::vector<int32_t>& list);
+// The whole file text, lines ended by LF (stored as CR LF).
+std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t, 3>& endingSeen);
+
+// Moves a refused file out of the way to the first free name of kRefusedPattern. True when the path
+// is free afterwards (also when there was no file).
+bool SetRefusedFileAside(const std::string& path);
+
+}  // namespace progress
