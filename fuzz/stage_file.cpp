@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chara/status.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 
 namespace {
@@ -23,9 +24,9 @@ const std::filesystem::path& WorkFolder() {
     return std::filesystem::path(pattern);
   }();
   static const bool cleanup = std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(WorkFolder(), ignored);
-  }) == 0;
+                                std::error_code ignored;
+                                std::filesystem::remove_all(WorkFolder(), ignored);
+                              }) == 0;
   (void)cleanup;
   return folder;
 }
@@ -35,6 +36,9 @@ const std::filesystem::path& WorkFolder() {
 void Exercise(Stage& stage) {
   Status scenery;
   scenery.backType = 0;
+  Inputconvert input;
+  input.moveXHeld = 1;
+  input.moveYHeld = -1;
   for (int frame = 0; frame < 3; ++frame) {
     stage.AddObject(&scenery);
     stage.UpdateMoves();
@@ -54,9 +58,9 @@ void Exercise(Stage& stage) {
       stage.PlaceInFollowerArea(s, k);
       stage.PlaceAtDuelStandPoint(s);
       stage.CheckDamageWall(s);
-      stage.CheckWarp(s, 1, -1);
+      stage.CheckWarp(s, input);
       stage.MoveChara(s, 1);
-      stage.CheckAreaChange(s, 1, 1);
+      stage.CheckAreaChange(s, input);
       stage.CheckDeleteArea(s);
       stage.PlaceAtShopPoint(s, 0);
     }

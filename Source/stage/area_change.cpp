@@ -2,6 +2,7 @@
 // one of its edges from outside, the body reaching a mark a tenth of a pixel beyond the edge. A
 // character that matched in the last frame (and was hidden for it) needs no held direction.
 #include "chara/status.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
 
@@ -47,7 +48,8 @@ void Hide(Status& s) {
 
 }  // namespace
 
-void Stage::CheckAreaChange(Status& s, int16_t moveXHeld, int16_t moveYHeld) {
+void Stage::CheckAreaChange(Status& s, const Inputconvert& input) {
+  const int16_t moveXHeld = input.moveXHeld, moveYHeld = input.moveYHeld;
   s.areaChanged = 0;
   bool staying = s.areaEntryFlag != 0;
   if (staying) {

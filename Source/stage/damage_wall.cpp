@@ -7,6 +7,7 @@
 
 #include "chara/status.h"
 #include "shell/game_random.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
 #include "stage/stage_sounds.h"
@@ -308,7 +309,8 @@ void Stage::CheckDamageWall(Status& s) {
   }
 }
 
-void Stage::StopAtMapEdge(Status& s, int16_t moveXHeld) {
+void Stage::StopAtMapEdge(Status& s, const Inputconvert& input) {
+  const int16_t moveXHeld = input.moveXHeld;
   if (s.attackType == 0 && s.hitType == 0 && s.movestate != 5 && s.movestate != 6) return;
   const int nL = Column(s.x + s.moveX, outsideLeft);
   const int nR = Column(s.x + s.moveX + 2 * s.boxCentre, outsideLeft);

@@ -9,6 +9,7 @@
 
 struct Status;
 class EffectSound;
+class Inputconvert;
 
 // What the ground probe finds under a body box at a trial offset.
 struct ProbeResult {
@@ -70,11 +71,7 @@ class Stage {
 
   // Damage walls, hazard floors and platform undersides; the hold within the map's playable columns.
   void CheckDamageWall(Status& chara);
-  void StopAtMapEdge(Status& chara, int16_t moveXHeld);
-  template <class Input>
-  void StopAtMapEdge(Status& chara, const Input& input) {
-    StopAtMapEdge(chara, input.moveXHeld);
-  }
+  void StopAtMapEdge(Status& chara, const Inputconvert& input);
 
   // Placements. An index, row or slot that the tables do not have leaves the character unchanged.
   void PlaceAtStandPoint(Status& chara, int row);
@@ -84,19 +81,11 @@ class Stage {
   void PlaceAtBossPoint(Status& chara, int row);
 
   // Exits and shop doors; the party's places at a shop.
-  void CheckAreaChange(Status& chara, int16_t moveXHeld, int16_t moveYHeld);
-  template <class Input>
-  void CheckAreaChange(Status& chara, const Input& input) {
-    CheckAreaChange(chara, input.moveXHeld, input.moveYHeld);
-  }
+  void CheckAreaChange(Status& chara, const Inputconvert& input);
   void PlaceAtShopPoint(Status& chara, int line);
 
   // Warp boxes and fall-out holes.
-  void CheckWarp(Status& chara, int16_t moveXHeld, int16_t moveYHeld);
-  template <class Input>
-  void CheckWarp(Status& chara, const Input& input) {
-    CheckWarp(chara, input.moveXHeld, input.moveYHeld);
-  }
+  void CheckWarp(Status& chara, const Inputconvert& input);
   void CheckDeleteArea(Status& chara);
 
   // Timed gimmicks: the frame's scenery objects, then one frame of commands and timers.

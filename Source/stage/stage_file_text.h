@@ -1,6 +1,8 @@
 // The low-level reading of stage files, in one place: splitting the bytes into lines, finding the
 // marker lines of a section, reading the comma values of a line, and converting a value to a number
-// the way the C library's strtol does on a 32-bit system.
+// the way the C library's strtol does on a 32-bit system. The line split, the number conversion and
+// the grid rows are the game's table reading; the marker searches without a reset, the block search
+// and the value-by-value reads are the stage file's own.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,13 +29,10 @@ class ValueReader {
  public:
   explicit ValueReader(std::string_view line) : line_(line) {}
   std::string_view Next();
-  // Whether the last value ran to the end of the line (no comma after it).
-  bool LastRanToEnd() const { return lastRanToEnd_; }
 
  private:
   std::string_view line_;
   size_t position_ = 0;
-  bool lastRanToEnd_ = false;
 };
 
 // Text to a 32-bit number in base 10 or 16: leading white space, a sign and (base 16) a 0x prefix are

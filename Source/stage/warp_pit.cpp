@@ -1,11 +1,13 @@
 // Warp boxes carry a person to another cell of the stage; fall-out boxes take a character off it.
 #include "chara/status.h"
+#include "game/game_globals.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "stage/stage_cells.h"
 #include "stage/stage_sounds.h"
-#include "stage/versus_settings.h"
 
-void Stage::CheckWarp(Status& s, int16_t moveXHeld, int16_t moveYHeld) {
+void Stage::CheckWarp(Status& s, const Inputconvert& input) {
+  const int16_t moveXHeld = input.moveXHeld, moveYHeld = input.moveYHeld;
   warped = 0;
   size_t hit = 0;
   for (size_t i = 0; i < warpCol1.size(); ++i) {

@@ -72,10 +72,10 @@ void Exercise(Stage& stage) {
       stage.PlaceAtShopPoint(s, k % 2);
       s.x += 5.0 * k;
       stage.CheckDamageWall(s);
-      stage.CheckWarp(s, int16_t(k % 3 - 1), int16_t(k % 2));
+      stage.CheckWarp(s, Held(k % 3 - 1, k % 2));
       stage.MoveChara(s, 2);
-      stage.StopAtMapEdge(s, int16_t(1 - k % 3));
-      stage.CheckAreaChange(s, int16_t(k % 3 - 1), 1);
+      stage.StopAtMapEdge(s, Held(1 - k % 3));
+      stage.CheckAreaChange(s, Held(k % 3 - 1, 1));
       stage.CheckDeleteArea(s);
     }
   }

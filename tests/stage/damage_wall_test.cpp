@@ -292,10 +292,7 @@ TEST(StopAtMapEdge, HoldsAttackersWithinThePlayableColumns) {
     s.attackType = int16_t(c.attackType);
     s.movestate = int16_t(c.movestate);
     s.moveX = c.moveX;
-    struct {
-      int16_t moveXHeld;
-    } input{int16_t(c.held)};
-    stage->StopAtMapEdge(s, input);
+    stage->StopAtMapEdge(s, Held(c.held));
     EXPECT_EQ(s.moveX, c.after) << c.x << "/" << c.held;
   }
 }

@@ -1,9 +1,9 @@
 // The stage's region boxes: exits and shop doors, warps, and fall-out holes.
 #include <gtest/gtest.h>
 
+#include "game/game_globals.h"
 #include "slot_sound.h"
 #include "stage/stage_cells.h"
-#include "stage/versus_settings.h"
 #include "stage_fixture.h"
 
 using namespace stagetest;
@@ -25,8 +25,8 @@ Status Fighter(double x, double y, double z = 0) {
   return s;
 }
 
-struct Held {
-  int16_t moveXHeld = 0, moveYHeld = 0;
+struct Axes {
+  int x = 0, y = 0;
 };
 
 }  // namespace
@@ -42,27 +42,27 @@ TEST(AreaChange, ADoorNeedsThePushOnlyToEnter) {
   EXPECT_EQ(stage->changeKind[0], 1);
 
   Status s = Fighter(kXL - 32, RowY(4, kRows));  // the right edge on the box's left edge
-  stage->CheckAreaChange(s, Held{0, 0});
+  stage->CheckAreaChange(s, Held(0, 0));
   EXPECT_EQ(s.areaChanged, 0);
-  stage->CheckAreaChange(s, Held{1, 0});
+  stage->CheckAreaChange(s, Held(1, 0));
   EXPECT_EQ(s.areaChanged, 1);
   EXPECT_EQ(s.destination, (std::array<int32_t, 3>{2, 1, 0}));
   EXPECT_EQ(s.areaEntryFlag, 1);
   // Staying against the door: no direction needed, still hidden.
   s.areaChanged = 0;
   s.destination = {-1, -1, -1};
-  stage->CheckAreaChange(s, Held{0, 0});
+  stage->CheckAreaChange(s, Held(0, 0));
   EXPECT_EQ(s.areaChanged, 1);
   EXPECT_EQ(s.areaEntryFlag, 1);
   // Stepping away shows it again.
   Status away = s;
   away.x -= 4;
-  stage->CheckAreaChange(away, Held{0, 0});
+  stage->CheckAreaChange(away, Held(0, 0));
   EXPECT_EQ(away.areaChanged, 0);
   EXPECT_EQ(away.areaEntryFlag, 0);
   // Above the box's heights: no match.
   Status high = Fighter(kXL - 32, RowY(4, kRows), 17);
-  stage->CheckAreaChange(high, Held{1, 0});
+  stage->CheckAreaChange(high, Held(1, 0));
   EXPECT_EQ(high.areaChanged, 0);
 }
 
@@ -79,7 +79,7 @@ TEST(AreaChange, BoxKindsAndEdges) {
     const char* what;
     Stage* stage;
     double x, y;
-    Held held;
+    Axes held;
     bool staying, match;
   } cases[] = {
       {"inside", walkStage.get(), 260, RowY(4, kRows), {}, false, true},
@@ -98,7 +98,7 @@ TEST(AreaChange, BoxKindsAndEdges) {
   for (const Case& c : cases) {
     Status s = Fighter(c.x, c.y);
     s.areaEntryFlag = c.staying ? 1 : 0;
-    c.stage->CheckAreaChange(s, c.held);
+    c.stage->CheckAreaChange(s, Held(c.held.x, c.held.y));
     EXPECT_EQ(s.areaChanged, c.match ? 1 : 0) << c.what;
   }
 }
@@ -119,7 +119,7 @@ TEST(AreaChange, ShopsAndExitsTogether) {
   s.areaXLA = 17, s.areaXMA = 18, s.areaXRA = 18, s.areaYA = 4;
   Status carried;
   s.takeStatus = &carried;
-  stage->CheckAreaChange(s, Held{-1, 0});
+  stage->CheckAreaChange(s, Held(-1, 0));
   EXPECT_EQ(s.areaChanged, 1);
   EXPECT_EQ(s.destination, (std::array<int32_t, 3>{2, 1, 0}));
   EXPECT_EQ(s.shopValues, (std::array<int16_t, 2>{3, 7}));
@@ -129,7 +129,7 @@ TEST(AreaChange, ShopsAndExitsTogether) {
   s.x = 400;
   s.destination = {-1, -1, -1};
   s.shopValues = {-1, -1};
-  stage->CheckAreaChange(s, Held{0, 0});
+  stage->CheckAreaChange(s, Held(0, 0));
   EXPECT_EQ(s.areaChanged, 0);
   EXPECT_EQ(s.areaEntryFlag, 0);
   EXPECT_EQ(carried.areaEntryFlag, 0);
@@ -137,7 +137,7 @@ TEST(AreaChange, ShopsAndExitsTogether) {
   // The depth door from its front edge, by the centre column alone; the side door ignores depth edges.
   Status front = Person(100, kYF);
   front.areaXLA = 15, front.areaXMA = 17, front.areaXRA = 17, front.areaYA = 5;
-  stage->CheckAreaChange(front, Held{0, -1});
+  stage->CheckAreaChange(front, Held(0, -1));
   EXPECT_EQ(front.destination, (std::array<int32_t, 3>{-1, -1, 1}));
   EXPECT_EQ(front.shopValues, (std::array<int16_t, 2>{5, 9}));
 
@@ -163,7 +163,7 @@ TEST(AreaChange, ShopsAndExitsTogether) {
   auto empty = Load(FlatStage(40, kRows));
   Status hidden = Fighter(100, RowY(4, kRows));
   hidden.areaEntryFlag = 1;
-  empty->CheckAreaChange(hidden, Held{});
+  empty->CheckAreaChange(hidden, Held());
   EXPECT_EQ(hidden.areaChanged, 0);
   EXPECT_EQ(hidden.areaEntryFlag, 0);
 }
@@ -182,7 +182,7 @@ TEST(Warp, BoxesEdgesAndTheLastMatch) {
     const char* what;
     double x, y;
     int left, centre, right;
-    Held held;
+    Axes held;
     bool warps;
   } cases[] = {
       {"in the box", 0, RowY(4, kRows), 10, 11, 11, {}, true},
@@ -201,14 +201,14 @@ TEST(Warp, BoxesEdgesAndTheLastMatch) {
     Status s = Person(c.x, c.y);
     s.areaXLA = c.left, s.areaXMA = c.centre, s.areaXRA = c.right;
     s.areaYA = stagecell::Row(c.y, kRows);
-    stage->CheckWarp(s, c.held);
+    stage->CheckWarp(s, Held(c.held.x, c.held.y));
     EXPECT_EQ(stage->warped, c.warps ? 1 : 0) << c.what;
   }
   // The later of two matching rows, a column left of outsideLeft: x = (c - outsideLeft) x 16 + 0.0001.
   Status s = Person(0, RowY(4, kRows), 3);
   s.areaXLA = 10, s.areaXMA = 11, s.areaXRA = 11, s.areaYA = 4;
   s.moveX = 2;
-  stage->CheckWarp(s, Held{});
+  stage->CheckWarp(s, Held());
   EXPECT_EQ(s.x, -16.0 + 0.0001);
   EXPECT_EQ(s.y, RowY(8, kRows));
   EXPECT_EQ(s.z, 0);
@@ -221,14 +221,14 @@ TEST(Warp, BoxesEdgesAndTheLastMatch) {
   Status weapon = Person(7, RowY(4, kRows));
   weapon.kind = 11;
   weapon.areaXLA = 10, weapon.areaXRA = 11, weapon.areaYA = 4;
-  stage->CheckWarp(weapon, Held{});
+  stage->CheckWarp(weapon, Held());
   EXPECT_EQ(stage->warped, 1);
   EXPECT_EQ(weapon.x, 7);
   EXPECT_EQ(weapon.warpFlag, 1);
   // Without WARP lines nothing warps.
   auto none = Load(FlatStage(40, kRows));
   none->warped = 1;
-  none->CheckWarp(s, Held{});
+  none->CheckWarp(s, Held());
   EXPECT_EQ(none->warped, 0);
 }
 

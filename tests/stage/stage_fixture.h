@@ -9,6 +9,7 @@
 
 #include "../../tools/datagen/stage_writer.h"
 #include "chara/status.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "support/temp_dir.h"
 
@@ -79,6 +80,14 @@ inline Status Person(double x, double y, double z = 0) {
   s.boxHeight = 32;
   s.topographyZ = z;
   return s;
+}
+
+// Controls holding the two axes: x +1 right, -1 left; y +1 toward the front, -1 toward the back.
+inline Inputconvert Held(int x = 0, int y = 0) {
+  Inputconvert input;
+  input.moveXHeld = int16_t(x);
+  input.moveYHeld = int16_t(y);
+  return input;
 }
 
 // The y at the front edge of a row (inside the row).
