@@ -107,6 +107,7 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
+  DeleteStages();
   for (gdi::HDC dc : {charaActionDC,
                       faceDC,
                       followerFaceDC,

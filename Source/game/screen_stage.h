@@ -124,6 +124,8 @@ class CScreenStage : public CScreen {
   void ResetDuelAndArena();
   void ResetSaveStaging();
   void ProbeSaveSlots();
+  // Deletes the current stage and the one put aside, and clears both.
+  void DeleteStages();
   void ResetVoices();
   void DeleteBalloons();
   void DeleteBodyGraphics();

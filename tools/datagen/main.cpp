@@ -9,6 +9,7 @@
 #include "glyph_sheet.h"
 #include "output.h"
 #include "palette.h"
+#include "stage_writer.h"
 #include "texts.h"
 
 int main(int argc, char** argv) {
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
   datagen::WriteEffectSounds(out);
   datagen::WriteVoices(out);
   datagen::WriteMusic(out);
+  if (!stagegen::BuildStages(out.source() / "stages", argv[2], std::cerr)) out.Fail("the stages did not build");
   return out.failed() ? 1 : 0;
 }
