@@ -2,11 +2,35 @@
 // object or trap of the stage's move-object table. It only refers to the stage pictures.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "chara/chara.h"
 
 class Back : public Chara {
  public:
+  // Background objects: construction, action, trap frames and drawing
+  // The background layer or a scenery sprite of the stage object layer. The handles and the record are
+  // copied from what the pointers name; the target is not kept.
+  Back(gdi::HDC target, const gdi::HDC* sheet, const gdi::HDC* mask, const gdi::BITMAP* info, int32_t rowNo,
+       int16_t cellX, int16_t cellY, int16_t cellWidth, int16_t cellHeight, int16_t layerKind, double x, double y,
+       double z, double width, double depth, double height);
+  // A moving object or trap of the stage's move-object table, with its parameter list.
+  Back(gdi::HDC target, const gdi::HDC* sheet, const gdi::HDC* mask, const gdi::BITMAP* info, int32_t rowNo,
+       int16_t backType, int16_t objectIndex, double x, double y, double z, int16_t width, int16_t depth,
+       int16_t height, std::vector<int16_t> params);
+  ~Back() override;
+  // Binds the reloaded stage picture; the mask stays.
+  void SetGraphic(gdi::HDC sheet, gdi::BITMAP info);
+  void Act() override;
+  void ApplyPhysics() override;
+  void SelectPose() override;
+  void Tick() override;
+  void DrawDebugState(OstevranDll::CText2D* text) override;
+  void SetWaterFlow(int speed, int phase, int influence) override;
+  void Draw(gdi::HDC target) override;
+  void DrawBand(gdi::HDC target) override;
+  void DrawBox(gdi::HDC target) override;
+
   void CheckContact(Status*) override {}
   void UpdateBodySize() override {}
   void Move() override {}

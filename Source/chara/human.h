@@ -11,6 +11,18 @@ class Human : public Chara {
   // A fighter draws no band.
   void DrawBand(gdi::HDC) override {}
 
+  // Poses, drawing, palette and motion of actions and reactions
+  void SelectPose() override;
+  // Applies pose `pose` of the pose table to the draw parameters; always 0.
+  int SetPose(int pose);
+  void Draw(gdi::HDC target) override;
+  void ApplyPalette() override;
+  // The motion of the current hit reaction (hitType != 0), a step of the physics.
+  void ApplyReactionMotion();
+  // The motion of the current action when it has a row of its own; false when the locomotion rules
+  // move the fighter instead.
+  bool ApplyActionMotion();
+
   gdi::HDC gaugeDC = nullptr;   // gauge blocks
   gdi::HDC gaugeDC2 = nullptr;  // source of bars longer than 16 blocks
   gdi::HDC gaugeDC3 = nullptr;  // damage digits

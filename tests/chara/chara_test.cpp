@@ -46,7 +46,8 @@ class CountedBox : public Box {
 template <class Base>
 class CountedChara : public Base {
  public:
-  explicit CountedChara(const char* name) : name_(name) {}
+  template <class... Args>
+  explicit CountedChara(const char* name, Args&&... args) : Base(std::forward<Args>(args)...), name_(name) {}
   ~CountedChara() override { ++g_destroyed[name_]; }
   void Act() override {}
   void CheckContact(Status*) override {}
@@ -120,12 +121,16 @@ TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
   weapon->particleHeight = {1, 2};
   weapon->holdSphere = new CountedBox<HoldSphere>("hold", weapon->status);
 
-  auto* back = new CountedChara<Back>("back");
-  back->status->backParams = {1, 2, 3, 4};
+  auto* back = new CountedChara<Back>("back", nullptr, nullptr, nullptr, nullptr, 0, int16_t(3), int16_t(0), 0.0, 0.0, 0.0,
+                                      int16_t(16), int16_t(8), int16_t(16), std::vector<int16_t>{1, 2, 3, 4});
 
-  auto* townsperson = new CountedChara<NeutralHuman>("townsperson");
-  townsperson->colourD = {9, 9, 9};
-  townsperson->status->name = "name";
+  const gdi::HDC* noPicture = nullptr;
+  const gdi::BITMAP* noInfo = nullptr;
+  auto* townsperson = new CountedChara<NeutralHuman>(
+      "townsperson", nullptr, noPicture, noPicture, noPicture, noPicture, noPicture, noPicture, noInfo, noInfo, noInfo,
+      noPicture, noPicture, noInfo, noPicture, noPicture, noInfo, noPicture, noPicture, noInfo, std::string("name"), 0, 1,
+      0, 0.0, 0.0, 0.0, 0.0, std::vector<uint8_t>{}, std::vector<uint8_t>{}, std::vector<uint8_t>{},
+      std::vector<uint8_t>{9, 9, 9}, int16_t(0));
 
   for (Chara* chara : {static_cast<Chara*>(human), static_cast<Chara*>(weapon), static_cast<Chara*>(back),
                        static_cast<Chara*>(townsperson)})

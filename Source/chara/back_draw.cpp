@@ -1,0 +1,150 @@
+// Back: drawing the background layers, the scenery sprites and the moving objects, and the developer
+// display of the body box.
+#include "chara/back.h"
+#include "chara/sprite_blit.h"
+#include "chara/status.h"
+#include "shell/ostevran.h"
+
+namespace {
+
+// The water frame 0..2 of a flow speed and phase.
+int WaterFrame(int speed, int phase) {
+  static constexpr int kFirst[5] = {22, 10, 8, 6, 4};  // frame 1 starts here, frame 2 at twice it
+  if (speed < 0 || speed > 4) return 0;
+  const int one = kFirst[speed], two = speed == 0 ? 44 : 2 * one;
+  return phase >= two ? 2 : phase >= one ? 1 : 0;
+}
+
+// Advances a cycling layer's counter and answers its frame: the counter runs 1..last, then 0.
+int Cycle(int32_t& count, int last) {
+  if (++count > last) count = 0;
+  return count;
+}
+int Frame192(int c) { return c <= 63 ? 0 : c <= 95 ? 1 : c <= 159 ? 2 : 1; }
+
+}  // namespace
+
+// The background layer kinds -1 to -6 and the frame they show this draw (0 for -1).
+static bool BackgroundFrame(Back& b, int& frame) {
+  switch (b.status->layerKind) {
+    case -1: frame = 0; return true;
+    case -2: frame = Cycle(b.animCount, 71) / 24; return true;
+    case -3: frame = b.waterFrame = WaterFrame(b.status->flowSpeed, b.waterPhase); return true;
+    case -4: frame = Frame192(Cycle(b.animCount, 191)); return true;
+    case -5: frame = Cycle(b.animCount, 23) / 8; return true;
+    case -6: frame = Cycle(b.animCount, 11) / 4; return true;
+    default: return false;
+  }
+}
+
+// A scenery sprite, masked, of kinds 0 to 7 (kind 3 and the others draw nothing).
+static void DrawSprite(Back& b, gdi::HDC target) {
+  const Status& s = *b.status;
+  const int kind = s.layerKind;
+  int frame = 0;
+  double v = s.screenX;
+  switch (kind) {
+    case 0: case 1: break;
+    case 2: v = s.screenX * 0.125; break;
+    case 4: case 5: frame = WaterFrame(s.flowSpeed, b.waterPhase); break;
+    case 6: case 7: frame = Frame192(Cycle(b.animCount, 191)); break;
+    default: return;  // kind 3 and any other: nothing
+  }
+  b.drawX = int32_t(v);
+  const int32_t w = 2 * b.cellWidth, h = 2 * b.cellHeight;
+  const int32_t sx = 2 * b.cellX + frame * 2 * b.cellWidth, sy = 2 * b.cellY;
+  const int32_t y = int32_t(s.y - s.z - 2.0 * b.cellHeight - 2);
+  if (v >= 0) sprite::DrawMasked(target, b.drawX, y, w, h, b.sheetDC, b.sheetMaskDC, sx, sy);
+  else if (v + w > 0) sprite::DrawMasked(target, 0, y, w + b.drawX, h, b.sheetDC, b.sheetMaskDC, sx - b.drawX, sy);
+}
+
+void Back::Draw(gdi::HDC target) {
+  Status& s = *status;
+  if (s.backType >= 0) {
+    // A moving object or trap, masked.
+    drawX = int32_t(s.screenX);
+    drawY = int32_t(s.y - s.z);
+    const auto& d = drawParams;
+    const int32_t w = 2 * d[DrawParam::bodyWidth], h = 2 * d[DrawParam::bodyHeight];
+    const int32_t y = drawY + d[DrawParam::bodyOffsetY] - d[DrawParam::bodyLift] - h - 2;
+    const int32_t sx = 2 * d[DrawParam::bodySourceX], sy = 2 * d[DrawParam::bodySourceY];
+    const double left = s.screenX + d[DrawParam::bodyOffsetX];
+    if (left >= 0) {
+      sprite::DrawMasked(target, drawX + d[DrawParam::bodyOffsetX], y, w, h, sheetDC, sheetMaskDC, sx, sy);
+    } else if (left + w > 0) {
+      const int32_t cut = drawX + d[DrawParam::bodyOffsetX];
+      sprite::DrawMasked(target, 0, y, w + cut, h, sheetDC, sheetMaskDC, sx - cut, sy);
+    }
+    return;
+  }
+  int frame = 0;
+  if (!BackgroundFrame(*this, frame)) {
+    DrawSprite(*this, target);
+    return;
+  }
+  // A background layer: fill the picture, then copy the sheet (or one of its stacked frames) with its
+  // bottom edge on screen row 400.
+  gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, fillBrush);
+  gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
+  gdi::Rectangle(target, 0, 0, 641, 481);
+  gdi::SelectObject(target, oldPen);
+  gdi::SelectObject(target, oldBrush);
+  drawX = int32_t(s.screenX);
+  const bool stacked = s.layerKind != -1;
+  const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
+  const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
+  const int32_t top = 400 - h;
+  auto copy = [&](int32_t x, int32_t width, int32_t sx) {
+    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, top, width, h, sx, sy);
+    if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
+  };
+  if (s.screenX < 0) copy(0, w + drawX, -drawX);
+  else copy(drawX, w, 0);
+}
+
+void Back::DrawBand(gdi::HDC target) {
+  Status& s = *status;
+  int frame = 0;
+  if (s.backType < 0 && s.layerKind >= -5 && s.layerKind <= -1 && BackgroundFrame(*this, frame)) {
+    // The background kinds with the picture's top edge on screen row 80, copied one to one.
+    gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, fillBrush);
+    gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
+    gdi::Rectangle(target, 0, 0, 641, 481);
+    gdi::SelectObject(target, oldPen);
+    gdi::SelectObject(target, oldBrush);
+    drawX = int32_t(s.screenX);
+    const bool stacked = s.layerKind != -1;
+    const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
+    const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
+    const int32_t x = s.screenX < 0 ? 0 : drawX, width = s.screenX < 0 ? w + drawX : w, sx = s.screenX < 0 ? -drawX : 0;
+    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, 80, width, h, sx, sy);
+    if (!c.empty()) gdi::StretchBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, c.w, c.h, gdi::SRCCOPY);
+    return;
+  }
+  if (s.backType < 0 && s.layerKind >= 0) DrawSprite(*this, target);
+}
+
+void Back::DrawBox(gdi::HDC target) {
+  const Status& s = *status;
+  const double sx = s.screenX, g = s.y - s.z;
+  const int32_t right = int32_t(sx + 2 * (s.boxWidth - s.boxX));
+  auto outline = [&](gdi::COLORREF colour, double top) {
+    if (right < 0 || g < 0) return;
+    pen = gdi::CreatePen(gdi::PS_SOLID, 2, colour);
+    gdi::HGDIOBJ oldPen = gdi::SelectObject(target, pen);
+    gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_BRUSH));
+    gdi::Rectangle(target, int32_t(sx - 2 * s.boxX + 1), int32_t(top), right, int32_t(g));
+    gdi::SelectObject(target, oldBrush);
+    gdi::SelectObject(target, oldPen);
+    gdi::DeleteObject(pen);
+    pen = nullptr;
+  };
+  outline(gdi::RGB(127, 127, 127), g - 2 * s.boxHeight + 1);
+  outline(gdi::RGB(255, 255, 255), g - 2 * s.boxDepth + 1);
+}
+
+void Back::DrawDebugState(OstevranDll::CText2D* text) {
+  if (!text) return;
+  OstevranText2DBegin(text->handle, 48);
+  OstevranText2DEnd(text->handle);
+}

@@ -1,0 +1,187 @@
+// How the pose table is written: drafts with a few derived values, resolved at compile time. A draft
+// may leave the sheet place of its body cell to the packer (the free right half of the body sheet), take
+// the cell of another entry, give the body's x offset by the figure's hip, and set its head on the
+// figure's neck joint. Only the pose table's source includes this header.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "chara/pose_table.h"
+
+namespace posetable::build {
+
+constexpr int16_t kAuto = -30000;      // sheet place chosen by the packer
+constexpr int16_t kSameCell = -30001;  // sy holds the pose number whose cell this entry shares
+constexpr int16_t kFromHip = -30000;   // body dx: the hip joint stands on the body box's centre line
+constexpr int16_t kFromNeck = -30000;  // head dx and dy: the head sits on the neck joint
+
+// Face sheet columns.
+constexpr int16_t kFaceNormal = 0, kFaceAttack = 16, kFaceHurt = 32;
+
+constexpr Piece Cell(int w, int h, int sx, int sy, int dx, int dy) {
+  return {int16_t(w), int16_t(h), int16_t(sx), int16_t(sy), int16_t(dx), int16_t(dy)};
+}
+constexpr Piece Mirrored(int w, int h, int k, int sy, int dx, int dy) {
+  Piece p = Cell(w, h, k, sy, dx, dy);
+  p.mirrored = true;
+  return p;
+}
+constexpr Piece MirroredHead(int w, int h, int k, int sy, int dx, int dy) { return Mirrored(w, h, k, sy, dx, dy); }
+// A 16 by 8 head of a face sheet column, set on the figure's neck.
+constexpr Piece Head(int16_t column) { return {16, 8, column, 0, kFromNeck, kFromNeck}; }
+// The same turned: a quarter turn exchanges the drawn width and height. A half turn is drawn from the
+// flipped copy (upside down, still facing forward), which the face picture's turned copy holds at
+// x = -(column + 16).
+constexpr Piece HeadTurned(int16_t column, int turn) {
+  if (turn == 2) return {16, 8, int16_t(-(column + 16)), 0, kFromNeck, kFromNeck};
+  return {16, 8, column, 0, kFromNeck, kFromNeck};
+}
+constexpr Piece Auto(int w, int h) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, 0}; }
+constexpr Piece AutoDy(int w, int h, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, int16_t(dy)}; }
+constexpr Piece AutoAt(int w, int h, int dx, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, int16_t(dx), int16_t(dy)}; }
+// A body cell placed by hand so that its right edge is at k (a mirrored entry reads it there).
+constexpr Piece AtRightEdge(int w, int h, int k, int sy) { return {int16_t(w), int16_t(h), int16_t(k - w), int16_t(sy), kFromHip, 0}; }
+constexpr Piece SameCell(int number) { return {0, 0, kSameCell, int16_t(number), 0, 0}; }
+// The x offset that puts column x of a w-wide cell on the body box's centre line.
+constexpr int AnchorDx(int w, int x) { return 8 - w + x; }
+// The same for the cell drawn turned around (a mirrored entry).
+constexpr int MirroredAnchorDx(int x) { return 8 - x - 1; }
+
+constexpr Figure Body(Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN, Joint kF, Joint fF,
+                      uint8_t flags = 0) {
+  Figure f;
+  f.art = Art::Body;
+  f.flags = flags;
+  f.neck = neck, f.hip = hip;
+  f.elbowNear = eN, f.handNear = hN, f.elbowFar = eF, f.handFar = hF;
+  f.kneeNear = kN, f.footNear = fN, f.kneeFar = kF, f.footFar = fF;
+  return f;
+}
+constexpr Figure Whole(Joint head, Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN, Joint kF,
+                       Joint fF, uint8_t flags = 0) {
+  Figure f = Body(neck, hip, eN, hN, eF, hF, kN, fN, kF, fF, flags);
+  f.art = Art::Whole;
+  f.head = head;
+  return f;
+}
+constexpr Figure SpecialArt(Special s) {
+  Figure f;
+  f.art = s == Special::None ? Art::None : Art::Special;
+  f.special = s;
+  return f;
+}
+constexpr Figure Dress(Figure f) {
+  f.flags = uint8_t(f.flags | kDress);
+  return f;
+}
+// The joints of a figure drawn by another entry, read by a mirrored entry that shows that cell turned
+// around (its head goes on the turned-around neck).
+constexpr Figure Borrowed(Figure f) {
+  f.art = Art::None;
+  f.flags = uint8_t(f.flags | kFacingRight);
+  return f;
+}
+constexpr Figure FacingRight(Figure f) {
+  f.flags = uint8_t(f.flags | kFacingRight);
+  return f;
+}
+// The figure turned by quarter turns (anticlockwise on the screen) about (cx, cy).
+constexpr Joint Turn(Joint j, int quarters, int cx, int cy) {
+  int x = j.x - cx, y = j.y - cy;
+  for (int i = 0; i < quarters; ++i) {
+    const int nx = y, ny = -x;  // anticlockwise with y down
+    x = nx, y = ny;
+  }
+  return {int8_t(x + cx), int8_t(y + cy)};
+}
+constexpr Figure Rotated(Figure f, int quarters, int cx, int cy) {
+  for (Joint* j : {&f.neck, &f.hip, &f.head, &f.elbowNear, &f.handNear, &f.elbowFar, &f.handFar, &f.kneeNear,
+                   &f.footNear, &f.kneeFar, &f.footFar})
+    *j = Turn(*j, quarters, cx, cy);
+  return f;
+}
+
+struct Draft {
+  int16_t number;
+  Given given;
+  Piece head;
+  uint8_t turn;
+  Piece body;
+  Figure figure;
+};
+
+template <size_t N>
+struct Table {
+  std::array<PoseEntry, N> poses{};
+  bool fits = true;  // the packer found room for every cell
+};
+
+// The free right half of the body sheet, where the packer puts cells.
+constexpr int kPackLeft = 128, kPackRight = 256, kPackBottom = 1280;
+
+template <size_t N>
+constexpr Table<N> Build(const Draft (&drafts)[N]) {
+  Table<N> table;
+  for (size_t i = 0; i < N; ++i) {
+    const Draft& d = drafts[i];
+    PoseEntry& e = table.poses[i];
+    e.number = d.number, e.given = d.given, e.head = d.head, e.turn = d.turn, e.body = d.body, e.figure = d.figure;
+  }
+  // Pack the automatic cells, tallest first, in shelves.
+  std::array<size_t, N> order{};
+  size_t count = 0;
+  for (size_t i = 0; i < N; ++i)
+    if (table.poses[i].body.sx == kAuto) order[count++] = i;
+  for (size_t a = 1; a < count; ++a)
+    for (size_t b = a; b > 0; --b) {
+      const PoseEntry& p = table.poses[order[b - 1]];
+      const PoseEntry& q = table.poses[order[b]];
+      if (q.body.h > p.body.h) std::swap(order[b - 1], order[b]);
+      else break;
+    }
+  int x = kPackLeft, y = 0, shelf = 0;
+  for (size_t k = 0; k < count; ++k) {
+    Piece& body = table.poses[order[k]].body;
+    if (x + body.w > kPackRight) x = kPackLeft, y += shelf, shelf = 0;
+    if (shelf == 0) shelf = body.h;
+    if (y + body.h > kPackBottom) table.fits = false;
+    body.sx = int16_t(x), body.sy = int16_t(y);
+    x += body.w;
+  }
+  // Shared cells, derived offsets.
+  for (PoseEntry& e : table.poses) {
+    if (e.body.sx == kSameCell) {
+      for (const PoseEntry& other : table.poses)
+        if (other.number == e.body.sy) e.body = other.body;
+    }
+    const Figure& f = e.figure;
+    const bool right = f.flags & kFacingRight;
+    auto column = [&](int x) { return right ? e.body.w - 1 - x : x; };
+    if (e.body.dx == kFromHip) e.body.dx = int16_t(8 - e.body.w + column(f.hip.x));
+    if (e.head.dx == kFromNeck) {
+      // Where the head cell's left edge and bottom edge lie in the body cell.
+      const int nx = column(f.neck.x), ny = f.neck.y;
+      int drawnW = e.head.w, left = 0, bottom = 0;
+      switch (e.turn) {
+        case 1:  // face down: the neck is at the head's right side
+          drawnW = e.head.h, left = nx - drawnW + 1, bottom = ny + e.head.w / 2;
+          break;
+        case 3:  // face up: the neck is at the head's left side
+          drawnW = e.head.h, left = nx - 1, bottom = ny + e.head.w / 2;
+          break;
+        case 2:  // upside down: the neck is at the head's top
+          left = nx - drawnW / 2, bottom = ny + e.head.h - 1;
+          break;
+        default:
+          left = nx - drawnW / 2, bottom = ny;
+          break;
+      }
+      e.head.dx = int16_t(e.body.w + e.body.dx - drawnW - left);
+      e.head.dy = int16_t(e.body.dy + bottom);
+    }
+  }
+  return table;
+}
+
+}  // namespace posetable::build
