@@ -19,8 +19,8 @@ using namespace build;
 
 // Standing, walking, running.
 constexpr Figure kStand = Body({8, 0}, {8, 12}, {6, 7}, {6, 12}, {10, 7}, {11, 12}, {7, 16}, {6, 21}, {10, 16}, {10, 21});
-constexpr Figure kWalk1 = Body({8, 0}, {8, 12}, {10, 7}, {12, 11}, {7, 7}, {4, 10}, {6, 16}, {3, 21}, {11, 16}, {13, 20});
-constexpr Figure kWalk2 = Body({8, 0}, {8, 12}, {6, 7}, {4, 10}, {11, 7}, {13, 11}, {11, 16}, {13, 20}, {6, 16}, {3, 21});
+constexpr Figure kWalk1 = Body({8, 0}, {8, 12}, {10, 7}, {12, 11}, {7, 7}, {4, 10}, {6, 16}, {4, 21}, {11, 16}, {13, 20});
+constexpr Figure kWalk2 = Body({8, 0}, {8, 12}, {6, 7}, {4, 10}, {11, 7}, {13, 11}, {11, 16}, {13, 20}, {6, 16}, {4, 21});
 constexpr Figure kRun = Body({11, 0}, {13, 12}, {9, 6}, {6, 8}, {15, 6}, {18, 9}, {9, 15}, {7, 20}, {17, 15}, {19, 19});
 constexpr Figure kTalk = Body({8, 0}, {8, 12}, {5, 7}, {3, 6}, {10, 7}, {11, 12}, {7, 16}, {6, 21}, {10, 16}, {10, 21}, kOpenHands);
 // Punch: cocked, half out, out.
@@ -30,7 +30,7 @@ constexpr Figure kPunch = Body({14, 0}, {14, 12}, {9, 4}, {3, 4}, {17, 7}, {16, 
 // Kick (whole figures, no face-sheet head): chamber, half out, out.
 constexpr Figure kKickChamber = Whole({12, 4}, {12, 9}, {12, 18}, {14, 13}, {10, 12}, {17, 13}, {18, 17}, {8, 18}, {8, 24}, {12, 23}, {12, 27});
 constexpr Figure kKickHalf = Whole({15, 4}, {15, 9}, {15, 18}, {17, 13}, {13, 12}, {20, 13}, {21, 17}, {9, 17}, {5, 21}, {15, 23}, {15, 27});
-constexpr Figure kKick = Whole({17, 4}, {17, 9}, {16, 18}, {18, 13}, {14, 12}, {21, 13}, {22, 17}, {9, 17}, {3, 16}, {16, 23}, {16, 27});
+constexpr Figure kKick = Whole({17, 5}, {17, 9}, {16, 18}, {18, 13}, {14, 12}, {20, 13}, {20, 16}, {9, 17}, {3, 16}, {16, 23}, {16, 27});
 constexpr Figure kHighKick = Whole({21, 6}, {20, 11}, {18, 19}, {22, 15}, {19, 13}, {24, 14}, {25, 18}, {12, 13}, {5, 8}, {18, 25}, {18, 29}, kShout);
 constexpr Figure kBackKick = Whole({16, 5}, {14, 10}, {17, 18}, {12, 13}, {9, 14}, {15, 14}, {12, 17}, {10, 18}, {5, 19}, {18, 23}, {18, 27}, kShout);
 constexpr Figure kMuleKick = Whole({5, 10}, {8, 13}, {16, 17}, {6, 17}, {4, 21}, {9, 17}, {7, 22}, {22, 14}, {28, 12}, {17, 22}, {15, 26}, kShout);
@@ -38,20 +38,21 @@ constexpr Figure kMuleKick = Whole({5, 10}, {8, 13}, {16, 17}, {6, 17}, {4, 21},
 constexpr Figure kJump = Body({8, 0}, {8, 11}, {5, 5}, {3, 2}, {11, 5}, {13, 2}, {5, 14}, {7, 18}, {11, 14}, {12, 18});
 constexpr Figure kCrouch = Body({7, 0}, {9, 10}, {5, 5}, {4, 9}, {10, 5}, {11, 9}, {4, 12}, {5, 17}, {12, 12}, {12, 17});
 constexpr Figure kWindupLow = Body({9, 0}, {11, 10}, {8, 6}, {10, 9}, {6, 5}, {5, 8}, {6, 13}, {5, 18}, {14, 13}, {15, 18});
-constexpr Figure kGuard = Body({9, 0}, {9, 12}, {6, 5}, {6, 1}, {9, 6}, {7, 2}, {8, 16}, {6, 21}, {11, 16}, {12, 21});
+constexpr Figure kGuard = Body({9, 6}, {9, 18}, {6, 11}, {4, 5}, {9, 12}, {6, 7}, {8, 22}, {6, 27}, {11, 22}, {12, 27});
 // Uppercut pieces: the punching forearm is a piece of its own (the extra piece of the pose).
-constexpr Figure kUpperRise = Body({12, 2}, {14, 12}, {8, 8}, {7, 7}, {15, 8}, {15, 11}, {9, 14}, {6, 18}, {18, 13}, {20, 18});
-constexpr Figure kUpperJump = Body({10, 2}, {12, 14}, {6, 7}, {5, 6}, {13, 8}, {15, 11}, {8, 18}, {9, 23}, {15, 18}, {16, 23});
-constexpr Figure kUpperStand = Body({10, 2}, {11, 14}, {6, 7}, {5, 6}, {13, 8}, {14, 12}, {9, 18}, {8, 23}, {13, 18}, {14, 23});
+constexpr Figure kUpperRise = Body({13, 7}, {18, 16}, {9, 12}, {8, 11}, {17, 11}, {19, 13}, {11, 19}, {9, 21}, {22, 18}, {25, 21});
+constexpr Figure kUpperJump = Whole({11, 6}, {8, 10}, {12, 20}, {5, 14}, {4, 14}, {14, 15}, {13, 18}, {9, 24}, {11, 28}, {14, 25}, {15, 28}, kShout);
+constexpr Figure kUpperStand = Body({10, 6}, {12, 17}, {7, 12}, {7, 11}, {14, 10}, {15, 13}, {10, 22}, {9, 27}, {14, 22}, {15, 27});
+constexpr Figure kUpperTuck = Body({11, 15}, {17, 22}, {7, 19}, {7, 18}, {15, 19}, {17, 22}, {14, 25}, {18, 28}, {19, 25}, {21, 28});
 // Carrying overhead (arms up beside the head, hands above it).
-constexpr Figure kCarry = Body({8, 9}, {8, 21}, {9, 4}, {7, 0}, {11, 4}, {10, 0}, {7, 25}, {6, 30}, {10, 25}, {10, 30});
-constexpr Figure kCarryWalk1 = Body({8, 9}, {8, 21}, {9, 4}, {7, 0}, {11, 4}, {10, 0}, {6, 25}, {3, 30}, {11, 25}, {13, 29});
-constexpr Figure kCarryWalk2 = Body({8, 9}, {8, 21}, {9, 4}, {7, 0}, {11, 4}, {10, 0}, {11, 25}, {13, 29}, {6, 25}, {3, 30});
-constexpr Figure kCarryRun = Body({10, 9}, {12, 21}, {10, 4}, {8, 0}, {13, 4}, {12, 0}, {8, 24}, {6, 29}, {16, 24}, {18, 28});
-constexpr Figure kCarryJump = Body({8, 9}, {8, 20}, {9, 4}, {7, 0}, {11, 4}, {10, 0}, {5, 23}, {7, 27}, {11, 23}, {12, 27});
+constexpr Figure kCarry = Body({8, 9}, {8, 21}, {12, 5}, {9, 0}, {13, 6}, {11, 0}, {7, 25}, {6, 30}, {10, 25}, {10, 30});
+constexpr Figure kCarryWalk1 = Body({8, 9}, {8, 21}, {12, 5}, {9, 0}, {13, 6}, {11, 0}, {6, 25}, {4, 30}, {11, 25}, {13, 29});
+constexpr Figure kCarryWalk2 = Body({8, 9}, {8, 21}, {12, 5}, {9, 0}, {13, 6}, {11, 0}, {11, 25}, {13, 29}, {6, 25}, {4, 30});
+constexpr Figure kCarryRun = Body({10, 9}, {12, 21}, {14, 5}, {11, 0}, {15, 6}, {13, 0}, {8, 24}, {6, 29}, {16, 24}, {18, 28});
+constexpr Figure kCarryJump = Body({8, 9}, {8, 20}, {12, 5}, {9, 0}, {13, 6}, {11, 0}, {5, 23}, {7, 27}, {11, 23}, {12, 27});
 // Throwing: arms back behind the head, released, followed through.
 constexpr Figure kThrowBack = Body({10, 7}, {8, 19}, {13, 3}, {15, 0}, {14, 4}, {17, 1}, {8, 23}, {5, 28}, {11, 23}, {13, 28});
-constexpr Figure kThrowRelease = Body({9, 7}, {10, 19}, {5, 4}, {2, 1}, {7, 5}, {4, 2}, {7, 23}, {5, 28}, {12, 23}, {15, 28});
+constexpr Figure kThrowRelease = Body({9, 7}, {10, 19}, {4, 4}, {1, 0}, {6, 4}, {3, 0}, {7, 23}, {5, 28}, {12, 23}, {15, 28});
 constexpr Figure kThrowFollow = Body({7, 2}, {11, 13}, {4, 7}, {1, 10}, {6, 8}, {3, 11}, {8, 17}, {5, 22}, {14, 17}, {17, 22});
 // Hit reactions.
 constexpr Figure kReelBack = Body({10, 0}, {7, 12}, {6, 5}, {3, 8}, {12, 5}, {15, 8}, {5, 16}, {4, 21}, {9, 16}, {11, 21});
@@ -60,8 +61,8 @@ constexpr Figure kKnockedBack = Whole({21, 7}, {18, 10}, {11, 16}, {17, 15}, {20
 constexpr Figure kKnockedForward = Whole({4, 9}, {7, 11}, {14, 15}, {9, 15}, {6, 19}, {8, 12}, {5, 15}, {19, 14}, {24, 17}, {19, 17}, {24, 20}, kHurt);
 constexpr Figure kTuck = Whole({9, 5}, {9, 9}, {11, 14}, {6, 11}, {6, 15}, {12, 11}, {9, 15}, {7, 16}, {9, 19}, {12, 16}, {12, 19}, kHurt);
 // Lying, sitting up, kneeling.
-constexpr Figure kLying = Body({24, 9}, {12, 11}, {19, 12}, {15, 13}, {21, 10}, {17, 10}, {8, 11}, {3, 10}, {8, 12}, {3, 12}, kNoBelt);
-constexpr Figure kProne = Body({24, 12}, {12, 11}, {20, 13}, {16, 12}, {22, 11}, {19, 10}, {7, 11}, {3, 12}, {7, 12}, {3, 13}, kNoBelt);
+constexpr Figure kLying = Body({24, 8}, {12, 10}, {19, 11}, {15, 12}, {21, 9}, {17, 9}, {8, 10}, {3, 9}, {8, 11}, {3, 11}, kNoBelt);
+constexpr Figure kProne = Body({24, 10}, {12, 10}, {20, 11}, {16, 11}, {22, 9}, {19, 9}, {7, 10}, {3, 11}, {7, 11}, {3, 12}, kNoBelt);
 constexpr Figure kSitUp = Body({13, 0}, {15, 9}, {11, 5}, {9, 9}, {15, 5}, {18, 9}, {9, 9}, {4, 10}, {10, 10}, {4, 11});
 constexpr Figure kKneel = Body({8, 0}, {10, 10}, {6, 5}, {5, 9}, {11, 5}, {12, 9}, {5, 11}, {6, 15}, {12, 13}, {16, 14});
 // Staggering, bent double (the small face of the face sheet hangs in front of the chest).
@@ -135,7 +136,7 @@ constexpr Figure kSpinCarry1 = Body({8, 9}, {8, 20}, {5, 5}, {3, 1}, {9, 4}, {8,
 constexpr Figure kSpinCarry2 = Body({8, 9}, {8, 20}, {10, 4}, {8, 0}, {13, 5}, {14, 1}, {6, 23}, {8, 27}, {12, 23}, {12, 27});
 constexpr Figure kSpinCarry3 = Body({8, 9}, {8, 20}, {7, 4}, {6, 0}, {10, 4}, {10, 0}, {6, 23}, {5, 27}, {11, 23}, {13, 27});
 // Held by someone: face down, face up, head down.
-constexpr Figure kHeldFaceDown = Body({2, 9}, {13, 9}, {4, 13}, {3, 16}, {6, 12}, {5, 15}, {18, 10}, {23, 11}, {18, 12}, {23, 14}, kOpenHands);
+constexpr Figure kHeldFaceDown = Body({2, 9}, {13, 9}, {4, 13}, {3, 16}, {6, 12}, {5, 15}, {18, 10}, {22, 11}, {18, 12}, {22, 13}, kOpenHands);
 constexpr Figure kHeldFaceUp = Body({21, 8}, {10, 8}, {19, 12}, {19, 15}, {17, 11}, {16, 14}, {6, 9}, {2, 12}, {6, 11}, {1, 14}, kOpenHands);
 constexpr Figure kHeldHeadDown = Body({8, 21}, {8, 10}, {6, 24}, {5, 27}, {10, 24}, {11, 27}, {6, 6}, {5, 2}, {10, 6}, {11, 2}, kOpenHands);
 constexpr Figure kTurnJump = Body({9, 0}, {9, 11}, {6, 4}, {4, 0}, {12, 4}, {14, 1}, {6, 14}, {8, 18}, {12, 14}, {11, 18});
@@ -242,8 +243,8 @@ constexpr Draft kDrafts[] = {
     {10, Given::Fixed, Cell(16, 8, 0, 0, 0, 0), 0, Cell(17, 21, 0, 78, -1, 0), kJump},
     {11, Given::Authored, Head(kFaceNormal), 0, Auto(17, 20), kCrouch},
     {12, Given::Authored, Head(kFaceAttack), 0, Auto(18, 21), kWindupLow},
-    {13, Given::Authored, Head(kFaceAttack), 0, AutoAt(22, 21, 6, 0), kUpperRise},
-    {14, Given::Authored, Head(kFaceAttack), 0, AutoAt(20, 26, 3, -3), kUpperJump},
+    {13, Given::Authored, Head(kFaceAttack), 0, AutoAt(24, 24, 8, 0), kUpperRise},
+    {14, Given::Authored, {}, 0, AutoAt(24, 30, 8, -3), kUpperJump},
     {15, Given::Authored, {}, 0, Auto(28, 32), kHighKick},
     // Guard, carrying, throwing.
     {20, Given::Authored, Head(kFaceNormal), 0, Auto(17, 24), kGuard},
@@ -301,14 +302,14 @@ constexpr Draft kDrafts[] = {
     {69, Given::Authored, Head(kFaceNormal), 0, Auto(17, 24), kPullStep},
     // Blown into the distance and back (reaction 32); the streaks are extra pieces.
     {70, Given::Authored, {}, 0, AutoDy(22, 28, -4), kBlown},
-    {71, Given::Authored, {}, 0, SameCell(70), {}},
-    {72, Given::Authored, {}, 0, SameCell(70), {}},
-    {73, Given::Authored, {}, 0, SameCell(70), {}},
+    SameCellAs(71, 70),
+    SameCellAs(72, 70),
+    SameCellAs(73, 70),
     {74, Given::Authored, {}, 0, AutoDy(10, 10, -40), SpecialArt(Special::Star)},
     {75, Given::Authored, {}, 0, AutoDy(22, 28, -4), kFallBack},
-    {76, Given::Authored, {}, 0, SameCell(75), {}},
-    {77, Given::Authored, {}, 0, SameCell(75), {}},
-    {78, Given::Authored, {}, 0, SameCell(75), {}},
+    SameCellAs(76, 75),
+    SameCellAs(77, 75),
+    SameCellAs(78, 75),
     // Carrying a large object in front (takeType 33): only the upper body shows above it.
     {79, Given::Fixed, Cell(16, 8, 0, 0, 0, -16), 0, Cell(17, 8, 0, 0, -1, -16), {}},
     {80, Given::Authored, Cell(16, 8, 0, 0, 0, -17), 0, Cell(17, 8, 17, 0, -1, -17), {}},
@@ -347,7 +348,7 @@ constexpr Draft kDrafts[] = {
     {127, Given::MirrorFixed, MirroredHead(16, 8, 32, 0, 2, -10), 0, Cell(0, 0, 0, 0, -2, 0), {}},
     {128, Given::Fixed, {}, 0, Cell(4, 8, 120, 24, 1, 0), {}},
     {129, Given::Fixed, {}, 0, Cell(8, 8, 120, 32, -1, 0), {}},
-    {130, Given::Authored, Head(kFaceAttack), 0, AutoAt(16, 26, 4, 0), kUpperStand},
+    {130, Given::Authored, Head(kFaceAttack), 0, AutoAt(24, 30, 4, 0), kUpperStand},
     {131, Given::Authored, Head(kFaceAttack), 0, Auto(17, 24), kStomp},
     {132, Given::Authored, Head(kFaceAttack), 0, Auto(17, 24), kStompDown},
     {133, Given::Authored, {}, 0, Auto(30, 24), kSlide},
@@ -374,17 +375,17 @@ constexpr Draft kDrafts[] = {
     {154, Given::Authored, Head(kFaceAttack), 0, Auto(19, 26), kChop},
     {155, Given::Authored, Head(kFaceNormal), 0, Auto(17, 24), kShoulderCarry},
     {156, Given::Authored, Head(kFaceAttack), 0, Auto(21, 24), kArmsOut},
-    {157, Given::Authored, Head(kFaceAttack), 0, AtRightEdge(23, 24, 108, 100), kArmsOutTurn},
-    {158, Given::Authored, {}, 0, AtRightEdge(23, 30, 83, 100), kArmsOutFront},
+    AtRightEdge(157, Given::Authored, Head(kFaceAttack), Auto(23, 24), 108, 100, kArmsOutTurn),
+    AtRightEdge(158, Given::Authored, {}, Auto(23, 30), 83, 100, kArmsOutFront),
     {159, Given::Authored, Head(kFaceAttack), 0, Auto(20, 24), kWeaponLow},
     {160, Given::MirrorFixed, MirroredHead(16, 8, 16, 0, 0, 0), 0, Mirrored(17, 24, 17, 0, -1, 0), {}},
-    {161, Given::MirrorFixed, MirroredHead(16, 8, 32, 0, kFromNeck, kFromNeck), 0, Mirrored(23, 24, 108, 100, kFromHip, 0), Borrowed(kArmsOutTurn)},
-    {162, Given::MirrorFixed, {}, 0, Mirrored(23, 30, 83, 100, MirroredAnchorDx(11), 0), {}},
+    MirrorOf(161, MirroredHead(16, 8, 32, 0, kFromNeck, kFromNeck), 157, 108),
+    MirrorOf(162, {}, 158, 83),
     {163, Given::Authored, Head(kFaceAttack), 0, Auto(17, 30), kSpinCarry1},
     {164, Given::Authored, Head(kFaceAttack), 0, Auto(17, 30), kSpinCarry2},
     {165, Given::Authored, Head(kFaceAttack), 0, Auto(17, 30), kSpinCarry3},
-    {166, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoAt(26, 20, 13, -2), kHeldFaceDown},
-    {167, Given::Authored, HeadTurned(kFaceHurt, 3), 3, AutoAt(25, 18, 12, -2), kHeldFaceUp},
+    {166, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoDy(26, 20, -2), kHeldFaceDown},
+    {167, Given::Authored, HeadTurned(kFaceHurt, 3), 3, AutoDy(25, 18, -2), kHeldFaceUp},
     {168, Given::Authored, HeadTurned(kFaceHurt, 2), 2, Auto(17, 30), kHeldHeadDown},
     {169, Given::Authored, Head(kFaceAttack), 0, AutoDy(17, 21, -2), kTurnJump},
     {170, Given::Authored, {}, 0, AutoDy(19, 23, -2), kTurnTuck},
@@ -392,9 +393,9 @@ constexpr Draft kDrafts[] = {
     {172, Given::Authored, Head(kFaceAttack), 0, Auto(20, 22), kSweepReady},
     {173, Given::Authored, {}, 0, Auto(26, 24), kSweep},
     {174, Given::Authored, Head(kFaceAttack), 0, Auto(17, 24), kElbowCock},
-    {175, Given::Authored, Head(kFaceAttack), 0, AutoAt(17, 24, 5, 0), kUpperJump},
-    {176, Given::Authored, Head(kFaceAttack), 0, AutoAt(17, 24, 5, -2), kUpperJump},
-    {177, Given::Authored, Head(kFaceAttack), 0, AutoAt(17, 24, 5, -5), kUpperJump},
+    {175, Given::Authored, Head(kFaceAttack), 0, AutoAt(24, 30, 8, 0), kUpperTuck},
+    {176, Given::Authored, Head(kFaceAttack), 0, AutoAt(24, 30, 8, -2), kUpperTuck},
+    {177, Given::Authored, Head(kFaceAttack), 0, AutoAt(24, 30, 8, -5), kUpperTuck},
     {178, Given::Authored, Head(kFaceAttack), 0, Auto(22, 24), kElbowStrike},
     {179, Given::Authored, HeadTurned(kFaceAttack, 2), 2, AutoDy(17, 25, -4), kHandstand},
     {180, Given::Authored, HeadTurned(kFaceHurt, 2), 2, AutoDy(17, 29, -4), kHeadDownHigh},
@@ -406,7 +407,7 @@ constexpr Draft kDrafts[] = {
     {186, Given::Authored, Head(kFaceAttack), 0, Auto(18, 33), kObjectSwing},
     {187, Given::Authored, Head(kFaceAttack), 0, Auto(20, 30), kObjectSlam},
     {188, Given::MirrorFixed, MirroredHead(16, 8, 16, 0, 0, 0), 0, Mirrored(17, 24, 17, 0, -1, 0), {}},
-    {189, Given::MirrorFixed, {}, 0, Mirrored(23, 30, 83, 100, MirroredAnchorDx(11), 0), {}},
+    MirrorOf(189, {}, 158, 83),
     {190, Given::Authored, Head(kFaceAttack), 0, Auto(17, 24), kGiantSwing1},
     {191, Given::Authored, Head(kFaceAttack), 0, Auto(18, 24), kGiantSwing2},
     {192, Given::Authored, {}, 0, AutoDy(25, 24, -4), kDoubleKick},
@@ -414,8 +415,8 @@ constexpr Draft kDrafts[] = {
     {194, Given::Authored, Head(kFaceAttack), 0, Auto(17, 32), kTwirlB},
     {195, Given::Authored, {}, 0, AutoDy(27, 27, -4), kDrillKick},
     {196, Given::Authored, Head(kFaceAttack), 0, Auto(18, 24), kShoulderReady},
-    {197, Given::Authored, HeadTurned(kFaceAttack, 1), 1, AutoAt(26, 20, 13, -6), kHeldFaceDown},
-    {198, Given::Authored, HeadTurned(kFaceAttack, 1), 1, AutoAt(26, 20, 13, 0), kHeldFaceDown},
+    {197, Given::Authored, HeadTurned(kFaceAttack, 1), 1, AutoDy(26, 20, -6), kHeldFaceDown},
+    {198, Given::Authored, HeadTurned(kFaceAttack, 1), 1, AutoDy(26, 20, 0), kHeldFaceDown},
     {199, Given::Authored, Head(kFaceAttack), 0, Auto(20, 21), kDashCrouch},
     {200, Given::Authored, Head(kFaceNormal), 0, Auto(17, 23), kSneak},
     {201, Given::Authored, Head(kFaceAttack), 0, Auto(26, 24), kShoulderCharge},
@@ -423,8 +424,8 @@ constexpr Draft kDrafts[] = {
     {203, Given::Authored, HeadTurned(kFaceAttack, 2), 2, Auto(23, 26), kHandstandSplit},
     {204, Given::Authored, Head(kFaceAttack), 0, Auto(21, 24), kDoublePush},
     {205, Given::Authored, Head(kFaceAttack), 0, Auto(17, 33), kLiftHigh},
-    {206, Given::Authored, HeadTurned(kFaceAttack, 2), 2, AutoAt(24, 22, 8, 0), kBackBend},
-    {207, Given::Authored, HeadTurned(kFaceAttack, 2), 2, AutoAt(25, 18, 9, 0), kBridge},
+    {206, Given::Authored, HeadTurned(kFaceAttack, 2), 2, Auto(24, 22), kBackBend},
+    {207, Given::Authored, HeadTurned(kFaceAttack, 2), 2, Auto(25, 18), kBridge},
     {208, Given::Authored, Head(kFaceAttack), 0, AutoDy(17, 24, -4), kLeapUp},
     {209, Given::Authored, Head(kFaceAttack), 0, Auto(18, 21), kLeapCrouch},
     {210, Given::Authored, {}, 0, AutoDy(25, 28, -4), kDropKick},
@@ -437,8 +438,8 @@ constexpr Draft kDrafts[] = {
     {217, Given::Authored, Head(kFaceAttack), 0, Auto(17, 30), kCarryLand},
     {218, Given::Authored, {}, 0, Auto(20, 24), kKipUp},
     {219, Given::Authored, Head(kFaceAttack), 0, Auto(17, 21), kLandCrouch},
-    {220, Given::Authored, Head(kFaceAttack), 0, AtRightEdge(21, 22, 45, 100), kFlyingKneeStrike},
-    {221, Given::MirrorFixed, {}, 0, Mirrored(21, 22, 45, 100, MirroredAnchorDx(12), 0), {}},
+    AtRightEdge(220, Given::Authored, Head(kFaceAttack), Auto(21, 22), 45, 100, kFlyingKneeStrike),
+    MirrorOf(221, MirroredHead(16, 8, 16, 0, kFromNeck, kFromNeck), 220, 45),
     {222, Given::MirrorFixed, MirroredHead(8, 8, 64, 0, 24, 8), 0, Mirrored(32, 16, 32, 208, 0, 0), {}},
     {223, Given::MirrorFixed, Cell(8, 8, 56, 0, 24, 16), 2, Mirrored(32, 16, 86, 208, 0, 0), {}},
     {224, Given::Authored, Head(kFaceAttack), 0, Auto(17, 32), kWeaponOverhead},
@@ -456,8 +457,8 @@ constexpr Draft kDrafts[] = {
     {236, Given::Authored, {}, 0, AutoDy(19, 31, -4), kLaunched},
     {237, Given::Authored, Head(kFaceAttack), 0, AutoDy(17, 30, -2), kSpinCarry2},
     {238, Given::Authored, Head(kFaceAttack), 0, AutoDy(17, 30, -2), kSpinCarry3},
-    {239, Given::Authored, HeadTurned(kFaceHurt, 3), 3, AutoAt(25, 18, 12, 0), kSupineHigh},
-    {240, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoAt(26, 20, 13, 0), kProneHigh},
+    {239, Given::Authored, HeadTurned(kFaceHurt, 3), 3, AutoDy(25, 18, 0), kSupineHigh},
+    {240, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoDy(26, 20, 0), kProneHigh},
     {241, Given::Authored, HeadTurned(kFaceHurt, 2), 2, Auto(17, 29), kHeadDownHigh},
     {242, Given::Authored, Head(kFaceAttack), 0, Auto(20, 22), kSuperLanding},
     {243, Given::Authored, {}, 0, Auto(31, 28), kMuleKick},
@@ -470,7 +471,7 @@ constexpr Draft kDrafts[] = {
     {250, Given::Authored, Head(kFaceAttack), 0, Auto(20, 32), kWeaponRoll},
     {251, Given::Authored, Head(kFaceAttack), 0, Auto(23, 24), kThrust},
     {252, Given::Authored, Head(kFaceAttack), 0, Auto(21, 30), kSwingLow},
-    {253, Given::MirrorFixed, Head(kFaceAttack), 0, AtRightEdge(24, 24, 30, 126), kPunch},
+    AtRightEdge(253, Given::MirrorFixed, Head(kFaceAttack), Auto(24, 24), 30, 126, kPunch),
     {254, Given::Authored, Head(kFaceAttack), 0, Auto(24, 32), kWeaponReach},
     {255, Given::MirrorFixed, MirroredHead(16, 8, 32, 0, kFromNeck, kFromNeck), 0, Auto(21, 24), FacingRight(kArmsOut)},
     {256, Given::Authored, {}, 0, Auto(22, 30), kArmsOutQuarter},
@@ -490,7 +491,7 @@ constexpr Draft kDrafts[] = {
     {270, Given::Authored, Head(kFaceAttack), 0, Auto(18, 24), kGiantSwing2},
     {271, Given::Authored, Head(kFaceAttack), 0, Auto(19, 24), kSwingHold3},
     {272, Given::Authored, HeadTurned(kFaceHurt, 2), 2, Auto(17, 29), kHeldHeadDown},
-    {273, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoAt(26, 20, 13, 0), kHeldFaceDown},
+    {273, Given::Authored, HeadTurned(kFaceHurt, 1), 1, AutoDy(26, 20, 0), kHeldFaceDown},
     {274, Given::Authored, Head(kFaceAttack), 0, Auto(20, 21), kDashCrouch},
     {275, Given::Authored, {}, 0, Auto(28, 24), kDash},
     {276, Given::Authored, Head(kFaceAttack), 0, Auto(17, 24), kArrive},
@@ -548,7 +549,7 @@ constexpr Figure kTownStand = Body({8, 0}, {8, 11}, {6, 6}, {6, 11}, {10, 6}, {1
 constexpr Figure kTownWalk1 = Body({8, 0}, {8, 11}, {10, 6}, {11, 10}, {6, 6}, {4, 9}, {6, 14}, {4, 18}, {10, 14}, {12, 17}, kNoBelt);
 constexpr Figure kTownWalk2 = Body({8, 0}, {8, 11}, {6, 6}, {4, 9}, {10, 6}, {11, 10}, {10, 14}, {12, 17}, {6, 14}, {4, 18}, kNoBelt);
 constexpr Figure kTownPoint = Body({15, 0}, {15, 11}, {11, 4}, {7, 3}, {17, 6}, {17, 11}, {14, 14}, {14, 18}, {16, 14}, {16, 18}, kNoBelt | kOpenHands);
-constexpr Figure kTownWave = Body({15, 1}, {15, 12}, {12, 5}, {9, 1}, {17, 6}, {17, 11}, {14, 15}, {14, 19}, {16, 15}, {16, 19}, kNoBelt | kOpenHands);
+constexpr Figure kTownWave = Body({15, 1}, {15, 12}, {12, 6}, {10, 3}, {17, 6}, {17, 11}, {14, 15}, {14, 19}, {16, 15}, {16, 19}, kNoBelt | kOpenHands);
 constexpr Figure kTownTalk = Body({8, 0}, {8, 12}, {6, 6}, {3, 8}, {10, 7}, {11, 12}, {7, 16}, {6, 21}, {10, 16}, {10, 21}, kOpenHands);
 
 constexpr TownPose kTownPoses[] = {
@@ -583,7 +584,7 @@ constexpr EffectSprite kEffectSprites[] = {
 constexpr EffectSprite kMapPieces[] = {
     {39, 317, 16, 8, EffectArt::Cursor},  // the family marker's upper body
     {49, 317, 6, 8, EffectArt::Cursor},   // the cursor figure's torso (the right part of the above)
-    {55, 317, 13, 8, EffectArt::Cursor},  // legs standing
+    {54, 317, 14, 8, EffectArt::Cursor},  // legs standing
     {68, 317, 15, 8, EffectArt::Cursor},  // legs, stride 1
     {83, 317, 13, 8, EffectArt::Cursor},  // legs, stride 2
 };

@@ -62,6 +62,18 @@ enum : uint8_t {
   kFacingRight = 128,  // the cell is drawn turned around
 };
 
+// The measures with which a figure is filled out (the generator draws with them; the table sizes the
+// cells with them): radii and distances in pixels of the picture file.
+namespace geometry {
+constexpr double kNeckToTorso = 2.0;    // the torso starts this far below the neck joint
+constexpr double kTorsoBelowHip = 1.2;  // and ends this far below the hip joint
+constexpr double kShoulderHalf = 4.6, kHipHalf = 3.9;  // half widths of the torso
+constexpr double kShoulderDown = 3.5, kShoulderSide = 0.6, kHipSide = 0.9;
+constexpr double kUpperArm = 1.5, kElbow = 1.3, kForearm = 1.2, kWrist = 1.1, kFist = 1.5, kOpenHand = 1.5;
+constexpr double kThigh = 2.0, kKnee = 1.6, kAnkle = 1.4, kShoe = 1.2, kToe = 2.2;
+constexpr double kHeadAcross = 5.2, kHeadUp = 4.0, kNeckToHead = 3.0;
+}  // namespace geometry
+
 struct Figure {
   Art art = Art::None;
   Special special = Special::None;

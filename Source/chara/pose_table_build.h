@@ -12,7 +12,6 @@
 namespace posetable::build {
 
 constexpr int16_t kAuto = -30000;      // sheet place chosen by the packer
-constexpr int16_t kSameCell = -30001;  // sy holds the pose number whose cell this entry shares
 constexpr int16_t kFromHip = -30000;   // body dx: the hip joint stands on the body box's centre line
 constexpr int16_t kFromNeck = -30000;  // head dx and dy: the head sits on the neck joint
 
@@ -40,9 +39,6 @@ constexpr Piece HeadTurned(int16_t column, int turn) {
 constexpr Piece Auto(int w, int h) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, 0}; }
 constexpr Piece AutoDy(int w, int h, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, int16_t(dy)}; }
 constexpr Piece AutoAt(int w, int h, int dx, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, int16_t(dx), int16_t(dy)}; }
-// A body cell placed by hand so that its right edge is at k (a mirrored entry reads it there).
-constexpr Piece AtRightEdge(int w, int h, int k, int sy) { return {int16_t(w), int16_t(h), int16_t(k - w), int16_t(sy), kFromHip, 0}; }
-constexpr Piece SameCell(int number) { return {0, 0, kSameCell, int16_t(number), 0, 0}; }
 // The x offset that puts column x of a w-wide cell on the body box's centre line.
 constexpr int AnchorDx(int w, int x) { return 8 - w + x; }
 // The same for the cell drawn turned around (a mirrored entry).
@@ -109,7 +105,33 @@ struct Draft {
   uint8_t turn;
   Piece body;
   Figure figure;
+  int16_t rightEdge = 0;   // a hand-placed cell: its right edge (a mirrored entry reads it there)
+  int16_t sameAs = -1000;  // the pose whose body cell this entry shares
+  int16_t mirrorOf = -1000;  // the pose whose body cell this entry shows turned around
 };
+
+// A cell placed by hand at sheet row sy with its right edge at k, fitted to its figure.
+constexpr Draft AtRightEdge(int16_t number, Given given, Piece head, Piece frame, int k, int sy, Figure figure) {
+  Draft d{number, given, head, 0, frame, figure};
+  d.body.sy = int16_t(sy);
+  d.rightEdge = int16_t(k);
+  return d;
+}
+constexpr Draft SameCellAs(int16_t number, int16_t other) {
+  Draft d{number, Given::Authored, {}, 0, {}, {}};
+  d.sameAs = other;
+  return d;
+}
+// The cell of pose `other` taken from the sheet's mirror image (its right edge is at k), with a head of
+// its own set on the turned-around neck.
+constexpr Draft MirrorOf(int16_t number, Piece head, int16_t other, int k) {
+  Draft d{number, Given::MirrorFixed, head, 0, {}, {}};
+  d.body.sx = int16_t(k);
+  d.body.mirrored = true;
+  d.body.dx = kFromHip;
+  d.mirrorOf = other;
+  return d;
+}
 
 template <size_t N>
 struct Table {
@@ -120,6 +142,94 @@ struct Table {
 // The free right half of the body sheet, where the packer puts cells.
 constexpr int kPackLeft = 128, kPackRight = 256, kPackBottom = 1280;
 
+namespace fit {
+
+constexpr double Sqrt(double v) {
+  if (v <= 0) return 0;
+  double r = v > 1 ? v : 1;
+  for (int i = 0; i < 40; ++i) r = 0.5 * (r + v / r);
+  return r;
+}
+constexpr int Floor(double v) {
+  const int i = int(v);
+  return v < i ? i - 1 : i;
+}
+constexpr int Ceil(double v) {
+  const int i = int(v);
+  return v > i ? i + 1 : i;
+}
+struct Vec {
+  double x = 0, y = 0;
+};
+constexpr Vec Of(Joint j) { return {double(j.x), double(j.y)}; }
+constexpr Vec Add(Vec a, Vec b, double k) { return {a.x + b.x * k, a.y + b.y * k}; }
+constexpr Vec Unit(Vec v, Vec fallback) {
+  const double l = Sqrt(v.x * v.x + v.y * v.y);
+  return l > 1e-9 ? Vec{v.x / l, v.y / l} : fallback;
+}
+constexpr Vec FrontOf(Vec axis) { return {-axis.y, axis.x}; }
+
+// The pixels a figure covers, its outline included.
+struct Box {
+  int minX = 1 << 20, minY = 1 << 20, maxX = -(1 << 20), maxY = -(1 << 20);
+  constexpr void Add(Vec p, double r) {
+    minX = std::min(minX, Ceil(p.x - r) - 1), maxX = std::max(maxX, Floor(p.x + r) + 1);
+    minY = std::min(minY, Ceil(p.y - r) - 1), maxY = std::max(maxY, Floor(p.y + r) + 1);
+  }
+};
+
+constexpr Box Bounds(const Figure& f) {
+  namespace g = geometry;
+  Box box;
+  const Vec neck = Of(f.neck), hip = Of(f.hip);
+  const Vec axis = Unit({hip.x - neck.x, hip.y - neck.y}, {0, 1}), front = FrontOf(axis);
+  // The torso's corners.
+  const Vec top = Add(neck, axis, g::kNeckToTorso - 0.5), bottom = Add(hip, axis, g::kTorsoBelowHip + 0.5);
+  for (double side : {-g::kShoulderHalf, g::kShoulderHalf}) box.Add(Add(top, front, side), 0), box.Add(Add(bottom, front, side), 0);
+  // Limbs.
+  for (bool far : {false, true}) {
+    const Vec shoulder = Add(Add(neck, axis, g::kShoulderDown), front, far ? -g::kShoulderSide : g::kShoulderSide);
+    const Vec elbow = Of(far ? f.elbowFar : f.elbowNear), hand = Of(far ? f.handFar : f.handNear);
+    box.Add(shoulder, g::kUpperArm), box.Add(elbow, g::kUpperArm), box.Add(hand, g::kFist);
+    if (f.flags & kOpenHands) box.Add(Add(hand, Unit({hand.x - elbow.x, hand.y - elbow.y}, front), g::kOpenHand), g::kForearm);
+    const Vec root = Add(hip, front, far ? -g::kHipSide : g::kHipSide);
+    const Vec knee = Of(far ? f.kneeFar : f.kneeNear), foot = Of(far ? f.footFar : f.footNear);
+    box.Add(root, g::kThigh), box.Add(knee, g::kThigh), box.Add(foot, g::kAnkle);
+    Vec toe = FrontOf(Unit({foot.x - knee.x, foot.y - knee.y}, axis));
+    if (toe.y > 0) toe = Unit({toe.x, 0}, {-1, 0});
+    box.Add(foot, g::kShoe), box.Add(Add(foot, toe, g::kToe), g::kShoe);
+  }
+  box.Add(neck, 1.0);
+  if (f.art == Art::Whole) box.Add(Of(f.head), g::kHeadAcross);
+  return box;
+}
+
+constexpr Joint Moved(Joint j, int dx, int dy) { return {int8_t(j.x + dx), int8_t(j.y + dy)}; }
+constexpr Figure Translated(Figure f, int dx, int dy) {
+  for (Joint* j : {&f.neck, &f.hip, &f.head, &f.elbowNear, &f.handNear, &f.elbowFar, &f.handFar, &f.kneeNear,
+                   &f.footNear, &f.kneeFar, &f.footFar})
+    *j = Moved(*j, dx, dy);
+  return f;
+}
+
+// Shrinks or grows a cell to its figure without moving the figure on the screen: the given size and
+// offsets are the frame in which the joints are written.
+constexpr void FitCell(Piece& body, Figure& figure) {
+  if (figure.art != Art::Body && figure.art != Art::Whole) return;
+  const bool right = figure.flags & kFacingRight;
+  if (body.dx == kFromHip) body.dx = int16_t(8 - body.w + (right ? body.w - 1 - figure.hip.x : figure.hip.x));
+  const Box box = Bounds(figure);
+  const int w = box.maxX - box.minX + 1, h = box.maxY - box.minY + 1;
+  // Left edge on the screen (facing 0): 16 - w - dx; a turned-around cell keeps its right edge instead.
+  const int left = right ? (body.w - 1 - box.maxX) : box.minX;
+  body.dx = int16_t(body.w + body.dx - left - w);
+  body.dy = int16_t(body.dy + (box.maxY + 1 - body.h));
+  body.w = int16_t(w), body.h = int16_t(h);
+  figure = Translated(figure, -box.minX, -box.minY);
+}
+
+}  // namespace fit
+
 template <size_t N>
 constexpr Table<N> Build(const Draft (&drafts)[N]) {
   Table<N> table;
@@ -127,6 +237,9 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
     const Draft& d = drafts[i];
     PoseEntry& e = table.poses[i];
     e.number = d.number, e.given = d.given, e.head = d.head, e.turn = d.turn, e.body = d.body, e.figure = d.figure;
+    // Cells of our own are fitted to their figures; hand-placed ones keep their right edge.
+    if (e.body.sx == kAuto || d.rightEdge != 0) fit::FitCell(e.body, e.figure);
+    if (d.rightEdge != 0) e.body.sx = int16_t(d.rightEdge - e.body.w);
   }
   // Pack the automatic cells, tallest first, in shelves.
   std::array<size_t, N> order{};
@@ -149,11 +262,16 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
     body.sx = int16_t(x), body.sy = int16_t(y);
     x += body.w;
   }
-  // Shared cells, derived offsets.
-  for (PoseEntry& e : table.poses) {
-    if (e.body.sx == kSameCell) {
-      for (const PoseEntry& other : table.poses)
-        if (other.number == e.body.sy) e.body = other.body;
+  // Shared and mirrored cells, then the derived offsets.
+  for (size_t i = 0; i < N; ++i) {
+    const Draft& d = drafts[i];
+    PoseEntry& e = table.poses[i];
+    for (const PoseEntry& other : table.poses) {
+      if (other.number == d.sameAs) e.body = other.body;
+      if (other.number == d.mirrorOf) {
+        e.body.w = other.body.w, e.body.h = other.body.h, e.body.sy = other.body.sy;
+        e.figure = Borrowed(other.figure);
+      }
     }
     const Figure& f = e.figure;
     const bool right = f.flags & kFacingRight;
