@@ -61,6 +61,13 @@ constexpr Figure Whole(Joint head, Joint neck, Joint hip, Joint eN, Joint hN, Jo
   f.head = head;
   return f;
 }
+// A figure with a head of its own at `head` instead of a face sheet head on its neck.
+constexpr Figure WithOwnHead(Figure f, Joint head, uint8_t flags = 0) {
+  f.art = Art::Whole;
+  f.head = head;
+  f.flags = uint8_t(f.flags | flags);
+  return f;
+}
 constexpr Figure SpecialArt(Special s) {
   Figure f;
   f.art = s == Special::None ? Art::None : Art::Special;
@@ -108,6 +115,7 @@ struct Draft {
   int16_t rightEdge = 0;   // a hand-placed cell: its right edge (a mirrored entry reads it there)
   int16_t sameAs = -1000;  // the pose whose body cell this entry shares
   int16_t mirrorOf = -1000;  // the pose whose body cell this entry shows turned around
+  bool readsMirrored = false;  // a hand-placed cell that the entry reads from the mirror image
 };
 
 // A cell placed by hand at sheet row sy with its right edge at k, fitted to its figure.
@@ -115,6 +123,14 @@ constexpr Draft AtRightEdge(int16_t number, Given given, Piece head, Piece frame
   Draft d{number, given, head, 0, frame, figure};
   d.body.sy = int16_t(sy);
   d.rightEdge = int16_t(k);
+  return d;
+}
+// A cell of its own, drawn turned around with its right edge at k, that the entry reads from the mirror
+// image (so the figure shows the right way round).
+constexpr Draft MirroredAtRightEdge(int16_t number, Piece head, uint8_t turn, Piece frame, int k, int sy, Figure figure) {
+  Draft d = AtRightEdge(number, Given::MirrorFixed, head, frame, k, sy, figure);
+  d.turn = turn;
+  d.readsMirrored = true;
   return d;
 }
 constexpr Draft SameCellAs(int16_t number, int16_t other) {
@@ -214,9 +230,8 @@ constexpr Figure Translated(Figure f, int dx, int dy) {
 
 // Shrinks or grows a cell to its figure without moving the figure on the screen: the given size and
 // offsets are the frame in which the joints are written.
-constexpr void FitCell(Piece& body, Figure& figure) {
+constexpr void FitCell(Piece& body, Figure& figure, bool right) {
   if (figure.art != Art::Body && figure.art != Art::Whole) return;
-  const bool right = figure.flags & kFacingRight;
   if (body.dx == kFromHip) body.dx = int16_t(8 - body.w + (right ? body.w - 1 - figure.hip.x : figure.hip.x));
   const Box box = Bounds(figure);
   const int w = box.maxX - box.minX + 1, h = box.maxY - box.minY + 1;
@@ -238,8 +253,10 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
     PoseEntry& e = table.poses[i];
     e.number = d.number, e.given = d.given, e.head = d.head, e.turn = d.turn, e.body = d.body, e.figure = d.figure;
     // Cells of our own are fitted to their figures; hand-placed ones keep their right edge.
-    if (e.body.sx == kAuto || d.rightEdge != 0) fit::FitCell(e.body, e.figure);
+    const bool turned = bool(e.figure.flags & kFacingRight) != d.readsMirrored;
+    if (e.body.sx == kAuto || d.rightEdge != 0) fit::FitCell(e.body, e.figure, turned);
     if (d.rightEdge != 0) e.body.sx = int16_t(d.rightEdge - e.body.w);
+    if (d.readsMirrored) e.body.sx = d.rightEdge, e.body.mirrored = true;
   }
   // Pack the automatic cells, tallest first, in shelves.
   std::array<size_t, N> order{};
@@ -274,7 +291,8 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
       }
     }
     const Figure& f = e.figure;
-    const bool right = f.flags & kFacingRight;
+    // Columns as shown: a cell drawn turned around, or read from the mirror image, but not both.
+    const bool right = bool(f.flags & kFacingRight) != (e.body.mirrored && f.art != Art::None);
     auto column = [&](int x) { return right ? e.body.w - 1 - x : x; };
     if (e.body.dx == kFromHip) e.body.dx = int16_t(8 - e.body.w + column(f.hip.x));
     if (e.head.dx == kFromNeck) {

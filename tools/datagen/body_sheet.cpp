@@ -17,10 +17,12 @@ void WriteBodySheet(Output& out) {
   using posetable::Art;
   Picture sheet(256, 1280);
   auto draw = [&](const char* what, int number, const posetable::Piece& cell, const posetable::Figure& figure) {
-    if (cell.mirrored || cell.w <= 0 || cell.h <= 0) return;
+    if (figure.art == Art::None || cell.w <= 0 || cell.h <= 0) return;
+    // A cell read from the mirror image has its right edge at k.
+    const int x = cell.mirrored ? cell.sx - cell.w : cell.sx;
     if (figure.art == Art::Special) {
-      DrawSpecialPiece(sheet, cell.sx, cell.sy, cell.w, cell.h, figure.special);
-    } else if (!DrawFigure(sheet, cell.sx, cell.sy, cell.w, cell.h, figure)) {
+      DrawSpecialPiece(sheet, x, cell.sy, cell.w, cell.h, figure.special);
+    } else if (!DrawFigure(sheet, x, cell.sy, cell.w, cell.h, figure)) {
       out.Fail(std::string(what) + " " + std::to_string(number) + " does not fit its cell");
     }
   };
