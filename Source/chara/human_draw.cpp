@@ -102,7 +102,11 @@ void Human::Draw(gdi::HDC target) {
   const gdi::BITMAP& faceInfo = mainFace ? facePicInfo : followerPicInfo;
   const auto& turned = mainFace ? facePicTurned : followerPicTurned;
   const int32_t FW = faceInfo.bmWidth, FH = faceInfo.bmHeight, W = bodyInfo.bmWidth;
-  const int32_t band = 16 * s.graphicIndex;
+  // The fighter's row of the face picture; a picture index from the tables that names no row of the
+  // picture draws no face pieces.
+  const int64_t row = 16 * int64_t(s.graphicIndex);
+  const bool faceRow = row >= 0 && row + 16 <= FH;
+  const int32_t band = faceRow ? int32_t(row) : 0;
 
   auto visible = [&](size_t k, const PieceValues& p, int32_t clip) {
     return partX[k] + 2 * p.w >= 0 && partY[k] + 2 * p.h - clip >= 0;
@@ -117,10 +121,12 @@ void Human::Draw(gdi::HDC target) {
     drawPiece(k, p, clip, bodyDC, bodyMaskDC, sx, 2 * p.sy);
   };
   auto drawFace = [&](size_t k, const PieceValues& p, int32_t clip) {
+    if (!faceRow) return;
     const int32_t sx = s.facing == 0 ? 2 * p.sx : FW - 2 * p.w - 2 * p.sx;
     drawPiece(k, p, clip, face, faceMask, sx, band + 2 * p.sy);
   };
   auto drawHead = [&]() {
+    if (!faceRow) return;
     const int32_t sx = A.sx, sy = A.sy, w = A.w, h = A.h;
     switch (headRotation) {
       case 0:

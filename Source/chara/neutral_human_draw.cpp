@@ -52,13 +52,18 @@ void NeutralHuman::Draw(gdi::HDC target) {
   gdi::HDC headPic = ownHeads ? extraDC : facePicDC;
   gdi::HDC headMask = ownHeads ? extraMaskDC : facePicMaskDC;
   const int32_t headWidth = ownHeads ? extraInfo.bmWidth : facePicInfo.bmWidth;
-  const int32_t band = (ownHeads ? 24 : 16) * s.graphicIndex;
+  const int32_t headHeight = ownHeads ? extraInfo.bmHeight : facePicInfo.bmHeight;
+  // The townsperson's band of its head picture; a picture index that names no band draws no head.
+  const int64_t bandHeight = ownHeads ? 24 : 16, row = bandHeight * int64_t(s.graphicIndex);
+  const bool headRow = row >= 0 && row + bandHeight <= headHeight;
+  const int32_t band = headRow ? int32_t(row) : 0;
 
   auto draw = [&](size_t k, const Piece& p, double clip, bool head) {
     if (partX[k] + 2 * p.w < 0 || partY[k] + 2 * p.h - clip < 0) return;
     const int32_t height = int32_t(2 * p.h - clip);
     const int32_t width = head ? headWidth : bodyInfo.bmWidth;
     const int32_t sx = s.facing == 0 ? 2 * p.sx : width - 2 * p.w - 2 * p.sx;
+    if (head && !headRow) return;
     if (head) sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, headPic, headMask, sx, band + 2 * p.sy);
     else sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, bodyDC, bodyMaskDC, sx, 2 * p.sy);
   };

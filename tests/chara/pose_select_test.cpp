@@ -267,7 +267,8 @@ TEST(ActionAnimations, EveryTimelinePointsAtPosesWithAMainPart) {
         for (uint8_t i = 0; i < t->patternLength; ++i) poses.push_back(t->pattern[i]);
         if (t->modulus > 0) poses.push_back(t->negativePose);
         for (int pose : poses) {
-          if (pose != kNoChange) EXPECT_NE(posetable::FindPose(pose), nullptr) << "code " << row.code << " pose " << pose;
+          if (pose == kNoChange) continue;
+          EXPECT_NE(posetable::FindPose(pose), nullptr) << "code " << row.code << " pose " << pose;
         }
       }
     }
