@@ -27,19 +27,19 @@ using Template = std::vector<std::string>;
 // white of the eye, 'M' mouth, 'B' a headband, 'C' a cap, 'R' a ribbon.
 const std::array<Template, 7> kHeads = {{
     {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OHHHHHHHHHhO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // short
+     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // short
     {"...O.O.O.O.O....", "..OHOHOHOHOHO...", ".OHHHHHHHHHHhO..", "..OHHSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // spiky
+     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // spiky
     {"....OOOOOOOO....", "...OHHHHHHHHHO..", "..OHHHHHHHHHhhO.", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhhO.", ".OMSSSSSSSHhhhO.", "..OOOOSSSSOhhO.."},  // long
+     "OSSSSSSSSHhhhhO.", "..OMSSSSSSHhhhO.", "..OOOOSSSSOhhO.."},  // long
     {"......OOO.OO....", "....OOHHHOHHO...", "..OHHHHHHHHHhO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // topknot
+     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // topknot
     {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OBBBBBBBBBBBO.", "..OHSSHHHHHHhBBO", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // headband
+     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // headband
     {"....OOOOOOO.....", "...OCCCCCCCOO...", "OOOCCCCCCCCCCO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // cap
+     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // cap
     {"....OOOOOOO.....", "...OSSSSSSSOO...", "..OSSSSSSSSShO..", "..OSSSSSSSShhhO.", ".OSIWSSSSSShhhO.",
-     "OSSSSSSSSShhhO..", ".OMSSSSSSSSOO...", "..OOOOSSSSO....."},  // shaven
+     "OSSSSSSSSShhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // shaven
 }};
 const Template kSmall = {"..OOOO..", ".OHHHHO.", "OHHHHHhO", "OSSHHhhO", "OIWSHhhO", "OSSSSHO.", ".OMSSO..", "..OOO..."};
 const Template kCursor = {"..OOOOO...", ".OHHHHHOO.", "OHHHHHHHhO", "OHSSHHHhhO", "OIWSSHHhhO",

@@ -111,7 +111,8 @@ class Painter {
   void Arm(Joint elbow, Joint hand, Part part, bool far, bool open) {
     const V s = Shoulder(far), e = P(elbow), h = P(hand);
     c_.Capsule(s, e, g::kUpperArm, g::kElbow, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
-    c_.Capsule(e, h, g::kForearm, g::kWrist, [&](int x, int y, double) { Fill(x, y, kSkin, part, far); });
+    // Long sleeves: the forearm is clothes up to the fist.
+    c_.Capsule(e, h, g::kForearm, g::kWrist, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
     if (open) {
       const V dir = Unit(h - e, front_ * -1.0);
       c_.Capsule(h, h + dir * g::kOpenHand, g::kForearm, g::kWrist * 0.8, [&](int x, int y, double) { Fill(x, y, kSkin, part, far); });
