@@ -6,11 +6,14 @@
 #include "chara/guard_sphere.h"
 #include "chara/hit_sphere.h"
 #include "chara/hold_sphere.h"
+#include "chara/sphere.h"
 #include "chara/status.h"
 
 Chara::Chara() : status(new Status()) {}
 
 Chara::~Chara() {
+  // The boxes of other charas let go of this record before it goes.
+  Sphere::ForgetStatus(status);
   // Boxes first: their own destructors may still write to the owner's record.
   for (Sphere* box : hitSpheres) delete box;
   for (Sphere* box : damageCharas) delete box;
