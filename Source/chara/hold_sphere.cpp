@@ -80,23 +80,23 @@ HoldSphere* HoldSphere::Of(const Status* boxOwner) {
 }
 
 void HoldSphere::ReleaseHeld(Status& held) {
+  bool cut = false;
+  auto letGo = [&](Status& holder) {
+    if (holder.takeStatus != &held) return;
+    holder.takeStatus = nullptr;
+    holder.takeType = 0;
+    holder.heldKind = 0;
+    cut = true;
+  };
   if (HoldSphere* box = Of(&held); box && box->holder) {
-    Status& holder = *box->holder;
-    if (holder.takeStatus == &held) {
-      holder.takeStatus = nullptr;
-      holder.takeType = 0;
-      holder.heldKind = 0;
-    }
+    letGo(*box->holder);
     box->holder = nullptr;
+    cut = true;
   }
-  if (Status* holder = held.holdStatus; holder && holder->takeStatus == &held) {
-    holder->takeStatus = nullptr;
-    holder->takeType = 0;
-    holder->heldKind = 0;
-  }
+  if (held.holdStatus) letGo(*held.holdStatus);
   held.holdStatus = nullptr;
   held.holdType = 0;
-  held.areaEntryFlag = 0;
+  if (cut) held.areaEntryFlag = 0;
 }
 
 void HoldSphere::ForgetHolder(const Status* gone) {
