@@ -56,14 +56,14 @@ TEST_F(Grab, NeitherTheOwnerNorItsRidersAreTested) {
 }
 
 TEST_F(Grab, AnObjectIsPickedUpOnceAndMarksWhatLiesInReachAlways) {
+  // Holders first: a box that ends lets go of its holder.
+  Status idle = Grabber(), picker = Grabber(), second = Grabber();
   Status crate = boxtest::Object(5, 100);
   HoldSphere box(&crate);
-  Status idle = Grabber();
   box.TestGrab(&idle, nullptr, false, nullptr);
   EXPECT_EQ(idle.grabbedDir, 4) << "set by position alone";
   EXPECT_EQ(box.holder, nullptr);
 
-  Status picker = Grabber();
   picker.takeType = 2;
   box.TestGrab(&picker, nullptr, false, nullptr);
   Linked(box, crate, picker);
@@ -71,7 +71,6 @@ TEST_F(Grab, AnObjectIsPickedUpOnceAndMarksWhatLiesInReachAlways) {
   EXPECT_EQ(picker.count, 11);
   EXPECT_EQ(crate.hitType, 12);
 
-  Status second = Grabber();
   second.takeType = 2;
   box.TestGrab(&second, nullptr, false, nullptr);
   EXPECT_EQ(second.takeStatus, nullptr);
@@ -94,7 +93,7 @@ TEST_F(Grab, AMovingObjectIsOnlyReachedFromTheSideItComesFrom) {
 
 TEST_F(Grab, AThrownObjectIsCaughtByAnyoneButItsThrower) {
   // The stone flies 30 pixels up: a fighter below is in band 0 only.
-  Status thrower = Grabber();
+  Status thrower = Grabber(), catcher = Grabber();
   Status stone = boxtest::Object(11, 100);
   stone.z = 30;
   stone.hitType = 26;
@@ -105,7 +104,6 @@ TEST_F(Grab, AThrownObjectIsCaughtByAnyoneButItsThrower) {
   EXPECT_EQ(thrower.grabbedBy, 4);
 
   // A catcher carrying a crate drops it first.
-  Status catcher = Grabber();
   Status crate = boxtest::Object(5, 90);
   HoldSphere crateBox(&crate);
   crateBox.holder = &catcher;
@@ -124,22 +122,22 @@ TEST_F(Grab, AThrownObjectIsCaughtByAnyoneButItsThrower) {
 
 TEST_F(Grab, ASpentBombCannotBePickedUp) {
   for (bool spent : {true, false}) {
+    Status picker = Grabber();
+    picker.takeType = 2;
     Status bomb = boxtest::Object(17, 100);
     bomb.itemEffect7() = spent ? 1 : 0;
     bomb.setItemTimer(0);
     HoldSphere box(&bomb);
-    Status picker = Grabber();
-    picker.takeType = 2;
     box.TestGrab(&picker, nullptr, false, nullptr);
     EXPECT_EQ(box.holder, spent ? nullptr : &picker) << spent;
   }
 }
 
 TEST_F(Grab, TheLegsOfADownedFighterAreTakenByCrossingItsDepthLine) {
+  Status walker = Grabber();
   Status downed = boxtest::Fighter(100, 300, 0, -1);
   downed.hitType = 11;
   HoldSphere box(&downed);
-  Status walker = Grabber();
   walker.y = 305;
   box.TestGrab(&walker, nullptr, false, nullptr);
   EXPECT_EQ(walker.grabbedBy, 1);
@@ -159,11 +157,11 @@ TEST_F(Grab, TheLegsOfADownedFighterAreTakenByCrossingItsDepthLine) {
 
 TEST_F(Grab, AGrabberTakesADownedFighterByItsCollar) {
   g_versus = 1;
+  Status grabber = Grabber();
   Status downed = boxtest::Fighter(100, 300, 0, 2);
   downed.hitType = 11;
   downed.load = 24;
   HoldSphere box(&downed);
-  Status grabber = Grabber();
   grabber.takeType = 2;
   box.TestGrab(&grabber, nullptr, false, nullptr);
   Linked(box, downed, grabber);
@@ -285,10 +283,10 @@ TEST_F(Grab, AStaggeredFighterIsGrabbedFromBandOneWithTheStickTowardIt) {
       {"in band 0 only", -40, 1, 1, false},
   };
   for (const Case& c : cases) {
+    Status grabber = Grabber(c.z, c.facing);
     Status staggered = boxtest::Fighter(100, 300, 0, -1);
     staggered.hitType = 3;
     HoldSphere box(&staggered);
-    Status grabber = Grabber(c.z, c.facing);
     grabber.lastInputX = c.stick;
     grabber.itemEffect17() = 1;
     box.TestGrab(&grabber, nullptr, false, nullptr);
@@ -302,11 +300,11 @@ TEST_F(Grab, AStaggeredFighterIsGrabbedFromBandOneWithTheStickTowardIt) {
 }
 
 TEST_F(Grab, AFallingFighterLandsOnAnothersShoulders) {
+  Status below = Grabber();
   Status jumper = boxtest::Fighter(100, 300, 0, 1);
   jumper.z = 64;
   jumper.moveZ = -2;
   HoldSphere box(&jumper);
-  Status below = Grabber();
   box.TestGrab(&below, nullptr, false, nullptr);
   Linked(box, jumper, below);
   EXPECT_EQ(below.takeType, 36);
