@@ -198,6 +198,15 @@ TEST_F(Damage, RepeatedDefeatsMasterAMove) {
   EXPECT_EQ(up.Playing(), 1);
 }
 
+TEST_F(Damage, StatsBelowZeroGiveADefinedDamage) {
+  // Stats can only go below zero through outside data; the formulas read them as zero.
+  Hit(-500, -50);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(target.stamina, 99);
+  Hit(60, -50);
+  EXPECT_EQ(value, 2 * std::pow(61.0, 0.6));
+}
+
 TEST_F(Damage, ThornsPrickTheAttacker) {
   target.itemEffect18() = 1;
   Hit(60, 30);

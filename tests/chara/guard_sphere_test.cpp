@@ -67,6 +67,17 @@ TEST_F(Guard, AGuardOfZeroHasAGuardValueOfAFifth) {
   EXPECT_EQ(box.guardValue, 0.3125);
 }
 
+TEST_F(Guard, StatsBelowZeroGiveADefinedDecision) {
+  attacker.punch = -1000;
+  attacker.guard = -1000;
+  GuardSphere box(&attacker, 4);
+  EXPECT_EQ(box.guardThreshold, 0);
+  defender.guard = -20;
+  box.DecideGuard(&defender);
+  EXPECT_EQ(box.guardValue, 0);
+  EXPECT_EQ(defender.guarding, 1);
+}
+
 TEST_F(Guard, FrontAndBackDecisions) {
   defender.guard = 200;  // guards against anything this punch threatens
   {

@@ -100,6 +100,15 @@ TEST_F(Reaction, TheKnockdownFlagNeedsAHeavyBlow) {
   }
 }
 
+TEST_F(Reaction, ABalanceCostOfStatsBelowZeroIsDefined) {
+  attacker.attackType = 1;
+  attacker.punch = -200;  // a power below zero
+  target.defence = -30;
+  React();
+  EXPECT_EQ(target.hitReactionValue, 0);
+  EXPECT_EQ(target.hitType, 1);
+}
+
 TEST_F(Reaction, Attack146BreaksTheBalance) {
   attacker.attackType = 146;
   React();
