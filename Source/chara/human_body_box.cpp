@@ -41,10 +41,14 @@ bool ChooseShape(const Status& s, Shape& shape) {
     const int m = c % 32;
     shape = m == 0 || Between(m, 24, 32) || Between(m, 8, 17) ? kTumbleB : kTumbleA;
   } else if (at == 133 || at == -133) {
-    if (Between(c, 6, 9) || Between(c, 14, 17)) shape = kUpright;
-    else if (Between(c, 4, 7) || Between(c, 12, 15)) shape = {32, 16, 0};
-    else if (Between(c, 2, 5) || Between(c, 10, 13)) shape = kUpright;
-    else shape = {32, 16, 16};
+    if (Between(c, 6, 9) || Between(c, 14, 17))
+      shape = kUpright;
+    else if (Between(c, 4, 7) || Between(c, 12, 15))
+      shape = {32, 16, 0};
+    else if (Between(c, 2, 5) || Between(c, 10, 13))
+      shape = kUpright;
+    else
+      shape = {32, 16, 16};
   } else if (at == 149) {
     const bool a = (25 <= c && c <= 28) || (17 <= c && c <= 20) || (9 <= c && c <= 12) || (1 <= c && c <= 4);
     shape = a ? kTumbleA : kTumbleB;
@@ -64,8 +68,10 @@ bool ChooseShape(const Status& s, Shape& shape) {
   } else if (at == 180) {
     shape = OneOf(c % 12, {0, 4, 5, 6, 10, 11}) ? kTumbleA : kTumbleB;
   } else if (at == 188) {
-    if (c < 10 && (c > 6 || c < 4)) shape = Between(c, 6, 10) || Between(c, 0, 4) ? kTumbleA : kUpright;
-    else shape = kTumbleB;
+    if (c < 10 && (c > 6 || c < 4))
+      shape = Between(c, 6, 10) || Between(c, 0, 4) ? kTumbleA : kUpright;
+    else
+      shape = kTumbleB;
   } else if (OneOf(ht, {11, 30, 31, 32, 40, 76, 84})) {
     shape = kFlat;
   } else if (ht == 28) {
@@ -77,9 +83,12 @@ bool ChooseShape(const Status& s, Shape& shape) {
   } else if (at == 138 && c < 13) {
     shape = kFlat;
   } else if (OneOf(ht, {12, 14, 15, 16})) {
-    if (OneOf(s.holdType, {73, 75, 142, 143, 146, 147})) shape = kUpright;
-    else if (OneOf(s.holdType, {91, 96, 97})) shape = kStanding;
-    else shape = kFlat;
+    if (OneOf(s.holdType, {73, 75, 142, 143, 146, 147}))
+      shape = kUpright;
+    else if (OneOf(s.holdType, {91, 96, 97}))
+      shape = kStanding;
+    else
+      shape = kFlat;
   } else if (s.movestate == 5 || s.movestate == 6) {
     shape = {16, 24, 0, 8};
   } else if (ht == 27) {

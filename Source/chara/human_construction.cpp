@@ -115,8 +115,10 @@ void ResetCommon(Human& fighter) {
 
 template <class T>
 void TowardZero(T& value) {
-  if (value > 0) --value;
-  else if (value < 0) ++value;
+  if (value > 0)
+    --value;
+  else if (value < 0)
+    ++value;
 }
 
 template <class T>
@@ -126,21 +128,20 @@ void CountDown(T& value) {
 
 }  // namespace
 
-Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& facePicMask,
-             const gdi::HDC& followerPic, const gdi::HDC& followerPicMask, const gdi::HDC& body,
-             const gdi::HDC& bodyMask, const gdi::BITMAP& facePicSize, const gdi::BITMAP& followerPicSize,
-             const gdi::BITMAP& bodySize, const gdi::HDC& face90, const gdi::HDC& face90Mask,
-             const gdi::BITMAP& face90Size, const gdi::HDC& face180, const gdi::HDC& face180Mask,
-             const gdi::BITMAP& face180Size, const gdi::HDC& face270, const gdi::HDC& face270Mask,
-             const gdi::BITMAP& face270Size, const gdi::HDC& follower90, const gdi::HDC& follower90Mask,
-             const gdi::BITMAP& follower90Size, const gdi::HDC& follower180, const gdi::HDC& follower180Mask,
-             const gdi::BITMAP& follower180Size, const gdi::HDC& follower270, const gdi::HDC& follower270Mask,
-             const gdi::BITMAP& follower270Size, const std::string& name, Inputconvert* controls, int16_t playerNo,
-             int16_t side, int16_t styleNo, int32_t graphicIndex, uint8_t mainFace, int32_t personNo,
-             uint8_t personFlag, int32_t rewardMoney, double x, double y, double z, double topographyZ,
-             int16_t facing, int16_t punch, int16_t kick, int16_t weaponSkill, int16_t throwing, int16_t agility,
-             int16_t jump, int16_t guard, int16_t defence, int16_t spirit, int16_t spiritMax, int16_t stamina,
-             int16_t staminaMax, std::vector<uint8_t> learned, const std::vector<uint8_t>& clothes,
+Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& facePicMask, const gdi::HDC& followerPic,
+             const gdi::HDC& followerPicMask, const gdi::HDC& body, const gdi::HDC& bodyMask,
+             const gdi::BITMAP& facePicSize, const gdi::BITMAP& followerPicSize, const gdi::BITMAP& bodySize,
+             const gdi::HDC& face90, const gdi::HDC& face90Mask, const gdi::BITMAP& face90Size, const gdi::HDC& face180,
+             const gdi::HDC& face180Mask, const gdi::BITMAP& face180Size, const gdi::HDC& face270,
+             const gdi::HDC& face270Mask, const gdi::BITMAP& face270Size, const gdi::HDC& follower90,
+             const gdi::HDC& follower90Mask, const gdi::BITMAP& follower90Size, const gdi::HDC& follower180,
+             const gdi::HDC& follower180Mask, const gdi::BITMAP& follower180Size, const gdi::HDC& follower270,
+             const gdi::HDC& follower270Mask, const gdi::BITMAP& follower270Size, const std::string& name,
+             Inputconvert* controls, int16_t playerNo, int16_t side, int16_t styleNo, int32_t graphicIndex,
+             uint8_t mainFace, int32_t personNo, uint8_t personFlag, int32_t rewardMoney, double x, double y, double z,
+             double topographyZ, int16_t facing, int16_t punch, int16_t kick, int16_t weaponSkill, int16_t throwing,
+             int16_t agility, int16_t jump, int16_t guard, int16_t defence, int16_t spirit, int16_t spiritMax,
+             int16_t stamina, int16_t staminaMax, std::vector<uint8_t> learned, const std::vector<uint8_t>& clothes,
              const std::vector<uint8_t>& skin, const std::vector<uint8_t>& line, const std::vector<uint8_t>& eyes,
              int16_t hudSlot) {
   Status& s = *status;
@@ -154,8 +155,8 @@ Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& fa
   facePicInfo = facePicSize;
   followerPicInfo = followerPicSize;
   bodyInfo = bodySize;
-  facePicTurned = {{{face90, face90Mask, face90Size}, {face180, face180Mask, face180Size},
-                    {face270, face270Mask, face270Size}}};
+  facePicTurned = {
+      {{face90, face90Mask, face90Size}, {face180, face180Mask, face180Size}, {face270, face270Mask, face270Size}}};
   followerPicTurned = {{{follower90, follower90Mask, follower90Size},
                         {follower180, follower180Mask, follower180Size},
                         {follower270, follower270Mask, follower270Size}}};
@@ -227,8 +228,8 @@ Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& fa
 
   // The growth threshold grows with the level v, the tenth of the base attributes' sum; bases below
   // zero count as level 0.
-  const int32_t sum = int32_t(s.basePunch) + s.baseKick + s.baseWeapon + s.baseThrow + s.baseAgility +
-                      s.baseJump + s.baseGuard + s.baseDefence + s.baseSpirit + s.baseStamina;
+  const int32_t sum = int32_t(s.basePunch) + s.baseKick + s.baseWeapon + s.baseThrow + s.baseAgility + s.baseJump +
+                      s.baseGuard + s.baseDefence + s.baseSpirit + s.baseStamina;
   const int32_t level = (sum + 4) / 10;
   growthThreshold = level > 0 ? int32_t(1.2 * std::pow(double(level), 1.5)) : 0;
 
@@ -260,8 +261,7 @@ Human::~Human() {
 std::array<std::vector<uint8_t>, 4> Human::ColoursFromTables(const tables::ColorTables& t, int64_t clothes,
                                                              int64_t skin, int64_t line, int64_t eyes) {
   std::array<std::vector<uint8_t>, 4> colours;
-  const std::vector<std::vector<uint8_t>>* sources[] = {&t.clothesColors, &t.skinColors, &t.lineColors,
-                                                         &t.eyeColors};
+  const std::vector<std::vector<uint8_t>>* sources[] = {&t.clothesColors, &t.skinColors, &t.lineColors, &t.eyeColors};
   const int64_t rows[] = {clothes, skin, line, eyes};
   for (size_t k = 0; k < 4; ++k) {
     const std::array<uint8_t, 3> rgb = tables::ColorAt(*sources[k], rows[k]);

@@ -123,9 +123,7 @@ void Scale(Status& s) {
 }
 
 // -v, +v or 0 by the depth control.
-double ByDepthControl(const Inputconvert& in, double v) {
-  return in.moveYHeld == -1 ? -v : in.moveYHeld == 1 ? v : 0;
-}
+double ByDepthControl(const Inputconvert& in, double v) { return in.moveYHeld == -1 ? -v : in.moveYHeld == 1 ? v : 0; }
 
 void Jump(Human& fighter, const Inputconvert& in) {
   Status& s = *fighter.status;
@@ -143,15 +141,24 @@ void Jump(Human& fighter, const Inputconvert& in) {
       s.moveY = 0;
     } else if (s.movestate == 3) {
       s.moveZ = j;
-      if (at == 114 || at == -114) s.moveX = SameSign(s.moveX, w);
-      else if (left && !depth) s.moveX = -w;
-      else if (right && !depth) s.moveX = w;
-      else if (left) s.moveX = -0.625 * w;
-      else if (right) s.moveX = 0.625 * w;
-      else s.moveX = 0;
-      if (in.moveYHeld == -1) s.moveY = across ? -(5.0 / 14.0 * w) : -0.5 * w;
-      else if (in.moveYHeld == 1) s.moveY = across ? 5.0 / 14.0 * w : 0.5 * w;
-      else s.moveY = 0;
+      if (at == 114 || at == -114)
+        s.moveX = SameSign(s.moveX, w);
+      else if (left && !depth)
+        s.moveX = -w;
+      else if (right && !depth)
+        s.moveX = w;
+      else if (left)
+        s.moveX = -0.625 * w;
+      else if (right)
+        s.moveX = 0.625 * w;
+      else
+        s.moveX = 0;
+      if (in.moveYHeld == -1)
+        s.moveY = across ? -(5.0 / 14.0 * w) : -0.5 * w;
+      else if (in.moveYHeld == 1)
+        s.moveY = across ? 5.0 / 14.0 * w : 0.5 * w;
+      else
+        s.moveY = 0;
     } else {
       s.moveZ = j;
       s.moveX = OneOf(at, {114, -114, 117}) ? SameSign(s.moveX, 2 * w) : Forward(s, 2 * w);
@@ -161,19 +168,31 @@ void Jump(Human& fighter, const Inputconvert& in) {
     }
   } else if (s.movestate == 3) {
     // Steering in the air: a little each frame, up to a limit.
-    if (left && !depth) s.moveX = std::max(s.moveX - 0.125 * w, -1.25 * w);
-    else if (right && !depth) s.moveX = std::min(s.moveX + 0.125 * w, 1.25 * w);
-    else if (left) s.moveX = std::max(s.moveX - 5.0 / 56.0 * w, -(50.0 / 56.0 * w));
-    else if (right) s.moveX = std::min(s.moveX + 5.0 / 56.0 * w, 50.0 / 56.0 * w);
-    if (in.moveYHeld == -1 && !across) s.moveY = std::max(s.moveY - 0.0625 * w, -0.625 * w);
-    else if (in.moveYHeld == 1 && !across) s.moveY = std::min(s.moveY + 0.0625 * w, 0.625 * w);
-    else if (in.moveYHeld == -1) s.moveY = std::max(s.moveY - 2.5 / 56.0 * w, -(25.0 / 56.0 * w));
-    else if (in.moveYHeld == 1) s.moveY = std::min(s.moveY + 2.5 / 56.0 * w, 25.0 / 56.0 * w);
+    if (left && !depth)
+      s.moveX = std::max(s.moveX - 0.125 * w, -1.25 * w);
+    else if (right && !depth)
+      s.moveX = std::min(s.moveX + 0.125 * w, 1.25 * w);
+    else if (left)
+      s.moveX = std::max(s.moveX - 5.0 / 56.0 * w, -(50.0 / 56.0 * w));
+    else if (right)
+      s.moveX = std::min(s.moveX + 5.0 / 56.0 * w, 50.0 / 56.0 * w);
+    if (in.moveYHeld == -1 && !across)
+      s.moveY = std::max(s.moveY - 0.0625 * w, -0.625 * w);
+    else if (in.moveYHeld == 1 && !across)
+      s.moveY = std::min(s.moveY + 0.0625 * w, 0.625 * w);
+    else if (in.moveYHeld == -1)
+      s.moveY = std::max(s.moveY - 2.5 / 56.0 * w, -(25.0 / 56.0 * w));
+    else if (in.moveYHeld == 1)
+      s.moveY = std::min(s.moveY + 2.5 / 56.0 * w, 25.0 / 56.0 * w);
   } else {
-    if (left) s.moveX = std::max(s.moveX - 0.125 * w, -2.5 * w);
-    else if (right) s.moveX = std::min(s.moveX + 0.125 * w, 2.5 * w);
-    if (in.moveYHeld == -1) s.moveY = std::max(s.moveY - 0.0625 * w, -0.625 * w);
-    else if (in.moveYHeld == 1) s.moveY = std::min(s.moveY + 0.0625 * w, 0.625 * w);
+    if (left)
+      s.moveX = std::max(s.moveX - 0.125 * w, -2.5 * w);
+    else if (right)
+      s.moveX = std::min(s.moveX + 0.125 * w, 2.5 * w);
+    if (in.moveYHeld == -1)
+      s.moveY = std::max(s.moveY - 0.0625 * w, -0.625 * w);
+    else if (in.moveYHeld == 1)
+      s.moveY = std::min(s.moveY + 0.0625 * w, 0.625 * w);
   }
 
   // Holding Punch and Kick with the glide item floats down slowly.
@@ -190,9 +209,12 @@ void Jump(Human& fighter, const Inputconvert& in) {
   // Touching down during an action.
   if (at != 0 && !first && GroundHeight(s) == 0) {
     if (at == 114 || at == -114 || at == 117) {
-      if (at == 117) s.moveX = SameSign(s.moveX, 2 * w);
-      else if (s.moveX < 0 || (s.moveX == 0 && s.facing == 0)) s.moveX = -2 * w;
-      else if (s.moveX > 0 || (s.moveX == 0 && s.facing == 1)) s.moveX = 2 * w;
+      if (at == 117)
+        s.moveX = SameSign(s.moveX, 2 * w);
+      else if (s.moveX < 0 || (s.moveX == 0 && s.facing == 0))
+        s.moveX = -2 * w;
+      else if (s.moveX > 0 || (s.moveX == 0 && s.facing == 1))
+        s.moveX = 2 * w;
       s.moveY = ByDepthControl(in, w);
       Scale(s);
     } else {
@@ -209,10 +231,10 @@ bool GroundSlide(Status& s) {
   const int at = s.attackType;
   const bool ground = GroundHeight(s) == 0;
   if ((at >= 1 && at <= 8) || (at >= 12 && at <= 16) ||
-      OneOf(at, {24,   25,   26,   28,  -28,  29,  30,  -30,  31,  -31, 100, -100, 101, 102, 103, 104,
-                 -104, 107,  111,  112, 113,  115, -115, 116, 118, 119, 121, 124, 134, 135, 136, -136,
-                 137,  139,  -139, 142, 143,  161, 162,  163, 164, 166, 172, 181, 183, 190, 196, 198,
-                 199,  200,  206,  207, 245,  246, 247,  248, 250, 253, 254, 255, 257, -257})) {
+      OneOf(at, {24,   25,  26,   28,  -28, 29,  30,   -30, 31,  -31, 100, -100, 101, 102, 103, 104,
+                 -104, 107, 111,  112, 113, 115, -115, 116, 118, 119, 121, 124,  134, 135, 136, -136,
+                 137,  139, -139, 142, 143, 161, 162,  163, 164, 166, 172, 181,  183, 190, 196, 198,
+                 199,  200, 206,  207, 245, 246, 247,  248, 250, 253, 254, 255,  257, -257})) {
     if (!ground || s.movestate == 2) return false;
     Slide(s);
     return true;
@@ -228,8 +250,10 @@ bool GroundSlide(Status& s) {
     return true;
   }
   if (at == -151) {
-    if (s.count < 13) s.moveX *= s.frictionX;
-    else s.moveX = s.knockSide == 0 ? 2 : -2;
+    if (s.count < 13)
+      s.moveX *= s.frictionX;
+    else
+      s.moveX = s.knockSide == 0 ? 2 : -2;
     s.moveY *= s.frictionY;
     return true;
   }
@@ -245,13 +269,19 @@ void Walk(Human& fighter, const Inputconvert& in) {
   const double xSpeed = aux ? 0.75 * w : w;
   const double xDiagonal = aux ? 5.0 / 7.0 * 0.75 * w : 5.0 / 7.0 * w;
   const bool depth = in.moveYHeld != 0;
-  if (xHeld == -1) s.moveX = depth ? -xDiagonal : -xSpeed;
-  else if (xHeld == 1) s.moveX = depth ? xDiagonal : xSpeed;
-  else s.moveX *= s.frictionX;
+  if (xHeld == -1)
+    s.moveX = depth ? -xDiagonal : -xSpeed;
+  else if (xHeld == 1)
+    s.moveX = depth ? xDiagonal : xSpeed;
+  else
+    s.moveX *= s.frictionX;
   const double ySpeed = 0.75 * w, yDiagonal = 5.0 / 7.0 * 0.75 * w;
-  if (in.moveYHeld == -1) s.moveY = xHeld != 0 ? -yDiagonal : -ySpeed;
-  else if (in.moveYHeld == 1) s.moveY = xHeld != 0 ? yDiagonal : ySpeed;
-  else s.moveY *= s.frictionY;
+  if (in.moveYHeld == -1)
+    s.moveY = xHeld != 0 ? -yDiagonal : -ySpeed;
+  else if (in.moveYHeld == 1)
+    s.moveY = xHeld != 0 ? yDiagonal : ySpeed;
+  else
+    s.moveY *= s.frictionY;
   Scale(s);
 }
 
@@ -276,8 +306,10 @@ void Locomotion(Human& fighter, const Inputconvert& in) {
     s.moveY = 0;
     s.runTimer -= 1;
     if (s.runTimer == 0) {
-      if (freeToRun) s.movestate = 0;
-      else s.runCarry = 1;
+      if (freeToRun)
+        s.movestate = 0;
+      else
+        s.runCarry = 1;
     }
   } else if (s.movestate == 3 || s.movestate == 4) {
     Jump(fighter, in);
@@ -286,8 +318,10 @@ void Locomotion(Human& fighter, const Inputconvert& in) {
     s.moveY = 0;
   } else if (s.movestate == 6 && at == 0) {
     // Landing: a jump without x speed slides on in the direction it was made.
-    if (s.moveX != 0) s.moveX = SameSign(s.moveX, w);
-    else s.moveX = s.jumpKind == 0 ? -w : s.jumpKind == 1 ? w : 0;
+    if (s.moveX != 0)
+      s.moveX = SameSign(s.moveX, w);
+    else
+      s.moveX = s.jumpKind == 0 ? -w : s.jumpKind == 1 ? w : 0;
     s.moveY = 0;
   } else if (at == 0 || !GroundSlide(s)) {
     Walk(fighter, in);

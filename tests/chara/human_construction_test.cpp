@@ -93,19 +93,49 @@ TEST(FighterConstruction, StoryCharacterRowsGiveTheirValues) {
   ASSERT_EQ(table.charaRows.size(), 3u);
   const StoryCase cases[] = {
       // A player's fighter: no offset; base sum 96 gives level 10 and threshold 37.
-      {0, 6, 1, {10, 11, 12, 8, 9, 10, 11, 5, 10, 10, 0, 10},
-       {10, 11, 12, 8, 9, 10, 11, 5}, 20, 20, 1, 20, 10, 37,
-       {{40, 50, 60}, {250, 120, 100}, {8, 8, 8}, {3, 3, 3}}, {12, 40}},
+      {0,
+       6,
+       1,
+       {10, 11, 12, 8, 9, 10, 11, 5, 10, 10, 0, 10},
+       {10, 11, 12, 8, 9, 10, 11, 5},
+       20,
+       20,
+       1,
+       20,
+       10,
+       37,
+       {{40, 50, 60}, {250, 120, 100}, {8, 8, 8}, {3, 3, 3}},
+       {12, 40}},
       // An enemy at the hardest difficulty with values at the 16-bit edge: the sums stay at the limit
       // instead of wrapping; colour rows the tables lack take row 0.
-      {1, 6, -1, {32767, 32700, 0, -32768, 100, 200, 300, 400, 16384, 20000, 32767, 16383},
-       {32767, 32764, 64, 0, 164, 264, 364, 464}, 32767, 32767, 32767, 32767, 16384 + 32767 / 2, 703999,
-       {{10, 20, 30}, {250, 120, 100}, {4, 4, 4}, {5, 5, 5}}, {255}},
+      {1,
+       6,
+       -1,
+       {32767, 32700, 0, -32768, 100, 200, 300, 400, 16384, 20000, 32767, 16383},
+       {32767, 32764, 64, 0, 164, 264, 364, 464},
+       32767,
+       32767,
+       32767,
+       32767,
+       16384 + 32767 / 2,
+       703999,
+       {{10, 20, 30}, {250, 120, 100}, {4, 4, 4}, {5, 5, 5}},
+       {255}},
       // An enemy at the easiest difficulty: stats fall to 0, stamina to 1; a base sum below zero gives
       // no threshold; the short skin row reads black where it ends.
-      {2, 0, -2, {10, 300, 0, 0, 0, 0, 0, 0, -3, -500, 0, 127},
-       {0, 45, 0, 0, 0, 0, 0, 0}, 0, 0, 1, 1, -3, 0,
-       {{10, 20, 30}, {255, 0, 0}, {4, 4, 4}, {1, 1, 1}}, {3, 255}},
+      {2,
+       0,
+       -2,
+       {10, 300, 0, 0, 0, 0, 0, 0, -3, -500, 0, 127},
+       {0, 45, 0, 0, 0, 0, 0, 0},
+       0,
+       0,
+       1,
+       1,
+       -3,
+       0,
+       {{10, 20, 30}, {255, 0, 0}, {4, 4, 4}, {1, 1, 1}},
+       {3, 255}},
   };
   for (const StoryCase& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row));
@@ -125,8 +155,8 @@ TEST(FighterConstruction, StoryCharacterRowsGiveTheirValues) {
     EXPECT_EQ(s.rewardMoney, row[6]);
     EXPECT_EQ(s.side, c.side);
     EXPECT_EQ(s.hudSlot, 4);
-    const std::array<int16_t, 8> stats = {s.punch, s.kick, s.weaponSkill, s.throwing,
-                                          s.agility, s.jump, s.guard, s.defence};
+    const std::array<int16_t, 8> stats = {s.punch,   s.kick, s.weaponSkill, s.throwing,
+                                          s.agility, s.jump, s.guard,       s.defence};
     EXPECT_EQ(stats, c.stats);
     const std::array<int16_t, 10> bases = {s.basePunch, s.baseKick,  s.baseWeapon,  s.baseThrow,  s.baseAgility,
                                            s.baseJump,  s.baseGuard, s.baseDefence, s.baseSpirit, s.baseStamina};
@@ -192,8 +222,8 @@ TEST(FighterConstruction, DifficultyOffsetAppliesToEnemiesOnly) {
     int32_t difficulty;
     int16_t side;
     int16_t punch;
-  } cases[] = {{0, -1, 0}, {1, -1, 0}, {2, -1, 2}, {3, -1, 10}, {4, -1, 18}, {5, -1, 26}, {6, -1, 74},
-               {7, -1, 10}, {-1, -1, 10}, {0, 1, 10}, {6, 1, 10}, {0, 0, 10}};
+  } cases[] = {{0, -1, 0},  {1, -1, 0},  {2, -1, 2},   {3, -1, 10}, {4, -1, 18}, {5, -1, 26},
+               {6, -1, 74}, {7, -1, 10}, {-1, -1, 10}, {0, 1, 10},  {6, 1, 10},  {0, 0, 10}};
   for (const Case& c : cases) {
     DifficultyScope difficulty(c.difficulty);
     FighterSpec spec;
@@ -366,7 +396,7 @@ TEST(FighterResets, EachResetPutsBackItsShareOfTheState) {
     bool growthReady;
     bool pointsCleared;
     bool hurtCleared;
-    bool carriedBack;    // the carried object is no longer fallen
+    bool carriedBack;  // the carried object is no longer fallen
   } cases[] = {
       {Reset::Stage, true, 33, 40, true, true, true, true, true, false},
       {Reset::Area, false, 33, 40, false, false, false, false, true, true},
@@ -379,9 +409,15 @@ TEST(FighterResets, EachResetPutsBackItsShareOfTheState) {
     DirtyFighter(*fighter, carried);
     g_holdBoxesDeleted = 0;
     switch (c.reset) {
-      case Reset::Stage: fighter->ResetForStage(40, 10); break;
-      case Reset::Area: fighter->ResetForArea(40, 10); break;
-      case Reset::All: fighter->ResetAll(); break;
+      case Reset::Stage:
+        fighter->ResetForStage(40, 10);
+        break;
+      case Reset::Area:
+        fighter->ResetForArea(40, 10);
+        break;
+      case Reset::All:
+        fighter->ResetAll();
+        break;
     }
     const Status& s = *fighter->status;
     EXPECT_EQ(g_holdBoxesDeleted, 1);

@@ -93,8 +93,7 @@ TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
       s.boxDepth = 5;
       fighter->UpdateBodySize();
       EXPECT_EQ((Box{s.boxWidth, s.boxHeight, s.boxX, s.boxDepth}), facing ? c.facingRight : c.facingLeft)
-          << "attack " << c.attackType << " reaction " << c.hitType << " count " << c.count << " facing "
-          << facing;
+          << "attack " << c.attackType << " reaction " << c.hitType << " count " << c.count << " facing " << facing;
     }
   }
 }
@@ -141,9 +140,9 @@ TEST_F(ContactTest, BoxesThatOnlyTouchDoNotMeet) {
     double dx, dy, dz;
     bool meets;
   } cases[] = {
-      {31.5, 0, 0, true},  {32, 0, 0, false},  {-32, 0, 0, false}, {-31.9, 0, 0, true},
-      {0, 15.9, 0, true},  {0, 16, 0, false},  {0, -16, 0, false}, {0, 0, 63.9, true},
-      {0, 0, 64, false},   {0, 0, -64, false}, {0, 0, -63, true},
+      {31.5, 0, 0, true}, {32, 0, 0, false},  {-32, 0, 0, false}, {-31.9, 0, 0, true},
+      {0, 15.9, 0, true}, {0, 16, 0, false},  {0, -16, 0, false}, {0, 0, 63.9, true},
+      {0, 0, 64, false},  {0, 0, -64, false}, {0, 0, -63, true},
   };
   for (const Case& c : cases) {
     Party party;

@@ -47,17 +47,34 @@ TEST(Gauges, BlocksStandAtTheirPlaces) {
       {"17 points, two blocks", 0, 0, 17, 0, 88, {{14, 2, 12, kGauge1.staminaRow}}},
       {"one full row", 0, 0, 128, 0, 88, {{14, 8, 12, kGauge1.staminaRow}}},
       {"two rows", 0, 0, 129, 0, 88, {{4, 8, 10, kGauge1.staminaTwoRows}, {16, 1, 10, kGauge1.staminaTwoRows}}},
-      {"second picture", 0, 0, 257, 0, 88,
-       {{4, 8, 10, kGauge2.staminaTwoRows}, {16, 8, 10, kGauge2.staminaTwoRows}}},
+      {"second picture", 0, 0, 257, 0, 88, {{4, 8, 10, kGauge2.staminaTwoRows}, {16, 8, 10, kGauge2.staminaTwoRows}}},
       {"negative stamina", 0, 0, -40, 0, 88, {}},
       {"spirit", 2, 0, 0, 33, 248, {{28, 3, 6, kGauge1.spiritRow}}},
-      {"spirit in two rows", 2, -16, 0, 150, 232, {{28, 8, 4, kGauge1.spiritTwoRows}, {34, 2, 4, kGauge1.spiritTwoRows}}},
-      {"spirit from the second picture", 0, 0, 0, 300, 88,
+      {"spirit in two rows",
+       2,
+       -16,
+       0,
+       150,
+       232,
+       {{28, 8, 4, kGauge1.spiritTwoRows}, {34, 2, 4, kGauge1.spiritTwoRows}}},
+      {"spirit from the second picture",
+       0,
+       0,
+       0,
+       300,
+       88,
        {{28, 8, 4, kGauge2.spiritTwoRows}, {34, 8, 4, kGauge2.spiritTwoRows}}},
       {"lower row", 3, 20, 40, 20, 268, {{54, 3, 12, kGauge1.staminaRow}, {68, 2, 6, kGauge1.spiritRow}}},
-      {"lower row, two rows", 1, 0, 200, 130, 88,
-       {{44, 8, 10, kGauge1.staminaTwoRows}, {56, 5, 10, kGauge1.staminaTwoRows},
-        {68, 8, 4, kGauge1.spiritTwoRows}, {74, 1, 4, kGauge1.spiritTwoRows}}},
+      {"lower row, two rows",
+       1,
+       0,
+       200,
+       130,
+       88,
+       {{44, 8, 10, kGauge1.staminaTwoRows},
+        {56, 5, 10, kGauge1.staminaTwoRows},
+        {68, 8, 4, kGauge1.spiritTwoRows},
+        {74, 1, 4, kGauge1.spiritTwoRows}}},
       {"no HUD slot", -1, 0, 100, 100, 0, {}},
   };
   for (const GaugeCase& c : cases) {
@@ -92,7 +109,7 @@ TEST(Gauges, TransparentDisplayKeepsTheKeyColourAndSkipsLongBars) {
   } cases[] = {
       {0, 16, 16, (72 - 1) + (36 - 1)},
       {0, 129, 16, 9 * (60 - 1) + (36 - 1)},
-      {0, 257, 300, 0},    // bars of more than 16 blocks are not shown
+      {0, 257, 300, 0},     // bars of more than 16 blocks are not shown
       {-1, 16, 0, 72 - 1},  // drawn whatever the slot
   };
   for (const Case& c : cases) {

@@ -48,10 +48,9 @@ TEST(FighterFall, DroppedFighterLandsExactlyOnTheGround) {
   spec.topographyZ = 16;
   Human* fighter = world.AddFighter(spec);
   // The fall speeds up by 0.5 a frame; frame 18 would pass the ground and stops on it instead.
-  ExpectHeights(world, *fighter,
-                {{1, 99.5}, {2, 98.5}, {3, 97}, {4, 95}, {10, 72.5}, {16, 32}, {17, 23.5}, {18, 16}, {19, 16},
-                 {40, 16}},
-                16);
+  ExpectHeights(
+      world, *fighter,
+      {{1, 99.5}, {2, 98.5}, {3, 97}, {4, 95}, {10, 72.5}, {16, 32}, {17, 23.5}, {18, 16}, {19, 16}, {40, 16}}, 16);
   EXPECT_EQ(fighter->status->topographyZ, 16);
   EXPECT_EQ(fighter->status->moveZ, 0);
 }
@@ -94,8 +93,7 @@ TEST(FighterJump, FullJumpRisesAndFallsByHalfAPixelAFrame) {
   fighter->input->punchHeld = 1;  // held through the jump: no short jump
   StartJump(world, fighter, 3);
   ExpectHeights(world, *fighter,
-                {{1, 8}, {2, 15.5}, {3, 22.5}, {8, 50}, {16, 68}, {17, 68}, {18, 67.5}, {32, 8}, {33, 0}, {40, 0}},
-                0);
+                {{1, 8}, {2, 15.5}, {3, 22.5}, {8, 50}, {16, 68}, {17, 68}, {18, 67.5}, {32, 8}, {33, 0}, {40, 0}}, 0);
   EXPECT_EQ(fighter->status->moveZ, 0);
 }
 
@@ -331,9 +329,9 @@ TEST_F(PhysicsTest, CurrentsBuildUpToTheirLimit) {
     double step, limit;
     bool acrossX;
   } cases[] = {
-      {6, 4, 2, false, 0.04, 4, true},    {6, 4, 1, false, 0.02, 2, true},  {6, 4, 2, true, -0.04, -4, true},
-      {6, 4, 1, true, -0.02, -2, true},   {10, 2, 2, false, -0.02, -2, true}, {14, 1, 2, false, 0.01, 1, false},
-      {18, 3, 2, true, 0.03, 3, false},   {6, 4, 0, false, 0, 0, true},
+      {6, 4, 2, false, 0.04, 4, true},  {6, 4, 1, false, 0.02, 2, true},    {6, 4, 2, true, -0.04, -4, true},
+      {6, 4, 1, true, -0.02, -2, true}, {10, 2, 2, false, -0.02, -2, true}, {14, 1, 2, false, 0.01, 1, false},
+      {18, 3, 2, true, 0.03, 3, false}, {6, 4, 0, false, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "floor " << c.floor << " speed " << c.speed << " influence " << c.influence
@@ -362,8 +360,8 @@ TEST_F(PhysicsTest, ConveyorsPushWhateverTheSettings) {
     int16_t floor;
     bool reversed;
     double moveX, moveY;
-  } cases[] = {{29, false, 1, 0}, {30, false, -1, 0}, {31, false, 0, 0.5}, {32, false, 0, -0.5},
-               {29, true, -1, 0}, {31, true, 0, -0.5}};
+  } cases[] = {{29, false, 1, 0},    {30, false, -1, 0}, {31, false, 0, 0.5},
+               {32, false, 0, -0.5}, {29, true, -1, 0},  {31, true, 0, -0.5}};
   for (const Case& c : cases) {
     s().resistType = c.floor;
     s().itemEffect33() = c.reversed;
@@ -400,13 +398,11 @@ TEST_F(PhysicsTest, ActionsSlideOnlyWhereTheListSays) {
     double z;
     double moveX;
   } cases[] = {
-      {3, 1, 0, 0, 0, 4 * 0.9},     // a punch on the ground slides with the floor's carried share
-      {3, 1, 0, 0, 5, w},           // in the air it walks by the controls
-      {11, 1, 0, 0, 0, -2},         // backs off 2 pixels a frame
-      {11, 0, 0, 0, 0, 2},
-      {-151, 1, 1, 12, 0, 4 * 0.9},
-      {-151, 1, 1, 13, 0, -2},      // toward the knock side
-      {9, 1, 0, 0, 0, w},           // without a rule: walks
+      {3, 1, 0, 0, 0, 4 * 0.9},  // a punch on the ground slides with the floor's carried share
+      {3, 1, 0, 0, 5, w},        // in the air it walks by the controls
+      {11, 1, 0, 0, 0, -2},      // backs off 2 pixels a frame
+      {11, 0, 0, 0, 0, 2},      {-151, 1, 1, 12, 0, 4 * 0.9}, {-151, 1, 1, 13, 0, -2},  // toward the knock side
+      {9, 1, 0, 0, 0, w},                                                               // without a rule: walks
   };
   for (const Case& c : cases) {
     s().resistType = 23;  // ice, with a slide so long that the carried share hardly wears off

@@ -37,8 +37,9 @@ class InFolder {
 void Fill(gdi::HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, gdi::COLORREF colour) {
   for (int32_t y = top; y < bottom; ++y)
     for (int32_t x = left; x < right; ++x)
-      dc->bitmap->SetPixelValue(x, y, uint32_t(gdi::GetRValue(colour)) << 16 |
-                                           uint32_t(gdi::GetGValue(colour)) << 8 | gdi::GetBValue(colour));
+      dc->bitmap->SetPixelValue(
+          x, y,
+          uint32_t(gdi::GetRValue(colour)) << 16 | uint32_t(gdi::GetGValue(colour)) << 8 | gdi::GetBValue(colour));
 }
 
 // The four block cells of a gauge picture (x 0, width 6).
@@ -272,8 +273,10 @@ void TestWorld::UpdateBoxes() {
 }
 
 void TestWorld::DrawFrame(int stripOffset) {
-  if (background) background->Draw(frame);
-  else Fill(frame, 0, 0, 640, 480, kFrameFill);
+  if (background)
+    background->Draw(frame);
+  else
+    Fill(frame, 0, 0, 640, 480, kFrameFill);
 
   std::vector<size_t> order(charas.size());
   std::iota(order.begin(), order.end(), size_t(0));

@@ -91,11 +91,10 @@ H* NewFighter(const FighterSpec& f, Lead&&... lead) {
   return new H(std::forward<Lead>(lead)..., f.target, p.face, p.faceMask, p.follower, p.followerMask, p.body,
                p.bodyMask, p.faceInfo, p.followerInfo, p.bodyInfo, ft[0].dc, ft[0].maskDC, ft[0].info, ft[1].dc,
                ft[1].maskDC, ft[1].info, ft[2].dc, ft[2].maskDC, ft[2].info, lt[0].dc, lt[0].maskDC, lt[0].info,
-               lt[1].dc, lt[1].maskDC, lt[1].info, lt[2].dc, lt[2].maskDC, lt[2].info, f.name, f.controls,
-               f.playerNo, f.side, f.styleNo, f.graphicIndex, f.mainFace, f.personNo, f.personFlag,
-               f.rewardMoney, f.x, f.y, f.z, f.topographyZ, f.facing, st[0], st[1], st[2], st[3], st[4], st[5],
-               st[6], st[7], f.spirit, f.spiritMax, f.stamina, f.staminaMax, f.learned, f.colours[0],
-               f.colours[1], f.colours[2], f.colours[3], f.hudSlot);
+               lt[1].dc, lt[1].maskDC, lt[1].info, lt[2].dc, lt[2].maskDC, lt[2].info, f.name, f.controls, f.playerNo,
+               f.side, f.styleNo, f.graphicIndex, f.mainFace, f.personNo, f.personFlag, f.rewardMoney, f.x, f.y, f.z,
+               f.topographyZ, f.facing, st[0], st[1], st[2], st[3], st[4], st[5], st[6], st[7], f.spirit, f.spiritMax,
+               f.stamina, f.staminaMax, f.learned, f.colours[0], f.colours[1], f.colours[2], f.colours[3], f.hudSlot);
 }
 
 // The two gauge pictures every fighter of the world gets: 16 x 40 pixels each, the four block cells
@@ -134,20 +133,20 @@ class TestWorld {
   // Runs whole frames.
   void Step(int frames = 1);
   // The steps of one frame, for tests that look between them (numbers as above).
-  void RemoveMarked();          // 0
-  void TickAll();               // 1
-  void DropIdleBoxes();         // 2
-  void TestAttackBoxes();       // 3
-  void TestContacts();          // 4
-  void TestGuardAndFinish();    // 5
-  void TestGrabs();             // 6
-  void ActAll();                // 7
-  void ProcessHolds();          // 8
-  void BodySizesAndWarps();     // 9
-  void PhysicsAndTerrain();     // 10
-  void WaterFlow();             // 11
-  void MoveAndPose();           // 12
-  void UpdateBoxes();           // 13
+  void RemoveMarked();        // 0
+  void TickAll();             // 1
+  void DropIdleBoxes();       // 2
+  void TestAttackBoxes();     // 3
+  void TestContacts();        // 4
+  void TestGuardAndFinish();  // 5
+  void TestGrabs();           // 6
+  void ActAll();              // 7
+  void ProcessHolds();        // 8
+  void BodySizesAndWarps();   // 9
+  void PhysicsAndTerrain();   // 10
+  void WaterFlow();           // 11
+  void MoveAndPose();         // 12
+  void UpdateBoxes();         // 13
 
   // Draws the frame as the in-game renderer does: the background (or its fill colour), the charas in
   // play back to front by y (ties in list order) with their body boxes while `showBodyBoxes` is on, the
@@ -162,8 +161,8 @@ class TestWorld {
   int32_t influence = 1;           // water-flow influence setting 0..2
   uint8_t stageStarting = 0;       // no warps while set
   bool showBodyBoxes = false;
-  bool showBoxes = false;          // attack, guard, finishing-blow and grab box outlines
-  uint64_t frames = 0;             // frames stepped
+  bool showBoxes = false;  // attack, guard, finishing-blow and grab box outlines
+  uint64_t frames = 0;     // frames stepped
   // The test's actions: run for every chara in play right after its Chara::Act.
   std::function<void(Chara&)> actions;
 
