@@ -84,6 +84,7 @@ class CharaTest : public testing::Test {
 TEST_F(CharaTest, NewCharaHasItsRecordAndNoBoxes) {
   CountedChara<Chara> chara("chara");
   ASSERT_NE(chara.status, nullptr);
+  EXPECT_NE(chara.input, nullptr);
   EXPECT_EQ(chara.status->gravity, 0.5);
   EXPECT_EQ(chara.status->backType, -1);
   EXPECT_TRUE(chara.hitSpheres.empty());
