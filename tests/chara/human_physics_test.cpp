@@ -251,6 +251,28 @@ TEST_F(PhysicsTest, AirSteeringGrowsUpToItsLimit) {
   }
 }
 
+TEST_F(PhysicsTest, GlidingAndHoveringInTheAir) {
+  s().movestate = 3;
+  s().z = 40;
+  s().moveZ = 1;
+  // With the glide item and both buttons held the fall slows from the next frame on.
+  s().itemEffect5() = 1;
+  in().punchHeld = in().kickHeld = 1;
+  Frame();
+  EXPECT_EQ(s().moveZ, 0.5);
+  EXPECT_EQ(s().gravity, 0.15);
+  Frame();
+  EXPECT_EQ(s().moveZ, 0.5 - 0.15);
+  // Action 112 hovers down slowly without depth motion.
+  s().itemEffect5() = 0;
+  s().attackType = 112;
+  s().moveY = 2;
+  Frame();
+  EXPECT_EQ(s().moveZ, -0.4);
+  EXPECT_EQ(s().moveY, 0);
+  EXPECT_EQ(s().gravity, 0.01);
+}
+
 TEST_F(PhysicsTest, SlowFloorsAndWaterRampTheSpeedUp) {
   struct Case {
     int16_t floor;

@@ -9,9 +9,9 @@
 //   3. every attack box of every chara is tested against every chara (its owner included);
 //   4. Chara::CheckContact of each collectable chara with every other person in play;
 //   5. every guard box, then every finishing-blow box, against every chara;
-//   6. the grab tests;
+//   6. the grab tests (HoldSphere::TestGrab; empty until the grab box has its test);
 //   7. Chara::Act of every chara in play, then the test's own `actions`;
-//   8. the hold processing;
+//   8. the hold processing (HoldSphere::ProcessHold; empty until the grab box has it);
 //   9. Chara::UpdateBodySize, then the warps (Stage::CheckWarp, Chara::ResetForArea after a warp);
 //  10. Chara::ApplyPhysics of every chara in play, the standing-box tests, Stage::MoveChara and, for the
 //      players outside versus play, Stage::StopAtMapEdge;
@@ -20,8 +20,9 @@
 //  13. Sphere::Update of every attack box, guard box and damage number, then of every finishing-blow,
 //      grab and standing box.
 //
-// Fighter actions come later: a test sets attackType, movestate, count and the controls itself, either
-// before Step or in `actions` (after Tick has cleared the one-frame flags).
+// "In play" means neither fallen nor out of play. The world has no computer planners, so step 10 has no
+// edge checks. Fighter actions come later: a test sets attackType, movestate, count and the controls
+// itself, either before Step or in `actions` (after Tick has cleared the one-frame flags).
 #pragma once
 #include <array>
 #include <cstdint>
