@@ -115,7 +115,7 @@ TEST_F(CharaTest, DeletingThroughTheBaseDeletesEveryBoxBeforeTheRecord) {
 // Each kind of chara, deleted through the base, runs its own destructor and frees what it holds
 // (the sanitizer build reports anything left behind).
 TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
-  auto* human = testworld::NewFighter<CountedChara<Human>>(testworld::FighterSpec{}, "human");
+  auto* human = testworld::NewFighter<CountedChara<Human>>(testworld::FighterArgs{}, "human");
   human->colourA = {1, 2, 3};
   human->effectLists[5] = {7};
   delete human->baseSphere;

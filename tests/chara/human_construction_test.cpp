@@ -21,7 +21,7 @@
 
 namespace {
 
-using testworld::FighterSpec;
+using testworld::FighterArgs;
 using testworld::NewFighter;
 
 class DifficultyScope {
@@ -49,28 +49,28 @@ const char* const kColours =
 
 // The fighter a creator makes of story character p (the creators' order of arguments): twelve
 // attribute values, then the side and HUD slot of its place.
-FighterSpec StoryFighter(const tables::StoryCharaTable& t, const tables::ColorTables& colours, size_t p,
+FighterArgs StoryFighter(const tables::StoryCharaTable& t, const tables::ColorTables& colours, size_t p,
                          const std::array<int16_t, 12>& values, int16_t side, int16_t hudSlot) {
   const std::vector<int16_t>& row = t.charaRows[p];
-  FighterSpec spec;
-  spec.name = t.charaNames[p];
-  spec.side = side;
-  spec.styleNo = row[4];
-  spec.graphicIndex = row[0];
-  spec.mainFace = 1;
-  spec.personNo = int32_t(p);
-  spec.personFlag = 1;
-  spec.rewardMoney = row[6];
-  spec.x = spec.y = spec.z = spec.topographyZ = 0;
-  for (size_t k = 0; k < 8; ++k) spec.stats[k] = values[k];
-  spec.spirit = values[8];
-  spec.spiritMax = values[9];
-  spec.stamina = values[10];
-  spec.staminaMax = values[11];
-  spec.learned = t.charaBytes[0][p];
-  spec.colours = Human::ColoursFromTables(colours, row[7], row[8], row[9], row[10]);
-  spec.hudSlot = hudSlot;
-  return spec;
+  FighterArgs args;
+  args.name = t.charaNames[p];
+  args.side = side;
+  args.styleNo = row[4];
+  args.graphicIndex = row[0];
+  args.mainFace = 1;
+  args.personNo = int32_t(p);
+  args.personFlag = 1;
+  args.rewardMoney = row[6];
+  args.x = args.y = args.z = args.topographyZ = 0;
+  for (size_t k = 0; k < 8; ++k) args.stats[k] = values[k];
+  args.spirit = values[8];
+  args.spiritMax = values[9];
+  args.stamina = values[10];
+  args.staminaMax = values[11];
+  args.learned = t.charaBytes[0][p];
+  args.colours = Human::ColoursFromTables(colours, row[7], row[8], row[9], row[10]);
+  args.hudSlot = hudSlot;
+  return args;
 }
 
 struct StoryCase {
@@ -188,16 +188,16 @@ TEST(FighterConstruction, StoryCharacterRowsGiveTheirValues) {
 }
 
 TEST(FighterConstruction, EveryFighterStartsTheSame) {
-  FighterSpec spec;
-  spec.x = 12.5;
-  spec.y = 380.25;
-  spec.z = 3;
-  spec.topographyZ = 2;
-  spec.facing = 0;
-  spec.playerNo = 2;
+  FighterArgs args;
+  args.x = 12.5;
+  args.y = 380.25;
+  args.z = 3;
+  args.topographyZ = 2;
+  args.facing = 0;
+  args.playerNo = 2;
   Inputconvert screenControls;
-  spec.controls = &screenControls;
-  std::unique_ptr<Human> fighter(NewFighter(spec));
+  args.controls = &screenControls;
+  std::unique_ptr<Human> fighter(NewFighter(args));
   const Status& s = *fighter->status;
   EXPECT_EQ(s.x, 12.5);
   EXPECT_EQ(s.y, 380.25);
@@ -226,28 +226,28 @@ TEST(FighterConstruction, DifficultyOffsetAppliesToEnemiesOnly) {
                {6, -1, 74}, {7, -1, 10}, {-1, -1, 10}, {0, 1, 10},  {6, 1, 10},  {0, 0, 10}};
   for (const Case& c : cases) {
     DifficultyScope difficulty(c.difficulty);
-    FighterSpec spec;
-    spec.side = c.side;
-    spec.stats[0] = 10;
-    std::unique_ptr<Human> fighter(NewFighter(spec));
+    FighterArgs args;
+    args.side = c.side;
+    args.stats[0] = 10;
+    std::unique_ptr<Human> fighter(NewFighter(args));
     EXPECT_EQ(fighter->status->punch, c.punch) << "difficulty " << c.difficulty << " side " << c.side;
     EXPECT_EQ(fighter->status->basePunch, 10);
   }
 }
 
 TEST(FighterConstruction, LearnedMovesSkipNumbersBeyondTheList) {
-  FighterSpec spec;
-  spec.learned = {179, 180, 254, 0};
-  std::unique_ptr<Human> fighter(NewFighter(spec));
+  FighterArgs args;
+  args.learned = {179, 180, 254, 0};
+  std::unique_ptr<Human> fighter(NewFighter(args));
   std::vector<uint8_t> expected(180, 0);
   expected[179] = expected[0] = 2;
   EXPECT_EQ(fighter->status->learnedMoves, expected);
 }
 
 TEST(FighterConstruction, ShortColourVectorsReadBlackWhereTheyEnd) {
-  FighterSpec spec;
-  spec.colours = {{{}, {9}, {1, 2, 3, 4}, {7, 8}}};
-  std::unique_ptr<Human> fighter(NewFighter(spec));
+  FighterArgs args;
+  args.colours = {{{}, {9}, {1, 2, 3, 4}, {7, 8}}};
+  std::unique_ptr<Human> fighter(NewFighter(args));
   EXPECT_EQ(fighter->colourA, (std::vector<uint8_t>{0, 0, 0}));
   EXPECT_EQ(fighter->colourB, (std::vector<uint8_t>{9, 0, 0}));
   EXPECT_EQ(fighter->colourC, (std::vector<uint8_t>{1, 2, 3, 4}));
@@ -262,13 +262,13 @@ TEST(FighterConstruction, ShortColourVectorsReadBlackWhereTheyEnd) {
 TEST(FighterConstruction, OnlyAComputerFighterFreesItsControls) {
   Inputconvert screenControls;
   for (int round = 0; round < 2; ++round) {
-    FighterSpec player;
+    FighterArgs player;
     player.playerNo = 1;
     player.controls = &screenControls;
     delete static_cast<Chara*>(NewFighter(player));
     screenControls.moveXHeld = int16_t(round);
   }
-  FighterSpec computer;
+  FighterArgs computer;
   Human* fighter = NewFighter(computer);
   ASSERT_NE(fighter->input, nullptr);
   EXPECT_NE(fighter->input, &screenControls);
@@ -276,7 +276,7 @@ TEST(FighterConstruction, OnlyAComputerFighterFreesItsControls) {
 }
 
 TEST(FighterTick, CountersMoveTowardZero) {
-  std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+  std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   Status& s = *fighter->status;
   struct Case {
     int32_t count, tap, command;
@@ -305,7 +305,7 @@ TEST(FighterTick, CountersMoveTowardZero) {
 }
 
 TEST(FighterTick, ClearsTheFrameFlagsAndCountsTimersDown) {
-  std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+  std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   Status& s = *fighter->status;
   Status other;
   s.actionStart = s.finishHit = s.guarding = s.guardSide = s.grabbedBy = s.hitThisFrame = 1;
@@ -404,7 +404,7 @@ TEST(FighterResets, EachResetPutsBackItsShareOfTheState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.reset));
-    std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+    std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
     Status carried;
     DirtyFighter(*fighter, carried);
     g_holdBoxesDeleted = 0;
@@ -452,7 +452,7 @@ TEST(FighterResets, AHeldWeaponStaysInHandAndOtherHoldsEnd) {
     int16_t takeType, heldKind, after;
   } cases[] = {{31, 0, 31}, {32, 0, 32}, {35, 2, 35}, {72, 0, 72}, {6, 2, 2}, {6, 14, 2}, {6, 1, 0}, {2, 0, 0}};
   for (const Case& c : cases) {
-    std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+    std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
     fighter->status->takeType = c.takeType;
     fighter->status->heldKind = c.heldKind;
     fighter->ResetForStage(40, 10);
@@ -461,7 +461,7 @@ TEST(FighterResets, AHeldWeaponStaysInHandAndOtherHoldsEnd) {
 }
 
 TEST(FighterSetters, WaterFlowAndGaugePictures) {
-  std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+  std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   fighter->SetWaterFlow(3, 17, 2);
   EXPECT_EQ(fighter->status->flowSpeed, 3);
   EXPECT_EQ(fighter->status->flowInfluence, 2);

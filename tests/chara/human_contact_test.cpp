@@ -13,7 +13,7 @@
 
 namespace {
 
-using testworld::FighterSpec;
+using testworld::FighterArgs;
 using testworld::NewFighter;
 
 struct Box {
@@ -79,7 +79,7 @@ TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
       {0, 74, 0, 0, 0, 0, Flat, FlatRight},
       {0, 83, 0, 0, 1, 0, Standing, StandingRight},
   };
-  std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+  std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   Status& s = *fighter->status;
   for (const ShapeCase& c : cases) {
     for (int16_t facing : {0, 1}) {
@@ -101,7 +101,7 @@ TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
 // Late in action 170 the box keeps last frame's shape exactly; turning it again each frame would make
 // a fighter looking right flicker between two boxes.
 TEST(BodyBox, ALateSpinFrameKeepsTheBoxAsItWas) {
-  std::unique_ptr<Human> fighter(NewFighter(FighterSpec{}));
+  std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   Status& s = *fighter->status;
   s.facing = 1;
   s.attackType = 170;
@@ -122,8 +122,8 @@ class ContactTest : public testing::Test {
   void TearDown() override { g_versus = savedVersus_; }
 
   // A beaten enemy lying at (100, 390) that carries `reward`.
-  static FighterSpec Coin(int32_t reward) {
-    FighterSpec coin;
+  static FighterArgs Coin(int32_t reward) {
+    FighterArgs coin;
     coin.side = -1;
     coin.rewardMoney = reward;
     coin.x = 100;
@@ -147,7 +147,7 @@ TEST_F(ContactTest, BoxesThatOnlyTouchDoNotMeet) {
   for (const Case& c : cases) {
     Party party;
     std::unique_ptr<Human> coin(NewFighter(Coin(30)));
-    FighterSpec touch;
+    FighterArgs touch;
     touch.x = 100 + c.dx;
     touch.y = 390 + c.dy;
     touch.z = c.dz;
@@ -185,7 +185,7 @@ TEST_F(ContactTest, RewardByVersusItemAndSide) {
     Party party;
     party.money = 0;
     std::unique_ptr<Human> coin(NewFighter(Coin(30)));
-    FighterSpec touch;
+    FighterArgs touch;
     touch.side = c.side;
     std::unique_ptr<Human> toucher(NewFighter(touch));
     toucher->status->party = c.hasParty ? &party : nullptr;
@@ -211,7 +211,7 @@ TEST_F(ContactTest, TwoTouchersInOneFrameArePaidOnce) {
   testworld::TestWorld world;
   Human* coin = world.AddFighter(Coin(30));
   coin->status->collectable = 1;
-  FighterSpec first, second;
+  FighterArgs first, second;
   first.x = 110;
   second.x = 90;
   second.side = 2;

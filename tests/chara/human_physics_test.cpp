@@ -15,7 +15,7 @@
 
 namespace {
 
-using testworld::FighterSpec;
+using testworld::FighterArgs;
 using testworld::TestWorld;
 
 constexpr double w = 1.75;  // walking speed at agility 0
@@ -43,10 +43,10 @@ void ExpectHeights(TestWorld& world, Human& fighter, const std::vector<FrameZ>& 
 TEST(FighterFall, DroppedFighterLandsExactlyOnTheGround) {
   // Ground height 8 units: 16 pixels.
   TestWorld world(testworld::FlatStage(40, 10, 8));
-  FighterSpec spec;
-  spec.z = 100;
-  spec.topographyZ = 16;
-  Human* fighter = world.AddFighter(spec);
+  FighterArgs args;
+  args.z = 100;
+  args.topographyZ = 16;
+  Human* fighter = world.AddFighter(args);
   // The fall speeds up by 0.5 a frame; frame 18 would pass the ground and stops on it instead.
   ExpectHeights(
       world, *fighter,
@@ -68,9 +68,9 @@ TEST(FighterFall, HeavyGravityAndTheDiveFallFaster) {
   };
   for (const Case& c : cases) {
     TestWorld world;
-    FighterSpec spec;
-    spec.z = 100;
-    Human* fighter = world.AddFighter(spec);
+    FighterArgs args;
+    args.z = 100;
+    Human* fighter = world.AddFighter(args);
     fighter->status->itemEffect26() = c.heavy;
     fighter->status->attackType = c.attackType;
     ExpectHeights(world, *fighter, c.heights, 0);
@@ -132,7 +132,7 @@ TEST(FighterJump, RunningJumpStartsHigherAfterALongRun) {
 class PhysicsTest : public testing::Test {
  protected:
   void SetUp() override {
-    fighter.reset(testworld::NewFighter(FighterSpec{}));
+    fighter.reset(testworld::NewFighter(FighterArgs{}));
     fighter->walkSpeed = w;
     fighter->jumpSpeed = j;
   }
@@ -358,7 +358,7 @@ TEST_F(PhysicsTest, CurrentsBuildUpToTheirLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "floor " << c.floor << " speed " << c.speed << " influence " << c.influence
                                     << (c.reversed ? " reversed" : ""));
-    fighter.reset(testworld::NewFighter(FighterSpec{}));
+    fighter.reset(testworld::NewFighter(FighterArgs{}));
     fighter->walkSpeed = w;
     s().resistType = c.floor;
     s().itemEffect33() = c.reversed;

@@ -120,10 +120,10 @@ gdi::HDC TestWorld::MakeSurface(int32_t width, int32_t height) {
   return surface.dc;
 }
 
-Human* TestWorld::AddFighter(FighterSpec spec) {
-  if (!spec.target) spec.target = frame;
-  Human* fighter = NewFighter(spec);
-  if (spec.side >= 1 && spec.side <= 4) fighter->status->party = &parties[size_t(spec.side - 1)];
+Human* TestWorld::AddFighter(FighterArgs args) {
+  if (!args.target) args.target = frame;
+  Human* fighter = NewFighter(args);
+  if (args.side >= 1 && args.side <= 4) fighter->status->party = &parties[size_t(args.side - 1)];
   fighter->SetGaugeGraphics(gauge, gauge2, gaugeInfo, nullptr, nullptr, gdi::BITMAP{});
   fighter->ResetForStage(stage_->mapColumns, stage_->mapRows);
   return Add(fighter);

@@ -58,7 +58,7 @@ struct FighterPictures {
 };
 
 // What a creator hands to Human::Human, with the values of a plain player-side fighter.
-struct FighterSpec {
+struct FighterArgs {
   gdi::HDC target = nullptr;
   FighterPictures pictures;
   std::string name = "Fighter";
@@ -81,10 +81,10 @@ struct FighterSpec {
   int16_t hudSlot = 0;
 };
 
-// Constructs a fighter of class H (Human, or a test's class derived from it) from a spec; `lead` is
+// Constructs a fighter of class H (Human, or a test's class derived from it) from a args; `lead` is
 // passed before the constructor's own arguments.
 template <class H = Human, class... Lead>
-H* NewFighter(const FighterSpec& f, Lead&&... lead) {
+H* NewFighter(const FighterArgs& f, Lead&&... lead) {
   const FighterPictures& p = f.pictures;
   const auto& ft = p.faceTurned;
   const auto& lt = p.followerTurned;
@@ -123,7 +123,7 @@ class TestWorld {
 
   // Appends a fighter as the stage's creators do: it gets the world's gauge pictures, is put on the
   // stage with ResetForStage and, on sides 1 to 4, points to that side's party record.
-  Human* AddFighter(FighterSpec spec);
+  Human* AddFighter(FighterArgs args);
   // Appends a chara of any class (set up by the test); the world owns it from now on.
   template <class C>
   C* Add(C* chara) {
