@@ -81,7 +81,7 @@ struct FighterArgs {
   int16_t hudSlot = 0;
 };
 
-// Constructs a fighter of class H (Human, or a test's class derived from it) from a args; `lead` is
+// Constructs a fighter of class H (Human, or a test's class derived from it) from its arguments; `lead` is
 // passed before the constructor's own arguments.
 template <class H = Human, class... Lead>
 H* NewFighter(const FighterArgs& f, Lead&&... lead) {
