@@ -207,8 +207,23 @@ void TestWorld::TestGuardAndFinish() {
       charas[a]->finishSphere->Test(charas[b]->status);
 }
 
-// The grab box's own test comes with the grab box.
-void TestWorld::TestGrabs() {}
+void TestWorld::TestGrabs() {
+  for (size_t a = 0; a < charas.size(); ++a) {
+    HoldSphere* box = charas[a]->holdSphere;
+    if (!box) continue;
+    for (size_t b = 0; b < charas.size(); ++b) {
+      const Status* carried = charas[b]->status->takeStatus;
+      HoldSphere* carriedBox = nullptr;
+      if (carried) {
+        // The grab box of the chara it carries; a record of no chara of the list is not tested.
+        auto it = std::find_if(charas.begin(), charas.end(), [&](Chara* c) { return c->status == carried; });
+        if (it == charas.end()) continue;
+        carriedBox = (*it)->holdSphere;
+      }
+      box->TestGrab(charas[b]->status, carriedBox, !charas[a]->hitSpheres.empty(), charas[a]->baseSphere);
+    }
+  }
+}
 
 void TestWorld::ActAll() {
   for (size_t i = 0; i < charas.size(); ++i) {
@@ -218,8 +233,10 @@ void TestWorld::ActAll() {
   }
 }
 
-// The holds are processed by the grab box, which comes with it.
-void TestWorld::ProcessHolds() {}
+void TestWorld::ProcessHolds() {
+  for (Chara* chara : charas)
+    if (chara->holdSphere) chara->holdSphere->ProcessHold();
+}
 
 void TestWorld::BodySizesAndWarps() {
   for (Chara* chara : charas)

@@ -9,9 +9,9 @@
 //   3. every attack box of every chara is tested against every chara (its owner included);
 //   4. Chara::CheckContact of each collectable chara with every other person in play;
 //   5. every guard box, then every finishing-blow box, against every chara;
-//   6. the grab tests (HoldSphere::TestGrab; empty until the grab box has its test);
+//   6. the grab tests: every grab box against every chara (HoldSphere::TestGrab);
 //   7. Chara::Act of every chara in play, then the test's own `actions`;
-//   8. the hold processing (HoldSphere::ProcessHold; empty until the grab box has it);
+//   8. the hold processing of every grab box (HoldSphere::ProcessHold);
 //   9. Chara::UpdateBodySize, then the warps (Stage::CheckWarp, Chara::ResetForArea after a warp);
 //  10. Chara::ApplyPhysics of every chara in play, the standing-box tests, Stage::MoveChara and, for the
 //      players outside versus play, Stage::StopAtMapEdge;
