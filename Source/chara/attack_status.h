@@ -24,10 +24,10 @@ class AttackStatus {
   static Shape Blast(const Status& owner);
   // End of box shapes
 
-  double offsetX = 0;          // x offset of the box's outer edge from the owner's x
-  double offsetY = 0;          // depth offset of the box centre
-  double offsetZ = 0;          // height offset of the box bottom above the owner's z
-  int32_t depth = 0;           // half depth
+  double offsetX = 0;  // x offset of the box's outer edge from the owner's x
+  double offsetY = 0;  // depth offset of the box centre
+  double offsetZ = 0;  // height offset of the box bottom above the owner's z
+  int32_t depth = 0;   // half depth
   int32_t height = 0;
   int32_t frontWidth = 0;      // outer (front) part; may be negative
   int32_t backWidth = 0;       // inner (back) part, joining the front part on the owner's side
@@ -36,5 +36,5 @@ class AttackStatus {
   int32_t attackType = 0;      // the three keys the shape was chosen by
   int32_t hitType = 0;
   int32_t kind = 0;
-  int32_t boxIndex = 0;        // 1 on the second box of an attack that makes two
+  int32_t boxIndex = 0;  // 1 on the second box of an attack that makes two
 };

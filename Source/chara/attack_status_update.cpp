@@ -40,20 +40,39 @@ bool BoxesOf170(int preserveCount, int boxIndex, Shape& shape) {
 // An object's special throw (hit type 46) once its count is above 4, by kind.
 bool SpecialThrowOfKind(int kind, Shape& shape) {
   switch (kind) {
-    case 1: shape = {0, 0, 0, 9, 8, 8, 32}; return true;
-    case 2: shape = {0, 0, -8, 12, 12, 8, 16}; return true;
+    case 1:
+      shape = {0, 0, 0, 9, 8, 8, 32};
+      return true;
+    case 2:
+      shape = {0, 0, -8, 12, 12, 8, 16};
+      return true;
     case 3:
-    case 5: shape = {0, 0, 0, 8, 8, 8, 20}; return true;
-    case 4: shape = {0, 0, -4, 8, 8, 8, 16}; return true;
-    case 6: shape = {0, 0, 0, 12, 12, 8, 18}; return true;
+    case 5:
+      shape = {0, 0, 0, 8, 8, 8, 20};
+      return true;
+    case 4:
+      shape = {0, 0, -4, 8, 8, 8, 16};
+      return true;
+    case 6:
+      shape = {0, 0, 0, 12, 12, 8, 18};
+      return true;
     case 11:
     case 14:
     case 16:
-    case 17: shape = {0, 0, -4, 0, 8, 8, 12}; return true;
-    case 12: shape = {0, 0, -8, 0, 12, 8, 20}; return true;
-    case 13: shape = {0, 0, -10, 0, 16, 8, 28}; return true;
-    case 15: shape = {0, 0, -10, 0, 16, 8, 24}; return true;
-    default: return false;
+    case 17:
+      shape = {0, 0, -4, 0, 8, 8, 12};
+      return true;
+    case 12:
+      shape = {0, 0, -8, 0, 12, 8, 20};
+      return true;
+    case 13:
+      shape = {0, 0, -10, 0, 16, 8, 28};
+      return true;
+    case 15:
+      shape = {0, 0, -10, 0, 16, 8, 24};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -68,11 +87,16 @@ bool NewShape(const AttackStatus& a, const Status& o, Shape& shape) {
     return true;
   }
   if (type == 109) {
-    if (Within(count, 1, 4) || Within(count, 17, 20)) shape = {-1, 0, -6, 11, 13, 15, 23};
-    else if (Within(count, 5, 8) || Within(count, 21, 24)) shape = {12, 0, -6, 16, 12, 15, 23};
-    else if (Within(count, 9, 12) || Within(count, 25, 28)) shape = {5, 0, -6, 10, 11, 15, 23};
-    else if (Within(count, 13, 16)) shape = {-1, 0, -6, 11, 10, 15, 23};
-    else return false;
+    if (Within(count, 1, 4) || Within(count, 17, 20))
+      shape = {-1, 0, -6, 11, 13, 15, 23};
+    else if (Within(count, 5, 8) || Within(count, 21, 24))
+      shape = {12, 0, -6, 16, 12, 15, 23};
+    else if (Within(count, 9, 12) || Within(count, 25, 28))
+      shape = {5, 0, -6, 10, 11, 15, 23};
+    else if (Within(count, 13, 16))
+      shape = {-1, 0, -6, 11, 10, 15, 23};
+    else
+      return false;
     return true;
   }
   if (type == 111) return SweepOf111(count, shape);
@@ -90,46 +114,84 @@ bool NewShape(const AttackStatus& a, const Status& o, Shape& shape) {
   }
   if (type == 119) {
     switch (o.takeType) {
-      case 24: shape = {-14, 0, 8, -4, 12, 15, 20}; return true;
-      case 25: shape = {-12, 0, 8, 0, 8, 15, 20}; return true;
-      case 26: shape = {6, 0, 8, 8, 6, 15, 20}; return true;
-      case 27: shape = {-8, 0, 8, 0, 8, 15, 20}; return true;
-      case 28: shape = {-1, 0, 8, 2, 8, 15, 20}; return true;
-      default: return false;
+      case 24:
+        shape = {-14, 0, 8, -4, 12, 15, 20};
+        return true;
+      case 25:
+        shape = {-12, 0, 8, 0, 8, 15, 20};
+        return true;
+      case 26:
+        shape = {6, 0, 8, 8, 6, 15, 20};
+        return true;
+      case 27:
+        shape = {-8, 0, 8, 0, 8, 15, 20};
+        return true;
+      case 28:
+        shape = {-1, 0, 8, 2, 8, 15, 20};
+        return true;
+      default:
+        return false;
     }
   }
   if (type == 133) {
-    if (Within(count, 3, 4) || Within(count, 11, 12)) shape = {-26, 0, -9, -19, 9, 8, 42};
-    else if (Within(count, 5, 6) || Within(count, 13, 14)) shape = {0, 0, 16, -9, 15, 8, 16};
-    else if (Within(count, 7, 8) || Within(count, 15, 16)) shape = {-26, 0, 16, -17, 7, 8, 42};
-    else shape = {-35, 0, 16, -9, 15, 8, 16};
+    if (Within(count, 3, 4) || Within(count, 11, 12))
+      shape = {-26, 0, -9, -19, 9, 8, 42};
+    else if (Within(count, 5, 6) || Within(count, 13, 14))
+      shape = {0, 0, 16, -9, 15, 8, 16};
+    else if (Within(count, 7, 8) || Within(count, 15, 16))
+      shape = {-26, 0, 16, -17, 7, 8, 42};
+    else
+      shape = {-35, 0, 16, -9, 15, 8, 16};
     return true;
   }
   if (type == 140) {
-    if (Within(count, 1, 4)) shape = {9, 0, 0, 9, 8, 8, 22};
-    else if (Within(count, 5, 8)) shape = {5, 0, 0, 8, 8, 8, 22};
-    else if (Within(count, 9, 12)) shape = {-9, 0, 0, 8, 8, 8, 22};
-    else if (Within(count, 13, 16)) shape = {2, 0, 10, 8, 8, 8, 22};
-    else if (Within(count, 17, 20)) shape = {5, 0, 2, 8, 8, 8, 22};
-    else return false;
+    if (Within(count, 1, 4))
+      shape = {9, 0, 0, 9, 8, 8, 22};
+    else if (Within(count, 5, 8))
+      shape = {5, 0, 0, 8, 8, 8, 22};
+    else if (Within(count, 9, 12))
+      shape = {-9, 0, 0, 8, 8, 8, 22};
+    else if (Within(count, 13, 16))
+      shape = {2, 0, 10, 8, 8, 8, 22};
+    else if (Within(count, 17, 20))
+      shape = {5, 0, 2, 8, 8, 8, 22};
+    else
+      return false;
     return true;
   }
   if (type == 141) {
     switch (o.takeType) {
-      case 46: shape = {-20, 0, 18, -6, 16, 8, 22}; return true;
-      case 47: shape = {-16, 0, 24, -2, 10, 8, 20}; return true;
-      case 48: shape = {-12, 0, 18, -4, 10, 8, 20}; return true;
-      case 49: shape = {2, 0, 8, 6, 4, 8, 26}; return true;
-      case 50: shape = {2, 0, 0, 6, 4, 8, 22}; return true;
-      case 51: shape = {-14, 0, 0, -6, 16, 8, 22}; return true;
-      default: return false;
+      case 46:
+        shape = {-20, 0, 18, -6, 16, 8, 22};
+        return true;
+      case 47:
+        shape = {-16, 0, 24, -2, 10, 8, 20};
+        return true;
+      case 48:
+        shape = {-12, 0, 18, -4, 10, 8, 20};
+        return true;
+      case 49:
+        shape = {2, 0, 8, 6, 4, 8, 26};
+        return true;
+      case 50:
+        shape = {2, 0, 0, 6, 4, 8, 22};
+        return true;
+      case 51:
+        shape = {-14, 0, 0, -6, 16, 8, 22};
+        return true;
+      default:
+        return false;
     }
   }
   if (type == 152) {
-    if (count <= 4 || Within(count, 13, 16) || Within(count, 25, 28)) shape = {8, 0, 8, 16, 10, 15, 24};
-    else if (Within(count, 5, 12) || Within(count, 29, 36)) shape = {6, 0, 8, 14, 20, 8, 24};
-    else if (Within(count, 17, 24)) shape = {12, 0, 8, 20, 13, 8, 24};
-    else return false;
+    if (count <= 4 || Within(count, 13, 16) || Within(count, 25, 28))
+      shape = {8, 0, 8, 16, 10, 15, 24};
+    else if (Within(count, 5, 12) || Within(count, 29, 36))
+      shape = {6, 0, 8, 14, 20, 8, 24};
+    else if (Within(count, 17, 24))
+      shape = {12, 0, 8, 20, 13, 8, 24};
+    else
+      return false;
     return true;
   }
   if (type == 158) {
@@ -157,9 +219,12 @@ bool NewShape(const AttackStatus& a, const Status& o, Shape& shape) {
     return true;
   }
   if (a.hitType == 30) {
-    if (count > 10) shape = {12, 0, -12, 16, 16, 15, 32};
-    else if (count >= 9) shape = {20, 0, -20, 24, 24, 23, 48};
-    else shape = AttackStatus::Blast(o);
+    if (count > 10)
+      shape = {12, 0, -12, 16, 16, 15, 32};
+    else if (count >= 9)
+      shape = {20, 0, -20, 24, 24, 23, 48};
+    else
+      shape = AttackStatus::Blast(o);
     return true;
   }
   if (type == 201) {
@@ -189,8 +254,13 @@ void AttackStatus::Update() {
   if (!owner) return;
   Shape shape{};
   switch (ShapeForFrame(*this, *owner, shape)) {
-    case Change::shape: SetShape(shape, 0); break;
-    case Change::shapeKeepingTarget: SetShape(shape, heldTargetOnly); break;
-    case Change::none: break;
+    case Change::shape:
+      SetShape(shape, 0);
+      break;
+    case Change::shapeKeepingTarget:
+      SetShape(shape, heldTargetOnly);
+      break;
+    case Change::none:
+      break;
   }
 }

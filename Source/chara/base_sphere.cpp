@@ -43,20 +43,30 @@ void BaseSphere::ForgetRider(const Status* gone) {
 
 int BaseSphere::RiderWeight(int kind) {
   switch (kind) {
-    case 1: return 24;
+    case 1:
+      return 24;
     case 2:
     case 3:
-    case 4: return 12;
+    case 4:
+      return 12;
     case 5:
-    case 6: return 20;
-    case 11: return 4;
+    case 6:
+      return 20;
+    case 11:
+      return 4;
     case 12:
-    case 13: return 8;
-    case 14: return 4;
-    case 15: return 8;
-    case 16: return 20;
-    case 17: return 8;
-    default: return 0;
+    case 13:
+      return 8;
+    case 14:
+      return 4;
+    case 15:
+      return 8;
+    case 16:
+      return 20;
+    case 17:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -88,8 +98,8 @@ bool BaseSphere::Test(Status* target) {
     const bool across = on.x < tn.x + 2 * t.boxWidth && tn.x < on.x + 2 * o.boxWidth;
     const bool deep = on.y - o.boxDepth < tn.y + t.boxDepth && tn.y - t.boxDepth < on.y + o.boxDepth;
     // An upright trash can is no place to stand.
-    const bool standable = o.kind != 3 || o.objectFrame != 0 || o.holdStatus || t.takeStatus ||
-                           (o.holdType >= 1 && o.holdType <= 32);
+    const bool standable =
+        o.kind != 3 || o.objectFrame != 0 || o.holdStatus || t.takeStatus || (o.holdType >= 1 && o.holdType <= 32);
     if (comesDown && across && deep && standable) {
       if (std::find(riders.begin(), riders.end(), target) == riders.end()) riders.push_back(target);
       t.onStandingBox = 1;

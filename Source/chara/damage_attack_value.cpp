@@ -13,8 +13,8 @@ double HitSphere::AttackValue() const {
   const Status& a = *owner;
   const int at = a.attackType, ht = a.hitType;
   const bool object = a.kind >= 2;
-  const double P = a.punch, K = a.kick, Wp = a.weaponSkill, Th = a.throwing, Ag = a.agility, Jp = a.jump,
-               Gd = a.guard, Df = a.defence, Sp = a.spirit, SpM = a.spiritMax, St = a.stamina, StM = a.staminaMax;
+  const double P = a.punch, K = a.kick, Wp = a.weaponSkill, Th = a.throwing, Ag = a.agility, Jp = a.jump, Gd = a.guard,
+               Df = a.defence, Sp = a.spirit, SpM = a.spiritMax, St = a.stamina, StM = a.staminaMax;
   const double h1 = a.hitValue1, h2 = a.hitValue2, h3 = a.hitValue3, h4 = a.hitValue4, h5 = a.hitValue5,
                h6 = a.hitValue6, h7 = a.hitValue7, h8 = a.hitValue8, h9 = a.hitValue9, h10 = a.hitValue10;
   const double s = weapon ? weapon->heldPower : 1.0;

@@ -19,9 +19,9 @@ class DamageChara : public Sphere {
   void DrawTransparent(gdi::HDC target) override;
   // End of damage number behaviour
 
-  int32_t value = 0;                  // the number shown
-  gdi::HDC digitSheet = nullptr;      // digits 0..9 as 16 x 16 cells (the fighter's, not owned)
-  gdi::HDC digitMask = nullptr;       // their mask (not owned)
-  int32_t count = 0;                  // frames the number has existed
-  uint8_t expired = 0;                // set once count exceeds 32
+  int32_t value = 0;              // the number shown
+  gdi::HDC digitSheet = nullptr;  // digits 0..9 as 16 x 16 cells (the fighter's, not owned)
+  gdi::HDC digitMask = nullptr;   // their mask (not owned)
+  int32_t count = 0;              // frames the number has existed
+  uint8_t expired = 0;            // set once count exceeds 32
 };

@@ -41,6 +41,6 @@ void FinishSphere::Draw(gdi::HDC target) {
   if (!owner) return;
   const double x = owner->x, sx = owner->screenX;
   const double bottom = posY - posZ;
-  DrawOutline(target, gdi::RGB(255, 255, 255), posX - x + sx + 1, bottom - 2 * height + 1,
-              posX + 2 * width - x + sx, bottom);
+  DrawOutline(target, gdi::RGB(255, 255, 255), posX - x + sx + 1, bottom - 2 * height + 1, posX + 2 * width - x + sx,
+              bottom);
 }

@@ -114,7 +114,8 @@ double Threshold(const Status& o, double s0, int warningFrames) {
     s += 0.25 * (o.hitValue5 + o.hitValue6);
   }
   const Status* holder = o.holdStatus;
-  if ((o.itemEffect36() && boxrules::InCrisis(o)) || (holder && holder->itemEffect36() && boxrules::InCrisis(*holder))) {
+  if ((o.itemEffect36() && boxrules::InCrisis(o)) ||
+      (holder && holder->itemEffect36() && boxrules::InCrisis(*holder))) {
     s *= 2;
   }
   if (o.chargeFlag) s *= 1.5;

@@ -10,8 +10,8 @@ double GuardSphere::AttackStrength() const {
   const Status& o = *owner;
   const int at = o.attackType, ht = o.hitType;
   const bool object = o.kind > 1;
-  const double P = o.punch, K = o.kick, Wp = o.weaponSkill, Th = o.throwing, Ag = o.agility, Jp = o.jump,
-               Gd = o.guard, Df = o.defence, SpM = o.spiritMax, St = o.stamina, StM = o.staminaMax;
+  const double P = o.punch, K = o.kick, Wp = o.weaponSkill, Th = o.throwing, Ag = o.agility, Jp = o.jump, Gd = o.guard,
+               Df = o.defence, SpM = o.spiritMax, St = o.stamina, StM = o.staminaMax;
   const double h1 = o.hitValue1, h2 = o.hitValue2, h3 = o.hitValue3, h4 = o.hitValue4, h5 = o.hitValue5,
                h6 = o.hitValue6, h7 = o.hitValue7, h8 = o.hitValue8, h9 = o.hitValue9, h10 = o.hitValue10;
 

@@ -82,8 +82,8 @@ void ObjectStrikes(const HitSphere& b, Status& o, const Status& t) {
   const int bounce = b.FrontMeets(t) ? 18 : b.BackMeets(t) ? 17 : 0;
   if (bounce == 0 || o.objectHit) return;
   if (t.kind >= 2 && o.hitType > 22) {
-    for (int32_t* v : {&o.hitValue1, &o.hitValue2, &o.hitValue3, &o.hitValue4, &o.hitValue5, &o.hitValue6,
-                       &o.hitValue7, &o.hitValue8, &o.hitValue9, &o.hitValue10}) {
+    for (int32_t* v : {&o.hitValue1, &o.hitValue2, &o.hitValue3, &o.hitValue4, &o.hitValue5, &o.hitValue6, &o.hitValue7,
+                       &o.hitValue8, &o.hitValue9, &o.hitValue10}) {
       *v = boxrules::Trunc(*v * 0.8);
     }
     o.moveX *= 0.8;

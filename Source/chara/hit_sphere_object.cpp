@@ -37,18 +37,30 @@ void SendOff(Status& t) {
 // The push of an explosion or a whole-stage blow: c by kind.
 double PushBase(int kind) {
   switch (kind) {
-    case 2: return 3;
-    case 3: return 2;
-    case 4: return 2;
-    case 5: return 1;
-    case 6: return 1;
-    case 11: return 6;
-    case 12: return 4;
-    case 13: return 1;
-    case 14: return 5;
-    case 15: return 3;
-    case 16: return 1;
-    default: return 0;
+    case 2:
+      return 3;
+    case 3:
+      return 2;
+    case 4:
+      return 2;
+    case 5:
+      return 1;
+    case 6:
+      return 1;
+    case 11:
+      return 6;
+    case 12:
+      return 4;
+    case 13:
+      return 1;
+    case 14:
+      return 5;
+    case 15:
+      return 3;
+    case 16:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -62,14 +74,21 @@ int BlowSound(const Status& a, const Status& t) {
   if (t.kind == 12 && moving) return slot::kWeapon14;
   if (OneOf(t.kind, {11, 14, 15}) && t.throwState >= 2 && t.throwState <= 6) return slot::kWeapon15;
   switch (a.kind) {
-    case 2: return slot::kWeapon09;
-    case 3: return slot::kWeapon04;
-    case 11: return slot::kWeapon07;
-    case 12: return slot::kWeapon08;
-    case 13: return slot::kWeapon10;
+    case 2:
+      return slot::kWeapon09;
+    case 3:
+      return slot::kWeapon04;
+    case 11:
+      return slot::kWeapon07;
+    case 12:
+      return slot::kWeapon08;
+    case 13:
+      return slot::kWeapon10;
     case 14:
-    case 15: return slot::kWeapon07;
-    default: return slot::kWeapon03;
+    case 15:
+      return slot::kWeapon07;
+    default:
+      return slot::kWeapon03;
   }
 }
 

@@ -23,18 +23,27 @@ bool Kept(const Status& t) { return t.hitType == 15 || t.hitType == 16; }
 // The sound of what the attacker swings, or -1 when it has none.
 int WeaponSound(const Status& a) {
   switch (a.heldKind) {
-    case 2: return slot::kWeapon02;
-    case 3: return slot::kWeapon04;
+    case 2:
+      return slot::kWeapon02;
+    case 3:
+      return slot::kWeapon04;
     case 4:
     case 5:
-    case 6: return slot::kHit3;
-    case 11: return slot::kHit1;
-    case 12: return slot::kWeapon08;
-    case 13: return slot::kWeapon10;
-    case 14: return slot::kHit1;
+    case 6:
+      return slot::kHit3;
+    case 11:
+      return slot::kHit1;
+    case 12:
+      return slot::kWeapon08;
+    case 13:
+      return slot::kWeapon10;
+    case 14:
+      return slot::kHit1;
     case 15:
-    case 16: return slot::kHit3;
-    default: return -1;
+    case 16:
+      return slot::kHit3;
+    default:
+      return -1;
   }
 }
 
@@ -348,12 +357,18 @@ bool Reaction::HeldOrSlammed() {
   if (t_.hitType == 12) {
     int sound = WeaponSound(a_);
     if (sound < 0) {
-      if (a_.attackType == -28) sound = slot::kHit5;
-      else if (a_.attackType == 118) sound = slot::kWeapon02;
-      else if (OneOf(a_.attackType, {128, 134, 146})) sound = slot::kHit4;
-      else if (a_.attackType == 194) sound = slot::kWeapon03;
-      else if (a_.hitType == 64 || a_.hitType == 65) sound = slot::kHit8;
-      else sound = slot::kHit2;
+      if (a_.attackType == -28)
+        sound = slot::kHit5;
+      else if (a_.attackType == 118)
+        sound = slot::kWeapon02;
+      else if (OneOf(a_.attackType, {128, 134, 146}))
+        sound = slot::kHit4;
+      else if (a_.attackType == 194)
+        sound = slot::kWeapon03;
+      else if (a_.hitType == 64 || a_.hitType == 65)
+        sound = slot::kHit8;
+      else
+        sound = slot::kHit2;
     }
     Sound(sound);
     ItemMark();
@@ -387,8 +402,7 @@ int Reaction::Power() const {
   const double s = box_.weapon ? box_.weapon->heldPower : 1.0;
   const double t = box_.weapon ? box_.weapon->thrownPower : 1.0;
   const int P = a.punch, K = a.kick, Wp = a.weaponSkill, Th = a.throwing, Ag = a.agility, Jp = a.jump;
-  const int h1 = a.hitValue1, h2 = a.hitValue2, h3 = a.hitValue3, h4 = a.hitValue4, h5 = a.hitValue5,
-            h7 = a.hitValue7;
+  const int h1 = a.hitValue1, h2 = a.hitValue2, h3 = a.hitValue3, h4 = a.hitValue4, h5 = a.hitValue5, h7 = a.hitValue7;
   if (at == 1) return 100 * P;
   if (at == 2 || at == 27) return 100 * K;
   if (at == 3) return 150 * P;
@@ -588,9 +602,12 @@ bool Reaction::ReactionRow(int power) {
     SetUnlessKept(2);
     ClearAir();
     t_.count = 0;
-    if (at == 128) Sound(slot::kHit4);
-    else if (at == 118) Sound(slot::kWeapon02);
-    else if (at != 123) Sound(slot::kHit3);
+    if (at == 128)
+      Sound(slot::kHit4);
+    else if (at == 118)
+      Sound(slot::kWeapon02);
+    else if (at != 123)
+      Sound(slot::kHit3);
     return true;
   }
   if ((OneOf(ht, {24, 27, 28, 29}) && a.kind > 1) ||
@@ -639,15 +656,19 @@ bool Reaction::ReactionRow(int power) {
     SetUnlessKept(a.chargeFlag ? 24 : 2);
     ClearAir();
     t_.count = 0;
-    if (at == 118) Sound(slot::kWeapon02);
-    else if (at == 134) Sound(slot::kHit4);
-    else if (at == 139 || at == -139) Sound(slot::kHit5);
-    else Sound(slot::kHit3);
+    if (at == 118)
+      Sound(slot::kWeapon02);
+    else if (at == 134)
+      Sound(slot::kHit4);
+    else if (at == 139 || at == -139)
+      Sound(slot::kHit5);
+    else
+      Sound(slot::kHit3);
     return true;
   }
   const bool moving = OneOf(a.movestate, {2, 4}) || a.throwState == 4 || OneOf(ht, {14, 15, 16}) ||
-                      ((OneOf(ht, {13, 10, 20}) || ht >= 42) && a.kind != 1) ||
-                      (a.movestate == 4 && at == 146) || OneOf(at, {106, 117, 154});
+                      ((OneOf(ht, {13, 10, 20}) || ht >= 42) && a.kind != 1) || (a.movestate == 4 && at == 146) ||
+                      OneOf(at, {106, 117, 154});
   if (moving) {
     MovingBlow(power);
     return true;
@@ -655,10 +676,14 @@ bool Reaction::ReactionRow(int power) {
   if (DownSet(t_.hitType)) {
     int sound = WeaponSound(a);
     if (sound < 0) {
-      if (at == 118) sound = slot::kWeapon02;
-      else if (at == 128 || at == 134) sound = slot::kHit4;
-      else if (a.kind == 16 || a.kind == 17) sound = slot::kHit6;
-      else sound = slot::kHit2;
+      if (at == 118)
+        sound = slot::kWeapon02;
+      else if (at == 128 || at == 134)
+        sound = slot::kHit4;
+      else if (a.kind == 16 || a.kind == 17)
+        sound = slot::kHit6;
+      else
+        sound = slot::kHit2;
     }
     Sound(sound);
     return true;
@@ -683,12 +708,18 @@ bool KeepsItsAction(const Status& t) {
 void Reaction::MovingBlow(int power) {
   const Status& a = a_;
   double m = 0;
-  if (a.throwState == 2) m = a.hitValue5 * 0.01 + 2;
-  else if (a.throwState == 3 || a.throwState == 5) m = a.hitValue6 * 0.01 + 1.3;
-  else if (a.throwState == 4 || a.throwState == 6) m = a.hitValue5 * 0.01 + 3 + a.hitValue6 * 0.01;
-  else if (a.movestate == 2) m = a.agility * 0.01 + 2;
-  else if (a.movestate == 3 || a.movestate == 5) m = a.jump * 0.01 + 1.3;
-  else if (a.movestate == 4 || a.movestate == 6) m = a.agility * 0.01 + 3 + a.jump * 0.01;
+  if (a.throwState == 2)
+    m = a.hitValue5 * 0.01 + 2;
+  else if (a.throwState == 3 || a.throwState == 5)
+    m = a.hitValue6 * 0.01 + 1.3;
+  else if (a.throwState == 4 || a.throwState == 6)
+    m = a.hitValue5 * 0.01 + 3 + a.hitValue6 * 0.01;
+  else if (a.movestate == 2)
+    m = a.agility * 0.01 + 2;
+  else if (a.movestate == 3 || a.movestate == 5)
+    m = a.jump * 0.01 + 1.3;
+  else if (a.movestate == 4 || a.movestate == 6)
+    m = a.agility * 0.01 + 3 + a.jump * 0.01;
   const int moved = m != 0 ? boxrules::Trunc(power * m) : power;
   const int cost = BalanceCost(moved);
   if (BreaksGuard(-0.1)) {
@@ -718,9 +749,12 @@ void Reaction::MovingBlow(int power) {
   }
   int sound = WeaponSound(a);
   if (sound < 0) {
-    if (a.attackType == 118) sound = slot::kWeapon02;
-    else if (a.attackType == 134 || a.attackType == 146) sound = slot::kHit4;
-    else sound = slot::kHit1;
+    if (a.attackType == 118)
+      sound = slot::kWeapon02;
+    else if (a.attackType == 134 || a.attackType == 146)
+      sound = slot::kHit4;
+    else
+      sound = slot::kHit1;
   }
   Sound(sound);
   if (a.attackType == 146) t_.recoveryPool = 0;
@@ -745,10 +779,14 @@ void Reaction::StandingBlow(int power) {
       t_.runTimer = 4;
       int sound = WeaponSound(a);
       if (sound < 0) {
-        if (a.attackType == 118) sound = slot::kWeapon02;
-        else if (a.attackType == 134 || a.attackType == 146) sound = slot::kHit4;
-        else if (a.kind == 16 || a.kind == 17) sound = slot::kHit6;
-        else sound = slot::kHit2;
+        if (a.attackType == 118)
+          sound = slot::kWeapon02;
+        else if (a.attackType == 134 || a.attackType == 146)
+          sound = slot::kHit4;
+        else if (a.kind == 16 || a.kind == 17)
+          sound = slot::kHit6;
+        else
+          sound = slot::kHit2;
       }
       Sound(sound);
       if (a.attackType == 146) t_.recoveryPool = 0;
@@ -763,9 +801,12 @@ void Reaction::StandingBlow(int power) {
     }
     int sound = WeaponSound(a);
     if (sound < 0) {
-      if (a.attackType == 118) sound = slot::kWeapon02;
-      else if (a.attackType == 134) sound = slot::kHit4;
-      else sound = slot::kHit1;
+      if (a.attackType == 118)
+        sound = slot::kWeapon02;
+      else if (a.attackType == 134)
+        sound = slot::kHit4;
+      else
+        sound = slot::kHit1;
     }
     Sound(sound);
     return;
@@ -788,12 +829,11 @@ void Reaction::ReactionRows(int power) {
 
 void Reaction::MultiHitCorrection() {
   const int at = a_.attackType, c = a_.count;
-  const bool again = (OneOf(at, {100, -100, 101, 102, 103, 104, -104, 134}) && c > 2) ||
-                     (OneOf(at, {108, -108, 116}) && c > 6) || ((at == 115 || at == -115) && c > 8) ||
-                     (at == 141 && c > 12) || ((at == 171 || at == -171) && c > 26) ||
-                     ((at == 160 || at == -160) && c > 30) || (at == 131 && c < 9) || (at == 118 && c < 17) ||
-                     (at == 119 && c < 19) || (at == 172 && c < 25) || (at == 111 && c < 31) ||
-                     ((at == 158 || at == 173) && c < 45);
+  const bool again =
+      (OneOf(at, {100, -100, 101, 102, 103, 104, -104, 134}) && c > 2) || (OneOf(at, {108, -108, 116}) && c > 6) ||
+      ((at == 115 || at == -115) && c > 8) || (at == 141 && c > 12) || ((at == 171 || at == -171) && c > 26) ||
+      ((at == 160 || at == -160) && c > 30) || (at == 131 && c < 9) || (at == 118 && c < 17) || (at == 119 && c < 19) ||
+      (at == 172 && c < 25) || (at == 111 && c < 31) || ((at == 158 || at == 173) && c < 45);
   if (again) {
     t_.angryCount -= 1;
     t_.hitCount -= 1;

@@ -22,20 +22,31 @@ struct Size {
 // The span and depth band a new box gets by its owner's kind.
 Size FirstSize(int kind) {
   switch (kind) {
-    case 1: return {0, 18, 10};
-    case 2: return {0, 12, 6};
+    case 1:
+      return {0, 18, 10};
+    case 2:
+      return {0, 12, 6};
     case 3:
     case 4:
-    case 5: return {0, 16, 6};
-    case 6: return {0, 24, 6};
-    case 11: return {2, 12, 6};
-    case 12: return {2, 16, 6};
-    case 13: return {0, 16, 6};
-    case 14: return {2, 12, 6};
-    case 15: return {0, 16, 6};
+    case 5:
+      return {0, 16, 6};
+    case 6:
+      return {0, 24, 6};
+    case 11:
+      return {2, 12, 6};
+    case 12:
+      return {2, 16, 6};
+    case 13:
+      return {0, 16, 6};
+    case 14:
+      return {2, 12, 6};
+    case 15:
+      return {0, 16, 6};
     case 16:
-    case 17: return {2, 12, 6};
-    default: return {0, 0, 0};
+    case 17:
+      return {2, 12, 6};
+    default:
+      return {0, 0, 0};
   }
 }
 
@@ -106,8 +117,8 @@ void HoldSphere::ForgetHolder(const Status* gone) {
 
 void HoldSphere::Draw(gdi::HDC target) {
   if (!owner) return;
-  static const gdi::COLORREF kBandColours[4] = {gdi::RGB(255, 0, 255), gdi::RGB(0, 255, 255),
-                                                gdi::RGB(255, 255, 0), gdi::RGB(0, 0, 255)};
+  static const gdi::COLORREF kBandColours[4] = {gdi::RGB(255, 0, 255), gdi::RGB(0, 255, 255), gdi::RGB(255, 255, 0),
+                                                gdi::RGB(0, 0, 255)};
   const double left = owner->screenX + boxLeft - owner->x;
   const double right = left + 2 * width;
   for (size_t k = 0; k < 4; ++k) {

@@ -20,9 +20,7 @@ class Grab {
  public:
   Grab(HoldSphere& box, Status& o, Status& t) : b_(box), o_(o), t_(t) {}
 
-  bool InBand(size_t k) const {
-    return b_.boxBottom[k] < t_.z && t_.z < b_.boxBottom[k] + 2 * b_.boxHalfHeight[k];
-  }
+  bool InBand(size_t k) const { return b_.boxBottom[k] < t_.z && t_.z < b_.boxBottom[k] + 2 * b_.boxHalfHeight[k]; }
   void Link() {
     b_.holder = &t_;
     t_.takeStatus = &o_;
@@ -78,9 +76,8 @@ void Grab::DownedFighter() {
   // Stepping across a downed fighter's depth line picks it up by the legs.
   t_.grabbedDir = 3;
   t_.grabState = t_.y >= b_.boxY ? 1 : 2;
-  if (t_.grabBlock != 0 && t_.grabBlock != t_.grabState && !t_.takeStatus &&
-      t_.z - t_.topographyZ - t_.floatZ == 0 && t_.kind == 1 && t_.takeType == 0 && t_.hitType == 0 &&
-      t_.attackType == 0 && !t_.outOfPlay && !t_.fallen) {
+  if (t_.grabBlock != 0 && t_.grabBlock != t_.grabState && !t_.takeStatus && t_.z - t_.topographyZ - t_.floatZ == 0 &&
+      t_.kind == 1 && t_.takeType == 0 && t_.hitType == 0 && t_.attackType == 0 && !t_.outOfPlay && !t_.fallen) {
     o_.downCount = boxrules::Clamp16(o_.downCount + 45);
     Link();
     t_.takeType = 12;
@@ -175,17 +172,26 @@ void Grab::Catch(HoldSphere* targetCarriedBox) {
     const int32_t r = m->randomValue;
     switch (m->kind) {
       case 3:
-      case 5: m->objectFrame = uint8_t(int64_t(r) * 4 / 32768); break;
+      case 5:
+        m->objectFrame = uint8_t(int64_t(r) * 4 / 32768);
+        break;
       case 4:
       case 16:
         m->objectFlag1 = 1;
         m->objectFrame = uint8_t(int64_t(r) * 4 / 32768);
         break;
       case 12:
-      case 13: m->objectFrame = uint8_t(int64_t(r) * 8 / 32768); break;
-      case 15: m->objectFrame = uint8_t(int64_t(r) * 5 / 32768); break;
-      case 14: m->objectFrame = 0; break;
-      default: break;
+      case 13:
+        m->objectFrame = uint8_t(int64_t(r) * 8 / 32768);
+        break;
+      case 15:
+        m->objectFrame = uint8_t(int64_t(r) * 5 / 32768);
+        break;
+      case 14:
+        m->objectFrame = 0;
+        break;
+      default:
+        break;
     }
     m->downCount = boxrules::Clamp16(m->downCount - 30);
     t_.gravity = 0.5;
@@ -243,8 +249,8 @@ void Grab::OtherOwner(HoldSphere* targetCarriedBox, bool ownerHasAttackBoxes) {
       o_.objectFlag1 = 0;
       t_.loadTaken = o_.load;
       boxrules::PlayAt(slot::kWeapon05, t_);
-    } else if (o_.kind == 1 && o_.hitType == 0 && o_.attackType == 0 && Airborne(o_) && o_.moveZ < 0 &&
-               !o_.outOfPlay && !o_.fallen && targetIdle && !t_.outOfPlay && !t_.fallen) {
+    } else if (o_.kind == 1 && o_.hitType == 0 && o_.attackType == 0 && Airborne(o_) && o_.moveZ < 0 && !o_.outOfPlay &&
+               !o_.fallen && targetIdle && !t_.outOfPlay && !t_.fallen) {
       // A fighter landing on another's shoulders rides there.
       t_.takeType = 36;
       o_.holdType = 36;
@@ -263,8 +269,7 @@ void Grab::StaggeredFighter() {
   const double centre = t_.x + 16;
   const double left = b_.boxLeft, span = 2 * b_.width;
   const bool towards = (o_.facing == 0 && left - 16 < centre && centre < left - 16 + span && t_.lastInputX == 1) ||
-                       (o_.facing == 1 && left + 16 < centre && centre < left + 16 + span &&
-                        int8_t(t_.lastInputX) < 0);
+                       (o_.facing == 1 && left + 16 < centre && centre < left + 16 + span && int8_t(t_.lastInputX) < 0);
   if (!towards || !(b_.boxY - 2 * b_.depth < t_.y && t_.y < b_.boxY + 2 * b_.depth) || !InBand(1)) return;
   if (t_.movestate == 3 || t_.movestate == 4 || t_.hitType != 0 || t_.takeStatus || !t_.itemEffect17() ||
       t_.facing == o_.facing) {
@@ -300,8 +305,8 @@ void HoldSphere::TestGrab(Status* target, HoldSphere* targetCarriedBox, bool own
   Status& t = *target;
   // A link whose held side was cut is cut on the holder's side too.
   if (!o.holdStatus && t.takeStatus == &o) t.takeStatus = nullptr;
-  targetOnBase = ownerBase && std::find(ownerBase->riders.begin(), ownerBase->riders.end(), &t) !=
-                                  ownerBase->riders.end();
+  targetOnBase =
+      ownerBase && std::find(ownerBase->riders.begin(), ownerBase->riders.end(), &t) != ownerBase->riders.end();
   if (&t == &o || holder || (t.takeStatus && o.hitType != 26) || OneOf(o.hitType, {85, 86, 87}) || targetOnBase ||
       (o.kind != 1 && o.itemEffect7() && o.itemTimer() <= 0)) {
     return;

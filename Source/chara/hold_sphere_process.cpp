@@ -20,9 +20,12 @@ void Flip(Status& s) { s.facing = s.facing == 0 ? 1 : 0; }
 int FrameForHold(int kind, int hold, const Status& holder) {
   const bool swung254 = holder.attackType == 254;
   switch (kind) {
-    case 1: return hold == 53 || hold == 54 ? 1 : 0;
-    case 2: return kKeep;
-    case 3: return hold == 35 ? 2 : 0;
+    case 1:
+      return hold == 53 || hold == 54 ? 1 : 0;
+    case 2:
+      return kKeep;
+    case 3:
+      return hold == 35 ? 2 : 0;
     case 4:
       if (OneOf(hold, {3, 4, 20})) return 4;
       if (OneOf(hold, {57, 58, 157, 158, 159})) return 0;
@@ -30,95 +33,171 @@ int FrameForHold(int kind, int hold, const Status& holder) {
     case 12:
       if ((hold == 3 || hold == 20) && swung254) return 21;
       switch (hold) {
-        case 2: return 13;
-        case 3: return 14;
-        case 20: return 13;
-        case 4: return 19;
+        case 2:
+          return 13;
+        case 3:
+          return 14;
+        case 20:
+          return 13;
+        case 4:
+          return 19;
         case 21:
         case 22:
-        case 23: return 21;
-        case 24: return 9;
-        case 25: return 10;
-        case 26: return 19;
-        case 27: return 11;
-        case 28: return 12;
-        case 46: return 14;
-        case 47: return 13;
-        case 48: return 20;
-        case 49: return 19;
-        case 50: return 23;
-        case 51: return 15;
-        case 56: return 14;
-        case 57: return 13;
-        case 58: return 19;
-        case 63: return 18;
-        case 77: return 13;
-        case 78: return 19;
-        case 79: return 15;
-        case 111: return 19;
-        case 112: return 18;
-        case 113: return 15;
-        case 114: return 14;
-        case 115: return 21;
-        case 133: return 22;
-        case 158: return 19;
-        case 159: return 23;
-        default: return kKeep;
+        case 23:
+          return 21;
+        case 24:
+          return 9;
+        case 25:
+          return 10;
+        case 26:
+          return 19;
+        case 27:
+          return 11;
+        case 28:
+          return 12;
+        case 46:
+          return 14;
+        case 47:
+          return 13;
+        case 48:
+          return 20;
+        case 49:
+          return 19;
+        case 50:
+          return 23;
+        case 51:
+          return 15;
+        case 56:
+          return 14;
+        case 57:
+          return 13;
+        case 58:
+          return 19;
+        case 63:
+          return 18;
+        case 77:
+          return 13;
+        case 78:
+          return 19;
+        case 79:
+          return 15;
+        case 111:
+          return 19;
+        case 112:
+          return 18;
+        case 113:
+          return 15;
+        case 114:
+          return 14;
+        case 115:
+          return 21;
+        case 133:
+          return 22;
+        case 158:
+          return 19;
+        case 159:
+          return 23;
+        default:
+          return kKeep;
       }
     case 13:
       if ((hold == 3 || hold == 20) && swung254) return 21;
       switch (hold) {
-        case 3: return 14;
-        case 20: return 13;
-        case 4: return 19;
+        case 3:
+          return 14;
+        case 20:
+          return 13;
+        case 4:
+          return 19;
         case 21:
         case 22:
-        case 23: return 21;
-        case 56: return 14;
-        case 57: return 13;
-        case 58: return 19;
-        case 63: return 18;
-        case 111: return 19;
-        case 112: return 18;
-        case 113: return 15;
-        case 114: return 14;
-        case 115: return 21;
-        case 158: return 19;
-        case 159: return 18;
-        default: return kKeep;
+        case 23:
+          return 21;
+        case 56:
+          return 14;
+        case 57:
+          return 13;
+        case 58:
+          return 19;
+        case 63:
+          return 18;
+        case 111:
+          return 19;
+        case 112:
+          return 18;
+        case 113:
+          return 15;
+        case 114:
+          return 14;
+        case 115:
+          return 21;
+        case 158:
+          return 19;
+        case 159:
+          return 18;
+        default:
+          return kKeep;
       }
-    case 14: return hold == 42 ? 1 : 0;
+    case 14:
+      return hold == 42 ? 1 : 0;
     case 15:
       switch (hold) {
-        case 3: return 5;
-        case 20: return 6;
-        case 4: return 7;
-        case 21: return 8;
-        case 22: return 6;
-        case 23: return 7;
-        case 56: return 5;
-        case 57: return 6;
-        case 58: return 7;
-        case 63: return 6;
-        case 64: return 12;
-        case 65: return 13;
+        case 3:
+          return 5;
+        case 20:
+          return 6;
+        case 4:
+          return 7;
+        case 21:
+          return 8;
+        case 22:
+          return 6;
+        case 23:
+          return 7;
+        case 56:
+          return 5;
+        case 57:
+          return 6;
+        case 58:
+          return 7;
+        case 63:
+          return 6;
+        case 64:
+          return 12;
+        case 65:
+          return 13;
         case 66:
         case 67:
-        case 68: return 15;
-        case 69: return 16;
-        case 70: return 17;
-        case 72: return 14;
-        case 84: return 9;
-        case 85: return 17;
-        case 86: return 6;
-        case 111: return 20;
-        case 112: return 19;
-        case 113: return 18;
-        case 114: return 5;
-        case 115: return 13;
-        case 158: return 7;
-        case 159: return 23;
-        default: return kKeep;
+        case 68:
+          return 15;
+        case 69:
+          return 16;
+        case 70:
+          return 17;
+        case 72:
+          return 14;
+        case 84:
+          return 9;
+        case 85:
+          return 17;
+        case 86:
+          return 6;
+        case 111:
+          return 20;
+        case 112:
+          return 19;
+        case 113:
+          return 18;
+        case 114:
+          return 5;
+        case 115:
+          return 13;
+        case 158:
+          return 7;
+        case 159:
+          return 23;
+        default:
+          return kKeep;
       }
     case 16:
     case 17: {
@@ -128,7 +207,8 @@ int FrameForHold(int kind, int hold, const Status& holder) {
       if (kind == 17 && hold == 4) return 6;
       return kKeep;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -156,7 +236,8 @@ enum class Treatment { none, drop, toss, launch, launchFrame0, fuse, rest5 };
 void Treat(Status& d, const Status& c, Treatment treatment) {
   const int k = d.kind;
   switch (treatment) {
-    case Treatment::none: break;
+    case Treatment::none:
+      break;
     case Treatment::drop:
       if (k == 2 || k == 14) {
         d.objectFrame = 0;
@@ -187,7 +268,9 @@ void Treat(Status& d, const Status& c, Treatment treatment) {
     case Treatment::fuse:
       if (k == 17) Light(d, c);
       break;
-    case Treatment::rest5: RestFrame(d, 5); break;
+    case Treatment::rest5:
+      RestFrame(d, 5);
+      break;
   }
 }
 
@@ -417,7 +500,9 @@ void HoldSphere::ProcessHold() {
     case 148:
       d.downCount = boxrules::Clamp16((432 - (d.spirit + d.stamina / 4 + d.spiritMax / 4)) / 3);
       return;
-    case 167: d.hitType = 11; return;
+    case 167:
+      d.hitType = 11;
+      return;
 
     // Releases: the link is cut.
     case 0:
@@ -544,7 +629,8 @@ void HoldSphere::ProcessHold() {
       boxrules::PlayAt(boxrules::kJump, d);
       return;
     }
-    default: break;
+    default:
+      break;
   }
 
   const ThrowRow* row = ThrowOf(c.takeType);
@@ -571,12 +657,15 @@ void HoldSphere::ProcessHold() {
       c.takeType = 0;
       c.attackType = 0;
       break;
-    case 164: d.knockSide = d.facing == 0 ? 1 : 0; break;
+    case 164:
+      d.knockSide = d.facing == 0 ? 1 : 0;
+      break;
     case 165:
       d.objectFlag3 = 0;
       d.objectFlag4 = 0;
       break;
-    default: break;
+    default:
+      break;
   }
   cutHolderSide();
   if (row->start) d.actionStart = 1;

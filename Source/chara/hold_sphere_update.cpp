@@ -20,12 +20,18 @@ struct Size {
 
 // The span and depth band by the owner's kind; false for a kind that keeps its values.
 bool SizeOfKind(int kind, Size& size) {
-  if (kind == 1) size = {0, 18, 10};
-  else if (kind == 2 || kind == 6) size = {0, 24, 6};
-  else if (OneOf(kind, {3, 4, 5, 13, 15})) size = {0, 16, 6};
-  else if (OneOf(kind, {11, 14, 16, 17})) size = {4, 16, 6};
-  else if (kind == 12) size = {2, 16, 6};
-  else return false;
+  if (kind == 1)
+    size = {0, 18, 10};
+  else if (kind == 2 || kind == 6)
+    size = {0, 24, 6};
+  else if (OneOf(kind, {3, 4, 5, 13, 15}))
+    size = {0, 16, 6};
+  else if (OneOf(kind, {11, 14, 16, 17}))
+    size = {4, 16, 6};
+  else if (kind == 12)
+    size = {2, 16, 6};
+  else
+    return false;
   return true;
 }
 
@@ -52,14 +58,18 @@ void HoldSphere::Update() {
 
     const Placement place = holdplace::Lookup(hold, o.kind, h);
     switch (place.kind) {
-      case Placement::Kind::end: return;
+      case Placement::Kind::end:
+        return;
       case Placement::Kind::set:
         holdOffsetX = place.x;
         holdOffsetY = 0;
         holdOffsetZ = place.z;
         break;
-      case Placement::Kind::keep: break;
-      case Placement::Kind::drag: snapToHolder = 0; break;
+      case Placement::Kind::keep:
+        break;
+      case Placement::Kind::drag:
+        snapToHolder = 0;
+        break;
       case Placement::Kind::hover:
         holdOffsetZ = 4;
         snapToHolder = 0;

@@ -19,8 +19,7 @@ void Sphere::ForgetStatus(const Status* gone) {
   BaseSphere::ForgetRider(gone);
 }
 
-void Sphere::DrawOutline(gdi::HDC target, gdi::COLORREF colour, double left, double top, double right,
-                         double bottom) {
+void Sphere::DrawOutline(gdi::HDC target, gdi::COLORREF colour, double left, double top, double right, double bottom) {
   const int32_t l = boxrules::Trunc(left), t = boxrules::Trunc(top);
   const int32_t r = boxrules::Trunc(right), b = boxrules::Trunc(bottom);
   if (!target || r < 0 || b < 0) return;

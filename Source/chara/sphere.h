@@ -46,10 +46,10 @@ class Sphere {
   double offsetX = 0;              // offsets from the owner's position, half units (doubled when placed)
   double offsetY = 0;
   double offsetZ = 0;
-  double posX = 0;                 // world x of the left edge of a one-span box
-  double posY = 0;                 // world depth of the centre line
-  double posZ = 0;                 // world height of the bottom
-  double width = 0;                // one-span width in half units: posX .. posX + 2 x width
-  double depth = 0;                // half depth in whole units (not doubled)
-  double height = 0;               // height in half units: posZ .. posZ + 2 x height
+  double posX = 0;    // world x of the left edge of a one-span box
+  double posY = 0;    // world depth of the centre line
+  double posZ = 0;    // world height of the bottom
+  double width = 0;   // one-span width in half units: posX .. posX + 2 x width
+  double depth = 0;   // half depth in whole units (not doubled)
+  double height = 0;  // height in half units: posZ .. posZ + 2 x height
 };

@@ -12,29 +12,42 @@ struct HeldRow {
 
 // Rows of a thing held by a fighter.
 const HeldRow kHeldRows[] = {
-    {1, 1.5, 0, 0, 0, 26, 0, 0},    {2, 1.2, 0, 0, 2, 19, 0, -8},  {3, 1.2, 0, 0, 5, 11, 0, -6},
-    {4, 1.5, 0, 0, 5, 11, 0, -6},   {5, 1.8, 0, 0, 5, 11, 0, -6},  {6, 1.5, 6, 0, -1, 16, 0, -10},
-    {11, 1.1, 0, 0, 0, 5, 0, 0},    {12, 1.4, 2, 0, 0, 12, 0, 0},  {13, 1.3, 2, 0, 0, 17, 0, 0},
-    {14, 1.7, 0, 0, 0, 5, 0, 0},    {15, 1.4, 2, 0, -7, 17, 0, 0}, {16, 1.8, 0, 0, 0, 7, 0, 0},
+    {1, 1.5, 0, 0, 0, 26, 0, 0},  {2, 1.2, 0, 0, 2, 19, 0, -8},  {3, 1.2, 0, 0, 5, 11, 0, -6},
+    {4, 1.5, 0, 0, 5, 11, 0, -6}, {5, 1.8, 0, 0, 5, 11, 0, -6},  {6, 1.5, 6, 0, -1, 16, 0, -10},
+    {11, 1.1, 0, 0, 0, 5, 0, 0},  {12, 1.4, 2, 0, 0, 12, 0, 0},  {13, 1.3, 2, 0, 0, 17, 0, 0},
+    {14, 1.7, 0, 0, 0, 5, 0, 0},  {15, 1.4, 2, 0, -7, 17, 0, 0}, {16, 1.8, 0, 0, 0, 7, 0, 0},
     {17, 1.4, 0, 0, 0, 7, 0, 0},
 };
 
 // The power factor of an object flying by itself.
 double OwnPower(int kind) {
   switch (kind) {
-    case 2: return 1.2;
-    case 3: return 1.2;
-    case 4: return 1.5;
-    case 5: return 1.8;
-    case 6: return 1.5;
-    case 11: return 1.1;
-    case 12: return 1.4;
-    case 13: return 1.3;
-    case 14: return 1.6;
-    case 15: return 1.3;
-    case 16: return 1.8;
-    case 17: return 1.6;
-    default: return 0;
+    case 2:
+      return 1.2;
+    case 3:
+      return 1.2;
+    case 4:
+      return 1.5;
+    case 5:
+      return 1.8;
+    case 6:
+      return 1.5;
+    case 11:
+      return 1.1;
+    case 12:
+      return 1.4;
+    case 13:
+      return 1.3;
+    case 14:
+      return 1.6;
+    case 15:
+      return 1.3;
+    case 16:
+      return 1.8;
+    case 17:
+      return 1.6;
+    default:
+      return 0;
   }
 }
 

@@ -18,7 +18,7 @@ class WeaponStatus {
   double offsetX = 0;      // added to the box offsets
   double offsetY = 0;
   double offsetZ = 0;
-  double reach = 0;        // added to the x offset and to the front width
-  double depth = 0;        // added to the half depth
-  double height = 0;       // added to the height
+  double reach = 0;   // added to the x offset and to the front width
+  double depth = 0;   // added to the half depth
+  double height = 0;  // added to the height
 };

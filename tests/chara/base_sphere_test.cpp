@@ -1,10 +1,11 @@
 // The standing box: who lands on a movable object, how long it rides, and how the object carries it.
+#include "chara/base_sphere.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "box_fixture.h"
-#include "chara/base_sphere.h"
 #include "chara/status.h"
 
 namespace {
@@ -58,8 +59,12 @@ TEST_F(Standing, NoPlaceToStand) {
     bool rides;
   };
   const Case cases[] = {
-      {"an upright trash can", 3, 0, false}, {"a fallen trash can", 3, 1, true}, {"a stone", 11, 0, false},
-      {"a bomb", 17, 0, false},             {"a person", 1, 0, false},        {"a cart", 6, 0, true},
+      {"an upright trash can", 3, 0, false},
+      {"a fallen trash can", 3, 1, true},
+      {"a stone", 11, 0, false},
+      {"a bomb", 17, 0, false},
+      {"a person", 1, 0, false},
+      {"a cart", 6, 0, true},
   };
   for (const Case& c : cases) {
     Status thing = boxtest::Object(c.kind, 100);

@@ -1,10 +1,11 @@
 // Where an attack box reaches, whom it hits under the side rules, and what it keeps of its targets.
+#include "chara/hit_sphere.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "box_fixture.h"
-#include "chara/hit_sphere.h"
 #include "chara/status.h"
 
 namespace {
@@ -188,9 +189,7 @@ TEST_F(AttackBox, EndingABoxClearsItsOwnersHitFlags) {
   p.owner.boxFlagA() = 1;
   p.owner.boxFlagB() = 1;
   p.owner.boxFlagC() = 1;
-  {
-    HitSphere box(&p.owner);
-  }
+  { HitSphere box(&p.owner); }
   EXPECT_EQ(p.owner.boxFlagA(), 0);
   EXPECT_EQ(p.owner.boxFlagB(), 0);
   EXPECT_EQ(p.owner.boxFlagC(), 1);

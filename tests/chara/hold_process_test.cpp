@@ -62,9 +62,9 @@ TEST_F(Hold, ObjectFramesForNewHoldTypes) {
     int take;
     int frame;
   };
-  const Case cases[] = {{1, 53, 1},  {1, 3, 0},    {2, 3, 7},  {3, 35, 2},   {4, 20, 4},
-                        {4, 57, 0},  {4, 6, 7},    {6, 31, 0}, {14, 42, 1},  {15, 64, 12},
-                        {15, 1, 7},  {17, 4, 6},   {5, 1, 0},  {13, 159, 18}, {12, 3, 14}};
+  const Case cases[] = {{1, 53, 1}, {1, 3, 0},  {2, 3, 7},  {3, 35, 2},    {4, 20, 4},
+                        {4, 57, 0}, {4, 6, 7},  {6, 31, 0}, {14, 42, 1},   {15, 64, 12},
+                        {15, 1, 7}, {17, 4, 6}, {5, 1, 0},  {13, 159, 18}, {12, 3, 14}};
   for (const Case& c : cases) {
     Status thing = c.kind == 1 ? boxtest::Fighter(130) : boxtest::Object(c.kind, 100);
     thing.objectFrame = 7;
