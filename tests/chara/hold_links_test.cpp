@@ -8,6 +8,7 @@
 #include "chara/base_sphere.h"
 #include "chara/hold_sphere.h"
 #include "chara/status.h"
+#include "shell/inputconvert.h"
 #include "stage/stage_fixture.h"
 
 namespace {
@@ -118,6 +119,34 @@ TEST_F(Links, ADamageWallLetsAHeldFighterGoOnBothSides) {
   held->holdSphere->ProcessHold();
   EXPECT_EQ(s.hitType, 64);
   EXPECT_EQ(s.holdType, 0);
+}
+
+TEST_F(Links, AStageWarpLetsAHeldFighterGoOnBothSides) {
+  constexpr int kRows = 10;
+  auto desc = stagetest::FlatStage(40, kRows);
+  desc.warps = {{{10, 3, 0, 12, 5, 8}, 0, {20, 7, 3}}};
+  auto stage = stagetest::Load(desc);
+
+  auto holder = std::make_unique<boxtest::Still>();
+  auto held = std::make_unique<boxtest::Still>();
+  Status& h = *holder->status;
+  Status& s = *held->status;
+  h = stagetest::Person(150, stagetest::RowY(4, kRows));
+  s = stagetest::Person(170, stagetest::RowY(4, kRows));
+  s.areaXLA = 10, s.areaXMA = 11, s.areaXRA = 11, s.areaYA = 4;
+  held->holdSphere = new HoldSphere(&s);
+  held->holdSphere->holder = &h;
+  h.takeStatus = &s;
+  h.takeType = 2;
+  s.holdStatus = &h;
+  s.holdType = 2;
+
+  stage->CheckWarp(s, Inputconvert{});
+  ASSERT_EQ(stage->warped, 1);
+  EXPECT_EQ(s.areaYA, 7);
+  EXPECT_EQ(s.holdStatus, nullptr);
+  EXPECT_EQ(h.takeStatus, nullptr);
+  EXPECT_EQ(held->holdSphere->holder, nullptr);
 }
 
 }  // namespace
