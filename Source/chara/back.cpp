@@ -1,7 +1,6 @@
 // Back: construction, the attack boxes of moving objects, the trap cycle and its picture frames.
 #include "chara/back.h"
 
-#include "chara/back_attack_box.h"
 #include "chara/hit_sphere.h"
 #include "chara/status.h"
 #include "shell/effect_sound_table.h"
@@ -30,9 +29,7 @@ void DeleteAttackBoxes(Back& back) {
   }
 }
 
-void AddAttackBox(Back& back) {
-  if (HitSphere* box = backbox::NewAttackBox(back.status)) back.hitSpheres.push_back(box);
-}
+void AddAttackBox(Back& back) { back.hitSpheres.push_back(new HitSphere(back.status)); }
 
 }  // namespace
 

@@ -7,5 +7,19 @@
 
 class BaseSphere : public Sphere {
  public:
+  // Standing box behaviour
+  BaseSphere();
+  explicit BaseSphere(Status* owner);
+  ~BaseSphere() override;
+  bool Test(Status* target) override;
+  void Update() override;
+  // A standing box draws nothing.
+  void Draw(gdi::HDC) override {}
+  // Every live standing box lets the record off its rider list.
+  static void ForgetRider(const Status* gone);
+  // Weight of a rider by its kind.
+  static int RiderWeight(int kind);
+  // End of standing box behaviour
+
   std::vector<Status*> riders;  // charas standing on the owner, in the order they stepped on (not owned)
 };

@@ -49,9 +49,9 @@ struct TurnedPicture {
 
 class Chara {
  public:
-  // Creates the record with its defaults; no boxes.
+  // Creates the record with its defaults and the chara's own controls; no boxes.
   Chara();
-  // Deletes every box the chara holds, then its record.
+  // Deletes the chara's own controls, every box it holds, then its record.
   virtual ~Chara();
   Chara(const Chara&) = delete;
   Chara& operator=(const Chara&) = delete;
@@ -108,7 +108,9 @@ class Chara {
   int32_t poseFrame = 0;       // a trap picture's base source x (background objects)
   uint8_t headRotation = 0;    // quarter turns 0..3 of the head
   std::array<gdi::RGBQUAD, 256> palette{};  // working copy of the body sheet's colour table
-  Inputconvert* input = nullptr;            // the chara's virtual controls (not owned here)
+  // The chara's virtual controls: its own (owned) while its playerNo is below 1, a player's (not owned)
+  // otherwise.
+  Inputconvert* input = nullptr;
   std::vector<HitSphere*> hitSpheres;       // attack boxes (owned)
   std::vector<DamageChara*> damageCharas;   // floating damage numbers (owned)
   std::vector<GuardSphere*> guardSpheres;   // guard boxes (owned)

@@ -3,4 +3,13 @@
 #pragma once
 #include "chara/sphere.h"
 
-class FinishSphere : public Sphere {};
+class FinishSphere : public Sphere {
+ public:
+  // Finishing-blow box behaviour
+  FinishSphere() = default;
+  explicit FinishSphere(Status* owner);
+  bool Test(Status* target) override;
+  void Update() override;
+  void Draw(gdi::HDC target) override;
+  // End of finishing-blow box behaviour
+};

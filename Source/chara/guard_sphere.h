@@ -7,6 +7,20 @@
 
 class GuardSphere : public Sphere {
  public:
+  // Guard box behaviour
+  GuardSphere() = default;
+  // The box of the owner's coming attack, warning `warningFrames` frames ahead.
+  GuardSphere(Status* owner, int warningFrames);
+  bool Test(Status* target) override;
+  void Update() override;
+  void Draw(gdi::HDC target) override;
+  // The front and back guard decisions of a defender inside the box.
+  void DecideGuard(Status* defender);
+  void DecideBackGuard(Status* defender);
+  // The attack strength of the owner's coming blow, which the threshold grows from.
+  double AttackStrength() const;
+  // End of guard box behaviour
+
   double frontX = 0;          // world x of the left edge of the front span
   double backX = 0;           // world x of the left edge of the back span
   double frontWidth = 0;      // half pixels

@@ -8,6 +8,33 @@
 
 class HitSphere : public Sphere {
  public:
+  // Attack box behaviour
+  HitSphere();
+  // Builds the box for the owner's current attack from the attack and weapon tables.
+  explicit HitSphere(Status* owner);
+  // Clears the owner's two per-hit flags.
+  ~HitSphere() override;
+  bool Test(Status* target) override;
+  void Update() override;
+  void Draw(gdi::HDC target) override;
+  // Works out the damage of one hit on the target and applies it.
+  void CalcDamage(Status* target);
+  // The attack value of the owner's current move, before the modifiers of the damage calculation.
+  double AttackValue() const;
+  // Decides the target's reaction to the blow.
+  void HitReaction(Status* target);
+  // The whole reaction of a target of a knock-away box (attack 198, hit type 58).
+  void HitObject(Status* target);
+  // What a blow does to an object: a push, a cut or a knock-away.
+  void ObjectBlow(Status* target);
+  // Whether the target's body meets the front span, the back span (across only), or the whole box.
+  bool FrontMeets(const Status& target) const;
+  bool BackMeets(const Status& target) const;
+  bool Overlaps(const Status& target) const;
+  // Every live attack box drops the record from its hit list.
+  static void ForgetTarget(const Status* gone);
+  // End of attack box behaviour
+
   double frontX = 0;             // world x of the left edge of the front span
   double backX = 0;              // world x of the left edge of the back span
   double frontWidth = 0;         // half units; no front span unless above 0

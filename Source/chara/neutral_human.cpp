@@ -1,6 +1,7 @@
 // NeutralHuman: construction, the walking and talking cycles, the poses and the palette.
 #include "chara/neutral_human.h"
 
+#include "chara/base_sphere.h"
 #include "chara/chara_colours.h"
 #include "chara/pose_table.h"
 #include "chara/status.h"
@@ -44,6 +45,7 @@ NeutralHuman::NeutralHuman(gdi::HDC target, const gdi::HDC* facePic, const gdi::
   s.gravity = 0.5;
   s.shadowOff = 0;
   s.drawBehind = 0;
+  baseSphere = new BaseSphere(status);
 }
 
 // The colours are members declared A to D, so they go D first; the chara's destructor runs after.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
@@ -100,7 +101,8 @@ void Stage::CheckDamageWall(Status& s) {
       s.movestate = 0;
       ClearAttackFlags(s);
       s.takeStatus = nullptr;
-      s.holdStatus = nullptr;
+      // A held character is let go on both sides, so that the hold does not take it back.
+      HoldSphere::ReleaseHeld(s);
       stagesound::PlayAtChara(stagesound::kDown, s);
     } else if (wall(26, oRight) || wall(26, oLeft) || wall(28, oRight) || wall(28, oLeft)) {
       // Hazard wall.
@@ -124,7 +126,8 @@ void Stage::CheckDamageWall(Status& s) {
       s.movestate = 0;
       ClearAttackFlags(s);
       s.takeStatus = nullptr;
-      s.holdStatus = nullptr;
+      // A held character is let go on both sides, so that the hold does not take it back.
+      HoldSphere::ReleaseHeld(s);
       stagesound::PlayAtChara(stagesound::kDown, s);
     } else if (s.movestate == 2 || ((OneOf(s.hitType, {44, 62}) || OneOf(s.attackType, {114, -114, 117})) &&
                                     s.z - s.topographyZ - s.floatZ == 0)) {

@@ -1,4 +1,5 @@
 // Warp boxes carry a person to another cell of the stage; fall-out boxes take a character off it.
+#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/inputconvert.h"
@@ -48,6 +49,9 @@ void Stage::CheckWarp(Status& s, const Inputconvert& input) {
     s.warpFlag = 1;
     return;
   }
+  // A fighter carried off by a warp leaves the hands that held it: both sides of the hold are cut, so
+  // the holder cannot pull it back.
+  HoldSphere::ReleaseHeld(s);
   const int c = warpDestCol[hit], r = warpDestRow[hit];
   s.areaXOA = c;
   s.areaYA = r;

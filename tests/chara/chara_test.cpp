@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "chara/attack_status.h"
 #include "chara/back.h"
@@ -18,6 +19,7 @@
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "chara/weapon_status.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ class CharaTest : public testing::Test {
 TEST_F(CharaTest, NewCharaHasItsRecordAndNoBoxes) {
   CountedChara<Chara> chara("chara");
   ASSERT_NE(chara.status, nullptr);
+  EXPECT_NE(chara.input, nullptr);
   EXPECT_EQ(chara.status->gravity, 0.5);
   EXPECT_EQ(chara.status->backType, -1);
   EXPECT_TRUE(chara.hitSpheres.empty());
@@ -112,9 +115,10 @@ TEST_F(CharaTest, DeletingThroughTheBaseDeletesEveryBoxBeforeTheRecord) {
 // Each kind of chara, deleted through the base, runs its own destructor and frees what it holds
 // (the sanitizer build reports anything left behind).
 TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
-  auto* human = new CountedChara<Human>("human");
+  auto* human = testworld::NewFighter<CountedChara<Human>>(testworld::FighterArgs{}, "human");
   human->colourA = {1, 2, 3};
   human->effectLists[5] = {7};
+  delete human->baseSphere;
   human->baseSphere = new CountedBox<BaseSphere>("base", human->status);
 
   auto* weapon = new CountedChara<Weapon>("weapon");

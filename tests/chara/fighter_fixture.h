@@ -8,39 +8,35 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "platform/raster.h"
+#include "support/test_world.h"
 
 namespace charatest {
 
-// A fighter with every operation that is not about poses, drawing or motion left empty.
+// A fighter made by the fighter's own constructor, with plain values and four distinct colours,
+// facing toward smaller x.
 class TestFighter : public Human {
  public:
-  TestFighter() {
-    status->boxWidth = 16;
-    status->boxCentre = 16;
-    status->boxDepth = 8;
-    status->boxHeight = 32;
-    status->mainFace = 1;
-    colourA = {10, 20, 30};
-    colourB = {40, 50, 60};
-    colourC = {70, 80, 90};
-    colourD = {100, 110, 120};
+  TestFighter() : TestFighter(Args()) {}
+  explicit TestFighter(const testworld::FighterArgs& f)
+      : Human(f.target, f.pictures.face, f.pictures.faceMask, f.pictures.follower, f.pictures.followerMask,
+              f.pictures.body, f.pictures.bodyMask, f.pictures.faceInfo, f.pictures.followerInfo, f.pictures.bodyInfo,
+              f.pictures.faceTurned[0].dc, f.pictures.faceTurned[0].maskDC, f.pictures.faceTurned[0].info,
+              f.pictures.faceTurned[1].dc, f.pictures.faceTurned[1].maskDC, f.pictures.faceTurned[1].info,
+              f.pictures.faceTurned[2].dc, f.pictures.faceTurned[2].maskDC, f.pictures.faceTurned[2].info,
+              f.pictures.followerTurned[0].dc, f.pictures.followerTurned[0].maskDC, f.pictures.followerTurned[0].info,
+              f.pictures.followerTurned[1].dc, f.pictures.followerTurned[1].maskDC, f.pictures.followerTurned[1].info,
+              f.pictures.followerTurned[2].dc, f.pictures.followerTurned[2].maskDC, f.pictures.followerTurned[2].info,
+              f.name, f.controls, f.playerNo, f.side, f.styleNo, f.graphicIndex, f.mainFace, f.personNo, f.personFlag,
+              f.rewardMoney, f.x, f.y, f.z, f.topographyZ, f.facing, f.stats[0], f.stats[1], f.stats[2], f.stats[3],
+              f.stats[4], f.stats[5], f.stats[6], f.stats[7], f.spirit, f.spiritMax, f.stamina, f.staminaMax,
+              f.learned, f.colours[0], f.colours[1], f.colours[2], f.colours[3], f.hudSlot) {}
+  static testworld::FighterArgs Args() {
+    testworld::FighterArgs a;
+    a.facing = 0;
+    a.x = 0, a.y = 0;
+    a.colours = {{{10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {100, 110, 120}}};
+    return a;
   }
-  void Act() override {}
-  void CheckContact(Status*) override {}
-  void UpdateBodySize() override {}
-  void ApplyPhysics() override {}
-  void Move() override {}
-  void ResetForStage(int, int) override {}
-  void ResetForArea(int, int) override {}
-  void ResetAll() override {}
-  void Tick() override {}
-  void DrawDebugState(OstevranDll::CText2D*) override {}
-  void SetWaterFlow(int, int, int) override {}
-  void DrawBox(gdi::HDC) override {}
-  void DrawGauges(gdi::HDC, int) override {}
-  void DrawGaugesTransparent(gdi::HDC, int) override {}
-  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&, const gdi::HDC&,
-                        const gdi::BITMAP&) override {}
 };
 
 constexpr uint8_t kKey = 253;

@@ -13,10 +13,9 @@ class FighterMotionTest : public testing::Test {
  protected:
   charatest::TestFighter fighter;
   Status& s = *fighter.status;
-  Inputconvert controls;
+  Inputconvert& controls = *fighter.input;  // the fighter's own controls
 
   void SetUp() override {
-    fighter.input = &controls;
     fighter.walkSpeed = 2;
     fighter.jumpSpeed = 8;
     s.friction = 1;

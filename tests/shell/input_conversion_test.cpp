@@ -20,7 +20,7 @@ std::vector<int16_t> Values(const Inputconvert& in) {
 
 // Slot s plays with the keyboard codes 100 + 9s + column (slots 0 to 5) or with joystick s - 6.
 int Code(int slot, int column) { return 100 + 9 * slot + column; }
-constexpr int kUp = 0, kDown = 1, kRight = 3, kStart = 5, kKick = 6, kPunch = 7, kBoth = 8;
+constexpr int kRight = 3, kPunch = 7, kBoth = 8;
 
 std::string ConfigText() {
   std::string text =

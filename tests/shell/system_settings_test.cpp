@@ -26,10 +26,6 @@ void ResetGlobals() {
   g_drawMode = g_dibBackBuffer = g_sound3D = 0;
 }
 
-const char* const kFull =
-    "#SCREENMODESTART#\n,1,\n#SCREENMODEEND#\n#WINDOWSIZESTART#\n,800,600,\n#WINDOWSIZEEND#\n"
-    "#DRAWSTART#\n,1,0,1,\n#DRAWEND#\n#FPSSTART#\n,1,60,\n#FPSEND#\n#3DSOUNDSTART#\n,1,\n#3DSOUNDEND#\n";
-
 // Sections missing from a file are read from its second line, so the expected values of a short file
 // mix its own sections with that line's values.
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

@@ -1,0 +1,90 @@
+// Small rules shared by the collision boxes: membership tests, the game's random draws, sounds played
+// at a chara, checked access to the move lists, the spirit that covers a stamina deficit, defeat
+// rewards and the copying of special moves.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "chara/status.h"
+
+namespace boxrules {
+
+// Effect-sound slots the boxes play.
+enum Slot : int {
+  kHit1 = 2,
+  kHit2 = 3,
+  kHit3 = 4,
+  kWeapon02 = 7,
+  kWeapon03 = 8,
+  kDown0 = 10,
+  kWeapon04 = 11,
+  kWeapon05 = 12,
+  kWeapon07 = 14,
+  kJump = 15,
+  kWeapon08 = 16,
+  kWeapon09 = 17,
+  kWeapon10 = 18,
+  kWater = 21,
+  kHit4 = 27,
+  kUp = 38,
+  kWeapon13 = 40,
+  kHit5 = 44,
+  kHit6 = 56,
+  kSpecial23 = 61,
+  kHit7 = 64,
+  kCatch1 = 66,
+  kHit8 = 67,
+  kLauncher = 68,
+  kHit9 = 70,
+  kWeapon14 = 74,
+  kWeapon15 = 75,
+  kWeapon16 = 77,
+};
+
+inline bool OneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+// A random whole number below n from the game's generator.
+int RandomBelow(int n);
+
+// Plays an effect slot at a chara: at (screenX + boxWidth, y, z), moving with the chara's speeds.
+void PlayAt(int slot, const Status& s);
+
+// Truncation toward zero that saturates at the int32 range (NaN gives 0).
+int32_t Trunc(double v);
+// A 16-bit field's new value, saturated at the int16 range.
+int16_t Clamp16(int64_t v);
+// pow with the base held at 0 or above, so a stat below zero never makes the result undefined.
+double Pow(double base, double exponent);
+
+// Whether the chara's move lists have an entry for the move and it is not mastered yet.
+bool CanMaster(const Status& s, int move);
+// The mastery of a move: both lists 2, the move announced, the "up" sound at the chara.
+void Master(Status& s, int move);
+// Entry k of the special-move counters, or null when the list has no such entry.
+int16_t* Point(Status& s, int k);
+
+// A stamina at or below 0 is bought back with spirit while spirit lasts. Gives the spirit given up.
+int SpiritCover(Status& s);
+// Spirit regained by a chara that absorbs the spirit a hit cost (twice with the luck bit), capped.
+void AbsorbSpirit(Status& s, int given);
+// Experience paid for defeating an enemy: (sum of its ten base attributes + 4) / 10.
+int DefeatReward(const Status& defeated);
+// Every move up to `last` that the defeated chara has mastered and the winner has not becomes the
+// winner's, with `value` in both of its lists.
+void CopyMoves(Status& winner, const Status& defeated, uint8_t value, size_t last);
+// At most half its spirit and a quarter of its stamina left.
+bool InCrisis(const Status& s);
+// Bit 8 of the switches, the luck bit.
+bool Lucky(const Status& s);
+
+// Versus points: +n shown for 32 frames.
+void ScorePoints(Status& s, int n);
+// Lowers the lowest difficulty at which an enemy was beaten to the current one.
+void NoteDefeatDifficulty();
+
+}  // namespace boxrules
