@@ -14,12 +14,14 @@
 #include "chara/pose_table.h"
 #include "chara/status.h"
 #include "fighter_fixture.h"
+#include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
 #include "platform/image_files.h"
 #include "shell/face_graphic.h"
 #include "shell/picture_info.h"
 #include "shell/picture_making.h"
 #include "support/game_run.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -195,8 +197,8 @@ TEST(FighterSheets, FourRecolouredFightersStandWalkAndPunchOnAStage) {
   CopyPicturesAndTables(dir);
   RunFrames(dir, 1, [&](CScreenStage& s) {
     StagePicture stage(dir.path() / "Stages/Stage0-0.bmp");
-    Back background(nullptr, &stage.dc, &stage.mask, &stage.info, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0);
-    background.status->screenX = 0;
+    testworld::TestWorld world(testworld::FlatStage(40, 20));
+    world.background = new Back(nullptr, &stage.dc, &stage.mask, &stage.info, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0);
 
     // Four fighters of the story cast, each with its own colour rows: standing, walking, punching and
     // walking through the stream.
@@ -210,63 +212,66 @@ TEST(FighterSheets, FourRecolouredFightersStandWalkAndPunchOnAStage) {
         {0, 0, 0, 0, 0, 520, 338, 0, 0, 0, 0, 0},  {1, 1, 1, 0, 1, 250, 350, 1, 1, 0, 18, 0},
         {2, 2, 2, 1, 2, 330, 344, 0, 0, 1, 8, 0}, {3, 3, 3, 0, 0, 100, 397, 1, 1, 0, 6, 16},
     };
-    std::vector<std::unique_ptr<charatest::TestFighter>> fighters;
-    for (const Setup& u : setups) {
-      auto f = std::make_unique<charatest::TestFighter>();
-      GiveGamePictures(*f, s);
-      Status& st = *f->status;
-      st.graphicIndex = u.row, st.mainFace = 1, st.fallDrawFlag = 1;
-      auto colour = [](const std::vector<std::vector<uint8_t>>& table, int row) {
-        const auto rgb = tables::ColorAt(table, row);
-        return std::vector<uint8_t>(rgb.begin(), rgb.end());
-      };
-      f->colourA = colour(s.clothesColors, u.clothes), f->colourB = colour(s.skinColors, u.skin);
-      f->colourC = colour(s.lineColors, u.line), f->colourD = colour(s.eyeColors, u.eye);
-      st.x = st.screenX = u.x, st.y = u.y, st.z = 0, st.topographyZ = 0, st.waterDepth = u.water;
-      st.facing = int16_t(u.facing), st.movestate = int16_t(u.movestate), st.attackType = int16_t(u.attackType);
-      st.count = u.count;
-      f->SelectPose();
-      fighters.push_back(std::move(f));
+    testworld::FighterPictures pictures;
+    {
+      charatest::TestFighter probe;
+      GiveGamePictures(probe, s);
+      pictures.face = probe.facePicDC, pictures.faceMask = probe.facePicMaskDC, pictures.faceInfo = probe.facePicInfo;
+      pictures.follower = probe.followerPicDC, pictures.followerMask = probe.followerPicMaskDC;
+      pictures.followerInfo = probe.followerPicInfo;
+      pictures.body = probe.bodyDC, pictures.bodyMask = probe.bodyMaskDC, pictures.bodyInfo = probe.bodyInfo;
+      pictures.faceTurned = probe.facePicTurned, pictures.followerTurned = probe.followerPicTurned;
     }
-
-    charatest::Target frame(640, 480, 0);
-    background.Draw(frame.dc);
-    std::vector<charatest::TestFighter*> order;
-    for (auto& f : fighters) order.push_back(f.get());
-    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->status->y < b->status->y; });
-    for (auto* f : order) f->Draw(frame.dc);
+    tables::ColorTables colours{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
+    std::vector<Human*> fighters;
+    for (size_t k = 0; k < 4; ++k) {
+      const Setup& u = setups[k];
+      testworld::FighterArgs a;
+      a.pictures = pictures;
+      a.graphicIndex = u.row;
+      a.colours = Human::ColoursFromTables(colours, u.clothes, u.skin, u.line, u.eye);
+      a.x = u.x, a.y = u.y, a.facing = int16_t(u.facing), a.hudSlot = int16_t(k);
+      Human* f = world.AddFighter(a);
+      Status& st = *f->status;
+      st.screenX = u.x, st.fallDrawFlag = 1, st.waterDepth = u.water;
+      st.movestate = int16_t(u.movestate), st.attackType = int16_t(u.attackType), st.count = u.count;
+      fighters.push_back(f);
+    }
+    world.MoveAndPose();
+    world.DrawFrame();
     const std::string png = std::string(MORVANTIS_BUILD_DIR) + "/chara_stage.png";
-    EXPECT_TRUE(plat::WritePng(*frame.bitmap, png));
+    EXPECT_TRUE(plat::WritePng(*world.frame->bitmap, png));
 
     // The poses shown: standing, a step, the punch with its arm out, a step.
     EXPECT_EQ(fighters[0]->drawParams[P::bodySourceX], 0);
     EXPECT_EQ(fighters[1]->drawParams[P::bodySourceX], 17);
     EXPECT_EQ(fighters[2]->drawParams[P::bodySourceY], 24);
     EXPECT_EQ(fighters[3]->drawParams[P::bodySourceX], 34);
-    // Each fighter shows its own clothes colour on its body, and no other fighter's.
+    // Each fighter shows its own clothes colour on its body.
     auto clothesOf = [&](const Setup& u) {
       const auto c = tables::ColorAt(s.clothesColors, u.clothes);
       return uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2];
     };
-    std::set<uint32_t> colours;
+    auto shown = [&](int x, int y) { return world.frame->bitmap->PixelValue(x, y) & 0xFFFFFF; };
+    std::set<uint32_t> distinct;
     for (size_t k = 0; k < 4; ++k) {
       const Human& f = *fighters[k];
       const uint32_t own = clothesOf(setups[k]);
-      colours.insert(own);
+      distinct.insert(own);
       int ownPixels = 0;
       for (int y = f.partY[2]; y < f.partY[2] + 2 * f.drawParams[P::bodyHeight]; ++y)
         for (int x = f.partX[2]; x < f.partX[2] + 2 * f.drawParams[P::bodyWidth]; ++x)
-          if (x >= 0 && y >= 0 && x < 640 && y < 480) ownPixels += frame.At(x, y) == own;
+          if (x >= 0 && y >= 0 && x < 640 && y < 480) ownPixels += shown(x, y) == own;
       EXPECT_GT(ownPixels, 60) << "fighter " << k;
     }
-    EXPECT_EQ(colours.size(), 4u);
+    EXPECT_EQ(distinct.size(), 4u);
     // The fighter in the stream loses the rows below the surface, 16 above its feet.
     const Human& wading = *fighters[3];
     EXPECT_EQ(wading.clipC, 16 + 2 * wading.drawParams[P::bodyOffsetY]);  // the step lifts the body 1
     const int surface = int(setups[3].y) - 16;
     for (int y = surface; y < int(setups[3].y); ++y)
       for (int x = wading.partX[2]; x < wading.partX[2] + 2 * wading.drawParams[P::bodyWidth]; ++x)
-        EXPECT_NE(frame.At(x, y), clothesOf(setups[3])) << x << "," << y;
+        EXPECT_NE(shown(x, y), clothesOf(setups[3])) << x << "," << y;
   });
 }
 
