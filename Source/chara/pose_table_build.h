@@ -163,7 +163,11 @@ namespace fit {
 constexpr double Sqrt(double v) {
   if (v <= 0) return 0;
   double r = v > 1 ? v : 1;
-  for (int i = 0; i < 40; ++i) r = 0.5 * (r + v / r);
+  for (int i = 0; i < 40; ++i) {
+    const double next = 0.5 * (r + v / r);
+    if (next >= r) break;  // Newton's steps fall until they settle
+    r = next;
+  }
   return r;
 }
 constexpr int Floor(double v) {
@@ -228,8 +232,9 @@ constexpr Figure Translated(Figure f, int dx, int dy) {
   return f;
 }
 
-// Shrinks or grows a cell to its figure without moving the figure on the screen: the given size and
-// offsets are the frame in which the joints are written.
+// Shrinks or grows a cell to its figure. Across, the figure keeps its place: the given width and x offset
+// are the frame in which the joints are written. Down, the cell ends at the figure's lowest pixel, which
+// stands on the feet line moved by the given y offset (the feet, or the hands of a handstand, touch it).
 constexpr void FitCell(Piece& body, Figure& figure, bool right) {
   if (figure.art != Art::Body && figure.art != Art::Whole) return;
   if (body.dx == kFromHip) body.dx = int16_t(8 - body.w + (right ? body.w - 1 - figure.hip.x : figure.hip.x));
@@ -238,7 +243,6 @@ constexpr void FitCell(Piece& body, Figure& figure, bool right) {
   // Left edge on the screen (facing 0): 16 - w - dx; a turned-around cell keeps its right edge instead.
   const int left = right ? (body.w - 1 - box.maxX) : box.minX;
   body.dx = int16_t(body.w + body.dx - left - w);
-  body.dy = int16_t(body.dy + (box.maxY + 1 - body.h));
   body.w = int16_t(w), body.h = int16_t(h);
   figure = Translated(figure, -box.minX, -box.minY);
 }
@@ -283,11 +287,13 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
   for (size_t i = 0; i < N; ++i) {
     const Draft& d = drafts[i];
     PoseEntry& e = table.poses[i];
-    for (const PoseEntry& other : table.poses) {
-      if (other.number == d.sameAs) e.body = other.body;
-      if (other.number == d.mirrorOf) {
-        e.body.w = other.body.w, e.body.h = other.body.h, e.body.sy = other.body.sy;
-        e.figure = Borrowed(other.figure);
+    if (d.sameAs != -1000 || d.mirrorOf != -1000) {
+      for (const PoseEntry& other : table.poses) {
+        if (other.number == d.sameAs) e.body = other.body;
+        if (other.number == d.mirrorOf) {
+          e.body.w = other.body.w, e.body.h = other.body.h, e.body.sy = other.body.sy;
+          e.figure = Borrowed(other.figure);
+        }
       }
     }
     const Figure& f = e.figure;
