@@ -72,13 +72,22 @@ constexpr Row kRow114 = Plain(114, Mod(4, {222, 223, 223, 222}));
 constexpr Row kRow115 = Plain(115, R({{25, 4}, {19, 6}, {17, 4}, {13, 6}, {9, 5}, {1, 103}}));
 constexpr Row kRow127 = Plain(127, R({{5, 10}, {kMin, 109}}));
 constexpr Row kRow130 = Plain(130, R({{5, 175}, {1, 176}, {kMin, 177}}));
-constexpr Row kRow136 = If2(136, Cond::ChargeIdle, Any(119), Cond::ChargeKept, Any(20),
-                            R({{21, 120}, {19, 121}, {17, 122}, {kMin, 6}}));
+constexpr Row kRow136 =
+    If2(136, Cond::ChargeIdle, Any(119), Cond::ChargeKept, Any(20), R({{21, 120}, {19, 121}, {17, 122}, {kMin, 6}}));
 constexpr Row kRow139 = If(139, Cond::ChargeIdle, Any(20), R({{21, 145}, {19, 146}, {17, 147}, {kMin, 148}}));
 constexpr Row kRow151 = Plain(151, R({{7, 131}, {1, 132}}));
 constexpr Row kRow154 = Plain(154, R({{18, 134}, {4, 135}, {1, 0}}));
-constexpr Row kRow160 = Plain(160, R({{55, 0}, {52, 188}, {49, 189}, {46, 158}, {43, 0}, {40, 188}, {37, 189}, {34, 158},
-                                     {31, 209}, {25, 208}, {1, 210}}));
+constexpr Row kRow160 = Plain(160, R({{55, 0},
+                                      {52, 188},
+                                      {49, 189},
+                                      {46, 158},
+                                      {43, 0},
+                                      {40, 188},
+                                      {37, 189},
+                                      {34, 158},
+                                      {31, 209},
+                                      {25, 208},
+                                      {1, 210}}));
 constexpr Row kRow171 = If(171, Cond::CleanHit, R({{17, 220}, {kMin, 36}}), R({{1, 221}, {kMin, 220}}));
 
 constexpr Row kFree[] = {
@@ -182,8 +191,24 @@ constexpr Row kShared[] = {
     Plain(206, kSuplex),
     Plain(251, R({{42, 35}, {32, 218}, {22, 37}, {11, 34}, {1, 36}})),
     Plain(255, R({{21, 205}, {17, 206}, {1, 207}})),
-    Plain(-257, R({{89, 268}, {85, 269}, {81, 270}, {77, 271}, {73, 270}, {65, 269}, {57, 268}, {53, 269}, {49, 270},
-                   {45, 271}, {41, 270}, {33, 269}, {25, 268}, {21, 269}, {17, 270}, {13, 271}, {9, 270}, {1, 269}})),
+    Plain(-257, R({{89, 268},
+                   {85, 269},
+                   {81, 270},
+                   {77, 271},
+                   {73, 270},
+                   {65, 269},
+                   {57, 268},
+                   {53, 269},
+                   {49, 270},
+                   {45, 271},
+                   {41, 270},
+                   {33, 269},
+                   {25, 268},
+                   {21, 269},
+                   {17, 270},
+                   {13, 271},
+                   {9, 270},
+                   {1, 269}})),
 };
 
 // Carrying rows with a weapon in hand.
@@ -243,7 +268,8 @@ constexpr Row kWeapon[] = {
 };
 
 // Carrying rows without a weapon (throwing).
-constexpr Row kRow133 = Plain(133, R({{15, 25}, {13, 163}, {11, 164}, {9, 165}, {7, 25}, {5, 163}, {3, 164}, {1, 165}}));
+constexpr Row kRow133 =
+    Plain(133, R({{15, 25}, {13, 163}, {11, 164}, {9, 165}, {7, 25}, {5, 163}, {3, 164}, {1, 165}}));
 constexpr Row kRow144 = Plain(144, Any(0));
 constexpr Row kThrowing[] = {
     Plain(5, R({{17, 26}, {1, 27}})),
@@ -282,7 +308,8 @@ constexpr Row kThrowing[] = {
     kRow144,
     Same(-144, kRow144),
     If2(145, Cond::RisingInAir, Any(137), Cond::TakeType53, Any(138), Any(139)),
-    If(153, Cond::CleanHit, Any(10), Mod(16, {227, 229, 229, 229, 229, 227, 227, 227, 227, 228, 228, 228, 228, 227, 227, 227})),
+    If(153, Cond::CleanHit, Any(10),
+       Mod(16, {227, 229, 229, 229, 229, 227, 227, 227, 227, 228, 228, 228, 228, 227, 227, 227})),
     Plain(158, kThrow),
     Plain(169, R({{68, 231}, {63, 232}, {58, 233}, {53, 234}, {48, 231}, {43, 232}, {38, 233}, {33, 234}, {1, 235}})),
     Plain(176, kSneak),
@@ -310,17 +337,28 @@ constexpr Row kTake6[] = {
 bool Holds(Cond c, const Human& h) {
   const Status& s = *h.status;
   switch (c) {
-    case Cond::None: return false;
-    case Cond::AttackLanded: return s.attackLanded != 0;
-    case Cond::CleanHit: return s.cleanHit != 0;
-    case Cond::ChargeIdle: return s.specialActive == 0 && s.preserveCount == 0;
-    case Cond::ChargeKept: return s.specialActive == 0 && s.preserveCount > 0;
-    case Cond::NoAttackBox: return h.hitSpheres.empty();
-    case Cond::ItemEffect16: return s.itemEffect16() != 0;
-    case Cond::HeavyWeapon: return s.itemEffect39() != 0 && s.heldKind == 12;
-    case Cond::Rising: return s.moveZ > 0;
-    case Cond::RisingInAir: return s.count > 0 && s.z - s.topographyZ > 0;
-    case Cond::TakeType53: return s.takeType == 53;
+    case Cond::None:
+      return false;
+    case Cond::AttackLanded:
+      return s.attackLanded != 0;
+    case Cond::CleanHit:
+      return s.cleanHit != 0;
+    case Cond::ChargeIdle:
+      return s.specialActive == 0 && s.preserveCount == 0;
+    case Cond::ChargeKept:
+      return s.specialActive == 0 && s.preserveCount > 0;
+    case Cond::NoAttackBox:
+      return h.hitSpheres.empty();
+    case Cond::ItemEffect16:
+      return s.itemEffect16() != 0;
+    case Cond::HeavyWeapon:
+      return s.itemEffect39() != 0 && s.heldKind == 12;
+    case Cond::Rising:
+      return s.moveZ > 0;
+    case Cond::RisingInAir:
+      return s.count > 0 && s.z - s.topographyZ > 0;
+    case Cond::TakeType53:
+      return s.takeType == 53;
   }
   return false;
 }
@@ -356,12 +394,18 @@ int PoseAt(const Timeline& t, int32_t count) {
 
 std::span<const Row> Rows(Group group) {
   switch (group) {
-    case Group::Free: return kFree;
-    case Group::CarryShared: return kShared;
-    case Group::CarryWeapon: return kWeapon;
-    case Group::CarryThrow: return kThrowing;
-    case Group::Take12: return kTake12;
-    case Group::Take6: return kTake6;
+    case Group::Free:
+      return kFree;
+    case Group::CarryShared:
+      return kShared;
+    case Group::CarryWeapon:
+      return kWeapon;
+    case Group::CarryThrow:
+      return kThrowing;
+    case Group::Take12:
+      return kTake12;
+    case Group::Take6:
+      return kTake6;
   }
   return {};
 }
@@ -376,7 +420,8 @@ bool ApplyFreeRow(Human& fighter) { return ApplyRow(fighter, kFree); }
 
 bool ApplyCarryingRow(Human& fighter) {
   if (ApplyRow(fighter, kShared)) return true;
-  return ApplyRow(fighter, fighter.status->heldKind > 10 ? std::span<const Row>(kWeapon) : std::span<const Row>(kThrowing));
+  return ApplyRow(fighter,
+                  fighter.status->heldKind > 10 ? std::span<const Row>(kWeapon) : std::span<const Row>(kThrowing));
 }
 
 bool ApplyGroupRow(Human& fighter, Group group) { return ApplyRow(fighter, Rows(group)); }

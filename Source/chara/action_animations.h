@@ -38,15 +38,15 @@ struct Timeline {
 // The states a row may tell apart.
 enum class Cond : uint8_t {
   None,
-  AttackLanded,   // attackLanded set
-  CleanHit,       // cleanHit set
-  ChargeIdle,     // specialActive clear and preserveCount 0
-  ChargeKept,     // specialActive clear and preserveCount above 0
-  NoAttackBox,    // the fighter has no attack box
+  AttackLanded,  // attackLanded set
+  CleanHit,      // cleanHit set
+  ChargeIdle,    // specialActive clear and preserveCount 0
+  ChargeKept,    // specialActive clear and preserveCount above 0
+  NoAttackBox,   // the fighter has no attack box
   ItemEffect16,
-  HeavyWeapon,    // itemEffect39 set and heldKind 12
-  Rising,         // moveZ above 0
-  RisingInAir,    // count above 0 and above the ground
+  HeavyWeapon,  // itemEffect39 set and heldKind 12
+  Rising,       // moveZ above 0
+  RisingInAir,  // count above 0 and above the ground
   TakeType53,
 };
 

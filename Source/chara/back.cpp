@@ -120,8 +120,10 @@ void Back::ApplyPhysics() {
 
 void Back::Tick() {
   Status& s = *status;
-  if (s.count > 0) --s.count;
-  else if (s.count < 0) ++s.count;
+  if (s.count > 0)
+    --s.count;
+  else if (s.count < 0)
+    ++s.count;
 }
 
 void Back::SetWaterFlow(int speed, int phase, int) {
@@ -138,16 +140,26 @@ void Back::SelectPose() {
   // the sheet's left edge shows its rest frame there instead of reading outside the sheet.
   const int32_t before = base >= w ? base - w : base;
   int32_t& x = drawParams[DrawParam::bodySourceX];
-  if (c >= 49) x = base + w;
-  else if (c >= 43) x = before;
-  else if (c >= 37) x = base + 2 * w;
-  else if (c >= 31) x = base + 3 * w;
-  else if (c >= 25) x = base + 4 * w;
-  else if (c >= 19) x = base + 3 * w;
-  else if (c >= 13) x = base + 2 * w;
-  else if (c >= 7) x = before;
-  else if (c >= 1) x = base + w;
-  else x = base;
+  if (c >= 49)
+    x = base + w;
+  else if (c >= 43)
+    x = before;
+  else if (c >= 37)
+    x = base + 2 * w;
+  else if (c >= 31)
+    x = base + 3 * w;
+  else if (c >= 25)
+    x = base + 4 * w;
+  else if (c >= 19)
+    x = base + 3 * w;
+  else if (c >= 13)
+    x = base + 2 * w;
+  else if (c >= 7)
+    x = before;
+  else if (c >= 1)
+    x = base + w;
+  else
+    x = base;
   // The open trap is drawn lower in this frame (the stage play rewrites the offset every frame).
   if (c > 12 && c <= 42) drawParams[DrawParam::bodyOffsetY] += 32;
 }

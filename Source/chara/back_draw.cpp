@@ -27,13 +27,26 @@ int Frame192(int c) { return c <= 63 ? 0 : c <= 95 ? 1 : c <= 159 ? 2 : 1; }
 // The background layer kinds -1 to -6 and the frame they show this draw (0 for -1).
 static bool BackgroundFrame(Back& b, int& frame) {
   switch (b.status->layerKind) {
-    case -1: frame = 0; return true;
-    case -2: frame = Cycle(b.animCount, 71) / 24; return true;
-    case -3: frame = b.waterFrame = WaterFrame(b.status->flowSpeed, b.waterPhase); return true;
-    case -4: frame = Frame192(Cycle(b.animCount, 191)); return true;
-    case -5: frame = Cycle(b.animCount, 23) / 8; return true;
-    case -6: frame = Cycle(b.animCount, 11) / 4; return true;
-    default: return false;
+    case -1:
+      frame = 0;
+      return true;
+    case -2:
+      frame = Cycle(b.animCount, 71) / 24;
+      return true;
+    case -3:
+      frame = b.waterFrame = WaterFrame(b.status->flowSpeed, b.waterPhase);
+      return true;
+    case -4:
+      frame = Frame192(Cycle(b.animCount, 191));
+      return true;
+    case -5:
+      frame = Cycle(b.animCount, 23) / 8;
+      return true;
+    case -6:
+      frame = Cycle(b.animCount, 11) / 4;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -44,18 +57,31 @@ static void DrawSprite(Back& b, gdi::HDC target) {
   int frame = 0;
   double v = s.screenX;
   switch (kind) {
-    case 0: case 1: break;
-    case 2: v = s.screenX * 0.125; break;
-    case 4: case 5: frame = WaterFrame(s.flowSpeed, b.waterPhase); break;
-    case 6: case 7: frame = Frame192(Cycle(b.animCount, 191)); break;
-    default: return;  // kind 3 and any other: nothing
+    case 0:
+    case 1:
+      break;
+    case 2:
+      v = s.screenX * 0.125;
+      break;
+    case 4:
+    case 5:
+      frame = WaterFrame(s.flowSpeed, b.waterPhase);
+      break;
+    case 6:
+    case 7:
+      frame = Frame192(Cycle(b.animCount, 191));
+      break;
+    default:
+      return;  // kind 3 and any other: nothing
   }
   b.drawX = int32_t(v);
   const int32_t w = 2 * b.cellWidth, h = 2 * b.cellHeight;
   const int32_t sx = 2 * b.cellX + frame * 2 * b.cellWidth, sy = 2 * b.cellY;
   const int32_t y = int32_t(s.y - s.z - 2.0 * b.cellHeight - 2);
-  if (v >= 0) sprite::DrawMasked(target, b.drawX, y, w, h, b.sheetDC, b.sheetMaskDC, sx, sy);
-  else if (v + w > 0) sprite::DrawMasked(target, 0, y, w + b.drawX, h, b.sheetDC, b.sheetMaskDC, sx - b.drawX, sy);
+  if (v >= 0)
+    sprite::DrawMasked(target, b.drawX, y, w, h, b.sheetDC, b.sheetMaskDC, sx, sy);
+  else if (v + w > 0)
+    sprite::DrawMasked(target, 0, y, w + b.drawX, h, b.sheetDC, b.sheetMaskDC, sx - b.drawX, sy);
 }
 
 void Back::Draw(gdi::HDC target) {
@@ -98,8 +124,10 @@ void Back::Draw(gdi::HDC target) {
     const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, top, width, h, sx, sy);
     if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
   };
-  if (s.screenX < 0) copy(0, w + drawX, -drawX);
-  else copy(drawX, w, 0);
+  if (s.screenX < 0)
+    copy(0, w + drawX, -drawX);
+  else
+    copy(drawX, w, 0);
 }
 
 void Back::DrawBand(gdi::HDC target) {

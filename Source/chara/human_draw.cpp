@@ -64,12 +64,12 @@ void Human::Draw(gdi::HDC target) {
     }
   }
 
-  const PieceValues A = Piece(drawParams, P::headWidth, P::headHeight, P::headSourceX, P::headSourceY, P::headOffsetX,
-                              P::headOffsetY);
+  const PieceValues A =
+      Piece(drawParams, P::headWidth, P::headHeight, P::headSourceX, P::headSourceY, P::headOffsetX, P::headOffsetY);
   const PieceValues B = Piece(drawParams, P::headExtraWidth, P::headExtraHeight, P::headExtraSourceX,
                               P::headExtraSourceY, P::headExtraOffsetX, P::headExtraOffsetY);
-  const PieceValues C = Piece(drawParams, P::bodyWidth, P::bodyHeight, P::bodySourceX, P::bodySourceY, P::bodyOffsetX,
-                              P::bodyOffsetY);
+  const PieceValues C =
+      Piece(drawParams, P::bodyWidth, P::bodyHeight, P::bodySourceX, P::bodySourceY, P::bodyOffsetX, P::bodyOffsetY);
   const PieceValues D = Piece(drawParams, P::bodyExtraWidth, P::bodyExtraHeight, P::bodyExtraSourceX,
                               P::bodyExtraSourceY, P::bodyExtraOffsetX, P::bodyExtraOffsetY);
 
@@ -137,12 +137,12 @@ void Human::Draw(gdi::HDC target) {
                   s.facing == 0 ? band + 2 * sy : 2 * FH - band - 2 * sy - 2 * w, FW / 2 - 2 * sx - 2 * h);
         break;
       case 2:
-        drawPiece(0, A, clipA, turned[1].dc, turned[1].maskDC, s.facing == 0 ? FW / 2 - 2 * sx - 2 * w : FW / 2 + 2 * sx,
-                  FH - band - 2 * sy - 2 * h);
+        drawPiece(0, A, clipA, turned[1].dc, turned[1].maskDC,
+                  s.facing == 0 ? FW / 2 - 2 * sx - 2 * w : FW / 2 + 2 * sx, FH - band - 2 * sy - 2 * h);
         break;
       case 3:
-        drawPiece(0, A, clipA, turned[2].dc, turned[2].maskDC, s.facing == 0 ? FH - band - 2 * sy - 2 * w : FH + band + 2 * sy,
-                  2 * sx);
+        drawPiece(0, A, clipA, turned[2].dc, turned[2].maskDC,
+                  s.facing == 0 ? FH - band - 2 * sy - 2 * w : FH + band + 2 * sy, 2 * sx);
         break;
       default:
         break;  // no head

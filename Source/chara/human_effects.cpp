@@ -33,7 +33,8 @@ class Lists {
   }
   void AddAt(int dx, int dy, int sx, int sy, int w, int h) {
     auto& l = h_.effectLists;
-    l[0].push_back(dx), l[1].push_back(dy), l[2].push_back(sx), l[3].push_back(sy), l[4].push_back(w), l[5].push_back(h);
+    l[0].push_back(dx), l[1].push_back(dy), l[2].push_back(sx), l[3].push_back(sy), l[4].push_back(w),
+        l[5].push_back(h);
   }
   // The sparkle kinds carry their own cull pair.
   void Small(int dx, int dy) { Add(dx, dy, fx::kSmallSparkle, kSmallCull); }
@@ -156,9 +157,12 @@ void AddSpecialEffects(Lists& l, const Status& s) {
     return;
   }
   if (a == 165) {
-    if (In(c, 11, 12)) l.Add(22, 44, fx::kBlastLarge, kNoCull);
-    else if (In(c, 9, 10)) l.Add(10, 36, fx::kBlastMedium, kNoCull);
-    else if (In(c, 7, 8)) l.Add(-1, 23, fx::kBlastSmall, kNoCull);
+    if (In(c, 11, 12))
+      l.Add(22, 44, fx::kBlastLarge, kNoCull);
+    else if (In(c, 9, 10))
+      l.Add(10, 36, fx::kBlastMedium, kNoCull);
+    else if (In(c, 7, 8))
+      l.Add(-1, 23, fx::kBlastSmall, kNoCull);
   }
 }
 
@@ -212,8 +216,8 @@ void DrawTravellingBoxes(Human& h, gdi::HDC target) {
       const bool ahead = box->boxFacing == 0;
       const int32_t x = int32_t(rsx + (ahead ? box->frontX : box->backX) - s.x);
       const int32_t y = int32_t(box->posY - box->posZ - 2.0 * p.h);
-      sprite::DrawMasked(target, x, y, 2 * p.w, 2 * p.h, h.bodyDC, h.bodyMaskDC, ahead ? 2 * p.sx : W - 2 * p.sx - 2 * p.w,
-                         2 * p.sy);
+      sprite::DrawMasked(target, x, y, 2 * p.w, 2 * p.h, h.bodyDC, h.bodyMaskDC,
+                         ahead ? 2 * p.sx : W - 2 * p.sx - 2 * p.w, 2 * p.sy);
     }
     l.Clear();
   }
@@ -281,7 +285,8 @@ void DrawSplash(Human& h, gdi::HDC target) {
   // The splash ignores the facing: every entry at its own place, from its own half of the sheet.
   auto& lists = h.effectLists;
   for (size_t i = 0; i < lists[0].size(); ++i) {
-    const int32_t dx = lists[0][i], dy = lists[1][i], sx = lists[2][i], sy = lists[3][i], w = lists[4][i], hh = lists[5][i];
+    const int32_t dx = lists[0][i], dy = lists[1][i], sx = lists[2][i], sy = lists[3][i], w = lists[4][i],
+                  hh = lists[5][i];
     sprite::DrawMasked(target, int32_t(rsx + 2.0 * dx), int32_t(surface - 2.0 * dy), 2 * w, 2 * hh, h.bodyDC,
                        h.bodyMaskDC, 2 * sx, 2 * sy);
   }

@@ -17,10 +17,24 @@ bool SameSide(const Status& s) { return s.facing == s.knockSide; }
 int ReactionPose(const Status& s) {
   const int c = s.count;
   switch (s.hitType) {
-    case 1: case 4: case 77:
+    case 1:
+    case 4:
+    case 77:
       return SameSide(s) ? 30 : 32;
-    case 2: case 22: case 23: case 24: case 35: case 36: case 37: case 38: case 43: case 48: case 57: case 61:
-    case 68: case 69:
+    case 2:
+    case 22:
+    case 23:
+    case 24:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 43:
+    case 48:
+    case 57:
+    case 61:
+    case 68:
+    case 69:
       return SameSide(s) ? 31 : 33;
     case 3:
       return 43;
@@ -32,9 +46,13 @@ int ReactionPose(const Status& s) {
       if (s.holdType == 168) return 32;
       if (s.objectFrame == 0) return c >= 5 && c <= 8 ? 41 : c >= 1 && c <= 4 ? 42 : 40;
       return s.objectFrame == 1 ? 65 : kNone;
-    case 13: case 34: case 71:
+    case 13:
+    case 34:
+    case 71:
       return 31;
-    case 14: case 76: case 84:
+    case 14:
+    case 76:
+    case 84:
       return 40;
     case 25:
       return c >= 25 ? -1 : c >= 17 ? 40 : c >= 9 ? -1 : 40;
@@ -44,7 +62,8 @@ int ReactionPose(const Status& s) {
       return c >= 13 ? 36 : c >= 9 ? 34 : c >= 5 ? 37 : 35;
     case 29:
       return c >= 13 ? 35 : c >= 9 ? 37 : c >= 5 ? 34 : 36;
-    case 30: case 31:
+    case 30:
+    case 31:
       return c >= 13 || (c >= 5 && c <= 8) ? 65 : 40;
     case 32:
       if (c >= 61) return 70;
@@ -80,7 +99,8 @@ int ReactionPose(const Status& s) {
     }
     case 63:
       return SameSide(s) ? 33 : 31;
-    case 64: case 65:
+    case 64:
+    case 65:
       return c <= 4 ? 283 : 282;
     case 70:
       if (c <= 0) return kNone;
@@ -106,30 +126,64 @@ int ReactionPose(const Status& s) {
 // The pose of a fighter held by another (reaction 12), by the hold type.
 int HeldPose(const Status& s) {
   switch (s.holdType) {
-    case 59: case 60: case 143: return 30;
-    case 61: return 115;
-    case 73: return 166;
-    case 75: return 167;
-    case 76: return 168;
-    case 83: case 137: return 42;
-    case 91: return 31;
-    case 94: return 40;
-    case 95: return 65;
-    case 96: case 97: return 230;
-    case 99: return 36;
-    case 100: return 34;
-    case 101: return 37;
-    case 102: return 35;
-    case 104: return 239;
-    case 105: case 106: return 240;
-    case 107: case 108: return 241;
-    case 136: case 170: case 171: return 235;
-    case 142: return 43;
-    case 144: case 145: return 272;
-    case 146: case 147: return 273;
-    case 148: return 41;
-    case 172: return 236;
-    default: return s.objectFrame == 0 ? 40 : s.objectFrame == 1 ? 65 : kNone;
+    case 59:
+    case 60:
+    case 143:
+      return 30;
+    case 61:
+      return 115;
+    case 73:
+      return 166;
+    case 75:
+      return 167;
+    case 76:
+      return 168;
+    case 83:
+    case 137:
+      return 42;
+    case 91:
+      return 31;
+    case 94:
+      return 40;
+    case 95:
+      return 65;
+    case 96:
+    case 97:
+      return 230;
+    case 99:
+      return 36;
+    case 100:
+      return 34;
+    case 101:
+      return 37;
+    case 102:
+      return 35;
+    case 104:
+      return 239;
+    case 105:
+    case 106:
+      return 240;
+    case 107:
+    case 108:
+      return 241;
+    case 136:
+    case 170:
+    case 171:
+      return 235;
+    case 142:
+      return 43;
+    case 144:
+    case 145:
+      return 272;
+    case 146:
+    case 147:
+      return 273;
+    case 148:
+      return 41;
+    case 172:
+      return 236;
+    default:
+      return s.objectFrame == 0 ? 40 : s.objectFrame == 1 ? 65 : kNone;
   }
 }
 
@@ -138,14 +192,22 @@ enum Set { kPlain, kCarry, kTake6, kTake12, kCart31, kCart32, kLarge33, kNoSet }
 
 Set CarryingSet(const Status& s) {
   switch (s.takeType) {
-    case 2: return kCarry;  // heldKind 1..10 here
-    case 36: return s.heldKind <= 10 ? kCarry : kNoSet;
-    case 6: return kTake6;
-    case 12: return kTake12;
-    case 31: return s.heldKind > 1 ? kCart31 : kNoSet;
-    case 32: return s.heldKind > 1 ? kCart32 : kNoSet;
-    case 33: return s.heldKind >= 2 ? kLarge33 : kNoSet;
-    default: return kNoSet;
+    case 2:
+      return kCarry;  // heldKind 1..10 here
+    case 36:
+      return s.heldKind <= 10 ? kCarry : kNoSet;
+    case 6:
+      return kTake6;
+    case 12:
+      return kTake12;
+    case 31:
+      return s.heldKind > 1 ? kCart31 : kNoSet;
+    case 32:
+      return s.heldKind > 1 ? kCart32 : kNoSet;
+    case 33:
+      return s.heldKind >= 2 ? kLarge33 : kNoSet;
+    default:
+      return kNoSet;
   }
 }
 
@@ -174,12 +236,15 @@ int MovementPose(const Status& s, Set set) {
     case 2:
       if (noAttack) return s.runTimer == 0 ? (c > 4 ? m.run : m.runEnd) : m.coast;
       break;
-    case 3: case 4:
+    case 3:
+    case 4:
       if (noAttack) return m.jump;
       break;
     case 0:
       return set == kPlain && s.takeType == 72 ? 155 : m.stand;
-    case 1: case 7: case 8:
+    case 1:
+    case 7:
+    case 8:
       return c >= 13 && c <= 18 ? m.walk[0] : c >= 7 && c <= 12 ? m.walk[1] : c >= 1 && c <= 6 ? m.walk[2] : m.walk[3];
     default:
       break;
@@ -196,8 +261,10 @@ void Human::SelectPose() {
   };
 
   // 1. Scene states; a later pose of this frame replaces this one.
-  if (s.movestate == 9) SetPose(s.count <= 8 ? 83 : 0);
-  else if (s.movestate == 10) SetPose(0);
+  if (s.movestate == 9)
+    SetPose(s.count <= 8 ? 83 : 0);
+  else if (s.movestate == 10)
+    SetPose(0);
 
   // 2. Hit reactions.
   if (s.hitType != 0) {
@@ -230,9 +297,12 @@ void Human::SelectPose() {
   // 3. Carrying or holding: the carrying rows, never the basic attacks.
   if (s.takeType != 0) {
     const int t = s.takeType;
-    if ((t >= 1 && t <= 5) || t == 10 || t == 11 || (t > 19 && t != 83)) shown = animations::ApplyCarryingRow(*this);
-    else if (t == 12) shown = animations::ApplyGroupRow(*this, animations::Group::Take12);
-    else if ((t >= 6 && t <= 9) || t == 83) shown = animations::ApplyGroupRow(*this, animations::Group::Take6);
+    if ((t >= 1 && t <= 5) || t == 10 || t == 11 || (t > 19 && t != 83))
+      shown = animations::ApplyCarryingRow(*this);
+    else if (t == 12)
+      shown = animations::ApplyGroupRow(*this, animations::Group::Take12);
+    else if ((t >= 6 && t <= 9) || t == 83)
+      shown = animations::ApplyGroupRow(*this, animations::Group::Take6);
   } else {
     // 4. The basic attacks.
     const int c = s.count;
@@ -250,7 +320,8 @@ void Human::SelectPose() {
         if (c > 0) SetPose(c >= 13 ? 12 : 15);
         return;
       // 5. Single-pose actions, then the free rows.
-      case 10: case 11:
+      case 10:
+      case 11:
         SetPose(20);
         return;
       case 17:

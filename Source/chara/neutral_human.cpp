@@ -28,9 +28,12 @@ NeutralHuman::NeutralHuman(gdi::HDC target, const gdi::HDC* facePic, const gdi::
   copy(extra, extraDC), copy(extraMask, extraMaskDC);
   copy(body, bodyDC), copy(bodyMask, bodyMaskDC);
   copy(facePicInfo, this->facePicInfo), copy(extraInfo, this->extraInfo), copy(bodyInfo, this->bodyInfo);
-  copy(turned0, facePicTurned[0].dc), copy(turnedMask0, facePicTurned[0].maskDC), copy(turnedInfo0, facePicTurned[0].info);
-  copy(turned1, facePicTurned[1].dc), copy(turnedMask1, facePicTurned[1].maskDC), copy(turnedInfo1, facePicTurned[1].info);
-  copy(turned2, facePicTurned[2].dc), copy(turnedMask2, facePicTurned[2].maskDC), copy(turnedInfo2, facePicTurned[2].info);
+  copy(turned0, facePicTurned[0].dc), copy(turnedMask0, facePicTurned[0].maskDC),
+      copy(turnedInfo0, facePicTurned[0].info);
+  copy(turned1, facePicTurned[1].dc), copy(turnedMask1, facePicTurned[1].maskDC),
+      copy(turnedInfo1, facePicTurned[1].info);
+  copy(turned2, facePicTurned[2].dc), copy(turnedMask2, facePicTurned[2].maskDC),
+      copy(turnedInfo2, facePicTurned[2].info);
   s.name = name;
   s.graphicIndex = graphicIndex;
   s.rowNo = rowNo;
@@ -73,11 +76,20 @@ void NeutralHuman::Act() {
   Status& s = *status;
   int cycle = 0;
   switch (s.movestate) {
-    case 1: cycle = 32; break;
-    case 2: cycle = 18; break;
-    case 9: cycle = 14; break;
-    case 11: cycle = 136; break;
-    default: return;
+    case 1:
+      cycle = 32;
+      break;
+    case 2:
+      cycle = 18;
+      break;
+    case 9:
+      cycle = 14;
+      break;
+    case 11:
+      cycle = 136;
+      break;
+    default:
+      return;
   }
   if (s.count <= 0) s.count = cycle;
 }
@@ -91,8 +103,10 @@ void NeutralHuman::ApplyPhysics() {
 
 void NeutralHuman::Tick() {
   Status& s = *status;
-  if (s.count > 0) --s.count;
-  else if (s.count < 0) ++s.count;
+  if (s.count > 0)
+    --s.count;
+  else if (s.count < 0)
+    ++s.count;
 }
 
 void NeutralHuman::SetWaterFlow(int speed, int, int) { status->flowSpeed = int16_t(speed); }
@@ -102,20 +116,38 @@ void NeutralHuman::SelectPose() {
   if (s.rowNo != 0 && s.rowNo != 1) return;
   const int c = s.count;
   switch (s.movestate) {
-    case -1: SetPose(5); break;
-    case 0: case 10: SetPose(0); break;
-    case 1: SetPose(c > 24 ? 0 : c >= 17 ? 3 : c >= 9 ? 0 : 4); break;
-    case 2: SetPose(c > 14 ? 0 : c >= 11 ? 3 : c >= 7 ? 0 : 4); break;
-    case 9: SetPose(c > 8 ? 0 : 1); break;
-    case 11: SetPose(c > 8 ? 0 : 2); break;
-    case 12: SetPose(6); break;
-    case 13: SetPose(7); break;
+    case -1:
+      SetPose(5);
+      break;
+    case 0:
+    case 10:
+      SetPose(0);
+      break;
+    case 1:
+      SetPose(c > 24 ? 0 : c >= 17 ? 3 : c >= 9 ? 0 : 4);
+      break;
+    case 2:
+      SetPose(c > 14 ? 0 : c >= 11 ? 3 : c >= 7 ? 0 : 4);
+      break;
+    case 9:
+      SetPose(c > 8 ? 0 : 1);
+      break;
+    case 11:
+      SetPose(c > 8 ? 0 : 2);
+      break;
+    case 12:
+      SetPose(6);
+      break;
+    case 13:
+      SetPose(7);
+      break;
     case 14: {
       const int r = c % 8;
       SetPose(r == 0 || r >= 5 ? 8 : 7);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

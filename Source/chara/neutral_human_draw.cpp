@@ -16,12 +16,14 @@ void NeutralHuman::Draw(gdi::HDC target) {
   struct Piece {
     int32_t w, h, sx, sy, dx, dy;
   };
-  const Piece A{d[P::headWidth], d[P::headHeight], d[P::headSourceX], d[P::headSourceY], d[P::headOffsetX], d[P::headOffsetY]};
-  const Piece B{d[P::headExtraWidth], d[P::headExtraHeight], d[P::headExtraSourceX], d[P::headExtraSourceY],
-                d[P::headExtraOffsetX], d[P::headExtraOffsetY]};
-  const Piece C{d[P::bodyWidth], d[P::bodyHeight], d[P::bodySourceX], d[P::bodySourceY], d[P::bodyOffsetX], d[P::bodyOffsetY]};
-  const Piece D{d[P::bodyExtraWidth], d[P::bodyExtraHeight], d[P::bodyExtraSourceX], d[P::bodyExtraSourceY],
-                d[P::bodyExtraOffsetX], d[P::bodyExtraOffsetY]};
+  const Piece A{d[P::headWidth],   d[P::headHeight],  d[P::headSourceX],
+                d[P::headSourceY], d[P::headOffsetX], d[P::headOffsetY]};
+  const Piece B{d[P::headExtraWidth],   d[P::headExtraHeight],  d[P::headExtraSourceX],
+                d[P::headExtraSourceY], d[P::headExtraOffsetX], d[P::headExtraOffsetY]};
+  const Piece C{d[P::bodyWidth],   d[P::bodyHeight],  d[P::bodySourceX],
+                d[P::bodySourceY], d[P::bodyOffsetX], d[P::bodyOffsetY]};
+  const Piece D{d[P::bodyExtraWidth],   d[P::bodyExtraHeight],  d[P::bodyExtraSourceX],
+                d[P::bodyExtraSourceY], d[P::bodyExtraOffsetX], d[P::bodyExtraOffsetY]};
 
   // Rows under the water surface: A and C in whole rows, B and D kept exact.
   const double depth = s.topographyZ + s.waterDepth - s.z;
@@ -64,8 +66,10 @@ void NeutralHuman::Draw(gdi::HDC target) {
     const int32_t width = head ? headWidth : bodyInfo.bmWidth;
     const int32_t sx = s.facing == 0 ? 2 * p.sx : width - 2 * p.w - 2 * p.sx;
     if (head && !headRow) return;
-    if (head) sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, headPic, headMask, sx, band + 2 * p.sy);
-    else sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, bodyDC, bodyMaskDC, sx, 2 * p.sy);
+    if (head)
+      sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, headPic, headMask, sx, band + 2 * p.sy);
+    else
+      sprite::DrawMasked(target, partX[k], partY[k], 2 * p.w, height, bodyDC, bodyMaskDC, sx, 2 * p.sy);
   };
   draw(3, D, extraClipD, false);
   draw(0, A, clipA, true);

@@ -52,11 +52,11 @@ enum class Special : uint8_t {
 
 // Figure flags.
 enum : uint8_t {
-  kOpenHands = 1,    // hands open instead of fists
-  kBackView = 2,     // the figure seen from behind (Whole: no face)
-  kFrontView = 4,    // the figure facing the viewer (Whole: a face in the middle)
-  kShout = 8,        // Whole: mouth open
-  kHurt = 16,        // Whole: eyes shut
+  kOpenHands = 1,  // hands open instead of fists
+  kBackView = 2,   // the figure seen from behind (Whole: no face)
+  kFrontView = 4,  // the figure facing the viewer (Whole: a face in the middle)
+  kShout = 8,      // Whole: mouth open
+  kHurt = 16,      // Whole: eyes shut
   kNoBelt = 32,
   kDress = 64,         // a skirt over the legs (townswomen)
   kFacingRight = 128,  // the cell is drawn turned around
@@ -65,8 +65,8 @@ enum : uint8_t {
 // The measures with which a figure is filled out (the generator draws with them; the table sizes the
 // cells with them): radii and distances in pixels of the picture file.
 namespace geometry {
-constexpr double kNeckToTorso = 2.0;    // the torso starts this far below the neck joint
-constexpr double kTorsoBelowHip = 1.2;  // and ends this far below the hip joint
+constexpr double kNeckToTorso = 2.0;                   // the torso starts this far below the neck joint
+constexpr double kTorsoBelowHip = 1.2;                 // and ends this far below the hip joint
 constexpr double kShoulderHalf = 4.6, kHipHalf = 3.9;  // half widths of the torso
 constexpr double kShoulderDown = 3.5, kShoulderSide = 0.6, kHipSide = 0.9;
 constexpr double kUpperArm = 1.5, kElbow = 1.3, kForearm = 1.2, kWrist = 1.1, kFist = 1.5, kOpenHand = 1.5;
@@ -126,8 +126,23 @@ const TownPose* FindTownPose(int set, int number);
 
 // Effect sprites of the body sheet (source x, source y, width, height) and what they show.
 enum class EffectArt : uint8_t {
-  Sparkle, Star, BrightStar, Glint, Drop, Spray, Shadow, Ripple, SmallRipple, Spin, Trail, Burst, Flame,
-  Beam, Box, Coin, Cursor,
+  Sparkle,
+  Star,
+  BrightStar,
+  Glint,
+  Drop,
+  Spray,
+  Shadow,
+  Ripple,
+  SmallRipple,
+  Spin,
+  Trail,
+  Burst,
+  Flame,
+  Beam,
+  Box,
+  Coin,
+  Cursor,
 };
 struct EffectSprite {
   int16_t sx = 0, sy = 0, w = 0, h = 0;

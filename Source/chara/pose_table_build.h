@@ -38,14 +38,16 @@ constexpr Piece HeadTurned(int16_t column, int turn) {
 }
 constexpr Piece Auto(int w, int h) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, 0}; }
 constexpr Piece AutoDy(int w, int h, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, kFromHip, int16_t(dy)}; }
-constexpr Piece AutoAt(int w, int h, int dx, int dy) { return {int16_t(w), int16_t(h), kAuto, kAuto, int16_t(dx), int16_t(dy)}; }
+constexpr Piece AutoAt(int w, int h, int dx, int dy) {
+  return {int16_t(w), int16_t(h), kAuto, kAuto, int16_t(dx), int16_t(dy)};
+}
 // The x offset that puts column x of a w-wide cell on the body box's centre line.
 constexpr int AnchorDx(int w, int x) { return 8 - w + x; }
 // The same for the cell drawn turned around (a mirrored entry).
 constexpr int MirroredAnchorDx(int x) { return 8 - x - 1; }
 
-constexpr Figure Body(Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN, Joint kF, Joint fF,
-                      uint8_t flags = 0) {
+constexpr Figure Body(Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN, Joint kF,
+                      Joint fF, uint8_t flags = 0) {
   Figure f;
   f.art = Art::Body;
   f.flags = flags;
@@ -54,8 +56,8 @@ constexpr Figure Body(Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint
   f.kneeNear = kN, f.footNear = fN, f.kneeFar = kF, f.footFar = fF;
   return f;
 }
-constexpr Figure Whole(Joint head, Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN, Joint kF,
-                       Joint fF, uint8_t flags = 0) {
+constexpr Figure Whole(Joint head, Joint neck, Joint hip, Joint eN, Joint hN, Joint eF, Joint hF, Joint kN, Joint fN,
+                       Joint kF, Joint fF, uint8_t flags = 0) {
   Figure f = Body(neck, hip, eN, hN, eF, hF, kN, fN, kF, fF, flags);
   f.art = Art::Whole;
   f.head = head;
@@ -112,9 +114,9 @@ struct Draft {
   uint8_t turn;
   Piece body;
   Figure figure;
-  int16_t rightEdge = 0;   // a hand-placed cell: its right edge (a mirrored entry reads it there)
-  int16_t sameAs = -1000;  // the pose whose body cell this entry shares
-  int16_t mirrorOf = -1000;  // the pose whose body cell this entry shows turned around
+  int16_t rightEdge = 0;       // a hand-placed cell: its right edge (a mirrored entry reads it there)
+  int16_t sameAs = -1000;      // the pose whose body cell this entry shares
+  int16_t mirrorOf = -1000;    // the pose whose body cell this entry shows turned around
   bool readsMirrored = false;  // a hand-placed cell that the entry reads from the mirror image
 };
 
@@ -127,7 +129,8 @@ constexpr Draft AtRightEdge(int16_t number, Given given, Piece head, Piece frame
 }
 // A cell of its own, drawn turned around with its right edge at k, that the entry reads from the mirror
 // image (so the figure shows the right way round).
-constexpr Draft MirroredAtRightEdge(int16_t number, Piece head, uint8_t turn, Piece frame, int k, int sy, Figure figure) {
+constexpr Draft MirroredAtRightEdge(int16_t number, Piece head, uint8_t turn, Piece frame, int k, int sy,
+                                    Figure figure) {
   Draft d = AtRightEdge(number, Given::MirrorFixed, head, frame, k, sy, figure);
   d.turn = turn;
   d.readsMirrored = true;
@@ -205,13 +208,15 @@ constexpr Box Bounds(const Figure& f) {
   const Vec axis = Unit({hip.x - neck.x, hip.y - neck.y}, {0, 1}), front = FrontOf(axis);
   // The torso's corners.
   const Vec top = Add(neck, axis, g::kNeckToTorso - 0.5), bottom = Add(hip, axis, g::kTorsoBelowHip + 0.5);
-  for (double side : {-g::kShoulderHalf, g::kShoulderHalf}) box.Add(Add(top, front, side), 0), box.Add(Add(bottom, front, side), 0);
+  for (double side : {-g::kShoulderHalf, g::kShoulderHalf})
+    box.Add(Add(top, front, side), 0), box.Add(Add(bottom, front, side), 0);
   // Limbs.
   for (bool far : {false, true}) {
     const Vec shoulder = Add(Add(neck, axis, g::kShoulderDown), front, far ? -g::kShoulderSide : g::kShoulderSide);
     const Vec elbow = Of(far ? f.elbowFar : f.elbowNear), hand = Of(far ? f.handFar : f.handNear);
     box.Add(shoulder, g::kUpperArm), box.Add(elbow, g::kUpperArm), box.Add(hand, g::kFist);
-    if (f.flags & kOpenHands) box.Add(Add(hand, Unit({hand.x - elbow.x, hand.y - elbow.y}, front), g::kOpenHand), g::kForearm);
+    if (f.flags & kOpenHands)
+      box.Add(Add(hand, Unit({hand.x - elbow.x, hand.y - elbow.y}, front), g::kOpenHand), g::kForearm);
     const Vec root = Add(hip, front, far ? -g::kHipSide : g::kHipSide);
     const Vec knee = Of(far ? f.kneeFar : f.kneeNear), foot = Of(far ? f.footFar : f.footNear);
     box.Add(root, g::kThigh), box.Add(knee, g::kThigh), box.Add(foot, g::kAnkle);
@@ -271,8 +276,10 @@ constexpr Table<N> Build(const Draft (&drafts)[N]) {
     for (size_t b = a; b > 0; --b) {
       const PoseEntry& p = table.poses[order[b - 1]];
       const PoseEntry& q = table.poses[order[b]];
-      if (q.body.h > p.body.h) std::swap(order[b - 1], order[b]);
-      else break;
+      if (q.body.h > p.body.h)
+        std::swap(order[b - 1], order[b]);
+      else
+        break;
     }
   int x = kPackLeft, y = 0, shelf = 0;
   for (size_t k = 0; k < count; ++k) {

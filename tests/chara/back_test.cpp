@@ -1,10 +1,11 @@
 // Background objects: the trap cycle and its picture frames, the attack boxes of moving objects, the
 // cycling background layers, the water frames and the scenery sprites.
+#include "chara/back.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "chara/back.h"
 #include "chara/status.h"
 #include "fighter_fixture.h"
 
@@ -47,10 +48,10 @@ TEST_F(TrapTest, FiresAtTheEdgesOfItsArea) {
     double x, y, z;
     bool fires;
   };
-  for (const Case& c : {Case{200 - 16, 300 + 32, 0, true}, Case{200 - 16, 300 + 32.5, 0, false},
-                        Case{200 - 17, 310, 0, false}, Case{200 + 32 - 16, 300, 5, true},
-                        Case{200 + 32 - 15, 300, 0, false}, Case{210, 299.9, 0, false}, Case{210, 310, -0.1, false},
-                        Case{0, 0, 0, false}}) {
+  for (const Case& c :
+       {Case{200 - 16, 300 + 32, 0, true}, Case{200 - 16, 300 + 32.5, 0, false}, Case{200 - 17, 310, 0, false},
+        Case{200 + 32 - 16, 300, 5, true}, Case{200 + 32 - 15, 300, 0, false}, Case{210, 299.9, 0, false},
+        Case{210, 310, -0.1, false}, Case{0, 0, 0, false}}) {
     Back t = MakeMover(sheet, 5);
     t.status->footX = c.x, t.status->footY = c.y, t.status->footZ = c.z;
     t.Act();

@@ -125,8 +125,8 @@ TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
   weapon->particleHeight = {1, 2};
   weapon->holdSphere = new CountedBox<HoldSphere>("hold", weapon->status);
 
-  auto* back = new CountedChara<Back>("back", nullptr, nullptr, nullptr, nullptr, 0, int16_t(3), int16_t(0), 0.0, 0.0, 0.0,
-                                      int16_t(16), int16_t(8), int16_t(16), std::vector<int16_t>{1, 2, 3, 4});
+  auto* back = new CountedChara<Back>("back", nullptr, nullptr, nullptr, nullptr, 0, int16_t(3), int16_t(0), 0.0, 0.0,
+                                      0.0, int16_t(16), int16_t(8), int16_t(16), std::vector<int16_t>{1, 2, 3, 4});
 
   const gdi::HDC* noPicture = nullptr;
   const gdi::BITMAP* noInfo = nullptr;

@@ -188,9 +188,9 @@ TEST_F(FighterPaletteTest, FlashesChangeOnlyThisDrawsSkin) {
     bool hurt, palette;
     uint32_t skin;
   };
-  for (const Case& c : {Case{30, 11, true, false, 0xA70000}, Case{-31, 0, false, true, 0xA70000},
-                        Case{0, 12, true, false, 0xF3BF3F}, Case{0, 1, true, true, 0x8300F3},
-                        Case{0, 0, false, false, 0x28323C}}) {
+  for (const Case& c :
+       {Case{30, 11, true, false, 0xA70000}, Case{-31, 0, false, true, 0xA70000}, Case{0, 12, true, false, 0xF3BF3F},
+        Case{0, 1, true, true, 0x8300F3}, Case{0, 0, false, false, 0x28323C}}) {
     s.attackType = int16_t(c.attackType), s.hitType = int16_t(c.hitType);
     s.hurtFlash() = c.hurt, s.paletteFlag() = c.palette;
     fighter.ApplyPalette();

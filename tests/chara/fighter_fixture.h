@@ -28,8 +28,8 @@ class TestFighter : public Human {
               f.pictures.followerTurned[2].dc, f.pictures.followerTurned[2].maskDC, f.pictures.followerTurned[2].info,
               f.name, f.controls, f.playerNo, f.side, f.styleNo, f.graphicIndex, f.mainFace, f.personNo, f.personFlag,
               f.rewardMoney, f.x, f.y, f.z, f.topographyZ, f.facing, f.stats[0], f.stats[1], f.stats[2], f.stats[3],
-              f.stats[4], f.stats[5], f.stats[6], f.stats[7], f.spirit, f.spiritMax, f.stamina, f.staminaMax,
-              f.learned, f.colours[0], f.colours[1], f.colours[2], f.colours[3], f.hudSlot) {}
+              f.stats[4], f.stats[5], f.stats[6], f.stats[7], f.spirit, f.spiritMax, f.stamina, f.staminaMax, f.learned,
+              f.colours[0], f.colours[1], f.colours[2], f.colours[3], f.hudSlot) {}
   static testworld::FighterArgs Args() {
     testworld::FighterArgs a;
     a.facing = 0;
@@ -45,13 +45,20 @@ constexpr uint8_t kKey = 253;
 // game's palette has them before recolouring, and the key entry white (as after making a mask).
 inline gdi::RGBQUAD FixtureColour(int i) {
   switch (i) {
-    case 248: return {250, 0, 250, 0};
-    case 249: return {250, 250, 250, 0};
-    case 250: return {4, 4, 4, 0};
-    case 251: return {100, 120, 250, 0};
-    case 252: return {200, 200, 200, 0};
-    case kKey: return {255, 255, 255, 0};
-    default: return {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2 + 64), 0};
+    case 248:
+      return {250, 0, 250, 0};
+    case 249:
+      return {250, 250, 250, 0};
+    case 250:
+      return {4, 4, 4, 0};
+    case 251:
+      return {100, 120, 250, 0};
+    case 252:
+      return {200, 200, 200, 0};
+    case kKey:
+      return {255, 255, 255, 0};
+    default:
+      return {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2 + 64), 0};
   }
 }
 

@@ -38,7 +38,8 @@ void CopyPicturesAndTables(const testing_support::TempDir& dir) {
 // Gives a fighter the game's shared pictures: the body sheet and the main or follower face holders.
 void GiveGamePictures(Human& h, const CScreenStage& s) {
   h.bodyDC = s.charaActionDC, h.bodyMaskDC = s.charaActionMaskDC, h.bodyInfo = s.pictureInfo[0];
-  h.facePicDC = s.faceGraphics[0]->holderDC, h.facePicMaskDC = s.faceMaskDC, h.facePicInfo = s.faceGraphics[0]->holderInfo;
+  h.facePicDC = s.faceGraphics[0]->holderDC, h.facePicMaskDC = s.faceMaskDC,
+  h.facePicInfo = s.faceGraphics[0]->holderInfo;
   h.followerPicDC = s.faceGraphics[4]->holderDC, h.followerPicMaskDC = s.followerFaceMaskDC;
   h.followerPicInfo = s.faceGraphics[4]->holderInfo;
   for (size_t i = 0; i < 3; ++i) {
@@ -68,12 +69,15 @@ std::vector<Cut> Cuts(const Human& h) {
   std::vector<Cut> cuts;
   auto body = [&](int w, int hh, int sx, int sy, const char* piece) {
     const int32_t pw = d[size_t(w)], ph = d[size_t(hh)], px = d[size_t(sx)], py = d[size_t(sy)];
-    if (pw > 0 && ph > 0) cuts.push_back({h.bodyMaskDC, h.bodyInfo, f0 ? 2 * px : W - 2 * pw - 2 * px, 2 * py, 2 * pw, 2 * ph, piece});
+    if (pw > 0 && ph > 0)
+      cuts.push_back({h.bodyMaskDC, h.bodyInfo, f0 ? 2 * px : W - 2 * pw - 2 * px, 2 * py, 2 * pw, 2 * ph, piece});
   };
   body(P::bodyWidth, P::bodyHeight, P::bodySourceX, P::bodySourceY, "body");
   body(P::bodyExtraWidth, P::bodyExtraHeight, P::bodyExtraSourceX, P::bodyExtraSourceY, "body extra");
-  const int32_t bw = d[P::headExtraWidth], bh = d[P::headExtraHeight], bx = d[P::headExtraSourceX], by = d[P::headExtraSourceY];
-  if (bw > 0 && bh > 0) cuts.push_back({faceMask, face, f0 ? 2 * bx : FW - 2 * bw - 2 * bx, band + 2 * by, 2 * bw, 2 * bh, "head extra"});
+  const int32_t bw = d[P::headExtraWidth], bh = d[P::headExtraHeight], bx = d[P::headExtraSourceX],
+                by = d[P::headExtraSourceY];
+  if (bw > 0 && bh > 0)
+    cuts.push_back({faceMask, face, f0 ? 2 * bx : FW - 2 * bw - 2 * bx, band + 2 * by, 2 * bw, 2 * bh, "head extra"});
   const int32_t w = d[P::headWidth], hh = d[P::headHeight], sx = d[P::headSourceX], sy = d[P::headSourceY];
   if (w > 0 && hh > 0) {
     switch (h.headRotation) {
@@ -127,8 +131,8 @@ TEST(FighterSheets, EveryPoseCutsItsPiecesFromInsideItsPictures) {
               fighter.SetPose(pose.number);
               for (const Cut& c : Cuts(fighter)) {
                 const std::string what = "pose " + std::to_string(pose.number) + " " + c.piece + " row " +
-                                          std::to_string(row) + (main ? " main" : " follower") + " facing " +
-                                          std::to_string(facing);
+                                         std::to_string(row) + (main ? " main" : " follower") + " facing " +
+                                         std::to_string(facing);
                 ASSERT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.w <= c.info.bmWidth && c.y + c.h <= c.info.bmHeight)
                     << what << ": " << c.x << "," << c.y << " " << c.w << "x" << c.h;
                 ASSERT_TRUE(ShowsSomething(c)) << what << " is empty";
@@ -147,12 +151,18 @@ TEST(FighterSheets, EveryPoseCutsItsPiecesFromInsideItsPictures) {
     }
     for (const auto& tp : posetable::TownPoses()) {
       if (tp.body.w == 0) continue;
-      const Cut c{s.charaActionMaskDC, s.pictureInfo[0], 2 * tp.body.sx, 2 * tp.body.sy, 2 * tp.body.w, 2 * tp.body.h, "town"};
+      const Cut c{s.charaActionMaskDC, s.pictureInfo[0], 2 * tp.body.sx, 2 * tp.body.sy,
+                  2 * tp.body.w,       2 * tp.body.h,    "town"};
       EXPECT_TRUE(ShowsSomething(c)) << "townsperson pose " << int(tp.set) << "/" << int(tp.number);
       if (tp.set == 0 && tp.head.w > 0) {
         for (int person = 0; person < s.generalGirlFaceInfo.bmHeight / 12; ++person) {
-          const Cut head{s.generalGirlFaceMaskDC, s.faceGraphics[9]->holderInfo, 2 * tp.head.sx, 24 * person,
-                         2 * tp.head.w, 2 * tp.head.h, "town head"};
+          const Cut head{s.generalGirlFaceMaskDC,
+                         s.faceGraphics[9]->holderInfo,
+                         2 * tp.head.sx,
+                         24 * person,
+                         2 * tp.head.w,
+                         2 * tp.head.h,
+                         "town head"};
           EXPECT_TRUE(head.y + head.h <= head.info.bmHeight);
           EXPECT_TRUE(ShowsSomething(head)) << "townsperson head " << person << " pose " << int(tp.number);
         }
@@ -209,8 +219,10 @@ TEST(FighterSheets, FourRecolouredFightersStandWalkAndPunchOnAStage) {
       double water;
     };
     const Setup setups[] = {
-        {0, 0, 0, 0, 0, 520, 338, 0, 0, 0, 0, 0},  {1, 1, 1, 0, 1, 250, 350, 1, 1, 0, 18, 0},
-        {2, 2, 2, 1, 2, 330, 344, 0, 0, 1, 8, 0}, {3, 3, 3, 0, 0, 100, 397, 1, 1, 0, 6, 16},
+        {0, 0, 0, 0, 0, 520, 338, 0, 0, 0, 0, 0},
+        {1, 1, 1, 0, 1, 250, 350, 1, 1, 0, 18, 0},
+        {2, 2, 2, 1, 2, 330, 344, 0, 0, 1, 8, 0},
+        {3, 3, 3, 0, 0, 100, 397, 1, 1, 0, 6, 16},
     };
     testworld::FighterPictures pictures;
     {

@@ -1,10 +1,11 @@
 // Townspeople: their walking and talking cycles, their two picture sets, water and palette.
+#include "chara/neutral_human.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "fighter_fixture.h"
 #include "shell/picture_info.h"
@@ -31,13 +32,11 @@ class NeutralHumanTest : public testing::Test {
     const gdi::HDC faceDC = face.dc, faceMask = face.mask, extraDC = extra.dc, extraMask = extra.mask;
     const gdi::HDC bodyDC = body.dc, bodyMask = body.mask;
     const gdi::BITMAP faceInfo = face.info(), extraInfo = extra.info(), bodyInfo = body.info();
-    return std::make_unique<NeutralHuman>(nullptr, &faceDC, &faceMask, &extraDC, &extraMask, &bodyDC, &bodyMask,
-                                          &faceInfo, &extraInfo, &bodyInfo, &faceDC, &faceMask, &faceInfo, &faceDC,
-                                          &faceMask, &faceInfo, &faceDC, &faceMask, &faceInfo, std::string("town"),
-                                          graphicIndex, rowNo, 3, 100.0, 300.0, 0.0, 0.0,
-                                          std::vector<uint8_t>{1, 2, 3}, std::vector<uint8_t>{4, 5, 6},
-                                          std::vector<uint8_t>{7, 8, 9}, std::vector<uint8_t>{10, 11, 12},
-                                          int16_t(0));
+    return std::make_unique<NeutralHuman>(
+        nullptr, &faceDC, &faceMask, &extraDC, &extraMask, &bodyDC, &bodyMask, &faceInfo, &extraInfo, &bodyInfo,
+        &faceDC, &faceMask, &faceInfo, &faceDC, &faceMask, &faceInfo, &faceDC, &faceMask, &faceInfo,
+        std::string("town"), graphicIndex, rowNo, 3, 100.0, 300.0, 0.0, 0.0, std::vector<uint8_t>{1, 2, 3},
+        std::vector<uint8_t>{4, 5, 6}, std::vector<uint8_t>{7, 8, 9}, std::vector<uint8_t>{10, 11, 12}, int16_t(0));
   }
   // One frame as the stage play runs it.
   int Frame(NeutralHuman& p) {

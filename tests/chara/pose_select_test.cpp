@@ -257,7 +257,8 @@ TEST_F(PoseSelectTest, ActionRowsFollowTheirConditions) {
 // Every row of every group, given or ours, names only poses that have a main part.
 TEST(ActionAnimations, EveryTimelinePointsAtPosesWithAMainPart) {
   using namespace animations;
-  for (Group g : {Group::Free, Group::CarryShared, Group::CarryWeapon, Group::CarryThrow, Group::Take12, Group::Take6}) {
+  for (Group g :
+       {Group::Free, Group::CarryShared, Group::CarryWeapon, Group::CarryThrow, Group::Take12, Group::Take6}) {
     std::set<int> codes;
     for (const Row& row : Rows(g)) {
       EXPECT_TRUE(codes.insert(row.code).second) << "code " << row.code << " twice";
@@ -278,10 +279,11 @@ TEST(ActionAnimations, EveryTimelinePointsAtPosesWithAMainPart) {
 // Every code of the key lists has a row, so no special move leaves its fighter frozen in another pose.
 TEST(ActionAnimations, EveryListedCodeHasATimeline) {
   using namespace animations;
-  const std::vector<int> free = {27, 30, 31, 32, 33, 34, 100, 101, 105, 106, 107, 108, -108, 109, 111, 114, 115, 116,
-                                 117, 118, 120, 123, 124, 125, 126, 127, 128, 129, 130, 132, 134, 136, 138, 139, 140,
-                                 146, 147, 148, 149, 150, 151, -151, 152, 154, 155, 156, 157, 159, 160, 168, 170, 171,
-                                 173, 174, 175, 176, 177, 178, 179, 181, 182, 184, 185, 186, 195, 198, 200, 256, 257};
+  const std::vector<int> free = {27,  30,  31,  32,  33,  34,  100, 101, 105, 106, 107, 108, -108, 109,
+                                 111, 114, 115, 116, 117, 118, 120, 123, 124, 125, 126, 127, 128,  129,
+                                 130, 132, 134, 136, 138, 139, 140, 146, 147, 148, 149, 150, 151,  -151,
+                                 152, 154, 155, 156, 157, 159, 160, 168, 170, 171, 173, 174, 175,  176,
+                                 177, 178, 179, 181, 182, 184, 185, 186, 195, 198, 200, 256, 257};
   for (int code : free) EXPECT_NE(FindRow(Group::Free, code), nullptr) << code;
   EXPECT_EQ(Rows(Group::Free).size(), free.size());
   EXPECT_EQ(Rows(Group::CarryShared).size(), 22u);

@@ -1,12 +1,13 @@
 // The pose table and Human::SetPose: the numbering, the entries the game's design fixes, the turned and
 // mirrored cells, and what a pose writes into the draw parameters.
+#include "chara/pose_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "chara/pose_table.h"
 #include "chara/status.h"
 #include "fighter_fixture.h"
 
@@ -140,7 +141,8 @@ TEST(PoseTable, PicturesOfTheBodySheetDoNotOverlap) {
   for (const auto& e : posetable::TownPoses()) add(e.body, e.figure, "townsperson " + std::to_string(e.number));
   for (const auto& sp : posetable::EffectSprites()) {
     const int k = sp.doubled ? 2 : 1;
-    cells.push_back({sp.sx / k, sp.sy / k, sp.w / k, sp.h / k, "sprite at " + std::to_string(sp.sx) + "," + std::to_string(sp.sy)});
+    cells.push_back(
+        {sp.sx / k, sp.sy / k, sp.w / k, sp.h / k, "sprite at " + std::to_string(sp.sx) + "," + std::to_string(sp.sy)});
   }
   for (size_t i = 0; i < cells.size(); ++i)
     for (size_t j = i + 1; j < cells.size(); ++j) {

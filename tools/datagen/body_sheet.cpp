@@ -29,7 +29,8 @@ void WriteBodySheet(Output& out) {
   for (const posetable::PoseEntry& pose : posetable::Poses()) draw("pose", pose.number, pose.body, pose.figure);
   for (const posetable::ExtraEntry& extra : posetable::Extras())
     draw("extra piece of pose", extra.number, extra.bodyExtra, extra.figure);
-  for (const posetable::TownPose& pose : posetable::TownPoses()) draw("townsperson pose", pose.number, pose.body, pose.figure);
+  for (const posetable::TownPose& pose : posetable::TownPoses())
+    draw("townsperson pose", pose.number, pose.body, pose.figure);
   for (const posetable::EffectSprite& sprite : posetable::EffectSprites()) DrawEffectSprite(sheet, sprite);
   DrawMapFigurePieces(sheet);
   out.Write("Graphics/charaaction.bmp", sheet.EncodeBmp());

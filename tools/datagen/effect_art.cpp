@@ -26,7 +26,8 @@ void Twinkle(Picture& p, int x, int y, int w, int h) {
   p.Line(cx, y, cx, y + h - 1, s.light);
   p.Line(x, cy, x + w - 1, cy, s.light);
   if (w >= 5 && h >= 5) {
-    p.Set(cx - 1, cy - 1, s.mid), p.Set(cx + 1, cy - 1, s.mid), p.Set(cx - 1, cy + 1, s.mid), p.Set(cx + 1, cy + 1, s.mid);
+    p.Set(cx - 1, cy - 1, s.mid), p.Set(cx + 1, cy - 1, s.mid), p.Set(cx - 1, cy + 1, s.mid),
+        p.Set(cx + 1, cy + 1, s.mid);
   }
   if (w >= 7) p.Set(x, y, s.mid), p.Set(x + w - 1, y + h - 1, s.mid);
   p.Set(cx, cy, s.core);
@@ -80,8 +81,10 @@ void Swoosh(Picture& p, int x, int y, int w, int h) {
       const double d = std::fabs(b - centre);
       if (d > half) continue;
       const uint8_t c = d < half * 0.35 ? s.core : d < half * 0.7 ? s.light : s.mid;
-      if (across) p.Set(x + a, y + b, c);
-      else p.Set(x + b, y + a, c);
+      if (across)
+        p.Set(x + a, y + b, c);
+      else
+        p.Set(x + b, y + a, c);
     }
   }
 }
@@ -174,22 +177,54 @@ void DrawEffectSprite(Picture& p, const EffectSprite& sp) {
   const int x = sp.doubled ? sp.sx / 2 : sp.sx, y = sp.doubled ? sp.sy / 2 : sp.sy;
   const int w = sp.doubled ? sp.w / 2 : sp.w, h = sp.doubled ? sp.h / 2 : sp.h;
   switch (sp.art) {
-    case EffectArt::Sparkle: Twinkle(p, x, y, w, h); break;
-    case EffectArt::Glint: Twinkle(p, x, y, w, h); break;
-    case EffectArt::Star: Star(p, x, y, w, h, false); break;
-    case EffectArt::BrightStar: Star(p, x, y, w, h, true); break;
-    case EffectArt::Drop: case EffectArt::Spray: Splash(p, sp); break;
-    case EffectArt::Shadow: p.Ellipse(x + w / 2, y + h / 2, w / 2 - 1, h / 2 - 1, Colour(34, 34, 34)); break;
-    case EffectArt::Ripple: Ripple(p, x, y, w, h, sp.sx == posetable::fx::kRippleLarge.sx); break;
-    case EffectArt::SmallRipple: Ripple(p, x, y, w, h, false); break;
-    case EffectArt::Spin: Swoosh(p, x, y, w, h); break;
-    case EffectArt::Flame: Blade(p, x, y, w, h); break;
-    case EffectArt::Burst: Burst(p, x, y, w, h, w >= 30 ? Fire() : w >= 15 ? Fire() : Ice()); break;
-    case EffectArt::Beam: Beam(p, x, y, w, h); break;
-    case EffectArt::Box: Whirl(p, x, y, w, h, y / 8 % 2); break;
-    case EffectArt::Trail: Streaks(p, x, y, w, h); break;
-    case EffectArt::Coin: Coin(p, x, y, w, h); break;
-    case EffectArt::Cursor: break;
+    case EffectArt::Sparkle:
+      Twinkle(p, x, y, w, h);
+      break;
+    case EffectArt::Glint:
+      Twinkle(p, x, y, w, h);
+      break;
+    case EffectArt::Star:
+      Star(p, x, y, w, h, false);
+      break;
+    case EffectArt::BrightStar:
+      Star(p, x, y, w, h, true);
+      break;
+    case EffectArt::Drop:
+    case EffectArt::Spray:
+      Splash(p, sp);
+      break;
+    case EffectArt::Shadow:
+      p.Ellipse(x + w / 2, y + h / 2, w / 2 - 1, h / 2 - 1, Colour(34, 34, 34));
+      break;
+    case EffectArt::Ripple:
+      Ripple(p, x, y, w, h, sp.sx == posetable::fx::kRippleLarge.sx);
+      break;
+    case EffectArt::SmallRipple:
+      Ripple(p, x, y, w, h, false);
+      break;
+    case EffectArt::Spin:
+      Swoosh(p, x, y, w, h);
+      break;
+    case EffectArt::Flame:
+      Blade(p, x, y, w, h);
+      break;
+    case EffectArt::Burst:
+      Burst(p, x, y, w, h, w >= 30 ? Fire() : w >= 15 ? Fire() : Ice());
+      break;
+    case EffectArt::Beam:
+      Beam(p, x, y, w, h);
+      break;
+    case EffectArt::Box:
+      Whirl(p, x, y, w, h, y / 8 % 2);
+      break;
+    case EffectArt::Trail:
+      Streaks(p, x, y, w, h);
+      break;
+    case EffectArt::Coin:
+      Coin(p, x, y, w, h);
+      break;
+    case EffectArt::Cursor:
+      break;
   }
 }
 

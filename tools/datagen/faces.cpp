@@ -26,24 +26,25 @@ using Template = std::vector<std::string>;
 // Pixel templates: '.' transparent, 'O' outline, 'H' hair, 'h' hair in shadow, 'S' skin, 'I' iris, 'W' the
 // white of the eye, 'M' mouth, 'B' a headband, 'C' a cap, 'R' a ribbon.
 const std::array<Template, 7> kHeads = {{
-    {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OHHHHHHHHHhO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // short
-    {"...O.O.O.O.O....", "..OHOHOHOHOHO...", ".OHHHHHHHHHHhO..", "..OHHSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // spiky
-    {"....OOOOOOOO....", "...OHHHHHHHHHO..", "..OHHHHHHHHHhhO.", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhhO.", "..OMSSSSSSHhhhO.", "..OOOOSSSSOhhO.."},  // long
-    {"......OOO.OO....", "....OOHHHOHHO...", "..OHHHHHHHHHhO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // topknot
-    {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OBBBBBBBBBBBO.", "..OHSSHHHHHHhBBO", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // headband
-    {"....OOOOOOO.....", "...OCCCCCCCOO...", "OOOCCCCCCCCCCO..", "..OHSSHHHHHHhhO.", ".OSIWSSSHHHHhhO.",
-     "OSSSSSSSSHhhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // cap
-    {"....OOOOOOO.....", "...OSSSSSSSOO...", "..OSSSSSSSSShO..", "..OSSSSSSSShhhO.", ".OSIWSSSSSShhhO.",
-     "OSSSSSSSSShhhO..", "..OMSSSSSSSOO...", "..OOOOSSSSO....."},  // shaven
+    {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OHHHHHHHHHhO..", "..OHHSSHHHHHhhO.", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // short
+    {"...O.O.O.O.O....", "..OHOHOHOHOHO...", ".OHHHHHHHHHHhO..", "..OHHSHHHHHHhhO.", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // spiky
+    {"....OOOOOOOO....", "...OHHHHHHHHHO..", "..OHHHHHHHHHhhO.", "..OHHSSHHHHHhhO.", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhhO.", ".OSMSSSSSSHhhhO.", "..OOOOSSSSOhhO.."},  // long
+    {"......OOO.OO....", "....OOHHHOHHO...", "..OHHHHHHHHHhO..", "..OHHSSHHHHHhhO.", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // topknot
+    {"....OOOOOOO.....", "...OHHHHHHHOO...", "..OBBBBBBBBBBBO.", "..OHSSHHHHHHhBBO", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // headband
+    {"....OOOOOOO.....", "...OCCCCCCCOO...", "OOOCCCCCCCCCCO..", "..OHHSSHHHHHhhO.", ".OSSIWSSHHHHhhO.",
+     "OSSSSSSSSHhhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // cap
+    {"....OOOOOOO.....", "...OSSSSSSSOO...", "..OSSSSSSSSShO..", "..OSSSSSSSShhhO.", ".OSSIWSSSSShhhO.",
+     "OSSSSSSSSShhhO..", ".OSMSSSSSSSOO...", "..OOOOSSSSO....."},  // shaven
 }};
-const Template kSmall = {"..OOOO..", ".OHHHHO.", "OHHHHHhO", "OSSHHhhO", "OIWSHhhO", "OSSSSHO.", ".OMSSO..", "..OOO..."};
-const Template kCursor = {"..OOOOO...", ".OHHHHHOO.", "OHHHHHHHhO", "OHSSHHHhhO", "OIWSSHHhhO",
-                          "OSSSSSHhO.", ".OMSSSSO..", "..OOSSO..."};
+const Template kSmall = {"..OOOO..", ".OHHHHO.", "OHHHHHhO", "OSSHHhhO",
+                         "OIWSHhhO", "OSSSSHO.", ".OMSSO..", "..OOO..."};
+const Template kCursor = {"..OOOOO...", ".OHHHHHOO.", "OHHHHHHHhO", "OHSSHHHhhO",
+                          "OIWSSHHhhO", "OSSSSSHhO.", ".OMSSSSO..", "..OOSSO..."};
 const Template kTownHead = {
     ".....OOOOOO.....", "...OOHHHHHHOO...", "..OHHHHHHHHHHO..", ".OHHHHHHHHHHHhO.",
     ".OHHSSSHHHHHhhO.", "OHSSSSSSHHHHhhO.", "OSIWSSSSSHHHhhO.", "OSSSSSSSSHHHhhO.",
@@ -63,12 +64,12 @@ Template WithFace(Template t, Face face, int eyeRow, int mouthRow) {
     if (t[size_t(mouthRow)][x] == 'M') mouth = int(x);
   if (eye < 0 || mouth < 0) return t;
   switch (face) {
-    case Face::Normal: break;
+    case Face::Normal:
+      break;
     case Face::Attack:  // a frown over the eye and an open, shouting mouth
       if (at(eye, eyeRow - 1) != '.') at(eye, eyeRow - 1) = 'O';
       if (at(eye + 1, eyeRow - 1) != '.') at(eye + 1, eyeRow - 1) = 'O';
       at(mouth + 1, mouthRow) = 'M';
-      if (at(mouth, mouthRow - 1) == 'S') at(mouth, mouthRow - 1) = 'W';
       break;
     case Face::Hurt:  // eyes squeezed shut, a grimace
       at(eye, eyeRow) = 'O', at(eye + 1, eyeRow) = 'O';
@@ -117,14 +118,32 @@ void Paint(Picture& p, int x, int y, const Template& t, const Look& look, const 
     for (size_t i = 0; i < t[j].size(); ++i) {
       uint8_t c = ink::kKey;
       switch (t[j][i]) {
-        case 'O': case 'M': c = inks.line; break;
-        case 'H': c = look.hair; break;
-        case 'h': c = look.hairShade; break;
-        case 'S': c = inks.skin; break;
-        case 'I': c = inks.iris; break;
-        case 'W': c = inks.white; break;
-        case 'B': case 'C': case 'R': c = look.band; break;
-        default: continue;
+        case 'O':
+        case 'M':
+          c = inks.line;
+          break;
+        case 'H':
+          c = look.hair;
+          break;
+        case 'h':
+          c = look.hairShade;
+          break;
+        case 'S':
+          c = inks.skin;
+          break;
+        case 'I':
+          c = inks.iris;
+          break;
+        case 'W':
+          c = inks.white;
+          break;
+        case 'B':
+        case 'C':
+        case 'R':
+          c = look.band;
+          break;
+        default:
+          continue;
       }
       p.Set(x + int(i), y + int(j), c);
     }
@@ -133,15 +152,16 @@ void Paint(Picture& p, int x, int y, const Template& t, const Look& look, const 
 // Hair colours in pairs (lit, shadow), and accessory colours.
 Look LookOf(int n) {
   static const int hair[][6] = {
-      {34, 34, 34, 17, 17, 17},      {92, 58, 30, 60, 36, 20},     {141, 85, 36, 92, 58, 30},
-      {198, 134, 66, 141, 85, 36},   {250, 210, 60, 198, 134, 66}, {180, 40, 40, 102, 0, 0},
-      {187, 187, 187, 136, 136, 136}, {27, 63, 95, 17, 17, 17},    {120, 80, 160, 51, 0, 102},
-      {234, 192, 134, 198, 134, 66}, {0, 102, 51, 0, 51, 0},       {68, 68, 68, 34, 34, 34},
+      {34, 34, 34, 17, 17, 17},       {92, 58, 30, 60, 36, 20},     {141, 85, 36, 92, 58, 30},
+      {198, 134, 66, 141, 85, 36},    {250, 210, 60, 198, 134, 66}, {180, 40, 40, 102, 0, 0},
+      {187, 187, 187, 136, 136, 136}, {27, 63, 95, 17, 17, 17},     {120, 80, 160, 51, 0, 102},
+      {234, 192, 134, 198, 134, 66},  {0, 102, 51, 0, 51, 0},       {68, 68, 68, 34, 34, 34},
   };
   static const int band[][3] = {{180, 40, 40}, {0, 115, 239}, {255, 255, 255}, {0, 151, 0}, {250, 210, 60}};
   const auto& h = hair[size_t(n) % std::size(hair)];
   const auto& b = band[size_t(n / 3) % std::size(band)];
-  return {Colour(h[0], h[1], h[2]), Colour(h[3], h[4], h[5]), size_t(n * 5 + n / 7) % kHeads.size(), Colour(b[0], b[1], b[2])};
+  return {Colour(h[0], h[1], h[2]), Colour(h[3], h[4], h[5]), size_t(n * 5 + n / 7) % kHeads.size(),
+          Colour(b[0], b[1], b[2])};
 }
 
 // One row of a fighters' face sheet.

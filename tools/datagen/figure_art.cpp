@@ -105,17 +105,22 @@ class Painter {
   void Fill(int x, int y, Mat m, Part part, bool shade) { c_.Put(x, y, m, part, shade); }
 
   // Shoulders lie just below the top of the torso; the near one a little to the front.
-  V Shoulder(bool far) const { return neck_ + axis_ * g::kShoulderDown + front_ * (far ? -g::kShoulderSide : g::kShoulderSide); }
+  V Shoulder(bool far) const {
+    return neck_ + axis_ * g::kShoulderDown + front_ * (far ? -g::kShoulderSide : g::kShoulderSide);
+  }
   V HipRoot(bool far) const { return hip_ + front_ * (far ? -g::kHipSide : g::kHipSide); }
 
   void Arm(Joint elbow, Joint hand, Part part, bool far, bool open) {
     const V s = Shoulder(far), e = P(elbow), h = P(hand);
-    c_.Capsule(s, e, g::kUpperArm, g::kElbow, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
+    c_.Capsule(s, e, g::kUpperArm, g::kElbow,
+               [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
     // Long sleeves: the forearm is clothes up to the fist.
-    c_.Capsule(e, h, g::kForearm, g::kWrist, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
+    c_.Capsule(e, h, g::kForearm, g::kWrist,
+               [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
     if (open) {
       const V dir = Unit(h - e, front_ * -1.0);
-      c_.Capsule(h, h + dir * g::kOpenHand, g::kForearm, g::kWrist * 0.8, [&](int x, int y, double) { Fill(x, y, kSkin, part, far); });
+      c_.Capsule(h, h + dir * g::kOpenHand, g::kForearm, g::kWrist * 0.8,
+                 [&](int x, int y, double) { Fill(x, y, kSkin, part, far); });
     } else {
       c_.Capsule(h, h, g::kFist, g::kFist, [&](int x, int y, double) { Fill(x, y, kSkin, part, far); });
     }
@@ -123,8 +128,10 @@ class Painter {
 
   void Leg(Joint knee, Joint foot, Part part, bool far) {
     const V r = HipRoot(far), k = P(knee), a = P(foot);
-    c_.Capsule(r, k, g::kThigh, g::kKnee, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
-    c_.Capsule(k, a, g::kKnee, g::kAnkle, [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
+    c_.Capsule(r, k, g::kThigh, g::kKnee,
+               [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
+    c_.Capsule(k, a, g::kKnee, g::kAnkle,
+               [&](int x, int y, double) { Fill(x, y, far ? kClothLight : kCloth, part, far); });
     // The toes point to the front of the shin, but never downward: a foot on the ground stays flat.
     const V shin = Unit(a - k, axis_);
     V toe = FrontOf(shin);
@@ -150,7 +157,8 @@ class Painter {
         const V p = V{double(x), double(y)} - top;
         const double t = Dot(p, axis_), d = -Dot(p, front_);  // d > 0: toward the back
         if (t < -0.5 || t > length + 0.5) continue;
-        const double half = g::kShoulderHalf - (g::kShoulderHalf - g::kHipHalf) * std::clamp(t / std::max(length, 1.0), 0.0, 1.0);
+        const double half =
+            g::kShoulderHalf - (g::kShoulderHalf - g::kHipHalf) * std::clamp(t / std::max(length, 1.0), 0.0, 1.0);
         if (std::fabs(d) > half + 0.01) continue;
         if (t < 0.8 && std::fabs(d) > half - 1.2) continue;  // rounded shoulders
         const bool onBelt = belt && t >= length - 2.6 && t <= length - 0.9;
@@ -186,9 +194,12 @@ class Painter {
         const double u = Dot(p, front), v = Dot(p, up);
         if ((u * u) / (rx * rx) + (v * v) / (ry * ry) > 1.0) continue;
         bool hair;
-        if (back) hair = v > -2.2;
-        else if (faceOn) hair = v > 1.1 || std::fabs(u) > 3.4;
-        else hair = v > 0.9 || (u < -1.0 && v > -2.6);
+        if (back)
+          hair = v > -2.2;
+        else if (faceOn)
+          hair = v > 1.1 || std::fabs(u) > 3.4;
+        else
+          hair = v > 0.9 || (u < -1.0 && v > -2.6);
         Fill(x, y, hair ? kHair : kSkin, kHead, false);
       }
     if (back) return;
@@ -205,7 +216,8 @@ class Painter {
     const V eye = centre + front * 2.2 + up * 0.3;
     put(eye, hurt ? kLine : kIris);
     put(eye - front * 1.0, hurt ? kLine : kWhite);
-    if (f_.flags & posetable::kShout) put(centre + front * 3.0 - up * 1.9, kLine), put(centre + front * 2.0 - up * 2.0, kLine);
+    if (f_.flags & posetable::kShout)
+      put(centre + front * 3.0 - up * 1.9, kLine), put(centre + front * 2.0 - up * 2.0, kLine);
   }
 
   Canvas& c_;
@@ -246,16 +258,26 @@ void Outline(Canvas& c, const Figure* headless = nullptr) {
 uint8_t Ink(const Px& p, int x, int y) {
   static const uint8_t shoe = Colour(92, 58, 30), white = Colour(255, 255, 255);
   switch (p.mat) {
-    case kCloth: return p.shade && (x + y) % 2 == 0 ? ink::kLine : ink::kClothes;
-    case kClothLight: return p.shade && (x + y) % 2 == 0 && y % 2 == 0 ? ink::kLine : ink::kClothes;
-    case kSkin: return p.shade && (x + y) % 2 == 0 && y % 2 == 0 ? ink::kLine : ink::kSkin;
-    case kShoe: return shoe;
-    case kBelt: return ink::kMarker;
-    case kHair: return ink::kLine;
-    case kIris: return ink::kEye;
-    case kWhite: return white;
-    case kLine: return ink::kLine;
-    default: return ink::kKey;
+    case kCloth:
+      return p.shade && (x + y) % 2 == 0 ? ink::kLine : ink::kClothes;
+    case kClothLight:
+      return p.shade && (x + y) % 2 == 0 && y % 2 == 0 ? ink::kLine : ink::kClothes;
+    case kSkin:
+      return p.shade && (x + y) % 2 == 0 && y % 2 == 0 ? ink::kLine : ink::kSkin;
+    case kShoe:
+      return shoe;
+    case kBelt:
+      return ink::kMarker;
+    case kHair:
+      return ink::kLine;
+    case kIris:
+      return ink::kEye;
+    case kWhite:
+      return white;
+    case kLine:
+      return ink::kLine;
+    default:
+      return ink::kKey;
   }
 }
 
