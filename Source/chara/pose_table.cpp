@@ -204,8 +204,6 @@ constexpr Figure kHandstand =
     Body({8, 16}, {8, 6}, {7, 19}, {6, 22}, {10, 19}, {11, 22}, {6, 2}, {4, -2}, {11, 2}, {13, -2});
 constexpr Figure kHandstandSplit =
     Body({11, 17}, {11, 7}, {10, 20}, {9, 23}, {13, 20}, {14, 23}, {6, 4}, {1, 2}, {16, 4}, {21, 2});
-constexpr Figure kSpinFront = Whole({9, 4}, {9, 9}, {9, 19}, {4, 12}, {2, 16}, {14, 12}, {16, 16}, {7, 23}, {7, 27},
-                                    {11, 23}, {11, 27}, kFrontView);
 constexpr Figure kSpinThreeQuarter = Whole({10, 4}, {10, 9}, {10, 19}, {6, 12}, {3, 15}, {14, 12}, {16, 16}, {8, 23},
                                            {8, 27}, {12, 23}, {13, 27}, kBackView);
 constexpr Figure kSpinBack = Whole({9, 4}, {9, 9}, {9, 19}, {4, 12}, {2, 16}, {14, 12}, {16, 16}, {7, 23}, {7, 27},
@@ -341,8 +339,6 @@ constexpr Figure kTwirlB =
     Body({9, 8}, {9, 20}, {11, 3}, {13, 0}, {6, 12}, {4, 15}, {8, 24}, {6, 29}, {11, 24}, {13, 29});
 constexpr Figure kTwirlC =
     Body({9, 8}, {9, 20}, {5, 9}, {1, 8}, {12, 9}, {15, 8}, {8, 24}, {6, 29}, {11, 24}, {13, 29});
-constexpr Figure kWideStance =
-    Body({10, 0}, {10, 12}, {6, 6}, {3, 9}, {14, 6}, {17, 9}, {6, 16}, {3, 21}, {14, 16}, {17, 21});
 constexpr Figure kElbowCock =
     Body({10, 0}, {10, 12}, {12, 4}, {8, 3}, {8, 6}, {6, 9}, {8, 16}, {6, 21}, {12, 16}, {14, 21});
 constexpr Figure kElbowStrike =
