@@ -201,7 +201,7 @@ constexpr Figure kHammerDive =
 constexpr Figure kElbowDrop =
     Whole({7, 18}, {9, 15}, {17, 13}, {7, 11}, {10, 9}, {5, 12}, {8, 10}, {20, 8}, {25, 6}, {21, 11}, {26, 10}, kShout);
 constexpr Figure kHandstand =
-    Body({8, 16}, {8, 6}, {7, 19}, {6, 22}, {10, 19}, {11, 22}, {6, 2}, {4, -2}, {11, 2}, {13, -2});
+    Body({8, 16}, {8, 6}, {4, 13}, {1, 10}, {12, 13}, {15, 10}, {6, 2}, {4, -2}, {11, 2}, {13, -2}, kOpenHands);
 constexpr Figure kHandstandSplit =
     Body({11, 17}, {11, 7}, {10, 20}, {9, 23}, {13, 20}, {14, 23}, {6, 4}, {1, 2}, {16, 4}, {21, 2});
 constexpr Figure kSpinThreeQuarter = Whole({10, 4}, {10, 9}, {10, 19}, {6, 12}, {3, 15}, {14, 12}, {16, 16}, {8, 23},
@@ -234,13 +234,13 @@ constexpr Figure kHeldFaceDown =
 constexpr Figure kHeldFaceUp =
     Body({21, 8}, {10, 8}, {19, 12}, {19, 15}, {17, 11}, {16, 14}, {6, 9}, {2, 12}, {6, 11}, {1, 14}, kOpenHands);
 constexpr Figure kHeldHeadDown =
-    Body({8, 21}, {8, 10}, {6, 24}, {5, 27}, {10, 24}, {11, 27}, {6, 6}, {5, 2}, {10, 6}, {11, 2}, kOpenHands);
+    Body({8, 21}, {8, 10}, {2, 22}, {0, 26}, {14, 22}, {16, 26}, {6, 6}, {5, 2}, {10, 6}, {11, 2}, kOpenHands);
 constexpr Figure kTurnJump =
     Body({9, 0}, {9, 11}, {6, 4}, {4, 0}, {12, 4}, {14, 1}, {6, 14}, {8, 18}, {12, 14}, {11, 18});
 constexpr Figure kTurnTuck = Whole({9, 5}, {9, 9}, {10, 16}, {6, 12}, {5, 15}, {13, 12}, {14, 15}, {6, 17}, {8, 20},
                                    {13, 17}, {12, 20}, kBackView);
 constexpr Figure kInvertedDive =
-    Body({8, 18}, {8, 8}, {5, 21}, {4, 24}, {11, 21}, {12, 24}, {6, 4}, {5, 0}, {10, 4}, {11, 0});
+    Body({8, 18}, {8, 8}, {4, 13}, {5, 9}, {12, 13}, {11, 9}, {6, 4}, {5, 0}, {10, 4}, {11, 0});
 // Held object swings and slams.
 constexpr Figure kObjectHigh =
     Body({9, 9}, {9, 21}, {11, 4}, {11, 0}, {12, 5}, {13, 1}, {8, 25}, {6, 30}, {12, 25}, {14, 30});
@@ -284,7 +284,7 @@ constexpr Figure kSupineHigh =
 constexpr Figure kProneHigh =
     Body({21, 8}, {10, 8}, {19, 12}, {20, 16}, {18, 11}, {17, 15}, {6, 10}, {3, 14}, {6, 12}, {2, 15}, kOpenHands);
 constexpr Figure kHeadDownHigh =
-    Body({8, 20}, {8, 9}, {5, 23}, {3, 26}, {11, 23}, {13, 26}, {5, 5}, {3, 1}, {11, 5}, {13, 1}, kOpenHands);
+    Body({8, 20}, {8, 9}, {2, 21}, {0, 25}, {14, 21}, {16, 25}, {5, 5}, {3, 1}, {11, 5}, {13, 1}, kOpenHands);
 constexpr Figure kSuperLanding =
     Body({7, 4}, {10, 13}, {4, 9}, {3, 14}, {10, 8}, {13, 8}, {6, 15}, {5, 19}, {14, 15}, {18, 19});
 constexpr Figure kLaunched = Whole({9, 4}, {9, 9}, {9, 19}, {4, 8}, {2, 4}, {14, 8}, {16, 4}, {7, 24}, {5, 28},
@@ -374,7 +374,7 @@ constexpr Figure kBackBend =
 constexpr Figure kBridge =
     Body({19, 14}, {12, 6}, {20, 10}, {22, 6}, {17, 10}, {19, 6}, {8, 9}, {4, 14}, {10, 10}, {6, 15}, kOpenHands);
 constexpr Figure kCartwheel =
-    Body({9, 15}, {9, 5}, {6, 18}, {4, 21}, {12, 18}, {14, 21}, {4, 2}, {0, 0}, {14, 2}, {18, 0}, kOpenHands);
+    Body({9, 15}, {9, 5}, {4, 13}, {0, 13}, {14, 13}, {18, 13}, {4, 2}, {0, 0}, {14, 2}, {18, 0}, kOpenHands);
 constexpr Figure kAirSpin1 = Whole({9, 4}, {9, 9}, {10, 18}, {5, 11}, {1, 10}, {14, 11}, {18, 10}, {6, 20}, {4, 24},
                                    {13, 20}, {15, 24}, kBackView);
 constexpr Figure kAirSpin2 = Whole({10, 4}, {10, 9}, {10, 18}, {6, 11}, {2, 12}, {14, 11}, {18, 12}, {7, 21}, {7, 25},
