@@ -1,6 +1,7 @@
 // Records for the box tests: fighters and objects standing where a test puts them, the game settings
 // the boxes read at their defaults, and the random draws a test expects.
 #pragma once
+#include "support/idle_chara.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,28 +86,6 @@ inline bool DrawnSince(uint32_t seed, int n) {
 }
 
 // A chara that does nothing by itself: the tests move its record and its boxes.
-class Still : public Chara {
- public:
-  void Act() override {}
-  void CheckContact(Status*) override {}
-  void UpdateBodySize() override {}
-  void ApplyPhysics() override {}
-  void Move() override {}
-  void ResetForStage(int, int) override {}
-  void ResetForArea(int, int) override {}
-  void ResetAll() override {}
-  void SelectPose() override {}
-  void Tick() override {}
-  void DrawDebugState(OstevranDll::CText2D*) override {}
-  void SetWaterFlow(int, int, int) override {}
-  void Draw(gdi::HDC) override {}
-  void DrawBand(gdi::HDC) override {}
-  void DrawBox(gdi::HDC) override {}
-  void DrawGauges(gdi::HDC, int) override {}
-  void DrawGaugesTransparent(gdi::HDC, int) override {}
-  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&, const gdi::HDC&,
-                        const gdi::BITMAP&) override {}
-  void ApplyPalette() override {}
-};
+class Still : public testing_support::IdleChara<> {};
 
 }  // namespace boxtest

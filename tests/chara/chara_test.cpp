@@ -1,6 +1,8 @@
 // What a chara owns and how it is deleted: through its base, with every box before its record.
 #include <gtest/gtest.h>
 
+#include "support/idle_chara.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -46,31 +48,11 @@ class CountedBox : public Box {
 
 // A chara of class Base with every operation given an empty body, counting its destruction.
 template <class Base>
-class CountedChara : public Base {
+class CountedChara : public testing_support::IdleChara<Base> {
  public:
   template <class... Args>
-  explicit CountedChara(const char* name, Args&&... args) : Base(std::forward<Args>(args)...), name_(name) {}
+  explicit CountedChara(const char* name, Args&&... args) : testing_support::IdleChara<Base>(std::forward<Args>(args)...), name_(name) {}
   ~CountedChara() override { ++g_destroyed[name_]; }
-  void Act() override {}
-  void CheckContact(Status*) override {}
-  void UpdateBodySize() override {}
-  void ApplyPhysics() override {}
-  void Move() override {}
-  void ResetForStage(int, int) override {}
-  void ResetForArea(int, int) override {}
-  void ResetAll() override {}
-  void SelectPose() override {}
-  void Tick() override {}
-  void DrawDebugState(OstevranDll::CText2D*) override {}
-  void SetWaterFlow(int, int, int) override {}
-  void Draw(gdi::HDC) override {}
-  void DrawBand(gdi::HDC) override {}
-  void DrawBox(gdi::HDC) override {}
-  void DrawGauges(gdi::HDC, int) override {}
-  void DrawGaugesTransparent(gdi::HDC, int) override {}
-  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&,
-                        const gdi::HDC&, const gdi::BITMAP&) override {}
-  void ApplyPalette() override {}
 
  private:
   const char* name_;

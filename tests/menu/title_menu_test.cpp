@@ -2,6 +2,8 @@
 // the next mode, the music it starts, and what the new story and the load screen clear.
 #include <gtest/gtest.h>
 
+#include "support/idle_chara.h"
+
 #include <map>
 #include <optional>
 
@@ -260,30 +262,10 @@ TEST_F(TitleMenu, StartWithDownOnContinueEntersTheLoadScreenOneRowLower) {
 }
 
 // A chara that counts its deletions.
-class CountedChara : public Chara {
+class CountedChara : public testing_support::IdleChara<> {
  public:
   explicit CountedChara(int& deleted) : deleted_(deleted) {}
   ~CountedChara() override { ++deleted_; }
-  void Act() override {}
-  void CheckContact(Status*) override {}
-  void UpdateBodySize() override {}
-  void ApplyPhysics() override {}
-  void Move() override {}
-  void ResetForStage(int, int) override {}
-  void ResetForArea(int, int) override {}
-  void ResetAll() override {}
-  void SelectPose() override {}
-  void Tick() override {}
-  void DrawDebugState(OstevranDll::CText2D*) override {}
-  void SetWaterFlow(int, int, int) override {}
-  void Draw(gdi::HDC) override {}
-  void DrawBand(gdi::HDC) override {}
-  void DrawBox(gdi::HDC) override {}
-  void DrawGauges(gdi::HDC, int) override {}
-  void DrawGaugesTransparent(gdi::HDC, int) override {}
-  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&, const gdi::HDC&,
-                        const gdi::BITMAP&) override {}
-  void ApplyPalette() override {}
 
  private:
   int& deleted_;

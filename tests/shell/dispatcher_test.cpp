@@ -2,6 +2,8 @@
 // switches, the view slide, the countdowns and modes without a screen.
 #include <gtest/gtest.h>
 
+#include "support/idle_chara.h"
+
 #include <map>
 
 #include "chara/chara.h"
@@ -20,29 +22,7 @@ using namespace testing_support;
 namespace {
 
 // A chara that does nothing, to fill the game object's lists.
-class IdleChara : public Chara {
- public:
-  void Act() override {}
-  void CheckContact(Status*) override {}
-  void UpdateBodySize() override {}
-  void ApplyPhysics() override {}
-  void Move() override {}
-  void ResetForStage(int, int) override {}
-  void ResetForArea(int, int) override {}
-  void ResetAll() override {}
-  void SelectPose() override {}
-  void Tick() override {}
-  void DrawDebugState(OstevranDll::CText2D*) override {}
-  void SetWaterFlow(int, int, int) override {}
-  void Draw(gdi::HDC) override {}
-  void DrawBand(gdi::HDC) override {}
-  void DrawBox(gdi::HDC) override {}
-  void DrawGauges(gdi::HDC, int) override {}
-  void DrawGaugesTransparent(gdi::HDC, int) override {}
-  void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&, const gdi::HDC&,
-                        const gdi::BITMAP&) override {}
-  void ApplyPalette() override {}
-};
+using IdleChara = testing_support::IdleChara<>;
 
 // Runs frames with actions before given frames (frame numbers count from 0; an action for frame f runs
 // after frame f - 1 has ended).
