@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t family = -1; family <= families && family < 64; ++family) {
       for (int32_t column = -1; column <= CalculateStatus::kColumns; ++column) {
         g_abilityType = uint8_t(column & 1);
-        (void)growth.Calculate(2147483647 - column, row, family, column);
-        (void)growth.Calculate(-2147483647 - 1 + column, row, family, column);
+        const int32_t offset = column < 0 ? 0 : column;  // bases near both ends of the 32-bit range
+        (void)growth.Calculate(2147483647 - offset, row, family, column);
+        (void)growth.Calculate(-2147483647 - 1 + offset, row, family, column);
       }
     }
   }
