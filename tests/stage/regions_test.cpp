@@ -11,7 +11,7 @@ using namespace stagetest;
 namespace {
 
 constexpr int kRows = 10;
-// The exit box of the spec'd line ",10,3,0,12,5,8,2,1,0,1,": columns 16..18, rows 3..5, 0..16 pixels.
+// The exit box of the line ",10,3,0,12,5,8,2,1,0,1,": columns 16..18, rows 3..5, 0..16 pixels.
 constexpr double kXL = 256, kXR = 304, kYB = 410 - (kRows - 3 + 1) * 4.0, kYF = 410 - (kRows - 5) * 4.0;
 
 // A fighter whose cell fields are those its position gives.
