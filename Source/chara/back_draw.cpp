@@ -152,24 +152,7 @@ void Back::DrawBand(gdi::HDC target) {
   if (s.backType < 0 && s.layerKind >= 0) DrawSprite(*this, target);
 }
 
-void Back::DrawBox(gdi::HDC target) {
-  const Status& s = *status;
-  const double sx = s.screenX, g = s.y - s.z;
-  const int32_t right = int32_t(sx + 2 * (s.boxWidth - s.boxX));
-  auto outline = [&](gdi::COLORREF colour, double top) {
-    if (right < 0 || g < 0) return;
-    pen = gdi::CreatePen(gdi::PS_SOLID, 2, colour);
-    gdi::HGDIOBJ oldPen = gdi::SelectObject(target, pen);
-    gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_BRUSH));
-    gdi::Rectangle(target, int32_t(sx - 2 * s.boxX + 1), int32_t(top), right, int32_t(g));
-    gdi::SelectObject(target, oldBrush);
-    gdi::SelectObject(target, oldPen);
-    gdi::DeleteObject(pen);
-    pen = nullptr;
-  };
-  outline(gdi::RGB(127, 127, 127), g - 2 * s.boxHeight + 1);
-  outline(gdi::RGB(255, 255, 255), g - 2 * s.boxDepth + 1);
-}
+void Back::DrawBox(gdi::HDC target) { DrawBoxOutlines(target); }
 
 void Back::DrawDebugState(OstevranDll::CText2D* text) {
   if (!text) return;

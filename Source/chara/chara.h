@@ -80,6 +80,10 @@ class Chara {
                                 const gdi::HDC& gaugeDC4, const gdi::BITMAP& gaugeInfo2) = 0;
   virtual void ApplyPalette() = 0;
 
+  // The developer outline of an object's box: its height in grey, its depth in white (scenery and
+  // townspeople draw their boxes alike).
+  void DrawBoxOutlines(gdi::HDC target);
+
   // Picture handles and size records are given by the creator and never created or deleted here.
   gdi::HBRUSH fillBrush = nullptr;  // a background object's fill brush RGB(5, 5, 5)
   gdi::HPEN pen = nullptr;          // scratch pen of one DrawBox call

@@ -77,21 +77,4 @@ void NeutralHuman::Draw(gdi::HDC target) {
   draw(2, C, clipC, false);
 }
 
-void NeutralHuman::DrawBox(gdi::HDC target) {
-  const Status& s = *status;
-  const double sx = s.screenX, g = s.y - s.z;
-  const int32_t right = int32_t(sx + 2 * (s.boxWidth - s.boxX));
-  auto outline = [&](gdi::COLORREF colour, double top) {
-    if (right < 0 || g < 0) return;
-    pen = gdi::CreatePen(gdi::PS_SOLID, 2, colour);
-    gdi::HGDIOBJ oldPen = gdi::SelectObject(target, pen);
-    gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_BRUSH));
-    gdi::Rectangle(target, int32_t(sx - 2 * s.boxX + 1), int32_t(top), right, int32_t(g));
-    gdi::SelectObject(target, oldBrush);
-    gdi::SelectObject(target, oldPen);
-    gdi::DeleteObject(pen);
-    pen = nullptr;
-  };
-  outline(gdi::RGB(127, 127, 127), g - 2 * s.boxHeight + 1);
-  outline(gdi::RGB(255, 255, 255), g - 2 * s.boxDepth + 1);
-}
+void NeutralHuman::DrawBox(gdi::HDC target) { DrawBoxOutlines(target); }
