@@ -14,6 +14,7 @@ class Stage;
 class StringChara;
 class SpeakChara;
 class Speech;
+struct Status;
 
 class COMAction {
  public:
@@ -21,6 +22,27 @@ class COMAction {
   virtual ~COMAction() = default;
   COMAction(const COMAction&) = delete;
   COMAction& operator=(const COMAction&) = delete;
+
+  // The way judgements. While the fighter walks across (direction 1 right, 0 left) or in depth (1 toward
+  // higher rows, 0 toward lower rows) toward a chara (or none) or toward a waypoint cell, they judge the
+  // ground ahead and answer as a player's keys would: the stick toward the way and the jump buttons, plus
+  // jumpNeeded, jumpBlocked, depthBlocked, holdFire, backStep, runFlag, the timed step and ledgeJump.
+  // The caller passes the height and distance of the jump to judge with (pixels).
+  void CheckWayAcross(Chara* toward, uint8_t direction, double height, double distance);
+  void CheckWayAcrossToCell(int32_t column, int32_t row, double altitude, uint8_t direction, double height,
+                            double distance);
+  void CheckWayInDepth(Chara* toward, uint8_t direction, double height, double distance);
+  void CheckWayInDepthToCell(int32_t column, int32_t row, double altitude, uint8_t direction, double height,
+                             double distance);
+  // Simulates the fall from the apex of a jump from where the fighter stands (facing 1: to the right) and
+  // sets unsafeLanding when it would end on floor 22, 26 or 33 or in a fall-out box.
+  void CheckJumpLanding(uint8_t facing, double height, double distance);
+  // Run by stage play after the fighter's physics and before the terrain move: takes away the speed that
+  // would carry the fighter into a fall-out box or from other ground onto floor 22.
+  void CheckEdge();
+  // Last word on the stick before the controls go out: away from fall-out boxes and off dangerous floors
+  // (not while ledgeJump is set), and back from ledges too high to jump.
+  void GuardHazards();
 
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
@@ -128,4 +150,17 @@ class COMAction {
   std::vector<bool> routeWalked;
   std::vector<int16_t> routeQueue;
   std::vector<int32_t> weaponKinds;     // the weapon kinds 12..17 the fighter may use
+
+ private:
+  // What a way judgement walks toward: a chara, nothing, or a waypoint cell (its column and altitude).
+  struct WayGoal {
+    const Status* chara = nullptr;
+    bool cell = false;
+    int32_t column = 0;
+    double altitude = 0;
+  };
+  void JudgeWayAcross(const WayGoal& goal, uint8_t direction, double height, double distance);
+  void JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double height, double distance);
+  // Lowest air-object underside over the fighter's columns into `ceiling`.
+  void MeasureCeiling();
 };

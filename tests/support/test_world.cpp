@@ -12,6 +12,7 @@
 #include "chara/hit_sphere.h"
 #include "chara/hold_sphere.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "game/game_globals.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
@@ -102,6 +103,7 @@ TestWorld::TestWorld(const stagegen::StageDesc& desc) {
 }
 
 TestWorld::~TestWorld() {
+  for (COMAction* planner : planners) delete planner;
   for (Chara* chara : charas) delete chara;
   delete background;
   for (const Surface& surface : surfaces_) {
@@ -159,6 +161,11 @@ void TestWorld::RemoveMarked() {
     }
     Chara* gone = charas[i];
     charas.erase(charas.begin() + std::ptrdiff_t(i));
+    std::erase_if(planners, [gone](COMAction* planner) {
+      if (planner->fighter != gone) return false;
+      delete planner;
+      return true;
+    });
     for (Chara* other : charas) CutLinks(*other, gone->status);
     delete gone;
   }
@@ -253,6 +260,8 @@ void TestWorld::BodySizesAndWarps() {
 void TestWorld::PhysicsAndTerrain() {
   for (Chara* chara : charas)
     if (InPlay(*chara)) chara->ApplyPhysics();
+  for (COMAction* planner : planners)
+    if (planner->active && planner->fighter && !planner->fighter->status->outOfPlay) planner->CheckEdge();
   for (Chara* owner : charas)
     for (size_t b = 0; b < charas.size() && owner->baseSphere; ++b) owner->baseSphere->Test(charas[b]->status);
   for (Chara* chara : charas)

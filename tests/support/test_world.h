@@ -20,8 +20,8 @@
 //  13. Sphere::Update of every attack box, guard box and damage number, then of every finishing-blow,
 //      grab and standing box.
 //
-// "In play" means neither fallen nor out of play. The world has no computer planners, so step 10 has no
-// edge checks. Fighter actions come later: a test sets attackType, movestate, count and the controls
+// "In play" means neither fallen nor out of play. In step 10 the edge check (COMAction::CheckEdge) of
+// every active planner of `planners` whose fighter is not out of play runs right after the physics. Fighter actions come later: a test sets attackType, movestate, count and the controls
 // itself, either before Step or in `actions` (after Tick has cleared the one-frame flags).
 #pragma once
 #include <array>
@@ -39,6 +39,7 @@
 
 class Stage;
 class Back;
+class COMAction;
 
 namespace testworld {
 
@@ -166,6 +167,8 @@ class TestWorld {
   uint64_t frames = 0;     // frames stepped
   // The test's actions: run for every chara in play right after its Chara::Act.
   std::function<void(Chara&)> actions;
+  // Computer planners (owned, deleted before the charas; a planner goes with its removed fighter).
+  std::vector<COMAction*> planners;
 
   // The 640 x 480 frame every chara draws into (32 bits a pixel), and the gauge pictures.
   gdi::HDC frame = nullptr;

@@ -694,7 +694,7 @@ double Lift(int code, double s, double t) {
 }
 
 bool Water(int floor) { return (floor >= 1 && floor <= 20) || floor == 22; }
-bool Hazard(int floor) { return floor == 26 || floor == 27 || floor == 28 || floor == 33; }
+bool Hazard(int floor) { return floor == 26 || floor == 27 || floor == 28 || floor == 33 || floor == 34; }
 
 }  // namespace
 
