@@ -127,7 +127,7 @@ class COMAction {
   uint8_t waypointRight = 0;
   uint8_t waypointBelow = 0;
   int16_t replanTimer = 0;
-  uint8_t edgeStopped = 0;              // set by the edge check after movement
+  uint8_t edgeStopped = 0;              // the edge check stopped the move across this frame
   std::array<int16_t, 2> routeSearchTimes{};  // time measured around the route searches
   uint8_t waypointIntermediate = 0;     // the waypoint is not the destination itself
   std::array<int32_t, 2> firstExit{};   // exit cells (column, row) of the platform route search

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "com/ground_rig.h"
+#include "shell/game_random.h"
 
 namespace comtest {
 namespace {
@@ -123,6 +124,27 @@ TEST(WayAcrossTowardACharaOrCell, AGapBelowAHigherGoalIsJumped) {
   cell.Place(160, 5);
   cell.planner.CheckWayAcrossToCell(14, 5, 0, 1, 68, 28);
   EXPECT_EQ(cell.planner.jumpNeeded, 1);
+}
+
+}  // namespace
+}  // namespace comtest
+
+namespace comtest {
+namespace {
+
+// The wander step draws its direction, then its length, from the game's generator.
+TEST(WayAcrossDraws, TheWanderStepDrawsDirectionThenLength) {
+  stagegen::StageDesc desc = testworld::FlatStage(kColumns, kRows);
+  Fill(desc.floors, 12, 39, 0, kRows - 1, 26);
+  Rig rig(desc);
+  rig.Place(160, 5);
+  rig.planner.runFlag = 1;
+  SeedRandom(77);
+  const int32_t first = Random(), second = Random();
+  SeedRandom(77);
+  rig.planner.CheckWayAcross(nullptr, 1, 97, 70);
+  EXPECT_EQ(rig.planner.stepDirection, 1 + first * 8 / 32768);
+  EXPECT_EQ(rig.planner.stepTimer, second * 60 / 32768);
 }
 
 }  // namespace
