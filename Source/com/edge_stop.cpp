@@ -27,7 +27,8 @@ void COMAction::CheckEdge() {
     if (!comway::BoxCovers(st, i, cN, rN) || !(st.deleteZ1[i] * 2.0 <= nz)) continue;
     const bool centreOutside = s.areaXMA < st.deleteCol1[i] || s.areaXMA > st.deleteCol2[i];
     const bool rowInside = st.deleteRow1[i] <= s.areaYA && s.areaYA <= st.deleteRow2[i];
-    const bool edgeEnters = (st.deleteCol1[i] > s.areaXLA && s.moveX > 0) || (st.deleteCol2[i] < s.areaXRA && s.moveX < 0);
+    const bool edgeEnters =
+        (st.deleteCol1[i] > s.areaXLA && s.moveX > 0) || (st.deleteCol2[i] < s.areaXRA && s.moveX < 0);
     if (centreOutside || (edgeEnters && rowInside)) stopX();
     if (!rowInside) stopY();
   }

@@ -81,8 +81,8 @@ void COMAction::JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double h
   // Hazards in the rows ahead, as far as half the jump's rows reach.
   bool nearHazard = false, allHazard = true;
   const int32_t n = stagecell::Trunc(distance / 4) / 2;
-  const int64_t lastRow =
-      down ? std::min<int64_t>(int64_t(s.areaYA) + n, int64_t(st.mapRows) - 1) : std::max<int64_t>(int64_t(s.areaYA) - n, 1);
+  const int64_t lastRow = down ? std::min<int64_t>(int64_t(s.areaYA) + n, int64_t(st.mapRows) - 1)
+                               : std::max<int64_t>(int64_t(s.areaYA) - n, 1);
   for (int64_t r = int64_t(s.areaYA) + sign; down ? r <= lastRow : r >= lastRow; r += sign) {
     const int f = st.GetFloorAt(s.areaXOA, int32_t(r), s.z, s.boxHeight);
     if (!HazardFloor(f)) allHazard = false;

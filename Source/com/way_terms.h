@@ -10,7 +10,7 @@
 
 namespace comway {
 
-// Floors a walking computer fighter jumps over: pits, long pits and the two kinds of spikes.
+// Floors a walking computer fighter jumps over (26, 28, 33 and 34).
 inline bool HazardFloor(int floor) { return floor == 26 || floor == 28 || floor == 33 || floor == 34; }
 
 // Movestates 3 and 4 are the airborne ones.

@@ -13,16 +13,17 @@
 //   7. Chara::Act of every chara in play, then the test's own `actions`;
 //   8. the hold processing of every grab box (HoldSphere::ProcessHold);
 //   9. Chara::UpdateBodySize, then the warps (Stage::CheckWarp, Chara::ResetForArea after a warp);
-//  10. Chara::ApplyPhysics of every chara in play, the standing-box tests, Stage::MoveChara and, for the
-//      players outside versus play, Stage::StopAtMapEdge;
+//  10. Chara::ApplyPhysics of every chara in play, the planners' edge checks, the standing-box tests,
+//      Stage::MoveChara and, for the players outside versus play, Stage::StopAtMapEdge;
 //  11. Chara::SetWaterFlow of the background object, then of every chara;
 //  12. Chara::Move of every chara, then Chara::SelectPose of every chara;
 //  13. Sphere::Update of every attack box, guard box and damage number, then of every finishing-blow,
 //      grab and standing box.
 //
 // "In play" means neither fallen nor out of play. In step 10 the edge check (COMAction::CheckEdge) of
-// every active planner of `planners` whose fighter is not out of play runs right after the physics. Fighter actions come later: a test sets attackType, movestate, count and the controls
-// itself, either before Step or in `actions` (after Tick has cleared the one-frame flags).
+// every active planner of `planners` whose fighter is not out of play runs right after the physics.
+// Fighter actions come later: a test sets attackType, movestate, count and the controls itself, either
+// before Step or in `actions` (after Tick has cleared the one-frame flags).
 #pragma once
 #include <array>
 #include <cstdint>
