@@ -22,10 +22,11 @@ inline void TickAct(Weapon& object) {
   object.Act();
 }
 
-// How many frames ahead a guard box warns: its threshold is lowered in (lead + 1) equal steps.
+// How many frames ahead a guard box warns: its threshold is lowered in (lead + 1) equal steps, the
+// first of them before its first test.
 inline int Lead(const GuardSphere& box) {
   if (box.thresholdStep == 0) return -1;
-  return int(std::lround(box.guardThreshold / box.thresholdStep)) - 1;
+  return int(std::lround(box.firstThreshold / box.thresholdStep));
 }
 
 class Objects : public boxtest::Settings {};
