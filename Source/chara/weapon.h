@@ -1,5 +1,15 @@
 // A movable thing of the stage: the five objects (skateboard, trash can, tyre, wooden crate, cart)
 // and the seven weapons (stone, wooden sword, iron pipe, knuckle glove, chain, shot ball, bomb).
+//
+// An object keeps its action state in hitType and shares the record's other fields with fighters;
+// for an object these mean: onSlope, in the air at the last action step; objectFlag1, it rolls;
+// objectFlag2, its next landing bounces; objectFrame, its picture; objectState, the state's second
+// timer; objectTimer, the spin timer; splashTimer, the ground timer (16 while it rests);
+// waterEntryTimer, the splash picture; wadeTimer, the ripple phase; objectBlink, the flash;
+// objectHit, the bomb has gone off; itemEffect7 and itemTimer, the bomb's fuse and the frames it has
+// left; actionStart, it takes off this frame; bounceFlag, a slide starts; frameFlagA, objectFlag3,
+// objectFlag4 and objectFlag5, one-frame requests to stage play (aim, target search, target follow,
+// swing aim).
 #pragma once
 #include <array>
 #include <cstdint>

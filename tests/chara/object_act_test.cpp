@@ -258,7 +258,9 @@ TEST_F(ObjectStep, ARollingTyreTurnsItsPictureEveryFiveFrames) {
     for (int frame = 1; frame <= 20; ++frame) {
       TickAct(*tyre);
       if (frame % 5 == 0) poses.push_back(s.objectFrame);
-      if (frame % 5 == 4) EXPECT_EQ(s.objectFrame, frame == 4 ? 0 : poses.back());
+      if (frame % 5 == 4) {
+        EXPECT_EQ(s.objectFrame, frame == 4 ? 0 : poses.back()) << "no step in between";
+      }
     }
     EXPECT_EQ(poses, c.poses) << c.facing << "/" << c.moveX;
   }
@@ -294,8 +296,12 @@ TEST_F(ObjectStep, EachStateKeepsItsBoxesOrDropsThem) {
     pipe->Act();
     EXPECT_EQ(pipe->guardSpheres.size(), c.guards);
     ASSERT_EQ(pipe->hitSpheres.size(), c.attacks);
-    if (c.attacks) EXPECT_EQ(pipe->hitSpheres[0], own) << "a box it has is kept";
-    if (c.guards) EXPECT_EQ(Lead(*pipe->guardSpheres[0]), c.lead);
+    if (c.attacks) {
+      EXPECT_EQ(pipe->hitSpheres[0], own) << "a box it has is kept";
+    }
+    if (c.guards) {
+      EXPECT_EQ(Lead(*pipe->guardSpheres[0]), c.lead);
+    }
     EXPECT_EQ(s.objectBlink, c.passive ? 0 : 3);
     EXPECT_EQ(s.takeType, c.passive ? 152 : 151);
   }
