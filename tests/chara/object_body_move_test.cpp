@@ -92,6 +92,7 @@ TEST_F(ObjectBody, DroppingThroughTheWaterSurfaceSplashes) {
       {30, 22, 0, 0, 1},  // a thud on floor 22
       {16, 0, 0, 0, 0},   // already at the surface
       {40, 0, 0, 0, 0},   // still above it after the step: 20 - 16 > 0
+      {36, 0, 26, 1, 0},  // ends right at the surface
   };
   for (const Case& c : cases) {
     stagetest::SlotSound water(21), down(10);
