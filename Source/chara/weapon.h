@@ -1,5 +1,15 @@
 // A movable thing of the stage: the five objects (skateboard, trash can, tyre, wooden crate, cart)
 // and the seven weapons (stone, wooden sword, iron pipe, knuckle glove, chain, shot ball, bomb).
+//
+// An object keeps its action state in hitType and shares the record's other fields with fighters;
+// for an object these mean: onSlope, in the air at the last action step; objectFlag1, it rolls;
+// objectFlag2, its next landing bounces; objectFrame, its picture; objectState, the state's second
+// timer; objectTimer, the spin timer; splashTimer, the ground timer (16 while it rests);
+// waterEntryTimer, the splash picture; wadeTimer, the ripple phase; objectBlink, the flash;
+// objectHit, the bomb has gone off; itemEffect7 and itemTimer, the bomb's fuse and the frames it has
+// left; actionStart, it takes off this frame; bounceFlag, a slide starts; frameFlagA, objectFlag3,
+// objectFlag4 and objectFlag5, one-frame requests to stage play (aim, target search, target follow,
+// swing aim).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,7 +19,30 @@
 
 class Weapon : public Chara {
  public:
+  // A lying object of `kind` at (x, y, z) on ground of height topographyZ. The sheet, its mask, the
+  // third picture handle and the sheet's size record come from the picture holders; any of the four
+  // pointers may be null (nothing to draw from). `objectNumber` becomes the record's rowNo.
+  Weapon(gdi::HDC* sprite, gdi::HDC* mask, gdi::HBITMAP* bitmap, const gdi::BITMAP* info, int objectNumber,
+         int kind, double x, double y, double z, double topographyZ, int facing);
+  ~Weapon() override;
+
+  // The object's frame: landings, spins, the bomb, the boxes its state keeps.
+  void Act() override;
   void CheckContact(Status*) override {}
+  // Fits the body box to the state and kind.
+  void UpdateBodySize() override;
+  void ApplyPhysics() override {}
+  // Ripples, the splash into water and the position step.
+  void Move() override;
+  void ResetForStage(int mapColumns, int mapRows) override;
+  void SelectPose() override {}
+  // The first step of every frame: one-frame requests cleared, timers moved toward 0.
+  void Tick() override;
+  void DrawDebugState(OstevranDll::CText2D*) override {}
+  // Keeps only the flow speed; an object has no flow phase or influence of its own.
+  void SetWaterFlow(int speed, int phase, int influence) override;
+  void Draw(gdi::HDC) override {}
+  void DrawBox(gdi::HDC) override {}
   void ResetForArea(int, int) override {}
   void ResetAll() override {}
   void DrawBand(gdi::HDC) override {}
@@ -18,6 +51,9 @@ class Weapon : public Chara {
   void SetGaugeGraphics(const gdi::HDC&, const gdi::HDC&, const gdi::BITMAP&, const gdi::HDC&,
                         const gdi::HDC&, const gdi::BITMAP&) override {}
   void ApplyPalette() override {}
+
+  // Enters an action state (kept in hitType) with the side effects of 10, 11, 20, 21, 22 and 30.
+  void SetAction(int state);
 
   // The object sheet (all objects, four turned copies) and its mask belong to the picture holders.
   gdi::HDC sheetDC = nullptr;
@@ -48,4 +84,22 @@ class Weapon : public Chara {
   std::vector<int32_t> particleSrcY;
   std::vector<int32_t> particleWidth;
   std::vector<int32_t> particleHeight;
+
+ private:
+  // The parts of one action step.
+  void GroundContact();
+  void Land();
+  void Airborne();
+  void Roll();
+  void StateStep();
+  void BecomeStone();
+  // The box work of the action states.
+  void KeepBoxes(int guardLead);
+  void DropBoxes();
+  void Rearm();
+  void Reaim();
+  void Flash();
+  void SettleSmallThings();
+  void SpinByKind();
+  void RebuildBoxesForSize();
 };

@@ -103,8 +103,9 @@ TEST_F(CharaTest, EveryKindOfCharaIsDeletedThroughTheBase) {
   delete human->baseSphere;
   human->baseSphere = new CountedBox<BaseSphere>("base", human->status);
 
-  auto* weapon = new CountedChara<Weapon>("weapon");
+  auto* weapon = new CountedChara<Weapon>("weapon", nullptr, nullptr, nullptr, nullptr, 5, 11, 0.0, 0.0, 0.0, 0.0, 0);
   weapon->particleHeight = {1, 2};
+  delete weapon->holdSphere;
   weapon->holdSphere = new CountedBox<HoldSphere>("hold", weapon->status);
 
   auto* back = new CountedChara<Back>("back", nullptr, nullptr, nullptr, nullptr, 0, int16_t(3), int16_t(0), 0.0, 0.0,

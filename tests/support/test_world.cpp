@@ -12,6 +12,7 @@
 #include "chara/hit_sphere.h"
 #include "chara/hold_sphere.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "shell/game_random.h"
@@ -129,6 +130,13 @@ Human* TestWorld::AddFighter(FighterArgs args) {
   fighter->SetGaugeGraphics(gauge, gauge2, gaugeInfo, nullptr, nullptr, gdi::BITMAP{});
   fighter->ResetForStage(stage_->mapColumns, stage_->mapRows);
   return Add(fighter);
+}
+
+Weapon* TestWorld::AddObject(int kind, double x, double y, double z, int facing, const ObjectPictures& pictures) {
+  ObjectPictures p = pictures;
+  Weapon* object = new Weapon(&p.sheet, &p.mask, &p.bitmap, &p.info, 5, kind, x, y, z, 0, facing);
+  object->ResetForStage(stage_->mapColumns, stage_->mapRows);
+  return Add(object);
 }
 
 bool TestWorld::InPlay(const Chara& chara) const { return !chara.status->fallen && !chara.status->outOfPlay; }

@@ -41,6 +41,7 @@
 class Stage;
 class Back;
 class COMAction;
+class Weapon;
 
 namespace testworld {
 
@@ -112,6 +113,14 @@ constexpr GaugeColours kGauge2{gdi::RGB(255, 231, 163), gdi::RGB(255, 155, 59), 
 // What the frame shows where nothing was drawn (the background object's fill colour).
 constexpr gdi::COLORREF kFrameFill = gdi::RGB(5, 5, 5);
 
+// The pictures a movable object is made with: the weapon picture holder's sheet, its mask, the third
+// picture handle and the sheet's size record. All null for an object that a test does not draw.
+struct ObjectPictures {
+  gdi::HDC sheet = nullptr, mask = nullptr;
+  gdi::HBITMAP bitmap = nullptr;
+  gdi::BITMAP info;
+};
+
 class TestWorld {
  public:
   static constexpr uint32_t kSeed = 20240613;
@@ -126,6 +135,10 @@ class TestWorld {
   // Appends a fighter as the stage's creators do: it gets the world's gauge pictures, is put on the
   // stage with ResetForStage and, on sides 1 to 4, points to that side's party record.
   Human* AddFighter(FighterArgs args);
+  // Appends a lying movable object of `kind` at (x, y, z) as the stage's creators do: object number 5,
+  // the ground under it taken as 0 until the first terrain step, put on the stage with ResetForStage.
+  // Deleted once `removed` is set, as every chara is.
+  Weapon* AddObject(int kind, double x, double y, double z, int facing, const ObjectPictures& pictures = {});
   // Appends a chara of any class (set up by the test); the world owns it from now on.
   template <class C>
   C* Add(C* chara) {
