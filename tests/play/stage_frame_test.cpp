@@ -220,6 +220,7 @@ TEST(StageFrame, BossMusicEndsWithTheLastEnemy) {
 
 TEST(StageFrame, VersusPlayLeavesTheStoryStepsAlone) {
   auto desc = Flat();
+  desc.outsideLeft = 2;
   desc.areaChanges.push_back({{0, 0, -10, 39, 9, 100}, 0, 0, 0, 0});
   for (bool versus : {false, true}) {
     Play(desc, [versus](StagePlay& w) {
@@ -229,6 +230,10 @@ TEST(StageFrame, VersusPlayLeavesTheStoryStepsAlone) {
       Recorder* enemy = w.Add("E", 1, 340, 0, -1);
       Recorder* edge = w.Add("X", 2, 5);
       edge->status->areaXLA = 0;
+      // Moving past the playable columns in the middle of an action.
+      Recorder* runner = w.Add("M", 1, 570, 2, 2);
+      runner->status->attackType = 5;
+      runner->status->moveX = 10;
       w.s.bgm2Active = 1;
       w.s.playCountdown = 0;
       w.s.processSetRows = {{2}};
@@ -242,6 +247,7 @@ TEST(StageFrame, VersusPlayLeavesTheStoryStepsAlone) {
       EXPECT_EQ(player->status->itemTimer(), versus ? 0 : 960);
       EXPECT_EQ(player->status->areaChanged, versus ? 0 : 1);
       EXPECT_EQ(w.s.mode, versus ? 0 : 1);
+      EXPECT_EQ(runner->status->moveX, versus ? 10 : 0);
     });
   }
 }
