@@ -4,6 +4,7 @@
 #include "chara/back.h"
 #include "game/game_globals.h"
 #include "shell/game_random.h"
+#include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
@@ -18,6 +19,11 @@ Recorder* StagePlay::Make(const std::string& name, int16_t kind, double x, int16
   st.y = 390;
   st.screenX = x + s.scrollX;
   st.playerNo = playerNo;
+  // A player's chara plays with the screen's controls of its slot.
+  if (playerNo >= 1 && size_t(playerNo) <= s.inputs.size()) {
+    delete chara->input;
+    chara->input = s.inputs[size_t(playerNo - 1)];
+  }
   st.side = side;
   st.mapColumns = s.stage->mapColumns;
   st.mapRows = s.stage->mapRows;
