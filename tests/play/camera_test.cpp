@@ -21,7 +21,8 @@ TEST(Camera, SeveralPlayersAreCentredOnTheirMean) {
     EXPECT_EQ(b->status->screenX, 504);
     EXPECT_EQ(object->status->screenX, 604);
     EXPECT_EQ(w.s.background->status->screenX, -396);
-    if (g_pListener) {
+    ASSERT_NE(g_pListener, nullptr);
+    {
       dsound::D3DVECTOR v{};
       g_pListener->GetVelocity(&v);
       EXPECT_FLOAT_EQ(v.x, float(-396 * 0.025));
