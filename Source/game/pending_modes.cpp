@@ -6,7 +6,6 @@
 void CScreenStage::PlayerSetupMenu() { ClearFrame(); }
 void CScreenStage::KeyConfigMenu() { ClearFrame(); }
 void CScreenStage::LoadGameMenu() { ClearFrame(); }
-void CScreenStage::OpeningScene() { ClearFrame(); }
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::DuelSetupMenu() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }
@@ -34,5 +33,4 @@ void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::SelectCompanions() { ClearFrame(); }
 void CScreenStage::SelectWeapons() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }
-void CScreenStage::UpdateStage() {}
 void CScreenStage::DrawStageFrame() { ClearFrame(); }

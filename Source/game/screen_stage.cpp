@@ -107,6 +107,9 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
+  // What stands on the stage and in the party goes first, with the music; the stages after it.
+  DeleteStageObjects();
+  ResetMusic();
   DeleteStages();
   for (gdi::HDC dc : {charaActionDC,
                       faceDC,

@@ -175,6 +175,20 @@ class CScreenStage : public CScreen {
   void BettingArena();                // 53
   void DrawStageFrame();
 
+  // --- Stage play: the parts of one stage-play frame ---
+  void RemoveCharas();           // flagged charas go, with their planners and every link to them
+  void CleanUpOutOfPlay();       // out-of-play charas let go of everything and are let go of
+  void ThrowBackAtVersusEdge();  // versus: loose objects leaving the map come back
+  // Moves the view after the players: the scroll, every chara's screen x, the background and the
+  // listener's speed. Halves round toward larger values, or away from zero when asked.
+  void UpdateCamera(bool halvesAwayFromZero = false);
+  // Brings the chara's screen x to a whole pixel against the scroll `scroll`.
+  void SnapToPixel(Chara& chara, double scroll, bool halvesAwayFromZero = false);
+  void CheckAreaLeave();  // the players leave the section once every one of them stands in an exit
+  void EndStageFrame();   // the money item's timer, the start mark and the frame counters
+  // Gives every party the money put aside while the money item runs, and ends the item.
+  void HandBackRaisedMoney();
+
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
   gdi::HFONT font = nullptr;
@@ -530,6 +544,13 @@ class CScreenStage : public CScreen {
   // ===== Block 10: save files, travel map, progress and free battle =====
   SaveSlotSummary saveSlotSummary;
   uint8_t stageStarting = 0;
+  // Stage play: the parties' own money is put aside while the money item runs (not saved); the
+  // section is left this frame; the defeat state that stage entry clears.
+  uint8_t moneyPutAside = 0;
+  uint8_t leaveStage = 0;
+  uint8_t partyDefeated = 0;
+  int32_t defeatDelay = 0;
+  uint8_t defeatSpeechDone = 0;
   uint8_t itemUseResult = 0;
   LoadedCharaSection loadedCharaData;
   LoadedCharaSection loadedOutData;

@@ -24,6 +24,7 @@
 #include "shell/sound_device.h"
 #include "shell/system_settings.h"
 #include "shell/winmain.h"
+#include "story/stage_start.h"
 #include "text/string_chara.h"
 
 namespace {
@@ -143,17 +144,6 @@ void ClearSaveStaging(CScreenStage& s) {
   s.loadedExpandEventData.clear();
 }
 
-// Effects sound around the middle of the new stage's front row, and the listener stands there.
-void PlaceSoundCentre(int32_t rows) {
-  g_soundCenter.x = 320.0;
-  g_soundCenter.y = rows > 0 ? 406.0 - (rows - 1) * 4.0 * 0.5 : 406.0;
-  g_soundCenter.z = 0.0;
-  if (!g_pListener) return;
-  const dsound::D3DVECTOR at = ToSoundPoint(g_soundCenter.x, g_soundCenter.y, g_soundCenter.z);
-  g_pListener->SetPosition(at.x, at.y, at.z, dsound::DS3D_IMMEDIATE);
-  g_pListener->SetVelocity(0, 0, 0, dsound::DS3D_IMMEDIATE);
-}
-
 void Confirm(CScreenStage& s) {
   switch (s.cursorY) {
     case kStart:
@@ -166,7 +156,7 @@ void Confirm(CScreenStage& s) {
       s.modeStep = 0;
       ResetGame(s);
       s.specialItems.clear();
-      PlaceSoundCentre(title::CreateStartStage(s));
+      story::PlaceListener(title::CreateStartStage(s));
       break;
     case kContinue:
       s.mode = -4;

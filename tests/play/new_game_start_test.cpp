@@ -1,0 +1,70 @@
+// A new story started from the title, headless and in process: players join, the party is made, the
+// players stand at the first stage's stand points, and stage play runs on.
+#include <gtest/gtest.h>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "game/screen_stage.h"
+#include "shell/winmain.h"
+#include "stage/stage.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Seen {
+  uint64_t startFrame = 0;
+  int32_t playerCount = 0;
+  std::vector<std::array<double, 3>> players, standPoints;
+  uint8_t startMark = 0, startMarkAfter = 1;
+  int32_t pictureWidth = 0;
+  double scrollAfterWalk = 0;
+  int32_t modeAtEnd = -100;
+  size_t fighters = 0;
+};
+
+}  // namespace
+
+TEST(NewGameStart, PlayersWhoJoinStandAtTheStandPointsAndPlayRunsOn) {
+  testing_support::TempDir dir;
+  testing_support::CopyBuiltData(dir.path());
+  testing_support::InProcessRun run;
+  // Return starts a new story; Punch of players 2 and 3 (F and K) joins them; player 1 walks right.
+  run.script = "0 press Return\n5 press 33\n9 press 37\n90 down 205\n800 up 205\n";
+  run.frames = 1100;
+  Seen seen;
+  run.afterFrame = [&](uint64_t n) {
+    CScreenStage& s = *g_pScreen;
+    if (!seen.startFrame && s.mode == 0) {
+      seen.startFrame = n;
+      seen.playerCount = s.playerCount;
+      seen.startMark = s.stageStarting;
+      seen.pictureWidth = s.pictureInfo[1].bmWidth;
+      for (Chara* c : s.charas) {
+        const Status& st = *c->status;
+        if (st.playerNo < 1) continue;
+        ++seen.fighters;
+        seen.players.push_back({st.x, st.y, st.z});
+        Status probe = st;
+        probe.x = probe.y = probe.z = -1;
+        s.stage->PlaceAtStandPoint(probe, 0);
+        seen.standPoints.push_back({probe.x, probe.y, probe.z});
+      }
+    } else if (seen.startFrame && n == seen.startFrame + 1) {
+      seen.startMarkAfter = s.stageStarting;
+    }
+    if (n == 800) seen.scrollAfterWalk = s.scrollX;
+    if (n == 1100) seen.modeAtEnd = s.mode;
+  };
+  ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  ASSERT_NE(seen.startFrame, 0u);
+  EXPECT_EQ(seen.playerCount, 3);
+  EXPECT_EQ(seen.fighters, 3u);
+  EXPECT_EQ(seen.players, seen.standPoints);
+  EXPECT_EQ(seen.startMark, 1);
+  EXPECT_EQ(seen.startMarkAfter, 0);
+  EXPECT_GE(seen.pictureWidth, 1280);
+  EXPECT_EQ(seen.modeAtEnd, 0);
+  // The first stage is wider than the view: the camera follows the group.
+  EXPECT_LT(seen.scrollAfterWalk, 0);
+}

@@ -1,0 +1,79 @@
+#include "stage_play_fixture.h"
+
+#include "catalogue/item_list.h"
+#include "chara/back.h"
+#include "game/game_globals.h"
+#include "shell/game_random.h"
+#include "shell/inputconvert.h"
+#include "stage/stage.h"
+#include "support/game_run.h"
+#include "support/temp_dir.h"
+
+namespace playtest {
+
+Recorder* StagePlay::Make(const std::string& name, int16_t kind, double x, int16_t playerNo, int16_t side) {
+  auto* chara = new Recorder(name, &log);
+  Status& st = *chara->status;
+  st.kind = kind;
+  st.x = x;
+  st.y = 390;
+  st.screenX = x + s.scrollX;
+  st.playerNo = playerNo;
+  // A player's chara plays with the screen's controls of its slot.
+  if (playerNo >= 1 && size_t(playerNo) <= s.inputs.size()) {
+    delete chara->input;
+    chara->input = s.inputs[size_t(playerNo - 1)];
+  }
+  st.side = side;
+  st.mapColumns = s.stage->mapColumns;
+  st.mapRows = s.stage->mapRows;
+  st.areaXLA = st.areaXMA = st.areaXRA = int32_t(x / 16) + s.stage->outsideLeft;
+  return chara;
+}
+
+Recorder* StagePlay::Add(const std::string& name, int16_t kind, double x, int16_t playerNo, int16_t side) {
+  Recorder* chara = Make(name, kind, x, playerNo, side);
+  s.charas.push_back(chara);
+  return chara;
+}
+
+void StagePlay::Frames(int count) {
+  for (int i = 0; i < count; ++i) s.UpdateStage();
+}
+
+stagegen::StageDesc Flat() {
+  stagegen::StageDesc d;
+  d.name = "Stage0-0";
+  d.heights = stagegen::Grid(10, std::vector<int>(40, 0));
+  d.slopes = d.heights;
+  d.floors = d.heights;
+  d.standPoints.push_back({});
+  d.bossPoints.push_back({});
+  d.followerAreas.push_back({0, 0, 0, 2, 0});
+  return d;
+}
+
+void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth) {
+  testing_support::TempDir dir;
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    dir.Write("Stages/Stage0-0.txt", stagegen::WriteStageFile(desc));
+    s.DeleteStages();
+    s.stage = new Stage(0, 0, false, false);
+    ASSERT_EQ(s.stage->loadFailed, 0);
+    SeedRandom(kSeed);
+    s.mode = 0;
+    s.playerCount = 1;
+    s.scrollX = 0;
+    s.pictureInfo[1].bmWidth = pictureWidth;
+    static const gdi::HDC none = nullptr;
+    static const gdi::BITMAP noInfo{};
+    s.background = new Back(nullptr, &none, &none, &noInfo, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0);
+    StagePlay play{s, {}};
+    body(play);
+    s.DeleteStageObjects();
+    g_versus = 0;
+    g_itemEffectTimer = 0;
+  });
+}
+
+}  // namespace playtest
