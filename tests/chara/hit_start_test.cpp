@@ -56,7 +56,10 @@ TEST_F(HitStart, TheTimeDownFallsWithSpiritAndStamina) {
     int16_t spirit, stamina, spiritMax;
     uint8_t longDown;
     int16_t downCount;
-  } cases[] = {{40, 100, 80, 0, 115}, {40, 100, 80, 1, 230}, {0, 0, 0, 0, 144}, {0, 0, 0, 1, 288},
+  } cases[] = {{40, 100, 80, 0, 115},
+               {40, 100, 80, 1, 230},
+               {0, 0, 0, 0, 144},
+               {0, 0, 0, 1, 288},
                {0, -4000, 0, 0, 0}};  // above 432: none
   for (const Case& c : cases) {
     s.spirit = c.spirit, s.stamina = c.stamina, s.spiritMax = c.spiritMax;

@@ -78,8 +78,7 @@ TEST_F(MoveCommandsTest, CommandsAndTheirConditions) {
        [](Status& t, Inputconvert& i) { i.kickPushed = 1, t.movestate = 2, t.heldKind = 1; }, false},
       {"kick always for 157", 157, [](Status&, Inputconvert& i) { i.kickPushed = 1; }, true},
       {"double tap down", 11, [](Status& t, Inputconvert& i) { i.moveYPushed = 1, t.commandTimer2 = 15; }, true},
-      {"down after the window", 11, [](Status& t, Inputconvert& i) { i.moveYPushed = 1, t.commandTimer2 = 0; },
-       false},
+      {"down after the window", 11, [](Status& t, Inputconvert& i) { i.moveYPushed = 1, t.commandTimer2 = 0; }, false},
       {"double tap forward while running", 7,
        [](Status& t, Inputconvert& i) { i.moveXPushed = -1, t.facing = 0, t.commandTimer1 = -3, t.movestate = 2; },
        true},
@@ -93,8 +92,8 @@ TEST_F(MoveCommandsTest, CommandsAndTheirConditions) {
        true},
       {"grab band with both buttons", 5,
        [](Status& t, Inputconvert& i) { t.grabbedDir = 3, i.kickPushed = i.punchHeld = i.kickHeld = 1; }, true},
-      {"down without a tap in a running jump", 50, [](Status& t, Inputconvert& i) { i.moveYPushed = 1, t.movestate = 4; },
-       true},
+      {"down without a tap in a running jump", 50,
+       [](Status& t, Inputconvert& i) { i.moveYPushed = 1, t.movestate = 4; }, true},
       {"after a landed kick", 49,
        [](Status& t, Inputconvert& i) { i.moveXHeld = 1, t.movestate = 4, t.attackLanded = 1, t.attackType = 27; },
        true},
@@ -105,8 +104,8 @@ TEST_F(MoveCommandsTest, CommandsAndTheirConditions) {
        },
        true},
       {"falling fast", 55, [](Status& t, Inputconvert&) { t.movestate = 3, t.moveZ = 3.5; }, true},
-      {"falling fast with a fighter held", 55, [](Status& t, Inputconvert&) { t.movestate = 3, t.moveZ = 4, t.takeType = 12; },
-       false},
+      {"falling fast with a fighter held", 55,
+       [](Status& t, Inputconvert&) { t.movestate = 3, t.moveZ = 4, t.takeType = 12; }, false},
   };
   for (const Case& c : cases) {
     testworld::TestWorld local;

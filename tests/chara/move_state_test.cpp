@@ -105,9 +105,8 @@ TEST_F(MoveState, ALiveTravellingBoxKeepsItsListWhole) {
 TEST_F(MoveState, WhatIsCarriedTakesItsAirborneForm) {
   struct Case {
     int16_t take, airborne;
-  } cases[] = {{82, 2},  {8, 6},   {35, 35}, {167, 167}, {172, 172}, {200, 2}, {83, 6}, {1, 2},  {30, 2},
-               {31, 31}, {39, 2},  {72, 72}, {77, 2},    {155, 2},   {156, 156}, {160, 2}, {11, 6}, {12, 12}, {0, 0},
-               {-3, -3}};
+  } cases[] = {{82, 2}, {8, 6},   {35, 35}, {167, 167}, {172, 172}, {200, 2}, {83, 6}, {1, 2},   {30, 2}, {31, 31},
+               {39, 2}, {72, 72}, {77, 2},  {155, 2},   {156, 156}, {160, 2}, {11, 6}, {12, 12}, {0, 0},  {-3, -3}};
   for (const Case& c : cases) {
     s.takeType = c.take;
     f->SetMoveState(3);
@@ -134,7 +133,7 @@ TEST_F(MoveState, TheRunningLandingLastsByTheFloor) {
     std::vector<size_t> items;
     int32_t count;
   } cases[] = {
-      {21, {}, 10}, {21, {1}, 12}, {21, {1, 31}, 24}, {21, {31}, 20}, {22, {}, 12}, {5, {}, 18},
+      {21, {}, 10}, {21, {1}, 12}, {21, {1, 31}, 24}, {21, {31}, 20}, {22, {}, 12},  {5, {}, 18},
       {5, {3}, 12}, {23, {}, 24},  {23, {0}, 12},     {24, {}, 18},   {24, {2}, 12}, {0, {31}, 24},
   };
   for (const Case& c : cases) {

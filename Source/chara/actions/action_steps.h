@@ -17,7 +17,7 @@ void RunHitReaction(Human& fighter);
 // Step 9: the next action from the controls and the requests, the facing and the jump (empty for now).
 void SelectAction(Human& fighter);
 // Step 10: the frame of the current action by its attack type (each empty for now).
-void RunBasicAction(Human& fighter);        // |attackType| below 100
+void RunBasicAction(Human& fighter);          // |attackType| below 100
 void RunSpecialMove100To134(Human& fighter);  // 100 to 134 and their negatives
 void RunSpecialMove135To199(Human& fighter);  // 135 to 199 and their negatives
 void RunMove200To299(Human& fighter);         // 200 to 299 and their negatives

@@ -16,25 +16,25 @@ namespace {
 
 // What a start does besides its length and sound, applied in this order.
 enum Rule : uint32_t {
-  kPower = 1u << 0,       // power roll: one draw; a fifth of the time, or always with the luck bit, a power hit
-  kPowerDraw = 1u << 1,   // power roll decided by the draw alone
-  kTakeOff = 1u << 2,     // the landing tests skip this frame
-  kNoReaction = 1u << 3,  // ends the hit reaction
-  kFaceStick = 1u << 4,   // turns toward a held or pushed X axis
-  kAirborne = 1u << 5,    // airborne without a take-off (no jump sound, the carrying code kept)
-  kJumpSide = 1u << 6,    // remembers the side faced for the jump
-  kCombo = 1u << 7,       // next combo step, 1, 2, 3, 0
-  kCharge = 1u << 8,      // the charge starts empty
-  kNoBoxes = 1u << 9,     // removes every guard and attack box
-  kFresh = 1u << 10,      // no start sound while the same action is still running
+  kPower = 1u << 0,         // power roll: one draw; a fifth of the time, or always with the luck bit, a power hit
+  kPowerDraw = 1u << 1,     // power roll decided by the draw alone
+  kTakeOff = 1u << 2,       // the landing tests skip this frame
+  kNoReaction = 1u << 3,    // ends the hit reaction
+  kFaceStick = 1u << 4,     // turns toward a held or pushed X axis
+  kAirborne = 1u << 5,      // airborne without a take-off (no jump sound, the carrying code kept)
+  kJumpSide = 1u << 6,      // remembers the side faced for the jump
+  kCombo = 1u << 7,         // next combo step, 1, 2, 3, 0
+  kCharge = 1u << 8,        // the charge starts empty
+  kNoBoxes = 1u << 9,       // removes every guard and attack box
+  kFresh = 1u << 10,        // no start sound while the same action is still running
   kAirPractice = 1u << 11,  // counts air starts toward mastering move 156
-  kBounces = 1u << 12,    // three bounces
-  kPull = 1u << 13,       // brakes 8 frames, keeps the stance 32 frames, pulls the objects in
-  kRise = 1u << 14,       // movestate 3 directly
-  kAirMove = 1u << 15,    // the one air move is used
-  kKeep16 = 1u << 16,     // keeps the stance 16 frames
-  kTurn = 1u << 17,       // faces the other way
-  kSwing = 1u << 18,      // the swing of what is held: length and sound by the held kind
+  kBounces = 1u << 12,      // three bounces
+  kPull = 1u << 13,         // brakes 8 frames, keeps the stance 32 frames, pulls the objects in
+  kRise = 1u << 14,         // movestate 3 directly
+  kAirMove = 1u << 15,      // the one air move is used
+  kKeep16 = 1u << 16,       // keeps the stance 16 frames
+  kTurn = 1u << 17,         // faces the other way
+  kSwing = 1u << 18,        // the swing of what is held: length and sound by the held kind
 };
 
 constexpr int kKept = -1;  // count keeps the running action's value
@@ -49,10 +49,40 @@ struct StartRow {
 
 // Effect-sound slots of the start sounds.
 enum : int {
-  kPunch = 0, kKick = 1, kGuard = 5, kWeapon01 = 6, kCatch0 = 9, kWeapon06 = 13, kJump = 15, kWeapon12 = 20,
-  kSp00 = 25, kSp01 = 26, kSp02 = 28, kSp03 = 29, kSp04 = 30, kSp06 = 32, kSp07 = 35, kTransfer = 39,
-  kSp08 = 41, kSp09 = 42, kSp10 = 43, kSp11 = 45, kSp12 = 47, kSp13 = 48, kSp14 = 50, kSp15 = 51, kSp16 = 52,
-  kSp17 = 53, kSp18 = 54, kSp19 = 55, kSp20 = 58, kSp22 = 60, kSp23 = 61, kSp24 = 62, kSp25 = 63, kSp26 = 73,
+  kPunch = 0,
+  kKick = 1,
+  kGuard = 5,
+  kWeapon01 = 6,
+  kCatch0 = 9,
+  kWeapon06 = 13,
+  kJump = 15,
+  kWeapon12 = 20,
+  kSp00 = 25,
+  kSp01 = 26,
+  kSp02 = 28,
+  kSp03 = 29,
+  kSp04 = 30,
+  kSp06 = 32,
+  kSp07 = 35,
+  kTransfer = 39,
+  kSp08 = 41,
+  kSp09 = 42,
+  kSp10 = 43,
+  kSp11 = 45,
+  kSp12 = 47,
+  kSp13 = 48,
+  kSp14 = 50,
+  kSp15 = 51,
+  kSp16 = 52,
+  kSp17 = 53,
+  kSp18 = 54,
+  kSp19 = 55,
+  kSp20 = 58,
+  kSp22 = 60,
+  kSp23 = 61,
+  kSp24 = 62,
+  kSp25 = 63,
+  kSp26 = 73,
   kSp27 = 76,
 };
 
@@ -93,9 +123,11 @@ const std::vector<StartRow>& StartTable() {
       {{107}, 25, kSilent, 0},
       {{108}, 24, kSp11, kFresh | kAirPractice},
       {{109}, 32, kSp03, 0},
-      {{110, 137, 161, 162, 163, 164, 166, 167, 183, 189, 190, 191, 192, 196, 197, 202, 203, 204, 205, 244, 245, 246,
-        247, 248, 249, 254},
-       16, kSp07, 0},
+      {{110, 137, 161, 162, 163, 164, 166, 167, 183, 189, 190, 191, 192,
+        196, 197, 202, 203, 204, 205, 244, 245, 246, 247, 248, 249, 254},
+       16,
+       kSp07,
+       0},
       {{111}, 38, kSp12, 0},
       {{112}, 48, kSp24, 0},
       {{114}, 24, kJump, 0},
@@ -228,8 +260,7 @@ void AirPractice(Status& s) {
 void Human::SetAttackType(int attackType) {
   Status& s = *status;
   // The repeat test looks at the action as it was before this call.
-  const bool stillRunning =
-      (s.attackType == attackType || s.attackType == -attackType) && s.count > 2;
+  const bool stillRunning = (s.attackType == attackType || s.attackType == -attackType) && s.count > 2;
 
   s.chargeFlag = 0;
   s.attackChain = 0;

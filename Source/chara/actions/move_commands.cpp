@@ -30,9 +30,7 @@ struct Situation {
   bool runOrRunAir() const { return s.movestate == 2 || s.movestate == 4; }
   bool notRunAir() const { return s.movestate != 4; }
   bool armed() const { return s.heldKind > 1; }
-  bool carryingFighter() const {
-    return (s.takeType == 2 || s.takeType == 63 || s.takeType == 80) && s.heldKind == 1;
-  }
+  bool carryingFighter() const { return (s.takeType == 2 || s.takeType == 63 || s.takeType == 80) && s.heldKind == 1; }
   bool tapUp() const { return in.moveYPushed < 0 && s.commandTimer2 >= -15 && s.commandTimer2 <= -1; }
   bool tapDown() const { return in.moveYPushed > 0 && s.commandTimer2 >= 1 && s.commandTimer2 <= 15; }
   bool tapForward() const {
