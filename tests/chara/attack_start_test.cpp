@@ -281,6 +281,12 @@ TEST_F(AttackStart, TheSoundPlaysAtTheFighter) {
   EXPECT_EQ(played.z, 4);
 }
 
+TEST_F(AttackStart, ASecondWorldHandsTheSoundLogBack) {
+  { testworld::TestWorld other; }
+  f->SetAttackType(2);
+  EXPECT_EQ(TakeSlots(), std::vector<int>{1});
+}
+
 TEST_F(AttackStart, TheComboStepCycles) {
   std::vector<int32_t> steps;
   for (int i = 0; i < 4; ++i) {

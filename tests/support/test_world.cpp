@@ -108,6 +108,8 @@ TestWorld::TestWorld(const stagegen::StageDesc& desc) {
     silentSounds_.emplace_back(slot, std::make_unique<EffectSound>(""));
     g_effectSounds[slot] = silentSounds_.back().second.get();
   }
+  // A world made while another lives takes the log over and hands it back when it goes.
+  previousWatcher_ = std::move(g_playWatcher);
   g_playWatcher = [this](const EffectSound& sound, double x, double y, double z) {
     int slot = -1;
     for (int k = 0; k < kEffectSoundSlots && slot < 0; ++k)
@@ -119,7 +121,7 @@ TestWorld::TestWorld(const stagegen::StageDesc& desc) {
 TestWorld::~TestWorld() {
   for (Chara* chara : charas) delete chara;
   delete background;
-  g_playWatcher = nullptr;
+  g_playWatcher = std::move(previousWatcher_);
   for (auto& [slot, sound] : silentSounds_)
     if (g_effectSounds[slot] == sound.get()) g_effectSounds[slot] = nullptr;
   for (const Surface& surface : surfaces_) {

@@ -225,6 +225,7 @@ class TestWorld {
   };
   std::vector<PlayerPad> pads_;
   std::vector<std::pair<int, std::unique_ptr<EffectSound>>> silentSounds_;
+  std::function<void(const EffectSound&, double, double, double)> previousWatcher_;
   gdi::HDC MakeSurface(int32_t width, int32_t height);
   bool InPlay(const Chara& chara) const;
 };
