@@ -71,9 +71,17 @@ class Human : public Chara {
   // jumps like a fighter without one.
   bool ApplyActionMotion();
 
-  // The action step, whose full body comes with the fighter's actions; until then it only sets the
-  // walking and jumping speeds.
+  // ===== Actions =====
+  // The action step of one frame: controls into move requests, upkeep, the hit reaction, the action
+  // choice and the current action, then the landing, running and walking states and the tap timers.
   void Act() override;
+  // Starts action `attackType` (-1000 cancels the running one and stores 0): its length in count,
+  // its start sound and the fields its first frame needs.
+  void SetAttackType(int attackType);
+  // Starts hit reaction `hitType` (landing, down, defeat, coin drop, get-ups, exhausted pause).
+  void SetHitType(int hitType);
+  // Changes the motion state; a take-off and a landing do their first-frame work.
+  void SetMoveState(int movestate);
 
   // ===== Poses, drawing and palette =====
   void SelectPose() override;

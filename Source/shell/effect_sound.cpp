@@ -9,6 +9,7 @@
 using namespace dsound;
 
 SoundCenter g_soundCenter;
+std::function<void(const EffectSound&, double, double, double)> g_playWatcher;
 
 namespace {
 
@@ -122,10 +123,12 @@ void EffectSound::StartVoice(const D3DVECTOR& at, const D3DVECTOR& velocity, boo
 }
 
 void EffectSound::Play(bool high) {
+  if (g_playWatcher) g_playWatcher(*this, g_soundCenter.x, g_soundCenter.y, g_soundCenter.z);
   StartVoice(ToSoundPoint(g_soundCenter.x, g_soundCenter.y, g_soundCenter.z), D3DVECTOR{}, high, true);
 }
 
 void EffectSound::PlayAt(double x, double y, double z, double vx, double vy, double vz, bool high) {
+  if (g_playWatcher) g_playWatcher(*this, x, y, z);
   StartVoice(ToSoundPoint(x, y, z), ToSoundPoint(vx, vy, vz), high, false);
 }
 

@@ -1,6 +1,7 @@
 // One sound effect: a WAV file loaded once and played on up to eight voices at the same time. With
 // 3-D sound on (g_sound3D) every voice is placed in the listener's space; otherwise it plays flat.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/dsound.h"
@@ -12,6 +13,11 @@ struct SoundCenter {
 };
 // Where effects without a position of their own sound; the screens that set up a scene move it.
 extern SoundCenter g_soundCenter;
+
+class EffectSound;
+// Told of every play request (at the sound's game position) before the request is carried out, so
+// that tests and tools can follow what the game plays. Empty in the game.
+extern std::function<void(const EffectSound& sound, double x, double y, double z)> g_playWatcher;
 
 // The sound space's point for a game point (velocities alike): 40 pixels make one unit, height goes
 // up and depth is negated into the forward axis: (0.025 x, 0.025 z, -0.025 y).

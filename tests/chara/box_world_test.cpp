@@ -97,13 +97,9 @@ TEST_F(BoxWorld, ADamageNumberRisesOnTheFrameForThirtyTwoFrames) {
   Status& s = *fighter->status;
   s.screenX = 200;
   s.lastDamage = 7;
-  world.actions = [&](Chara& chara) {
-    if (&chara == fighter && fighter->damageCharas.empty()) {
-      fighter->damageCharas.push_back(new DamageChara(&s, digits.dc, mask.dc));
-    }
-  };
+  // The fighter's action step makes the number from the fighter's digit pictures.
+  fighter->SetGaugeGraphics(world.gauge, world.gauge2, world.gaugeInfo, digits.dc, mask.dc, gdi::BITMAP{});
   world.Step();
-  world.actions = nullptr;
   ASSERT_EQ(fighter->damageCharas.size(), 1u);
 
   const gdi::Bitmap& frame = *world.frame->bitmap;

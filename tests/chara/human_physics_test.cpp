@@ -73,6 +73,8 @@ TEST(FighterFall, HeavyGravityAndTheDiveFallFaster) {
     Human* fighter = world.AddFighter(args);
     fighter->status->itemEffect26() = c.heavy;
     fighter->status->attackType = c.attackType;
+    // Already in the air: a fighter that leaves the ground without a jump would end its action.
+    fighter->status->movestate = 3;
     ExpectHeights(world, *fighter, c.heights, 0);
   }
 }

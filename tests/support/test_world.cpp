@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <stdexcept>
 
 #include "chara/back.h"
 #include "chara/base_sphere.h"
@@ -15,6 +16,8 @@
 #include "chara/weapon.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
+#include "shell/effect_sound.h"
+#include "shell/effect_sound_table.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
@@ -101,12 +104,29 @@ TestWorld::TestWorld(const stagegen::StageDesc& desc) {
   PaintGauge(gauge2, kGauge2);
   gdi::GetObject(gauge->bitmap, sizeof gaugeInfo, &gaugeInfo);
   Fill(frame, 0, 0, 640, 480, kFrameFill);
+  // The sound log.
+  for (int slot = 0; slot < kEffectSoundSlots; ++slot) {
+    if (g_effectSounds[slot]) continue;
+    silentSounds_.emplace_back(slot, std::make_unique<EffectSound>(""));
+    g_effectSounds[slot] = silentSounds_.back().second.get();
+  }
+  // A world made while another lives takes the log over and hands it back when it goes.
+  previousWatcher_ = std::move(g_playWatcher);
+  g_playWatcher = [this](const EffectSound& sound, double x, double y, double z) {
+    int slot = -1;
+    for (int k = 0; k < kEffectSoundSlots && slot < 0; ++k)
+      if (g_effectSounds[k] == &sound) slot = k;
+    sounds.push_back({slot, x, y, z, frames});
+  };
 }
 
 TestWorld::~TestWorld() {
   for (COMAction* planner : planners) delete planner;
   for (Chara* chara : charas) delete chara;
   delete background;
+  g_playWatcher = std::move(previousWatcher_);
+  for (auto& [slot, sound] : silentSounds_)
+    if (g_effectSounds[slot] == sound.get()) g_effectSounds[slot] = nullptr;
   for (const Surface& surface : surfaces_) {
     gdi::SelectObject(surface.dc, surface.stock);
     gdi::DeleteDC(surface.dc);
@@ -139,10 +159,64 @@ Weapon* TestWorld::AddObject(int kind, double x, double y, double z, int facing,
   return Add(object);
 }
 
+// ===== Player controls and sound log =====
+Human* TestWorld::AddPlayer(FighterArgs args) {
+  if (args.playerNo < 1) args.playerNo = 1;
+  auto controls = std::make_unique<Inputconvert>();
+  args.controls = controls.get();
+  Human* fighter = AddFighter(args);
+  PlayerPad p;
+  p.fighter = fighter;
+  p.controls = std::move(controls);
+  pads_.push_back(std::move(p));
+  return fighter;
+}
+
+Pad& TestWorld::pad(const Chara& player) {
+  for (PlayerPad& p : pads_)
+    if (p.fighter == &player) return p.now;
+  throw std::logic_error("the chara was not added by AddPlayer");
+}
+
+namespace {
+
+// The three phases of an axis as the keys give them: one key for each direction.
+void AxisPhases(int16_t now, int16_t before, int16_t& held, int16_t& pushed, int16_t& released) {
+  held = now;
+  pushed = int16_t((now == 1 && before != 1) - (now == -1 && before != -1));
+  released = int16_t((before == 1 && now != 1) - (before == -1 && now != -1));
+}
+
+}  // namespace
+
+void TestWorld::FeedControls() {
+  for (PlayerPad& p : pads_) {
+    Inputconvert& in = *p.controls;
+    const Pad& n = p.now;
+    const Pad& b = p.before;
+    AxisPhases(n.x, b.x, in.moveXHeld, in.moveXPushed, in.moveXReleased);
+    AxisPhases(n.y, b.y, in.moveYHeld, in.moveYPushed, in.moveYReleased);
+    AxisPhases(n.auxX, b.auxX, in.auxXHeld, in.auxXPushed, in.auxXReleased);
+    AxisPhases(n.auxY, b.auxY, in.auxYHeld, in.auxYPushed, in.auxYReleased);
+    AxisPhases(n.punch, b.punch, in.punchHeld, in.punchPushed, in.punchReleased);
+    AxisPhases(n.kick, b.kick, in.kickHeld, in.kickPushed, in.kickReleased);
+    p.before = p.now;
+  }
+}
+
+std::vector<int> TestWorld::SlotsInFrame(uint64_t frame) const {
+  std::vector<int> slots;
+  for (const PlayedSound& sound : sounds)
+    if (sound.frame == frame) slots.push_back(sound.slot);
+  return slots;
+}
+// ===== End of player controls and sound log =====
+
 bool TestWorld::InPlay(const Chara& chara) const { return !chara.status->fallen && !chara.status->outOfPlay; }
 
 void TestWorld::Step(int count) {
   for (int i = 0; i < count; ++i) {
+    FeedControls();
     RemoveMarked();
     TickAll();
     DropIdleBoxes();

@@ -3,6 +3,7 @@
 // random generator on a fixed seed, and one frame stepped as the characters' own frame order has it,
 // each step a pass over the whole list before the next begins:
 //
+//   the players' controls are filled from their pads (FeedControls);
 //   0. charas marked `removed` last frame are deleted and every link to them is cut;
 //   1. Chara::Tick of every chara;
 //   2. a chara out of play, fallen out of the stage or collectable loses its guard and attack boxes;
@@ -22,8 +23,8 @@
 //
 // "In play" means neither fallen nor out of play. In step 10 the edge check (COMAction::CheckEdge) of
 // every active planner of `planners` whose fighter is not out of play runs right after the physics.
-// Fighter actions come later: a test sets attackType, movestate, count and the controls itself, either
-// before Step or in `actions` (after Tick has cleared the one-frame flags).
+// A test sets what the action step does not yet do (attackType, movestate, count) itself, either before
+// Step or in `actions` (after Tick has cleared the one-frame flags).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -42,6 +43,8 @@ class Stage;
 class Back;
 class COMAction;
 class Weapon;
+class EffectSound;
+class Inputconvert;
 
 namespace testworld {
 
@@ -120,6 +123,20 @@ struct ObjectPictures {
   gdi::HBITMAP bitmap = nullptr;
   gdi::BITMAP info;
 };
+// ===== Player controls and the sound log =====
+// What a test holds on one player's controls in the coming frames: each axis -1, 0 or +1, each button 0
+// or 1. The world turns the change from the frame before into the pushed and released phases.
+struct Pad {
+  int16_t x = 0, y = 0, auxX = 0, auxY = 0, punch = 0, kick = 0;
+};
+// One effect sound played while the world lives: its slot (-1 for a sound in no slot), the position it
+// was played at, and the frame (the number of frames stepped before it).
+struct PlayedSound {
+  int slot = -1;
+  double x = 0, y = 0, z = 0;
+  uint64_t frame = 0;
+};
+// ===== End of player controls and the sound log =====
 
 class TestWorld {
  public:
@@ -184,6 +201,24 @@ class TestWorld {
   // Computer planners (owned, deleted before the charas; a planner goes with its removed fighter).
   std::vector<COMAction*> planners;
 
+  // ===== Player controls =====
+  // Appends a fighter as AddFighter does, driven by a player (playerNo 1 unless the arguments give one)
+  // whose controls the world owns and fills from the fighter's pad at the start of every frame.
+  Human* AddPlayer(FighterArgs args);
+  // The pad of a fighter added by AddPlayer; a test sets it before the frames it should act in.
+  Pad& pad(const Chara& player);
+  // Fills every player's controls from its pad: held as set, pushed and released against the frame
+  // before (the first step of Step).
+  void FeedControls();
+
+  // ===== Sound log =====
+  // Every effect sound played since the world was made, in order. The world puts a silent sound into
+  // each empty slot of the effect-sound table while it lives, so that every slot can be played.
+  std::vector<PlayedSound> sounds;
+  // The slots of the sounds played in frame `frame`, in order.
+  std::vector<int> SlotsInFrame(uint64_t frame) const;
+  // ===== End of player controls and sound log =====
+
   // The 640 x 480 frame every chara draws into (32 bits a pixel), and the gauge pictures.
   gdi::HDC frame = nullptr;
   gdi::HDC gauge = nullptr;
@@ -199,6 +234,14 @@ class TestWorld {
     gdi::HGDIOBJ stock = nullptr;
   };
   std::vector<Surface> surfaces_;
+  struct PlayerPad {
+    const Chara* fighter = nullptr;
+    std::unique_ptr<Inputconvert> controls;
+    Pad now, before;
+  };
+  std::vector<PlayerPad> pads_;
+  std::vector<std::pair<int, std::unique_ptr<EffectSound>>> silentSounds_;
+  std::function<void(const EffectSound&, double, double, double)> previousWatcher_;
   gdi::HDC MakeSurface(int32_t width, int32_t height);
   bool InPlay(const Chara& chara) const;
 };
