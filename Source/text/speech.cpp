@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -41,7 +42,10 @@ int64_t ReadNumber(std::string_view field) {
 }  // namespace
 
 Speech::Speech(std::string path) {
-  if (auto bytes = plat::ReadFileBytes(path)) Read(*bytes);
+  if (auto bytes = plat::ReadFileBytes(path))
+    Read(*bytes);
+  else
+    plat::ReportFileProblem(path, 0, "cannot be opened; the store stays empty");
 }
 
 Speech Speech::FromBytes(std::string_view bytes) {
