@@ -107,6 +107,8 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
+  // A screen's music still playing when the game closes goes with the game object.
+  ResetMusic();
   DeleteStages();
   for (gdi::HDC dc : {charaActionDC,
                       faceDC,

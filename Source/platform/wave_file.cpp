@@ -37,7 +37,8 @@ HRESULT CWaveFile::Open(const char* path) {
   if (!path) return DSERR_INVALIDPARAM;
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
   if (!file->is_open()) {
-    plat::ReportFileProblem(path, 0, "cannot be opened; the sound stays silent");
+    // An empty name is a slot without a sound, not a missing file.
+    if (*path) plat::ReportFileProblem(path, 0, "cannot be opened; the sound stays silent");
     return E_FAIL;
   }
   stream_ = std::move(file);

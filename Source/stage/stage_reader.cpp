@@ -51,6 +51,8 @@ Stage::~Stage() {
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
+Stage::Stage(const std::string& name, std::string_view bytes) { ReadContent(name, bytes); }
+
 void Stage::ReadFile(const std::string& path) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -71,12 +73,17 @@ void Stage::ReadFile(const std::string& path) {
     loadFailed = 1;
     const std::string cause = error ? std::string(" (") + std::strerror(error) + ")" : std::string();
     Warn(std::string(file ? "cannot be read" : "cannot be opened") + cause + "; the stage stays empty");
-  } else {
-    fileLines = stagefile::SplitLines(bytes);
-    ReadSections();
-    fileLines.clear();
-    if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
+    plat::ReportFileProblem(path, 0, loadWarnings.back());
+    return;
   }
+  ReadContent(path, bytes);
+}
+
+void Stage::ReadContent(const std::string& path, std::string_view bytes) {
+  fileLines = stagefile::SplitLines(bytes);
+  ReadSections();
+  fileLines.clear();
+  if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
   for (const std::string& warning : loadWarnings) plat::ReportFileProblem(path, 0, warning);
 }
 

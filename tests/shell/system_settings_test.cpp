@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"full_screen_with_size_flag", "#SCREENMODESTART#\n,0,\n#WINDOWSIZESTART#\n,800,600,\n#DRAWSTART#\n,0,1,\n",
              {0, 800, 600, 0, 0, 0, 0, 0}},
         // The screen mode is kept as its low byte.
-        Case{"screen_mode_low_byte", "#SCREENMODESTART#\n,258,\n#WINDOWSIZESTART#\n,640,480,\n", {2, 640, 480, 258, 0, 2, 0, 1}},
+        // (The drawing section, read from the same line, gives 2, which is no drawing mode: 0 is used.)
+        Case{"screen_mode_low_byte", "#SCREENMODESTART#\n,258,\n#WINDOWSIZESTART#\n,640,480,\n", {2, 640, 480, 258, 0, 0, 0, 1}},
         // Without a start line, the section reads the file's second line.
         Case{"missing_section_reads_second_line", "x\n,1,\n#WINDOWSIZESTART#\n,640,480,\n",
              {1, 640, 480, 1, 0, 1, 0, 1}},
