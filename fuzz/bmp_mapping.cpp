@@ -10,7 +10,7 @@
 
 #include "game/graphics/game_palette.h"
 #include "game/graphics/picture_mask.h"
-#include "max_len.h"
+#include "default_flags.h"
 #include "platform/image_files.h"
 #include "shell/consumption_graphic.h"
 #include "shell/face_graphic.h"
@@ -47,7 +47,8 @@ void Release(gdi::HDC dc, gdi::HBITMAP bitmap) {
 
 // The largest real picture sheet is about 330 kilobytes.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzzing::DefaultMaxLen(argc, argv, 512 * 1024);
+  fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(512 * 1024));
+  fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
   return 0;
 }
 

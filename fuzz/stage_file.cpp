@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "chara/status.h"
-#include "max_len.h"
+#include "default_flags.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
 
@@ -51,7 +51,8 @@ void Exercise(Stage& stage) {
 
 // Real stage files are a few kilobytes; this leaves room for larger ones.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzzing::DefaultMaxLen(argc, argv, 64 * 1024);
+  fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(64 * 1024));
+  fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
   return 0;
 }
 
