@@ -3,12 +3,9 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/problem_log.h"
 #include "platform/raster_internal.h"
