@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/problem_log.h"
+
 namespace plat {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -49,7 +51,17 @@ std::vector<std::string> SplitLines(const std::string& text, size_t maxLength) {
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength) {
   auto raw = ReadFileBytes(path);
   if (!raw) return std::nullopt;
-  return SplitLines(TextModeBytes(*raw), maxLength);
+  const std::string text = TextModeBytes(*raw);
+  std::vector<std::string> lines = SplitLines(text, maxLength);
+  size_t used = 0;
+  for (const std::string& line : lines) used += line.size() + 1;
+  if (used < text.size()) ReportLongLine(path, lines.size() + 1, maxLength);
+  return lines;
+}
+
+void ReportLongLine(const std::string& path, size_t line, size_t maxLength) {
+  ReportFileProblem(path, line,
+                    "longer than " + std::to_string(maxLength) + " characters; it and every later line are left out");
 }
 
 namespace {

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/data_file.h"
+#include "platform/text_file.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
+#include "text/speech.h"
 
 namespace {
 
@@ -49,6 +52,41 @@ TEST(DamagedFiles, EachIsNamedOnceAndTheGameStarts) {
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.problem;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << name;
   }
+}
+
+// A line too long for its reader ends the reading there; the report names that line.
+TEST(DamagedFiles, ALineThatEndsTheReadingIsNamed) {
+  TempDir dir;
+  const std::string path = (dir / "file.txt").string();
+  const std::string longLine(600, 'x');
+  dir.Write("file.txt", "first,a,\r\n" + longLine + "\r\nthird,b,\r\n");
+  const std::string expected = "morvantis: " + path + " line 2: longer than 511 characters; it and every later line are left out\n";
+
+  testing::internal::CaptureStderr();
+  auto table = datafile::ReadTextFile(path);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->size(), 1u);
+
+  testing::internal::CaptureStderr();
+  auto settings = plat::ReadTextLines(path, 511);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->size(), 1u);
+
+  testing::internal::CaptureStderr();
+  Speech store(path);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+  EXPECT_EQ(store.texts.size(), 1u);
+
+  // Whole files say nothing: a last line without its line end, and an end-of-file mark.
+  dir.Write("file.txt", "first,a,\r\nsecond,b,\x1A" + longLine);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(datafile::ReadTextFile(path)->size(), 2u);
+  EXPECT_EQ(plat::ReadTextLines(path, 511)->size(), 2u);
+  dir.Write("file.txt", "first,a,\r\nsecond,b,");
+  Speech whole(path);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

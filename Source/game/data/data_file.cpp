@@ -72,7 +72,16 @@ std::vector<std::string> EditableBinaryLines(std::string_view bytes) {
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
   auto bytes = plat::ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return TextLines(*bytes);
+  std::vector<std::string> lines = TextLines(*bytes);
+  // The lines kept, each with its LF, against what text mode hands over up to an end-of-file mark.
+  size_t used = 0, available = 0;
+  for (const std::string& line : lines) used += line.size() + 1;
+  for (char c : *bytes) {
+    if (c == '\x1A') break;
+    if (c != '\r') ++available;
+  }
+  if (used < available) plat::ReportLongLine(path, lines.size() + 1, kLineBuffer - 1);
+  return lines;
 }
 
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path) {
