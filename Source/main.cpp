@@ -133,23 +133,34 @@ int main(int argc, char** argv) {
   g_seedOverride = options.seed;
 
   bool screenshotFailed = false;
+  std::map<uint64_t, std::string> screenshotsDue = options.screenshots;
   g_afterFrame = [&](uint64_t framesRun) {
-    auto shot = options.screenshots.find(framesRun - 1);
-    if (shot != options.screenshots.end()) {
+    auto shot = screenshotsDue.find(framesRun - 1);
+    if (shot != screenshotsDue.end()) {
       const gdi::Bitmap* frame = FrameBitmap();
       if (!frame || !plat::WritePng(*frame, shot->second)) {
         std::fprintf(stderr, "morvantis: cannot write the screenshot %s\n", shot->second.c_str());
         screenshotFailed = true;
       }
+      screenshotsDue.erase(shot);
     }
     if (options.frames >= 0 && framesRun >= uint64_t(options.frames)) win::PostQuitMessage(0);
   };
   if (options.frames == 0) win::PostQuitMessage(0);
 
+  // What interrupted writes of an earlier run left behind is never read; it goes.
+  plat::RemoveLeftoverTemporaries("Datas");
+
   ConstructStartupObjects();
   int result = WinMain(nullptr, nullptr, "", 1);
   DestroyStartupObjects();
   plat::UseBackend(nullptr);
+  // A screenshot asked for a frame the run never reached is as missing as one that failed.
+  for (const auto& [frame, path] : screenshotsDue) {
+    std::fprintf(stderr, "morvantis: the run ended before frame %llu; no screenshot %s\n",
+                 static_cast<unsigned long long>(frame), path.c_str());
+    screenshotFailed = true;
+  }
   if (screenshotFailed && result == 0) result = 1;
   return result;
 }

@@ -10,6 +10,7 @@
 
 #include "game/graphics/game_palette.h"
 #include "game/graphics/picture_mask.h"
+#include "default_flags.h"
 #include "platform/image_files.h"
 #include "shell/consumption_graphic.h"
 #include "shell/face_graphic.h"
@@ -19,12 +20,37 @@
 
 namespace {
 
+// Each input is written into a folder of this process's own under the temporary folder, removed with
+// its file when the fuzzer ends.
+const std::string& PicturePath() {
+  static const std::string folder = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz-bmp-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  static const std::string path = folder + "/input.bmp";
+  static const bool cleanup = std::atexit([] {
+                                std::remove(path.c_str());
+                                rmdir(folder.c_str());
+                              }) == 0;
+  (void)cleanup;
+  return path;
+}
+
 void Release(gdi::HDC dc, gdi::HBITMAP bitmap) {
   gdi::DeleteDC(dc);
   gdi::DeleteObject(bitmap);
 }
 
 }  // namespace
+
+// The largest real picture sheet is about 330 kilobytes.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(512 * 1024));
+  fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static gdi::BITMAPINFO palette = [] {
@@ -37,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_pPaletteInfo = &palette;
   g_dibHeader.biBitCount = 32;
 
-  static const std::string path = "/tmp/bmp_mapping_" + std::to_string(getpid()) + ".bmp";
+  const std::string& path = PicturePath();
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const progress::Contents read = progress::Parse(datafile::BinaryLines(bytes));
+  const progress::Contents read = progress::Parse(datafile::EditableBinaryLines(bytes));
   progress::Matches(read);
   for (int32_t index : read.switches)
     if (index < 0) std::abort();
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::array<uint8_t, 3> ending = {uint8_t(read.hasEnding ? 1 : 0), datafile::Narrow<uint8_t>(read.ending1),
                                          datafile::Narrow<uint8_t>(read.ending2)};
   const progress::Contents again =
-      progress::Parse(datafile::BinaryLines(plat::ToCrLf(progress::FileText(read.switches, ending))));
+      progress::Parse(datafile::EditableBinaryLines(plat::ToCrLf(progress::FileText(read.switches, ending))));
   if (!progress::Matches(again) || again.switches != read.switches || again.hasEnding != read.hasEnding) std::abort();
   if (read.hasEnding && (again.ending1 != ending[1] || again.ending2 != ending[2])) std::abort();
   return 0;

@@ -1,35 +1,15 @@
 // The stage-file reader over arbitrary bytes, followed by a few frames of play on the stage it built.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <string_view>
 
 #include "chara/status.h"
+#include "default_flags.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
 
 namespace {
-
-// The stage reads "Stages/Stage0-0.txt" from the working folder: each input is read in a folder of
-// our own, and the fuzzer's own folder (its corpus, its findings) is restored afterwards.
-const std::filesystem::path& WorkFolder() {
-  static const std::filesystem::path folder = [] {
-    char pattern[] = "/tmp/fuzz-stage-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    std::filesystem::create_directories(std::filesystem::path(pattern) / "Stages");
-    return std::filesystem::path(pattern);
-  }();
-  static const bool cleanup = std::atexit([] {
-                                std::error_code ignored;
-                                std::filesystem::remove_all(WorkFolder(), ignored);
-                              }) == 0;
-  (void)cleanup;
-  return folder;
-}
 
 // A few frames of what play asks of the stage: every table index the file gave must stay inside
 // what the stage holds.
@@ -69,15 +49,15 @@ void Exercise(Stage& stage) {
 
 }  // namespace
 
+// Real stage files are a few kilobytes; this leaves room for larger ones.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(64 * 1024));
+  fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::current_path(WorkFolder());
-  if (std::FILE* file = std::fopen("Stages/Stage0-0.txt", "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
-  Stage stage(0, 0, false, false);
-  std::filesystem::current_path(home);
+  Stage stage("Stages/Stage0-0.txt", std::string_view(reinterpret_cast<const char*>(data), size));
   if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
   Exercise(stage);
   return 0;

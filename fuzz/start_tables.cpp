@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::vector<std::string> text = datafile::TextLines(bytes);
-  const std::vector<std::string> binary = datafile::BinaryLines(bytes);
+  const std::vector<std::string> binary = datafile::EditableBinaryLines(bytes);
   switch (data[0] % 9) {
     case 0:
       StoryCharas(text);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 uint8_t g_abilityType = 0;
@@ -80,8 +81,14 @@ const std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows>& Calculat
 
 CalculateStatus::CalculateStatus(const std::string& personalPath, const std::string& familyPath)
     : personalTable(kBuiltInPersonal) {
-  if (auto lines = plat::ReadTextLines(personalPath, kLineLength)) ReadPersonalLines(*lines);
-  if (auto lines = plat::ReadTextLines(familyPath, kLineLength)) ReadFamilyLines(*lines);
+  if (auto lines = plat::ReadTextLines(personalPath, kLineLength))
+    ReadPersonalLines(*lines);
+  else
+    plat::ReportFileProblem(personalPath, 0, "cannot be opened; the built-in growth table is used");
+  if (auto lines = plat::ReadTextLines(familyPath, kLineLength))
+    ReadFamilyLines(*lines);
+  else
+    plat::ReportFileProblem(familyPath, 0, "cannot be opened; the family growth table stays empty");
 }
 
 void CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 #include "engine/exports.h"
 #include "engine/format_text.h"
 #include "engine/trace.h"
+#include "platform/problem_log.h"
 #include "platform/window.h"
 
 namespace {
@@ -36,6 +37,8 @@ OSTEVRAN_EXPORT void OstevranErrorConstructor(void** handle, int logErrors, cons
   e->logErrors = logErrors != 0 && errorLog;
   e->errorLog = errorLog ? errorLog : "";
   if (trace != 0 && traceLog) engine::OpenTrace(e, traceLog, appendTrace != 0);
+  // The game's reports of data files it could not use go to the same log.
+  if (e->logErrors) plat::SetErrorLog(e->errorLog);
   *handle = e;
   engine::Trace("OstevranErrorConstructor");
 }
@@ -44,6 +47,7 @@ OSTEVRAN_EXPORT void OstevranErrorDestructor(void** handle) {
   if (!handle || !*handle) return;
   engine::Trace("OstevranErrorDestructor");
   engine::CloseTrace(*handle);
+  if (ErrorOf(*handle)->logErrors) plat::SetErrorLog({});
   delete ErrorOf(*handle);
   *handle = nullptr;
 }

@@ -44,7 +44,7 @@ FormatObject* FormatOf(void* handle) { return static_cast<FormatObject*>(handle)
 // Takes the single-instance lock: 1 taken, 0 held by another program, -1 no lock file can be made (then
 // the program runs without the check).
 int TakeLock(FormatObject& f) {
-  int fd = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int error = errno;

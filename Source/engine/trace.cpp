@@ -1,6 +1,6 @@
 #include "engine/trace.h"
 
-#include <cstdio>
+#include "platform/problem_log.h"
 
 namespace engine {
 namespace {
@@ -10,22 +10,12 @@ std::string g_tracePath;
 
 }  // namespace
 
-void AppendLine(const std::string& path, std::string_view line) {
-  if (path.empty()) return;
-  std::string text(line);
-  text += '\n';
-  if (FILE* file = std::fopen(path.c_str(), "ab")) {
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-  }
-}
+void AppendLine(const std::string& path, std::string_view line) { plat::AppendLogLine(path, line); }
 
 void OpenTrace(const void* owner, const std::string& path, bool append) {
   g_traceOwner = owner;
   g_tracePath = path;
-  if (!append && !path.empty()) {
-    if (FILE* file = std::fopen(path.c_str(), "wb")) std::fclose(file);
-  }
+  if (!append) plat::StartLogFile(path);
 }
 
 void CloseTrace(const void* owner) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Appends one line (a line feed is added) to a file; nothing happens when it cannot be opened.
+// Appends one line (a line feed is added) to a file; nothing happens when it cannot be opened or a
+// symbolic link stands at its path.
 void AppendLine(const std::string& path, std::string_view line);
 
 // The trace log in use, and its owner (the error object that opened it).

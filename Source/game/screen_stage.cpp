@@ -107,7 +107,8 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
-  // What stands on the stage and in the party goes first, with the music; the stages after it.
+  // What stands on the stage and in the party goes first, with any screen's music still playing; the
+  // stages after it.
   DeleteStageObjects();
   ResetMusic();
   DeleteStages();

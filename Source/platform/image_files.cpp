@@ -3,14 +3,13 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
+#include "platform/problem_log.h"
 #include "platform/raster_internal.h"
+#include "platform/text_file.h"
 
 namespace gdi {
 
@@ -69,12 +68,17 @@ bool PlausibleBmp(const char* path) {
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
   if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
-  if (!PlausibleBmp(path)) return nullptr;
-  SDL_Surface* loaded = SDL_LoadBMP(path);
-  if (!loaded) return nullptr;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return nullptr;
+  if (::access(path, R_OK) != 0) {
+    plat::ReportFileProblem(path, 0, "cannot be opened; the picture stays empty");
+    return nullptr;
+  }
+  SDL_Surface* loaded = PlausibleBmp(path) ? SDL_LoadBMP(path) : nullptr;
+  SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!rgb) {
+    plat::ReportFileProblem(path, 0, "is not a readable BMP picture of a usable size; the picture stays empty");
+    return nullptr;
+  }
   Bitmap* bitmap = nullptr;
   if (rgb->w > 0 && rgb->h > 0 && int64_t(rgb->w) * rgb->h <= kMaxPicturePixels && SDL_LockSurface(rgb) == 0) {
     bitmap = new Bitmap(rgb->w, rgb->h, 32, false);
@@ -107,30 +111,19 @@ bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
       p[2] = uint8_t(c);
     }
 
-  // Written beside the target under a temporary name and renamed over it: whole or not at all.
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    close(fd);
-    std::remove(temp.c_str());
-    return false;
-  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = png_uint_32(width);
   image.height = png_uint_32(height);
   image.format = PNG_FORMAT_RGB;
-  bool ok = png_image_write_to_stdio(&image, file, 0, rgb.data(), width * 3, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), width * 3, nullptr) != 0;
+  std::string bytes(ok ? size : 0, '\0');
+  ok = ok && png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), width * 3, nullptr) != 0;
   png_image_free(&image);
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  if (!ok) return false;
+  bytes.resize(size);
+  return WriteFileAtomically(path, bytes);
 }
 
 bool ReadPng(const std::string& path, RgbImage& out) {

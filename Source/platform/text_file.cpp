@@ -1,11 +1,17 @@
 #include "platform/text_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/problem_log.h"
 
 namespace plat {
 
@@ -45,22 +51,90 @@ std::vector<std::string> SplitLines(const std::string& text, size_t maxLength) {
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength) {
   auto raw = ReadFileBytes(path);
   if (!raw) return std::nullopt;
-  return SplitLines(TextModeBytes(*raw), maxLength);
+  const std::string text = TextModeBytes(*raw);
+  std::vector<std::string> lines = SplitLines(text, maxLength);
+  size_t used = 0;
+  for (const std::string& line : lines) used += line.size() + 1;
+  if (used < text.size()) ReportLongLine(path, lines.size() + 1, maxLength);
+  return lines;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
+void ReportLongLine(const std::string& path, size_t line, size_t maxLength) {
+  ReportFileProblem(path, line,
+                    "longer than " + std::to_string(maxLength) + " characters; it and every later line are left out");
+}
+
+namespace {
+
+// The temporary files of a write to `name`: the name, this tag, then six characters of our own.
+constexpr std::string_view kTemporaryTag = ".tmp-";
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
   }
   return true;
+}
+
+// Files the game writes get the usual permissions, as a plain create would give them.
+mode_t CreationMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  // A new file of our own beside the target: mkstemp creates it exclusively, so nothing standing at
+  // that name (a symbolic link above all) is ever opened or followed.
+  std::string temp = path + std::string(kTemporaryTag) + "XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, CreationMode()) == 0;
+  ok = WriteAll(fd, bytes) && ok;
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    size_t tag = name.rfind(kTemporaryTag);
+    if (tag != std::string_view::npos && tag > 0 && name.size() == tag + kTemporaryTag.size() + 6)
+      leftovers.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : leftovers) {
+    std::string path = folder + "/" + name;
+    struct stat info;
+    // unlink removes a symbolic link itself, never what it points to; folders are left alone.
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(path.c_str());
+  }
 }
 
 std::string ToCrLf(const std::string& text) {

@@ -15,10 +15,16 @@ std::string TextModeBytes(const std::string& raw);
 // Splits text-mode bytes into lines (without their line feeds). A line longer than `maxLength`
 // characters ends the reading: it and every later line are left out.
 std::vector<std::string> SplitLines(const std::string& text, size_t maxLength);
-// Reads a text-mode file into lines; nothing when it cannot be opened.
+// Reads a text-mode file into lines; nothing when it cannot be opened. A line that ends the reading
+// is reported (ReportLongLine).
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength);
-// Writes bytes to a temporary file in the same folder and renames it over `path`.
+// Names a line that was too long for its reader, and so ended the reading, on the report channel.
+void ReportLongLine(const std::string& path, size_t line, size_t maxLength);
+// Writes bytes to a new temporary file of a unique name in the same folder, flushes it to the disk and
+// renames it over `path`: the file is then whole, or the old one is still there. False on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Removes what interrupted writes left in a folder: their temporary files, which nothing reads.
+void RemoveLeftoverTemporaries(const std::string& folder);
 // LF → CR LF.
 std::string ToCrLf(const std::string& text);
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/problem_log.h"
+
 namespace dsound {
 
 namespace {
@@ -34,9 +36,15 @@ HRESULT CWaveFile::Open(const char* path) {
   Close();
   if (!path) return DSERR_INVALIDPARAM;
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!file->is_open()) return E_FAIL;
+  if (!file->is_open()) {
+    // An empty name is a slot without a sound, not a missing file.
+    if (*path) plat::ReportFileProblem(path, 0, "cannot be opened; the sound stays silent");
+    return E_FAIL;
+  }
   stream_ = std::move(file);
-  return Parse();
+  HRESULT result = Parse();
+  if (FAILED(result)) plat::ReportFileProblem(path, 0, "is not a readable PCM WAVE file; the sound stays silent");
+  return result;
 }
 
 HRESULT CWaveFile::OpenFromMemory(const uint8_t* bytes, size_t size) {

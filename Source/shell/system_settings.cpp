@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/data/data_file.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
 
@@ -13,6 +15,9 @@ uint8_t g_sound3D = 0;
 namespace {
 
 constexpr size_t kMaxLineLength = 511;
+constexpr const char* kPath = "system.txt";
+// The largest window side the platform can make; a larger or non-positive size gets the built-in one.
+constexpr int32_t kMaxWindowSide = 16384;
 
 // The line after the last line equal to `start`, or the file's second line when none is; null when
 // that line lies beyond the end of the file.
@@ -38,13 +43,16 @@ std::vector<std::string> Values(const std::string* line) {
   return values;
 }
 
-long Number(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+// The decimal conversion of the table files: numbers beyond 32 bits stay at the nearest end of the range
+// rather than wrapping into a size nobody asked for.
+long Number(const std::string& text) { return datafile::ToLong(text); }
 
 }  // namespace
 
 void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
   SystemSettings& s = g_systemSettings;
   if (!opened) {
+    plat::ReportFileProblem(kPath, 0, "cannot be opened; the built-in settings apply");
     s.screenMode = 0;
     s.windowWidth = 640;
     s.windowHeight = 480;
@@ -72,6 +80,13 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
     if (k == 2) g_dibBackBuffer = value != 0;
   }
 
+  // Only 0 and 1 name a drawing mode; anything else would open no window at all.
+  if (g_drawMode > 1) {
+    plat::ReportFileProblem(kPath, 0,
+                            "drawing mode " + std::to_string(g_drawMode) + " is neither 0 nor 1; mode 0 is used");
+    g_drawMode = 0;
+  }
+
   std::vector<std::string> pacing = Values(ValueLine(lines, "#FPSSTART#"));
   for (size_t k = 0; k < pacing.size(); ++k) {
     if (pacing[k].empty()) continue;
@@ -89,15 +104,18 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
     s.windowWidth = win::GetSystemMetrics(win::SM_CXSCREEN);
     s.windowHeight = win::GetSystemMetrics(win::SM_CYSCREEN);
   } else {
-    // Fewer than two sizes, or a size of zero or below, would make a window nobody can see: use the
-    // built-in size instead.
-    bool usable = sizes.size() >= 2 && sizes[0] > 0 && sizes[1] > 0;
+    // Fewer than two sizes, or a size of zero or below, would make a window nobody can see, and one
+    // beyond the platform's largest cannot be made: use the built-in size instead.
+    auto fits = [](int32_t side) { return side > 0 && side <= kMaxWindowSide; };
+    bool usable = sizes.size() >= 2 && fits(sizes[0]) && fits(sizes[1]);
+    if (!usable)
+      plat::ReportFileProblem(kPath, 0, "no usable window size (two sizes of 1 to 16384); 640 x 480 is used");
     s.windowWidth = usable ? sizes[0] : 640;
     s.windowHeight = usable ? sizes[1] : 480;
   }
 }
 
 void ReadSystemSettings() {
-  auto lines = plat::ReadTextLines("system.txt", kMaxLineLength);
+  auto lines = plat::ReadTextLines(kPath, kMaxLineLength);
   ApplySystemSettings(lines.has_value(), lines ? *lines : std::vector<std::string>{});
 }

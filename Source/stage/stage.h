@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Status;
@@ -31,6 +32,9 @@ class Stage {
   // "Stages/Stage%d-%d.txt". A file that does not open, cannot be read or has no terrain leaves an
   // empty stage (no map cells, every table empty) with loadFailed set.
   Stage(int32_t stageNumber, int32_t areaNumber, bool duel, bool variant);
+  // Reads the bytes of a stage file as the constructor above reads the file; `name` names the file in
+  // reports of what the reader had to correct.
+  Stage(const std::string& name, std::string_view bytes);
   // Deletes the stage's own sounds and takes them out of the stage-sound list.
   ~Stage();
   Stage(const Stage&) = delete;
@@ -185,6 +189,7 @@ class Stage {
 
  private:
   void ReadFile(const std::string& path);
+  void ReadContent(const std::string& path, std::string_view bytes);
   void ReadSections();
   void Search(const char* name, bool reset);
   int32_t DataLineCount() const;

@@ -1,8 +1,11 @@
 // Reading a stage file into a Stage: the file's lines, then its 27 sections in their fixed order.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/window.h"
 #include "shell/effect_sound.h"
 #include "shell/startup_objects.h"
@@ -48,7 +51,10 @@ Stage::~Stage() {
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
+Stage::Stage(const std::string& name, std::string_view bytes) { ReadContent(name, bytes); }
+
 void Stage::ReadFile(const std::string& path) {
+  errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   bool readError = false;
   std::string bytes;
@@ -60,17 +66,25 @@ void Stage::ReadFile(const std::string& path) {
     std::fclose(file);
   }
   if (!file || readError) {
-    // The message names neither the file nor the cause; the warning keeps both.
+    const int error = errno;
+    // The message names neither the file nor the cause; the report below gives both.
     win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(),
                     enc::Cp932(Format("枠　%d", 163, 0)).c_str(), win::MB_OK);
     loadFailed = 1;
-    Warn(path + (file ? ": read error" : ": does not open"));
+    const std::string cause = error ? std::string(" (") + std::strerror(error) + ")" : std::string();
+    Warn(std::string(file ? "cannot be read" : "cannot be opened") + cause + "; the stage stays empty");
+    plat::ReportFileProblem(path, 0, loadWarnings.back());
     return;
   }
+  ReadContent(path, bytes);
+}
+
+void Stage::ReadContent(const std::string& path, std::string_view bytes) {
   fileLines = stagefile::SplitLines(bytes);
   ReadSections();
   fileLines.clear();
-  if (loadFailed) Warn(path + ": no terrain (HEIGHT holds no row with a value)");
+  if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
+  for (const std::string& warning : loadWarnings) plat::ReportFileProblem(path, 0, warning);
 }
 
 void Stage::Warn(std::string text) { loadWarnings.push_back(std::move(text)); }

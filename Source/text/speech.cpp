@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -41,7 +42,14 @@ int64_t ReadNumber(std::string_view field) {
 }  // namespace
 
 Speech::Speech(std::string path) {
-  if (auto bytes = plat::ReadFileBytes(path)) Read(*bytes);
+  auto bytes = plat::ReadFileBytes(path);
+  if (!bytes) {
+    plat::ReportFileProblem(path, 0, "cannot be opened; the store stays empty");
+    return;
+  }
+  Read(*bytes);
+  const size_t lines = size_t(std::count(bytes->begin(), bytes->end(), '\n')) + (bytes->ends_with('\n') ? 0 : 1);
+  if (!bytes->empty() && texts.size() < lines) plat::ReportLongLine(path, texts.size() + 1, kMaxLineLength);
 }
 
 Speech Speech::FromBytes(std::string_view bytes) {

@@ -156,7 +156,8 @@ TEST_F(EngineMode, EngineErrorEndsTheLoopAfterItsFrame) {
   RunInProcess(folder.path(), run);
   EXPECT_EQ(frames, 2u);
   EXPECT_EQ(CurrentHeadless().messages(), (std::vector<std::string>{"Error: town.cpp(88) lost"}));
-  EXPECT_EQ(folder.Read("Error.log"), "town.cpp(88): lost\n");
+  // After the reports of the files this folder lacks.
+  EXPECT_TRUE(folder.Read("Error.log").ends_with("\ntown.cpp(88): lost\n")) << folder.Read("Error.log");
 }
 
 // The built program, headless, in either drawing mode and either screen mode: the title's frame is the

@@ -93,6 +93,17 @@ TEST(DataFile, BinaryModeLines) {
   EXPECT_EQ(BinaryLines(std::string(600, 'x') + "\r\n"), (Lines{std::string(600, 'x')}));
 }
 
+// Files a person may have edited: LF or CR LF ends a line, and a last line without either counts.
+TEST(DataFile, EditableBinaryLines) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(EditableBinaryLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(EditableBinaryLines("a\nb\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(EditableBinaryLines("a\r\n\nb"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(EditableBinaryLines("a\rb\r\n"), (Lines{"a\rb"}));                    // a lone CR stays
+  EXPECT_EQ(EditableBinaryLines(std::string("a\0b\n", 4)), (Lines{"ab"}));        // a zero byte adds nothing
+  EXPECT_EQ(EditableBinaryLines(""), Lines{});
+}
+
 TEST(DataFile, NumberConversion) {
   struct Case {
     const char* text;

@@ -113,6 +113,22 @@ TEST(ProgressFile, RoundTripThroughTheGame) {
   EXPECT_TRUE(testing_support::CurrentHeadless().messages().empty());
 }
 
+// Saved again by an editor that ends lines with LF only, or drops the last line end, the file still
+// loads as the game wrote it.
+TEST(ProgressFile, LineFeedOnlyFileLoadsLikeItsCrLfTwin) {
+  const std::string text = progress::FileText({0, 5, 12}, {1, 3, 1});
+  for (const std::string& bytes : {plat::ToCrLf(text), text, text.substr(0, text.size() - 1)}) {
+    TempDir dir;
+    dir.Write("Datas/TotalSave.txt", bytes);
+    g_endingSeen = {0, 0, 0};
+    RunFrames(dir, 1, [](CScreenStage& s) {
+      EXPECT_EQ(s.totalSwitchList, (std::vector<int32_t>{0, 5, 12}));
+      EXPECT_EQ(g_endingSeen, (std::array<uint8_t, 3>{1, 3, 1}));
+    });
+    EXPECT_TRUE(testing_support::CurrentHeadless().messages().empty());
+  }
+}
+
 // One changed digit: the warning, nothing taken, the file left as it was; the first write afterwards
 // moves it aside instead of writing over it.
 TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {

@@ -50,7 +50,7 @@ PixelAt BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }
 
-// The game object leaves its music to the end of the process; a test run ends it itself.
+// Stops and frees the music before a check goes on (the game object frees what is left when it goes).
 void DropMusic(CScreenStage& s) {
   delete s.bgm;
   s.bgm = nullptr;
@@ -246,6 +246,32 @@ TEST_F(TitleMenu, EditModeStartsTheMenuMusicAndF1ComesBack) {
                EXPECT_EQ(BackBuffer(s)(10, 100), kPanel);
                EXPECT_GT(CountColour(BackBuffer(s), kItemX, kItemTop, 64, 16, kWhite), 0);
              }}});
+}
+
+// Closing the game with Escape from each screen that starts music frees that music with the game
+// object (the sanitizer build reports a leak otherwise).
+TEST_F(TitleMenu, EscapeFromEachMusicScreenClosesCleanly) {
+  for (int downs = 1; downs <= 4; ++downs) {
+    SCOPED_TRACE("item " + std::to_string(downs));
+    std::vector<std::pair<int, const char*>> presses;
+    for (int d = 0; d < downs; ++d) presses.emplace_back(2 + 2 * d, "Down");
+    const int confirm = 2 + 2 * downs;
+    presses.emplace_back(confirm, "Return");
+    presses.emplace_back(confirm + 4, "Escape");
+    InProcessRun run;
+    run.frames = confirm + 60;
+    run.script = Presses(presses);
+    bool musicPlayed = false;
+    uint64_t last = 0;
+    run.afterFrame = [&](uint64_t n) {
+      last = n;
+      if (n == uint64_t(confirm + 2)) musicPlayed = g_pScreen->bgm && g_pScreen->bgm->IsPlaying();
+    };
+    EXPECT_EQ(RunInProcess(dir_.path(), run), 0);
+    EXPECT_TRUE(musicPlayed);
+    EXPECT_LT(last, uint64_t(confirm + 60)) << "Escape ended the run";
+    EXPECT_EQ(g_pScreen, nullptr);
+  }
 }
 
 // With a save file the cursor starts on continue; Start and Down in the same frame choose continue

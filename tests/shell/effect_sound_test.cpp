@@ -93,6 +93,7 @@ TEST_F(EffectSoundTest, StopSilencesVoiceZeroOnly) {
   EXPECT_EQ(Cursor(effect, 0), 0u);
 }
 
+// No message box; the missing file is named once on standard error.
 TEST_F(EffectSoundTest, MissingWaveGivesASilentEffectWithoutAMessage) {
   for (uint8_t placed : {0, 1}) {
     g_sound3D = placed;
@@ -106,7 +107,8 @@ TEST_F(EffectSoundTest, MissingWaveGivesASilentEffectWithoutAMessage) {
       effect.Stop();
       for (int v = -1; v <= EffectSound::kVoiceCount; ++v) EXPECT_FALSE(effect.IsVoicePlaying(v));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvantis: " + Path("Sounds/missing.wav") + ": cannot be opened; the sound stays silent\n");
   }
 }
 

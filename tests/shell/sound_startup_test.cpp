@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "shell/effect_sound_table.h"
 #include "shell/sound_fixture.h"
@@ -51,7 +52,12 @@ TEST(SoundStartup, TableHoldsEveryEffectButSlot24) {
   std::string shown = testing::internal::GetCapturedStderr();
   std::filesystem::current_path(before);
 
-  EXPECT_EQ(shown, "");  // missing files show nothing
+  // Missing files show no message box: each is named on one line of standard error.
+  std::istringstream lines(shown);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.starts_with("morvantis: Sounds/")) << line;
+    EXPECT_TRUE(line.ends_with(".wav: cannot be opened; the sound stays silent")) << line;
+  }
   for (int slot = 0; slot < kEffectSoundSlots; ++slot) {
     if (slot == 24) {
       EXPECT_EQ(g_effectSounds[slot], nullptr);

@@ -149,9 +149,14 @@ TEST_F(SoundTest, LoopPointOutsideTheTrackLoopsFromTheStart) {
   }
 }
 
+// No message box; the file and its problem are named once on standard error.
 TEST_F(SoundTest, UnreadableTrackIsSilentWithoutAMessage) {
   dir_.Write("Bgms/Broken.wav", "RIFF....WAVEjunk");
-  for (const char* name : {"Bgms/Missing.wav", "Bgms/Broken.wav"}) {
+  const struct {
+    const char* name;
+    const char* problem;
+  } cases[] = {{"Bgms/Missing.wav", "cannot be opened"}, {"Bgms/Broken.wav", "is not a readable PCM WAVE file"}};
+  for (const auto& [name, problem] : cases) {
     testing::internal::CaptureStderr();
     {
       Sound track(Path(name).c_str(), Path("Bgms/Track.txt").c_str());
@@ -162,7 +167,8 @@ TEST_F(SoundTest, UnreadableTrackIsSilentWithoutAMessage) {
       track.Pause();
       track.Stop();
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvantis: " + Path(name) + ": " + problem + "; the sound stays silent\n");
   }
 }
 

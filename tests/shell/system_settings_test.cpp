@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/text_file.h"
+#include "platform/window.h"
 #include "shell/system_settings.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -76,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"full_screen_with_size_flag", "#SCREENMODESTART#\n,0,\n#WINDOWSIZESTART#\n,800,600,\n#DRAWSTART#\n,0,1,\n",
              {0, 800, 600, 0, 0, 0, 0, 0}},
         // The screen mode is kept as its low byte.
-        Case{"screen_mode_low_byte", "#SCREENMODESTART#\n,258,\n#WINDOWSIZESTART#\n,640,480,\n", {2, 640, 480, 258, 0, 2, 0, 1}},
+        // (The drawing section, read from the same line, gives 2, which is no drawing mode: 0 is used.)
+        Case{"screen_mode_low_byte", "#SCREENMODESTART#\n,258,\n#WINDOWSIZESTART#\n,640,480,\n", {2, 640, 480, 258, 0, 0, 0, 1}},
         // Without a start line, the section reads the file's second line.
         Case{"missing_section_reads_second_line", "x\n,1,\n#WINDOWSIZESTART#\n,640,480,\n",
              {1, 640, 480, 1, 0, 1, 0, 1}},
@@ -95,3 +100,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Whatever sizes and drawing mode the file gives, the game opens a window it can make and runs its
+// frames; a value it cannot use is named on standard error.
+TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
+  using testing_support::InProcessRun;
+  using testing_support::RunInProcess;
+  struct Case {
+    const char* width;
+    const char* height;
+    const char* drawMode;
+    int32_t expectWidth, expectHeight;
+    uint8_t expectDrawMode;
+  } cases[] = {
+      {"0", "480", "1", 640, 480, 1},
+      {"-1", "480", "1", 640, 480, 1},
+      {"1", "1", "1", 1, 1, 1},
+      {"16384", "480", "1", 16384, 480, 1},
+      {"16385", "480", "1", 640, 480, 1},
+      {"640", "4294967297", "1", 640, 480, 1},
+      {"99999999999", "480", "1", 640, 480, 1},
+      {"640", "480", "-1", 640, 480, 0},
+      {"640", "480", "2", 640, 480, 0},
+      {"640", "480", "255", 640, 480, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.width) + " x " + c.height + ", drawing mode " + c.drawMode;
+    testing_support::TempDir folder;
+    folder.Write("system.txt", std::string("#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,") + c.width + "," +
+                                   c.height + ",\r\n#DRAWSTART#\r\n," + c.drawMode +
+                                   ",0,1,\r\n#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n");
+    uint64_t frames = 0;
+    int32_t surfaceWidth = 0, surfaceHeight = 0;
+    InProcessRun run;
+    run.frames = 3;
+    run.afterFrame = [&](uint64_t n) {
+      frames = n;
+      if (const gdi::Bitmap* surface = win::ClientSurface(win::MainWindow())) {
+        surfaceWidth = surface->width();
+        surfaceHeight = surface->height();
+      }
+    };
+    testing::internal::CaptureStderr();
+    const int result = RunInProcess(folder.path(), run);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 0) << name;
+    EXPECT_EQ(frames, 3u) << name;
+    EXPECT_EQ(g_systemSettings.windowWidth, c.expectWidth) << name;
+    EXPECT_EQ(g_systemSettings.windowHeight, c.expectHeight) << name;
+    EXPECT_EQ(surfaceWidth, c.expectWidth) << name;
+    EXPECT_EQ(surfaceHeight, c.expectHeight) << name;
+    EXPECT_EQ(g_drawMode, c.expectDrawMode) << name;
+    const bool refused = c.expectWidth != std::atoll(c.width) || c.expectHeight != std::atoll(c.height) ||
+                         c.expectDrawMode != std::atoi(c.drawMode);
+    EXPECT_EQ(reported.find("morvantis: system.txt: ") != std::string::npos, refused) << name << "\n" << reported;
+  }
+}

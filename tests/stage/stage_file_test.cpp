@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include "platform/headless/headless_backend.h"
 #include "shell/effect_sound.h"
@@ -211,6 +213,46 @@ TEST(StageFile, AReadErrorIsAFailedLoad) {
   EXPECT_EQ(stage.loadFailed, 1);
   EXPECT_EQ(stage.mapColumns, 0);
   EXPECT_EQ(backend.messages().size(), 1u);
+}
+
+// Besides the box (shown for a file that cannot be read), one line on standard error names the file
+// and what was wrong with it.
+TEST(StageFile, EveryFailedLoadIsNamedOnStandardError) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file; "/": a folder in its place
+    size_t boxes;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, 1, "cannot be opened (No such file or directory)"},
+      {"unreadable", "/", 1, "cannot be read"},
+      {"empty", "", 0, "no terrain"},
+      {"garbage", std::string("\x89PNG\r\n\x1A\n\0\xff,,#HEIGHTSTART", 19), 0, "no terrain"},
+  };
+  for (const Case& c : cases) {
+    auto& backend = FreshBackend();
+    TempDir dir;
+    if (c.bytes && *c.bytes == "/")
+      std::filesystem::create_directories(dir / "Stages/Stage0-0.txt");
+    else if (c.bytes)
+      dir.Write("Stages/Stage0-0.txt", *c.bytes);
+    InFolder in(dir.path());
+    testing::internal::CaptureStderr();
+    Stage stage(0, 0, false, false);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stage.loadFailed, 1) << c.name;
+    EXPECT_EQ(stage.mapRows, 0) << c.name;
+    EXPECT_EQ(backend.messages().size(), c.boxes) << c.name;
+    // (A headless box shows as a line of its own.)
+    std::vector<std::string> reports;
+    std::istringstream lines(reported);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("morvantis: ")) reports.push_back(line);
+    ASSERT_EQ(reports.size(), 1u) << c.name << ": " << reported;
+    const std::string start = std::string("morvantis: Stages/Stage0-0.txt: ") + c.problem;
+    EXPECT_EQ(reports[0].substr(0, start.size()), start) << c.name;
+  }
 }
 
 TEST(StageFile, StageSoundsBelongToTheirStageAndStayInTheDataFolder) {

@@ -1,7 +1,9 @@
 #include "game/data/data_file.h"
 
 #include <cstdint>
+#include <set>
 
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 namespace datafile {
@@ -51,25 +53,103 @@ std::vector<std::string> BinaryLines(std::string_view bytes) {
   return lines;
 }
 
+std::vector<std::string> EditableBinaryLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : bytes) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(std::move(line));
+      line.clear();
+    } else if (c != '\0') {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
   auto bytes = plat::ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return TextLines(*bytes);
+  std::vector<std::string> lines = TextLines(*bytes);
+  // The lines kept, each with its LF, against what text mode hands over up to an end-of-file mark.
+  size_t used = 0, available = 0;
+  for (const std::string& line : lines) used += line.size() + 1;
+  for (char c : *bytes) {
+    if (c == '\x1A') break;
+    if (c != '\r') ++available;
+  }
+  if (used < available) plat::ReportLongLine(path, lines.size() + 1, kLineBuffer - 1);
+  return lines;
 }
 
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path) {
   auto bytes = plat::ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  return BinaryLines(*bytes);
+  return EditableBinaryLines(*bytes);
 }
+
+namespace {
+
+// What the sections of the file being parsed looked like. A file may leave out a whole section that
+// it does not need (a progress file without an ending, say), but not half of one; and a file in
+// which no section at all is found is not the file the game expects.
+struct Parsing {
+  std::string path;
+  std::set<std::string> told;  // start markers already reported
+  std::string firstStart;      // the first start marker searched for
+  bool anyFound = false;
+};
+Parsing g_parsing;
+
+void CheckSection(Parsing& parsing, bool hasStart, bool hasEnd, std::string_view startMarker,
+                  std::string_view endMarker, const Section& section) {
+  if (parsing.firstStart.empty()) parsing.firstStart = startMarker;
+  if (hasStart || hasEnd) parsing.anyFound = true;
+  std::string problem;
+  size_t line = 0;
+  if (hasStart != hasEnd) {
+    problem = std::string("no line \"") + std::string(hasStart ? endMarker : startMarker) + "\" to go with \"" +
+              std::string(hasStart ? startMarker : endMarker) + "\"; the section is read without it";
+  } else if (hasStart && section.end <= section.start) {
+    problem = std::string("the line \"") + std::string(endMarker) + "\" comes before its start line; the section is empty";
+    line = size_t(section.end) + 1;
+  } else {
+    return;
+  }
+  if (parsing.told.insert(std::string(startMarker)).second) plat::ReportFileProblem(parsing.path, line, problem);
+}
+
+}  // namespace
 
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
   Section section;
+  bool hasStart = false, hasEnd = false;
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == startMarker) section.start = int32_t(i);
+    if (lines[i] == startMarker) {
+      section.start = int32_t(i);
+      hasStart = true;
+    }
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == endMarker) section.end = int32_t(i);
+    if (lines[i] == endMarker) {
+      section.end = int32_t(i);
+      hasEnd = true;
+    }
+  if (!g_parsing.path.empty()) CheckSection(g_parsing, hasStart, hasEnd, startMarker, endMarker, section);
   return section;
+}
+
+void BeginParsing(std::string path) {
+  EndParsing();
+  g_parsing.path = std::move(path);
+}
+
+void EndParsing() {
+  if (!g_parsing.path.empty() && !g_parsing.firstStart.empty() && !g_parsing.anyFound)
+    plat::ReportFileProblem(g_parsing.path, 0,
+                            "none of its sections is there (no line \"" + g_parsing.firstStart + "\"); it reads as empty");
+  g_parsing = Parsing{};
 }
 
 int32_t ToLong(std::string_view text, int base) {

@@ -20,7 +20,11 @@ std::vector<std::string> TextLines(std::string_view bytes);
 // The lines of a file read in binary mode: a line ends only at a CR LF pair (neither is kept), a zero
 // byte adds nothing, and the bytes after the last CR LF are no line.
 std::vector<std::string> BinaryLines(std::string_view bytes);
-// The same from a file; nothing when it cannot be opened.
+// The lines of a file read in binary mode that a person may have edited: a line ends at LF, with or
+// without a CR before it (neither is kept), the bytes after the last LF are a line too, and a zero
+// byte adds nothing. The game's own files (CR LF throughout) read as with BinaryLines.
+std::vector<std::string> EditableBinaryLines(std::string_view bytes);
+// The same from a file (binary mode: EditableBinaryLines); nothing when it cannot be opened.
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path);
 
@@ -35,6 +39,13 @@ struct Section {
   int32_t First() const { return start + 1; }
 };
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
+
+// The file whose lines the game object is parsing, from its reading to the freeing of its lines. While
+// one is named, a section that FindSection finds with only one of its marker lines, or with its end
+// before its start, is reported once, naming the file; so is, at the end, a file in which none of the
+// sections searched for was found.
+void BeginParsing(std::string path);
+void EndParsing();
 
 // Calls use(piece) for every piece of a text cut at a separator (a comma for the fields of a line, a
 // hyphen for the items of a list): the first piece is the text after the first separator, the last is

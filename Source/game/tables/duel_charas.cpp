@@ -51,4 +51,5 @@ void CScreenStage::LoadDuelCharacters() {
     duelChara2Effects = std::move(table.duelChara2Effects);
   }
   fileLines2.clear();
+  FreeLines();
 }

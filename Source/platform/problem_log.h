@@ -1,0 +1,24 @@
+// Telling people about data files the game could not use as written, and the log files it keeps.
+// Every reader reports a missing, unreadable or malformed file (or a line it leaves out) the same way:
+// one line on standard error and, once the engine's error object has named it, in the error log. The
+// game then goes on with its defaults. Log files are never opened through a symbolic link.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// "morvantis: PATH: PROBLEM", or "morvantis: PATH line N: PROBLEM" for line N (counted from 1; 0 names
+// the file as a whole).
+void ReportFileProblem(std::string_view path, size_t line, std::string_view problem);
+// The error log the reports are appended to as well; empty: standard error only.
+void SetErrorLog(std::string path);
+
+// Appends one line (a line feed is added) to a log file; nothing when it cannot be opened, or when a
+// symbolic link or anything but a plain file stands at its path.
+void AppendLogLine(const std::string& path, std::string_view line);
+// Empties a log file, creating it when missing; the same refusals as above.
+void StartLogFile(const std::string& path);
+
+}  // namespace plat
