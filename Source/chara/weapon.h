@@ -31,7 +31,8 @@ class Weapon : public Chara {
   void CheckContact(Status*) override {}
   // Fits the body box to the state and kind.
   void UpdateBodySize() override;
-  void ApplyPhysics() override {}
+  // This frame's speeds from the state, the thrower's stats, the aim point and the terrain.
+  void ApplyPhysics() override;
   // Ripples, the splash into water and the position step.
   void Move() override;
   void ResetForStage(int mapColumns, int mapRows) override;
