@@ -270,6 +270,7 @@ TEST(SaveCheck, LoadScreenTakesAnIntactFileAndRefusesChangedOnes) {
     EXPECT_TRUE(g.fileText.empty());
     // The intact slot still loads after refusals.
     EXPECT_TRUE(Load(g, 0));
+    g.DeleteBalloons();  // the game object leaves balloons to the frames that show them
   });
 }
 
