@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "catalogue/item_list.h"
 #include "catalogue/party.h"
@@ -22,6 +23,12 @@
 namespace {
 
 using testing_support::TempDir;
+
+std::set<std::string> Listing(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "Datas")) names.insert(entry.path().filename());
+  return names;
+}
 
 std::string GoldenBytes() {
   TempDir none;
@@ -91,6 +98,7 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
 
     // The write fails once the temporary file has been begun: the file-size limit stops it.
     g.parties[0]->money = 1;
+    const std::set<std::string> before = Listing(dir);
     struct rlimit old;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -103,6 +111,7 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
     EXPECT_FALSE(std::filesystem::exists(dir / "Datas/TotalSave.txt"));
+    EXPECT_EQ(Listing(dir), before);  // no temporary file is left behind
 
     // A folder that cannot be written to (the owner's rights do not stop root).
     if (geteuid() != 0) {
