@@ -104,6 +104,21 @@ class CScreenStage : public CScreen {
   // Merges the set switches into totalSwitchList and rewrites the progress file "Datas/TotalSave.txt".
   void SaveTotalSave();
 
+  // --- Save files ---
+  // Ends a running money boost, writes the slot file of saveSlot whole or not at all, then rewrites the
+  // progress file. False when the slot file could not be written (the earlier file is left as it was).
+  bool WriteSaveFile();
+  // Line 1 of the slot file for the game as it is now, with its CR LF ("" when it cannot be saved).
+  std::string MakeSaveCheckLine() const;
+  // Reads the slot file of saveSlot into the staging members and fileText (emptied when the file is
+  // missing or has no complete line).
+  void ReadSaveFile();
+  // Recomputes checkText from the staging members; on a mismatch refuses the file (RefuseLoadedSave).
+  bool CheckLoadedSave();
+  // Back to the slot list with the refusal balloon; the staging members are emptied.
+  void RefuseLoadedSave();
+  void EmptySaveStaging();
+
   // --- The frame dispatcher's parts ---
   void ConvertPlayerInputs();
   void HandleDeveloperKeys();
@@ -563,6 +578,7 @@ class CScreenStage : public CScreen {
   std::vector<int16_t> loadedExpandEventData;
   uint8_t gameLoaded = 0;
   std::string fileText;
+  std::string checkText;  // the check recomputed from the staged save file
   std::vector<int32_t> mapNodeX;
   std::vector<int32_t> mapNodeX2;
   std::vector<int32_t> mapNodeY;

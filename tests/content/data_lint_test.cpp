@@ -551,5 +551,18 @@ TEST(DataLint, SoundsAreMonoPcmAndLoopPointsFallOnSamples) {
   }
 }
 
+// A character's name is saved as it stands between two commas of its save line: a comma, CR, LF or NUL
+// in it would cut the line apart or be lost on reading.
+TEST(DataLint, NamesFitASaveLine) {
+  const Tables& t = Data();
+  auto expectFits = [](const std::string& name, const std::string& who) {
+    EXPECT_EQ(name.find_first_of(std::string(",\r\n\0", 4)), std::string::npos) << who << " " << enc::GbkToUtf8(name);
+  };
+  for (const auto* rows : {&t.chara, &t.neutral, &t.duel, &t.duel2})
+    for (const auto& row : *rows) expectFits(row[0], "character");
+  for (const auto& row : t.family)
+    for (const std::string& name : ListItems(row[10])) expectFits(name, "family member");
+}
+
 }  // namespace
 }  // namespace lint

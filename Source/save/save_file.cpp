@@ -1,0 +1,111 @@
+// The game object's save-file steps: writing a slot, reading one back into the staging members, the
+// check of what was read and the refusal of a file that fails it.
+#include <cstdio>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "game/screen_stage.h"
+#include "platform/encoding.h"
+#include "platform/text_file.h"
+#include "save/save_check.h"
+#include "save/save_writer.h"
+#include "text/speak_chara.h"
+
+namespace {
+
+// Bytes a name may not hold: each would cut its line or its value apart, or be dropped on reading.
+bool NameFits(const std::string& name) { return name.find_first_of(std::string(",\r\n\0", 4)) == std::string::npos; }
+
+bool NamesFit(const std::vector<Chara*>& charas) {
+  for (const Chara* chara : charas)
+    if (chara && chara->status && !NameFits(chara->status->name)) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string CScreenStage::MakeSaveCheckLine() const {
+  return save::CheckLineFor(save::SectionsText(*this)).value_or("");
+}
+
+bool CScreenStage::WriteSaveFile() {
+  HandBackRaisedMoney();
+  if (!NamesFit(party) || !NamesFit(outsiders)) return false;
+  // Built in a string of its own: nothing left in the shared line buffer can reach the file.
+  const std::string sections = save::SectionsText(*this);
+  const std::optional<std::string> check = save::CheckLineFor(sections);
+  if (!check) return false;
+  std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
+  if (!plat::WriteFileAtomically(pathBuffer, *check + sections)) return false;
+  lineText.clear();
+  SaveTotalSave();
+  return true;
+}
+
+void CScreenStage::ReadSaveFile() {
+  checkText.clear();
+  FreeLines();
+  std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
+  // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass.
+  if (!ReadBinaryLines(pathBuffer, fileLines)) {
+    fileText.clear();
+    return;
+  }
+  save::StagedSave staged = save::ReadSave(fileLines);
+  FreeLines();
+  lineText.clear();
+  fileText = std::move(staged.fileText);
+  loadedCharaData = std::move(staged.charaData);
+  loadedOutData = std::move(staged.outData);
+  loadedPlayerData = std::move(staged.playerData);
+  loadedEfficacyData = std::move(staged.efficacyData);
+  loadedEstablishData = std::move(staged.establishData);
+  loadedAreaData = std::move(staged.areaData);
+  loadedEventData = std::move(staged.eventData);
+  loadedChangeData = std::move(staged.changeData);
+  loadedExpandEventData = std::move(staged.expandEventData);
+  workText.clear();
+}
+
+bool CScreenStage::CheckLoadedSave() {
+  save::StagedSave staged;
+  staged.charaData = loadedCharaData;
+  staged.outData = loadedOutData;
+  staged.playerData = loadedPlayerData;
+  staged.efficacyData = loadedEfficacyData;
+  staged.establishData = loadedEstablishData;
+  staged.areaData = loadedAreaData;
+  staged.eventData = loadedEventData;
+  staged.changeData = loadedChangeData;
+  staged.expandEventData = loadedExpandEventData;
+  const std::optional<std::string> text = save::CheckText(staged);
+  checkText = text.value_or("");
+  // A file holding fewer values than the check reads is refused whatever its line 1 says.
+  if (text && !fileText.empty() && checkText == fileText) return true;
+  RefuseLoadedSave();
+  return false;
+}
+
+void CScreenStage::EmptySaveStaging() {
+  loadedCharaData = LoadedCharaSection{};
+  loadedOutData = LoadedCharaSection{};
+  loadedPlayerData = LoadedPlayerSection{};
+  loadedEfficacyData = LoadedEfficacySection{};
+  loadedEstablishData.clear();
+  loadedAreaData.clear();
+  loadedEventData = LoadedEventSection{};
+  loadedChangeData.clear();
+  loadedExpandEventData.clear();
+}
+
+void CScreenStage::RefuseLoadedSave() {
+  modeStep = 0;
+  cursorX = 1;
+  EmptySaveStaging();
+  workText = enc::Gbk("不能加载数据") + std::string(14, ' ');
+  if (speakers.empty()) speakers.assign(1, nullptr);
+  if (speakWait.empty()) speakWait.assign(1, 0);
+  delete speakers[0];
+  speakers[0] = new SpeakChara(stringCharas.empty() ? nullptr : stringCharas[0], workText);
+  speakWait[0] = 500 / (speakSpeed + 1);
+}

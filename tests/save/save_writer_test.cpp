@@ -1,0 +1,147 @@
+// Writing a slot file: the golden file, the list texts, the money boost, failures that keep the
+// earlier file, and names that cannot be saved.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "catalogue/item_list.h"
+#include "catalogue/party.h"
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "game/data/data_file.h"
+#include "game/screen_stage.h"
+#include "save/save_check.h"
+#include "save/save_writer.h"
+#include "save_fixture.h"
+#include "support/game_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::set<std::string> Listing(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "Datas")) names.insert(entry.path().filename());
+  return names;
+}
+
+std::string GoldenBytes() {
+  TempDir none;
+  return none.Read(std::string(MORVANTIS_SOURCE_DIR) + "/tests/save/golden_save.txt");
+}
+
+TEST(SaveWriter, GoldenGameGivesTheKeptFileByteForByte) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& g) {
+    savetest::MakeGoldenGame(g);
+    g.saveSlot = 3;
+    g.lineText = "left by a probe";
+    ASSERT_TRUE(g.WriteSaveFile());
+    const std::string written = dir.Read("Datas/Save3.txt");
+    EXPECT_EQ(savetest::Visible(written), savetest::Visible(GoldenBytes()));
+    EXPECT_EQ(g.MakeSaveCheckLine(), written.substr(0, written.find("\r\n") + 2));
+    EXPECT_TRUE(g.lineText.empty());
+    // The file reads back as passing, and the progress file was rewritten after it.
+    EXPECT_TRUE(save::Passes(save::ReadSave(datafile::BinaryLines(written))));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Datas/TotalSave.txt"));
+  });
+}
+
+TEST(SaveWriter, ListTexts) {
+  EXPECT_EQ(save::ListText({}), "-");
+  EXPECT_EQ(save::ListText({3}), "-3-");
+  EXPECT_EQ(save::ListText({3, 17}), "-3-17-");
+}
+
+TEST(SaveWriter, RunningMoneyBoostEndsBeforeSaving) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& g) {
+    savetest::MakeGoldenGame(g);
+    for (Party* p : g.parties) {
+      p->savedMoney = 1234;
+      p->money = 9999999;
+    }
+    g_itemEffectTimer = 200;
+    g.moneyPutAside = 1;
+    ASSERT_TRUE(g.WriteSaveFile());
+    EXPECT_EQ(g_itemEffectTimer, 0);
+    EXPECT_EQ(g.moneyPutAside, 0);
+    EXPECT_EQ(g.parties[0]->money, 1234);
+    EXPECT_EQ(g.parties[0]->savedMoney, 0);
+    const save::StagedSave read = save::ReadSave(datafile::BinaryLines(dir.Read("Datas/Save0.txt")));
+    ASSERT_EQ(read.playerData.rows.size(), 4u);
+    for (const auto& row : read.playerData.rows) EXPECT_EQ(row[0], 1234);
+  });
+}
+
+// A shorter save leaves nothing of a longer one; a failed save leaves the earlier file as it was and
+// says so.
+TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& g) {
+    savetest::MakeGoldenGame(g);
+    g.party[0]->status->name = "A much longer name";
+    ASSERT_TRUE(g.WriteSaveFile());
+    g.party[0]->status->name = "Ken";
+    ASSERT_TRUE(g.WriteSaveFile());
+    const std::string earlier = dir.Read("Datas/Save0.txt");
+    EXPECT_EQ(earlier.find("longer"), std::string::npos);
+    std::filesystem::remove(dir / "Datas/TotalSave.txt");
+
+    // The write fails once the temporary file has been begun: the file-size limit stops it.
+    g.parties[0]->money = 1;
+    const std::set<std::string> before = Listing(dir);
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool saved = g.WriteSaveFile();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Datas/TotalSave.txt"));
+    EXPECT_EQ(Listing(dir), before);  // no temporary file is left behind
+
+    // A folder that cannot be written to (the owner's rights do not stop root).
+    if (geteuid() != 0) {
+      std::filesystem::permissions(dir / "Datas", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      EXPECT_FALSE(g.WriteSaveFile());
+      std::filesystem::permissions(dir / "Datas", std::filesystem::perms::owner_all);
+      EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
+    }
+    // No folder at all.
+    std::filesystem::rename(dir / "Datas", dir / "Elsewhere");
+    EXPECT_FALSE(g.WriteSaveFile());
+    std::filesystem::rename(dir / "Elsewhere", dir / "Datas");
+    EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
+  });
+}
+
+// A name holding a byte that would cut its line apart is not saved, and the earlier file stays.
+TEST(SaveWriter, NameThatWouldBreakItsLineIsRefused) {
+  for (const std::string& name : {std::string("a,b"), std::string("a\r\nb"), std::string("a\nb"), std::string("a\0b", 3)}) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "Datas");
+    RunFrames(dir, 1, [&](CScreenStage& g) {
+      savetest::MakeGoldenGame(g);
+      ASSERT_TRUE(g.WriteSaveFile());
+      const std::string earlier = dir.Read("Datas/Save0.txt");
+      g.outsiders[0]->status->name = name;
+      EXPECT_FALSE(g.WriteSaveFile());
+      EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
+    });
+  }
+}
+
+}  // namespace
