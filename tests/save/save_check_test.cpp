@@ -254,7 +254,6 @@ TEST(SaveCheck, LoadScreenTakesAnIntactFileAndRefusesChangedOnes) {
         {"a character line of 29 numbers", Replace(good, " 1, 2, 3, 4,\r\n", " 1, 2, 3,\r\n")},
         {"a player line of one number", Replace(good, ", 500, 3,-3-17-,-0-, 10,-3-,", ", 500,")},
         {"ten settings", Replace(good, ", 3, 1, 1, 1, 8, 250, 1, 1, 2, 0, 4, 1,", ", 3, 1, 1, 1, 8, 250, 1, 1, 2, 0,")},
-        {"line feeds only", Replace(Replace(good, "\r\n", "\n"), "\r\n", "\n")},
         {"empty", ""},
     };
     for (const Case& c : cases) {
@@ -263,6 +262,10 @@ TEST(SaveCheck, LoadScreenTakesAnIntactFileAndRefusesChangedOnes) {
       EXPECT_FALSE(Load(g, 1));
       ExpectRefused(g);
     }
+    // A file saved again by an editor that ends its lines with line feeds alone reads as its twin.
+    dir.Write("Datas/Save1.txt", Replace(Replace(good, "\r\n", "\n"), "\r\n", "\n"));
+    EXPECT_TRUE(Load(g, 1));
+    EXPECT_EQ(g.loadedCharaData.rows.size(), 2u);
     // A slot without a file is refused too, even right after a file was read.
     ASSERT_TRUE(Load(g, 0));
     EXPECT_FALSE(Load(g, 5));
