@@ -4,6 +4,9 @@
 // each step a pass over the whole list before the next begins:
 //
 //   0. charas marked `removed` last frame are deleted and every link to them is cut;
+//  0b. the planner pass (RunPlanners): g_routePlanned cleared, every chara's screenX = x + scrollX,
+//      then for each active planner whose fighter is not out of play its charas and scroll refilled,
+//      COMAction::Think for those whose fighter is not collectable either, then every planner active;
 //   1. Chara::Tick of every chara;
 //   2. a chara out of play, fallen out of the stage or collectable loses its guard and attack boxes;
 //   3. every attack box of every chara is tested against every chara (its owner included);
@@ -150,6 +153,7 @@ class TestWorld {
   void Step(int frames = 1);
   // The steps of one frame, for tests that look between them (numbers as above).
   void RemoveMarked();        // 0
+  void RunPlanners();         // 0b
   void TickAll();             // 1
   void DropIdleBoxes();       // 2
   void TestAttackBoxes();     // 3
@@ -183,6 +187,7 @@ class TestWorld {
   std::function<void(Chara&)> actions;
   // Computer planners (owned, deleted before the charas; a planner goes with its removed fighter).
   std::vector<COMAction*> planners;
+  double scrollX = 0;  // the camera's scroll: screenX = x + scrollX
 
   // The 640 x 480 frame every chara draws into (32 bits a pixel), and the gauge pictures.
   gdi::HDC frame = nullptr;
