@@ -17,10 +17,11 @@
 
 namespace {
 
-// Every planner alive, so that a chara about to be deleted can be taken out of them.
+// Every planner alive, so that a chara about to be deleted can be taken out of them. Never destroyed:
+// charas may still be deleted while the program's statics go.
 std::vector<COMAction*>& LivePlanners() {
-  static std::vector<COMAction*> planners;
-  return planners;
+  static auto* planners = new std::vector<COMAction*>();
+  return *planners;
 }
 
 }  // namespace
@@ -121,6 +122,7 @@ void COMAction::Reset(Stage* newStage) {
 }
 
 void COMAction::SayBattleLine(int group, int phrase) {
+  if (!fighter) return;
   const int number = 4 * group + phrase;
   const Status& s = *fighter->status;
   balloonText = s.name + "\x81\x75" + (speech ? speech->Text(number) : std::string());

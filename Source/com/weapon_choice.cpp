@@ -6,6 +6,7 @@
 #include "com/com_action.h"
 
 void COMAction::ChooseWeapon() {
+  if (!fighter) return;
   Status& s = *fighter->status;
   if (boxrules::RandomBelow(8) > StyleEntry(mood + 11)) return;
   weaponKinds.clear();
