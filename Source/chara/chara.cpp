@@ -8,6 +8,7 @@
 #include "chara/hold_sphere.h"
 #include "chara/sphere.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "shell/inputconvert.h"
 
 Chara::Chara() : status(new Status()), input(new Inputconvert()) {}
@@ -15,6 +16,8 @@ Chara::Chara() : status(new Status()), input(new Inputconvert()) {}
 Chara::~Chara() {
   // The boxes of other charas let go of this record before it goes.
   Sphere::ForgetStatus(status);
+  // Nor do the planners keep it as a target or among the charas they look at.
+  COMAction::ForgetChara(this);
   // A player's fighter uses the screen's controls, which outlive it.
   if (status->playerNo < 1) delete input;
   // Boxes first: their own destructors may still write to the owner's record.

@@ -10,6 +10,7 @@
 #include "chara/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
@@ -252,6 +253,8 @@ Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& fa
 }
 
 Human::~Human() {
+  // A planner that drives this fighter must not write its controls any more.
+  COMAction::ForgetFighter(this);
   status->takeStatus = nullptr;
   status->holdStatus = nullptr;
   status->lastAttacker = nullptr;

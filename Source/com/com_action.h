@@ -4,6 +4,7 @@
 // stage: the fighter, the charas, the stage and the dialogue store are only pointed to.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +19,59 @@ struct Status;
 
 class COMAction {
  public:
-  COMAction() = default;
-  virtual ~COMAction() = default;
+  static constexpr size_t kStyleLength = 58;
+
+  // A planner of no fighter yet, as the constructor below leaves it.
+  COMAction();
+  // The planner of a computer fighter just made: the stage of the game, the font of its battle-line
+  // balloons, the battle-line dialogue store and its computer-style row (copied; a shorter row is
+  // padded with zeros). It starts inactive, with every field 0 but leaveTimer.
+  COMAction(Human* fighter, Stage* stage, StringChara* balloonFont, Speech* speech, std::vector<int16_t> style);
+  // Lets go of the fighter's controls (all 0) when the fighter still lives, and deletes a held balloon.
+  virtual ~COMAction();
   COMAction(const COMAction&) = delete;
   COMAction& operator=(const COMAction&) = delete;
+
+  // Lists a chara the planner may look at this frame; its own fighter is never listed.
+  void AddChara(Chara* chara);
+  void SetScrollX(double x);
+  // One planning frame: writes the fighter's controls from scratch as a player's keys would, for the
+  // fighter's own action logic later in the same frame.
+  void Think();
+  // Back to the starting state for the stage given (which may be the current one): no target, no
+  // tactic, calm, inactive. The orders, obedience, weapon kinds and the program are kept.
+  void Reset(Stage* newStage);
+  // Rebuilds by chance the weapon kinds the fighter may use and asks for one of them in its hands.
+  void ChooseWeapon();
+  // The fighter says phrase p (0..3) of battle-line group g: a new balloon and its voice.
+  void SayBattleLine(int group, int phrase);
+  // A chara being deleted: the planners driving it stop touching it, the others drop it as target.
+  static void ForgetFighter(const Human* gone);
+  static void ForgetChara(const Chara* gone);
+
+  // The stages of a planning frame, in the order Think runs them. The ones still empty are filled by
+  // the planner's later parts.
+  virtual void SetUp();
+  virtual void ChooseTarget();
+  virtual void MeasureSituation();
+  virtual void ChooseTactic();
+  virtual void BehaveByTactic();
+  virtual void ChooseProgram();
+  virtual void FollowPattern();
+  virtual void KeepTimers();
+  virtual void RunProgram();
+  virtual void ReactAfterProgram();
+  virtual void BehaveWithoutTarget();
+  virtual void OutputControls();
+
+  // Set-up pieces, each on its own.
+  void MeasureJumpReach();
+  // The chara is a person in play whom the fighter fights (target choice's sense of it).
+  bool IsOpponent(const Status& other) const;
+  // Style entry i, 0 past the row's end.
+  int32_t StyleEntry(int32_t i) const {
+    return i >= 0 && size_t(i) < style.size() ? style[size_t(i)] : 0;
+  }
 
   // The way judgements. While the fighter walks across (direction 1 right, 0 left) or in depth (1 toward
   // higher rows, 0 toward lower rows) toward a chara (or none) or toward a waypoint cell, they judge the
@@ -150,6 +200,7 @@ class COMAction {
   std::vector<bool> routeWalked;
   std::vector<int16_t> routeQueue;
   std::vector<int32_t> weaponKinds;     // the weapon kinds 12..17 the fighter may use
+  uint8_t allInconspicuous = 0;         // every opposing person in play is inconspicuous (and there is one)
 
  private:
   // What a way judgement walks toward: a chara, nothing, or a waypoint cell (its column and altitude).

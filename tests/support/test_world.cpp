@@ -218,6 +218,7 @@ void TestWorld::Step(int count) {
   for (int i = 0; i < count; ++i) {
     FeedControls();
     RemoveMarked();
+    RunPlanners();
     TickAll();
     DropIdleBoxes();
     TestAttackBoxes();
@@ -249,8 +250,28 @@ void TestWorld::RemoveMarked() {
       return true;
     });
     for (Chara* other : charas) CutLinks(*other, gone->status);
+    for (COMAction* planner : planners) {
+      if (planner->target == gone) planner->target = nullptr;
+      if (planner->fetchTarget == gone) planner->fetchTarget = nullptr;
+    }
     delete gone;
   }
+}
+
+void TestWorld::RunPlanners() {
+  g_routePlanned = 0;
+  for (Chara* chara : charas) chara->status->screenX = chara->status->x + scrollX;
+  auto runs = [](const COMAction* p) { return p->active && p->fighter && !p->fighter->status->outOfPlay; };
+  for (COMAction* planner : planners)
+    if (runs(planner)) planner->charas.clear();
+  for (COMAction* planner : planners) {
+    if (!runs(planner)) continue;
+    for (Chara* chara : charas) planner->AddChara(chara);
+    planner->SetScrollX(scrollX);
+  }
+  for (COMAction* planner : planners)
+    if (runs(planner) && !planner->fighter->status->collectable) planner->Think();
+  for (COMAction* planner : planners) planner->active = 1;
 }
 
 void TestWorld::TickAll() {

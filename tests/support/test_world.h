@@ -5,6 +5,9 @@
 //
 //   the players' controls are filled from their pads (FeedControls);
 //   0. charas marked `removed` last frame are deleted and every link to them is cut;
+//  0b. the planner pass (RunPlanners): g_routePlanned cleared, every chara's screenX = x + scrollX,
+//      then for each active planner whose fighter is not out of play its charas and scroll refilled,
+//      COMAction::Think for those whose fighter is not collectable either, then every planner active;
 //   1. Chara::Tick of every chara;
 //   2. a chara out of play, fallen out of the stage or collectable loses its guard and attack boxes;
 //   3. every attack box of every chara is tested against every chara (its owner included);
@@ -167,6 +170,7 @@ class TestWorld {
   void Step(int frames = 1);
   // The steps of one frame, for tests that look between them (numbers as above).
   void RemoveMarked();        // 0
+  void RunPlanners();         // 0b
   void TickAll();             // 1
   void DropIdleBoxes();       // 2
   void TestAttackBoxes();     // 3
@@ -200,6 +204,7 @@ class TestWorld {
   std::function<void(Chara&)> actions;
   // Computer planners (owned, deleted before the charas; a planner goes with its removed fighter).
   std::vector<COMAction*> planners;
+  double scrollX = 0;  // the camera's scroll: screenX = x + scrollX
 
   // ===== Player controls =====
   // Appends a fighter as AddFighter does, driven by a player (playerNo 1 unless the arguments give one)
