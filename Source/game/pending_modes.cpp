@@ -13,7 +13,6 @@ void CScreenStage::EditMode() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
-void CScreenStage::UpdatePauseMenu() {}
 void CScreenStage::ItemMenu() { ClearFrame(); }
 void CScreenStage::StatusMenu() { ClearFrame(); }
 void CScreenStage::GrowthMenu() { ClearFrame(); }
@@ -33,4 +32,3 @@ void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::SelectCompanions() { ClearFrame(); }
 void CScreenStage::SelectWeapons() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }
-void CScreenStage::DrawStageFrame() { ClearFrame(); }

@@ -107,9 +107,10 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
-  // What stands on the stage and in the party goes first, with any screen's music still playing; the
-  // stages after it.
+  // What stands on the stage and in the party goes first, with the messages and any screen's music still
+  // playing; the stages after it.
   DeleteStageObjects();
+  DeleteBalloons();
   ResetMusic();
   DeleteStages();
   for (gdi::HDC dc : {charaActionDC,

@@ -204,6 +204,21 @@ class CScreenStage : public CScreen {
   // Gives every party the money put aside while the money item runs, and ends the item.
   void HandBackRaisedMoney();
 
+  // --- In-game screen: the picture of a stage-play frame ---
+  // Back-to-front order of the charas into drawOrder: depth blocks, plain charas by depth, held
+  // charas beside their holders.
+  void BuildDrawOrder();
+  // The top strip: page switch and slide, gauges or versus places, names, money or points, side bars.
+  void DrawHud();
+  // The message area: computer lines, fall and potion messages, balloons, the pause-panel labels.
+  void DrawMessages();
+  // The font of the current stage's texts (none without fonts).
+  StringChara* StageFont() const;
+  // Puts the speaker's name and the second name into a dialogue text and cuts it at its first "-"
+  // into the two lines of a balloon, the second indented under the first line's text.
+  static void ExpandSpeechLine(std::string& line, std::string& secondLine, const std::string& speakerName,
+                               const std::string& secondName);
+
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
   gdi::HFONT font = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "support/game_run.h"
+#include "support/headless_run.h"
 #include "support/temp_dir.h"
 
 namespace playtest {
@@ -53,8 +54,10 @@ stagegen::StageDesc Flat() {
   return d;
 }
 
-void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth) {
+void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth,
+          bool builtData) {
   testing_support::TempDir dir;
+  if (builtData) testing_support::CopyBuiltData(dir.path());
   RunFrames(dir, 1, [&](CScreenStage& s) {
     dir.Write("Stages/Stage0-0.txt", stagegen::WriteStageFile(desc));
     s.DeleteStages();
@@ -75,5 +78,7 @@ void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>
     g_itemEffectTimer = 0;
   });
 }
+
+void PlayWithData(const std::function<void(StagePlay&)>& body) { Play(Flat(), body, 1280, true); }
 
 }  // namespace playtest

@@ -58,7 +58,10 @@ stagegen::StageDesc Flat();
 
 // Runs `body` on a game object in mode 0 on the stage `desc`, whose picture is `pictureWidth` wide as
 // drawn; the stage's charas, planners and parties go when the body ends.
-void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth = 1280);
+void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth = 1280,
+          bool builtData = false);
 inline void Play(const std::function<void(StagePlay&)>& body) { Play(Flat(), body); }
+// The same in a folder holding the built data (the fonts and pictures), on the flat stage.
+void PlayWithData(const std::function<void(StagePlay&)>& body);
 
 }  // namespace playtest

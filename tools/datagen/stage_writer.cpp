@@ -720,6 +720,11 @@ std::string DrawSectionPicture(const Recipe& recipe) {
       image.Set(x, y, low ? skyLow : skyTop);
     }
   }
+  // The top 80 rows as drawn lie under the strip of names, numbers and gauges: a dark, quiet band with
+  // a faint lower edge, on which white texts read.
+  const int stripRows = std::min(40, height);
+  image.Fill(0, 0, width, stripRows - 1, Cube(0, 0, 1));
+  image.Fill(0, stripRows - 1, width, 1, Cube(1, 1, 2));
   for (int x = 0; x < width; ++x) {
     int far = int(26 + 10 * std::sin(x / 31.0) + 6 * std::sin(x / 11.3));
     int near = int(14 + 8 * std::sin(x / 19.0 + 1.3) + 4 * std::sin(x / 6.7));
