@@ -45,7 +45,6 @@ enum class Art : uint8_t {
   pushBurst,    // a shove with its air wave
   ring,         // a glowing ring
   burst,        // fire of an explosion
-  puff,         // a small fire puff
   impactStar,   // a spark star of a blow
   impactRing,   // a shock ring
   impactWave,   // a flat shock wave
