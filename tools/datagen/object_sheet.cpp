@@ -324,7 +324,7 @@ void DrawArt(Picture& p, const objcells::Cell& c, int frame) {
     case Art::spark:
       p.Fill(0, 0, w, h, k.flame), p.Set(w / 2, 0, k.white), p.Set(0, 1, k.fire), p.Set(w - 1, 1, k.fire);
       break;
-    case Art::shadow: p.Ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1, k.shadow), p.Fill(1, h / 2, w - 2, 1, k.shadow); break;
+    case Art::shadow: p.Fill(1, 0, w - 2, h, k.shadow), p.Fill(0, 1, w, h - 2, k.shadow); break;  // rounded corners
     case Art::skipping:
       p.Ellipse(w - 5, h / 2 + (frame ? 1 : -1), 3, 2, k.stone);
       for (int i = 0; i < 3; ++i) p.Line(0, h / 2 - 2 + 2 * i, w - 9, h / 2 - 2 + 2 * i + (frame ? 1 : -1), k.foam);
