@@ -49,6 +49,18 @@ TEST(ObjectPose, BombFuseBurnsDownThroughThreeCells) {
   }
 }
 
+// The constructor's first picture comes from the same sheet places as the pose choice's.
+TEST(ObjectPose, ConstructorAndPoseChoiceAgreeOnTheSheet) {
+  for (int kind : {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17}) {
+    auto o = Posed(kind);
+    const Cell6 first = Main(*o), fuse = Second(*o);
+    o->SelectPose();
+    EXPECT_EQ((Cell4{first[0], first[1], first[2], first[3]}), (Cell4{o->cellX, o->cellY, o->cellWidth, o->cellHeight}))
+        << kind;
+    EXPECT_EQ(fuse, Second(*o)) << kind;
+  }
+}
+
 TEST(ObjectPose, TurnedBombTakesTheTurnedFuse) {
   struct Case {
     int frame, left;
