@@ -26,7 +26,8 @@ struct Inks {
   uint8_t rubber = Colour(40, 40, 40), rubberLight = Colour(90, 90, 90), iron = Colour(68, 68, 85);
   uint8_t red = Colour(204, 34, 34), redDark = Colour(119, 17, 17), cuff = Colour(238, 238, 221);
   uint8_t stone = Colour(136, 136, 119), stoneLight = Colour(187, 187, 170), stoneDark = Colour(85, 85, 68);
-  uint8_t fire = Colour(255, 136, 0), flame = Colour(255, 204, 51), hot = Colour(255, 255, 187), ember = Colour(187, 34, 0);
+  uint8_t fire = Colour(255, 136, 0), flame = Colour(255, 204, 51), hot = Colour(255, 255, 187);
+  uint8_t ember = Colour(187, 34, 0);
   uint8_t smoke = Colour(119, 102, 102), shadow = Colour(34, 34, 34);
   uint8_t aura = Colour(102, 204, 255), auraLight = Colour(204, 238, 255), auraDeep = Colour(51, 102, 221);
   uint8_t water = Colour(68, 136, 238), foam = Colour(204, 229, 255);
@@ -395,21 +396,15 @@ void DrawArt(Picture& p, const objcells::Cell& c, int frame) {
       p.EllipseOutline(w / 2, h / 2, w / 2 - 3, h / 2 - 2, k.flame);
       break;
     case Art::impactWave:
-      // Two halves that each read as a wave front: the left one opens left, the right one right.
-      for (int i = 0; i < 3; ++i) {
-        p.EllipseOutline(13 - 4 * i, h / 2, 2 + i, h / 2 - 1, i ? k.aura : k.white);
-        p.EllipseOutline(18 + 4 * i, h / 2, 2 + i, h / 2 - 1, i ? k.aura : k.white);
-      }
-      p.Fill(2, 0, 14, 8, ink::kKey), p.Fill(16, 0, 14, 8, ink::kKey);  // keep only the outer sides
-      for (int i = 0; i < 3; ++i) {
+      // Two halves that each read as a wave front: three arcs bulging left in the left half, three
+      // bulging right in the right half.
+      for (int i = 0; i < 3; ++i)
         for (int y = 0; y < h; ++y) {
-          const int dy = y - h / 2;
-          const int r = 2 + i;
-          const int dx = int(std::lround(r * std::sqrt(std::max(0.0, 1.0 - double(dy * dy) / ((h / 2 - 1) * (h / 2 - 1) + 1)))));
+          const double v = (y - (h - 1) / 2.0) / ((h - 1) / 2.0);
+          const int dx = int(std::lround((2 + i) * std::sqrt(std::max(0.0, 1.0 - v * v))));
           p.Set(13 - 4 * i - dx, y, i ? k.aura : k.white);
           p.Set(18 + 4 * i + dx, y, i ? k.aura : k.white);
         }
-      }
       break;
     case Art::slash: Slash(p, w, h); break;
     case Art::drop:
