@@ -36,14 +36,18 @@ class Weapon : public Chara {
   // Ripples, the splash into water and the position step.
   void Move() override;
   void ResetForStage(int mapColumns, int mapRows) override;
-  void SelectPose() override {}
+  // Chooses this frame's two sheet cells.
+  void SelectPose() override;
   // The first step of every frame: one-frame requests cleared, timers moved toward 0.
   void Tick() override;
-  void DrawDebugState(OstevranDll::CText2D*) override {}
+  // Ten of the object's values in red developer text.
+  void DrawDebugState(OstevranDll::CText2D* text) override;
   // Keeps only the flow speed; an object has no flow phase or influence of its own.
   void SetWaterFlow(int speed, int phase, int influence) override;
-  void Draw(gdi::HDC) override {}
-  void DrawBox(gdi::HDC) override {}
+  // Shadow, cells, fuse spark and effects.
+  void Draw(gdi::HDC target) override;
+  // The body box outlined in grey.
+  void DrawBox(gdi::HDC target) override;
   void ResetForArea(int, int) override {}
   void ResetAll() override {}
   void DrawBand(gdi::HDC) override {}
@@ -103,4 +107,10 @@ class Weapon : public Chara {
   void SettleSmallThings();
   void SpinByKind();
   void RebuildBoxesForSize();
+  // The drawing: the mask alone through a raster operation, the effect passes, the particle lists.
+  void PutMask(gdi::HDC target, int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx, int32_t sy, uint32_t rop);
+  void DrawEffects(gdi::HDC target);
+  void AddParticle(int32_t ax, int32_t ay, int32_t sx, int32_t sy, int32_t w, int32_t h);
+  void PutParticles(gdi::HDC target);
+  void ClearParticles();
 };

@@ -232,6 +232,7 @@ void TestWorld::Step(int count) {
     WaterFlow();
     MoveAndPose();
     UpdateBoxes();
+    CheckDeleteAreas();
     ++frames;
   }
 }
@@ -399,6 +400,10 @@ void TestWorld::UpdateBoxes() {
     if (chara->holdSphere) chara->holdSphere->Update();
   for (Chara* chara : charas)
     if (chara->baseSphere) chara->baseSphere->Update();
+}
+
+void TestWorld::CheckDeleteAreas() {
+  for (Chara* chara : charas) stage_->CheckDeleteArea(*chara->status);
 }
 
 void TestWorld::DrawFrame(int stripOffset) {

@@ -23,6 +23,7 @@
 //  12. Chara::Move of every chara, then Chara::SelectPose of every chara;
 //  13. Sphere::Update of every attack box, guard box and damage number, then of every finishing-blow,
 //      grab and standing box.
+//  14. Stage::CheckDeleteArea of every chara (it raises the shadow flag, and lowers it over a hole).
 //
 // "In play" means neither fallen nor out of play. In step 10 the edge check (COMAction::CheckEdge) of
 // every active planner of `planners` whose fighter is not out of play runs right after the physics.
@@ -184,6 +185,7 @@ class TestWorld {
   void WaterFlow();           // 11
   void MoveAndPose();         // 12
   void UpdateBoxes();         // 13
+  void CheckDeleteAreas();    // 14
 
   // Draws the frame as the in-game renderer does: the background (or its fill colour), the charas in
   // play back to front by y (ties in list order) with their body boxes while `showBodyBoxes` is on, the

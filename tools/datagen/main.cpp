@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   datagen::WriteFaces(out);
   datagen::WriteBodySheet(out);
   datagen::WritePanels(out, glyphs);
+  datagen::WriteObjectSheet(out);
   datagen::WriteScreens(out, glyphs);
   datagen::WriteEffectSounds(out);
   datagen::WriteVoices(out);
