@@ -82,6 +82,27 @@ class GdiObject {
 
 class Dc;
 
+// The raster's 32-bit form of an 8-bit bitmap's pixels through one colour table, kept while the pixels and
+// the table stay as they were. Never copied with its bitmap.
+struct ConvertedPixels {
+  ConvertedPixels() = default;
+  ConvertedPixels(const ConvertedPixels&) {}
+  ConvertedPixels& operator=(const ConvertedPixels&) {
+    pixels.clear();
+    valid = false;
+    return *this;
+  }
+  bool valid = false;
+  uint64_t generation = 0;
+  std::array<uint32_t, 256> table{};
+  std::vector<uint32_t> pixels;
+  // Pixels drawn through one table since it was last seen changing: the form is made only for a table
+  // that keeps being used, so a picture drawn in a new colour each time is never converted whole.
+  std::array<uint32_t, 256> seenTable{};
+  uint64_t seenGeneration = 0;
+  uint64_t drawnWithSeen = 0;
+};
+
 // A bitmap. Pixels are stored top-down: 32-bit as 0x00RRGGBB, 8-bit as colour-table indices,
 // 1-bit as one byte (0 or 1) per pixel.
 class Bitmap : public GdiObject {
@@ -107,7 +128,14 @@ class Bitmap : public GdiObject {
 
   Dc* selectedInto = nullptr;
 
+  // Counts changes of the pixels. Every drawing call bumps it; code that writes `pixels8` directly calls
+  // PixelsChanged() afterwards, so that nothing kept from the old pixels is used again.
+  uint64_t generation() const { return generation_; }
+  void PixelsChanged() { ++generation_; }
+  mutable ConvertedPixels converted;
+
  private:
+  uint64_t generation_ = 0;
   int32_t width_, height_;
   int bpp_;
   bool dib_;
@@ -198,6 +226,11 @@ bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC sr
 // (or upwards), origin included.
 bool StretchBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx,
                 int32_t sy, int32_t swidth, int32_t sheight, uint32_t rop);
+// A mask pair: BitBlt(dst, ..., mask, sx, sy, SRCPAINT) followed by BitBlt(dst, ..., picture, sx, sy, SRCAND),
+// with the same pixels as those two calls. A monochrome mask and an 8-bit picture drawn onto a 32-bit bitmap
+// take one pass over the destination.
+bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC mask, HDC picture, int32_t sx,
+                    int32_t sy);
 // Maps the source rectangle onto the parallelogram whose first three corners are points[0] (upper left),
 // points[1] (upper right) and points[2] (lower left). No mask is supported.
 bool PlgBlt(HDC dst, const POINT points[3], HDC src, int32_t sx, int32_t sy, int32_t width, int32_t height,

@@ -107,6 +107,7 @@ PixelConverter::PixelConverter(const Bitmap& src, const Dc& srcDc, const Bitmap&
     case 8:
       if (dstBpp == 32) {
         kind_ = Kind::Table8;
+        for (int i = 0; i < 256; ++i) lut_[i] = QuadRgb(src.colors[i]);
         break;
       }
       kind_ = Kind::Lut8;

@@ -82,6 +82,11 @@ class PixelConverter {
 // True when both 8-bit tables show the same colours, so indices can be copied as they are.
 bool SameColorTables(const Bitmap& a, const Bitmap& b);
 
+// The vector kernels, the 1:1 clipping, the fused mask pair and the converted pictures can be switched off,
+// leaving the general per-pixel paths: tests compare the two.
+bool FastPathsEnabled();
+void SetFastPathsEnabled(bool enabled);
+
 // Every live device context (for the checks of SelectObject and DeleteObject).
 const std::vector<Dc*>& LiveContexts();
 
