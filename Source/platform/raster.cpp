@@ -119,11 +119,10 @@ Bitmap::Bitmap(int32_t width, int32_t height, int bitsPerPixel, bool dib)
       bpp_(bitsPerPixel),
       dib_(dib) {
   const size_t count = size_t(width_) * size_t(height_);
-  if (bpp_ == 32) {
-    pixels32.assign(count, 0);
-  } else {
-    pixels8.assign(count, 0);
-  }
+  if (bpp_ == 32)
+    pixels32.resize(count);
+  else
+    pixels8.resize(count);
   if (dib_ && bpp_ == 8) colorCount = 256;
   if (dib_ && bpp_ == 1) {
     colorCount = 2;

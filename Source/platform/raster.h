@@ -4,8 +4,12 @@
 // constant-alpha blending and rectangles. Every transfer clips against both bitmaps: nothing ever reads
 // or writes outside a bitmap's pixels.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -82,6 +86,39 @@ class GdiObject {
 
 class Dc;
 
+// Pixel storage that starts zeroed without writing it: fresh memory from the system is already zero, so a
+// large bitmap costs no pass over its pixels until something draws into it. Elements added by growing a
+// vector within its capacity are left as they are (the raster never grows pixel storage).
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n ? n : 1, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;  // the memory is zero already
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+template <class T>
+using PixelVector = std::vector<T, ZeroedAllocator<T>>;
+template <class T>
+bool operator==(const PixelVector<T>& a, const std::vector<T>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 // The raster's 32-bit form of an 8-bit bitmap's pixels through one colour table, kept while the pixels and
 // the table stay as they were. Never copied with its bitmap.
 struct ConvertedPixels {
@@ -118,8 +155,8 @@ class Bitmap : public GdiObject {
   std::array<RGBQUAD, 256> colors{};
   int colorCount = 0;
 
-  std::vector<uint32_t> pixels32;
-  std::vector<uint8_t> pixels8;  // 8-bit indices or 1-bit values
+  PixelVector<uint32_t> pixels32;
+  PixelVector<uint8_t> pixels8;  // 8-bit indices or 1-bit values
 
   // Raw access for tests and the presenter; coordinates must be inside.
   COLORREF PixelColor(int32_t x, int32_t y) const;  // the colour the pixel shows now
