@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/raster.h"
+#include "platform/raster_internal.h"
 
 namespace {
 
@@ -262,5 +263,36 @@ void Copy8To32Sprite(benchmark::State& state) {
   }
 }
 BENCHMARK(Copy8To32Sprite);
+
+// A loaded 32-bit sheet drawn doubled into an 8-bit picture of a palette, as pictures are prepared at start-up.
+void DoubleSheetTo8(benchmark::State& state) {
+  detail::SetFastPathsEnabled(state.range(0) != 0);  // 0: the general path, for comparison
+  Scene scene;
+  HDC loadedDc = CreateCompatibleDC(nullptr), pictureDc = CreateCompatibleDC(nullptr);
+  HBITMAP loaded = CreateCompatibleBitmap(nullptr, kSheetWidth, kSheetHeight);
+  for (int y = 0; y < kSheetHeight; ++y)
+    for (int x = 0; x < kSheetWidth; ++x) {
+      const RGBQUAD& q = scene.colours[scene.sheet->PixelValue(x, y)];
+      loaded->SetPixelValue(x, y, uint32_t(q.rgbRed) << 16 | uint32_t(q.rgbGreen) << 8 | q.rgbBlue);
+    }
+  BITMAPINFO info;
+  info.bmiHeader.biWidth = 2 * kSheetWidth;
+  info.bmiHeader.biHeight = 2 * kSheetHeight;
+  info.bmiHeader.biBitCount = 8;
+  std::copy(scene.colours, scene.colours + 256, info.bmiColors);
+  HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+  SelectObject(loadedDc, loaded);
+  SelectObject(pictureDc, picture);
+  for (auto _ : state) {
+    StretchBlt(pictureDc, 0, 0, 2 * kSheetWidth, 2 * kSheetHeight, loadedDc, 0, 0, kSheetWidth, kSheetHeight, SRCCOPY);
+    benchmark::DoNotOptimize(picture->pixels8.data());
+  }
+  DeleteDC(loadedDc);
+  DeleteDC(pictureDc);
+  DeleteObject(loaded);
+  DeleteObject(picture);
+  detail::SetFastPathsEnabled(true);
+}
+BENCHMARK(DoubleSheetTo8)->Arg(1)->Arg(0);
 
 }  // namespace

@@ -81,6 +81,10 @@ template <Rop op, bool contiguous, class Pixel, class Reader>
 void RunRow(Pixel* dst, int32_t count, const Reader& read, int32_t first, const int32_t* columns, uint32_t mask) {
   if constexpr (contiguous) {
     for (int32_t i = 0; i < count; ++i) dst[i] = Pixel(Combine<op>(read(first + i), dst[i]) & mask);
+  } else if (op == Rop::Copy && detail::FastPathsEnabled()) {
+    // A stretch repeats columns: a copied pixel is converted once and repeated.
+    for (int32_t i = 0; i < count; ++i)
+      dst[i] = i > 0 && columns[i] == columns[i - 1] ? dst[i - 1] : Pixel(Combine<op>(read(columns[i]), dst[i]) & mask);
   } else {
     for (int32_t i = 0; i < count; ++i) dst[i] = Pixel(Combine<op>(read(columns[i]), dst[i]) & mask);
   }
@@ -157,8 +161,16 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
       kernel && conv.kind() == PixelConverter::Kind::Table8
           ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
           : nullptr;
+  const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
   for (int32_t i = 0; i < ys.count; ++i) {
     const size_t dy = size_t(ys.dstFirst) + size_t(i), sy = size_t(ys.Source(i));
+    if (op == Rop::Copy && i > 0 && ys.Source(i - 1) == int32_t(sy) && detail::FastPathsEnabled()) {
+      // A copy of the source row just drawn (a stretch repeats rows): the row above holds it already.
+      auto* base = dst.bitsPerPixel() == 32 ? reinterpret_cast<uint8_t*>(dst.pixels32.data()) : dst.pixels8.data();
+      uint8_t* out = base + (dy * dstWidth + size_t(xs.dstFirst)) * pixelBytes;
+      std::memcpy(out, out - dstWidth * pixelBytes, size_t(xs.count) * pixelBytes);
+      continue;
+    }
     if (converted) {
       detail::Row32To32(RowOpOf(op), dst.pixels32.data() + dy * dstWidth + size_t(xs.dstFirst),
                         converted + sy * srcWidth + size_t(xs.srcFirst), size_t(xs.count));

@@ -75,6 +75,8 @@ class PixelConverter {
   uint32_t zeroColor_ = 0;     // monochrome (not a DIB) to colour: the destination's text colour
   uint32_t oneColor_ = 0;      // ... and its background colour
   static constexpr int kCacheSize = 1024;
+  mutable uint32_t lastKey_ = 0xFFFFFFFFu;  // the colour asked last, and its entry
+  mutable uint8_t lastValue_ = 0;
   mutable std::vector<uint32_t> cacheKey_;
   mutable std::vector<uint8_t> cacheValue_;
 };
