@@ -40,8 +40,7 @@ void DamageChara::Draw(gdi::HDC target) {
   if (expired || !owner) return;
   EachCell(*this, [&](int32_t x, int32_t y, int digit) {
     // The mask whitens the digit's pixels, then the sheet darkens them to the digit's colours.
-    gdi::BitBlt(target, x, y, 16, 16, digitMask, 16 * digit, 0, gdi::SRCPAINT);
-    gdi::BitBlt(target, x, y, 16, 16, digitSheet, 16 * digit, 0, gdi::SRCAND);
+    gdi::BitBltMaskPair(target, x, y, 16, 16, digitMask, digitSheet, 16 * digit, 0);
   });
 }
 

@@ -35,8 +35,7 @@ inline void DrawMasked(gdi::HDC target, int32_t x, int32_t y, int32_t w, int32_t
                        int32_t sx, int32_t sy) {
   const Clipped c = ClipToPicture(picture, x, y, w, h, sx, sy);
   if (c.empty()) return;
-  gdi::BitBlt(target, c.x, c.y, c.w, c.h, mask, c.sx, c.sy, gdi::SRCPAINT);
-  gdi::BitBlt(target, c.x, c.y, c.w, c.h, picture, c.sx, c.sy, gdi::SRCAND);
+  gdi::BitBltMaskPair(target, c.x, c.y, c.w, c.h, mask, picture, c.sx, c.sy);
 }
 
 }  // namespace sprite

@@ -7,6 +7,7 @@
 
 #include "platform/fonts.h"
 #include "platform/raster_internal.h"
+#include "platform/raster_kernels.h"
 
 namespace gdi {
 
@@ -72,15 +73,23 @@ void FillRect(Bitmap& bitmap, int64_t left, int64_t top, int64_t right, int64_t 
   right = std::min<int64_t>(right, bitmap.width());
   bottom = std::min<int64_t>(bottom, bitmap.height());
   if (left >= right || top >= bottom) return;
+  bitmap.PixelsChanged();
   const size_t width = size_t(bitmap.width());
-  for (int64_t y = top; y < bottom; ++y) {
-    if (bitmap.bitsPerPixel() == 32) {
-      uint32_t* row = bitmap.pixels32.data() + size_t(y) * width;
-      std::fill(row + left, row + right, value);
-    } else {
-      uint8_t* row = bitmap.pixels8.data() + size_t(y) * width;
-      std::fill(row + left, row + right, uint8_t(value));
-    }
+  const size_t count = size_t(right - left);
+  // Whole rows lie next to each other: one run then covers them all.
+  const bool wholeRows = left == 0 && right == bitmap.width();
+  if (!detail::FastPathsEnabled()) {
+    for (int64_t y = top; y < bottom; ++y)
+      for (int64_t x = left; x < right; ++x) bitmap.SetPixelValue(int32_t(x), int32_t(y), value);
+    return;
+  }
+  const size_t runs = wholeRows ? 1 : size_t(bottom - top), runLength = wholeRows ? count * size_t(bottom - top) : count;
+  for (size_t i = 0; i < runs; ++i) {
+    const size_t at = (size_t(top) + i) * width + size_t(left);
+    if (bitmap.bitsPerPixel() == 32)
+      detail::Fill32(bitmap.pixels32.data() + at, runLength, value);
+    else
+      std::memset(bitmap.pixels8.data() + at, uint8_t(value), runLength);
   }
 }
 
@@ -110,11 +119,10 @@ Bitmap::Bitmap(int32_t width, int32_t height, int bitsPerPixel, bool dib)
       bpp_(bitsPerPixel),
       dib_(dib) {
   const size_t count = size_t(width_) * size_t(height_);
-  if (bpp_ == 32) {
-    pixels32.assign(count, 0);
-  } else {
-    pixels8.assign(count, 0);
-  }
+  if (bpp_ == 32)
+    pixels32.resize(count);
+  else
+    pixels8.resize(count);
   if (dib_ && bpp_ == 8) colorCount = 256;
   if (dib_ && bpp_ == 1) {
     colorCount = 2;
@@ -136,6 +144,7 @@ uint32_t Bitmap::PixelValue(int32_t x, int32_t y) const {
 void Bitmap::SetPixelValue(int32_t x, int32_t y, uint32_t value) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   const size_t at = size_t(y) * size_t(width_) + size_t(x);
+  ++generation_;
   if (bpp_ == 32)
     pixels32[at] = value & 0x00FFFFFFu;
   else

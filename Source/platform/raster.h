@@ -4,8 +4,12 @@
 // constant-alpha blending and rectangles. Every transfer clips against both bitmaps: nothing ever reads
 // or writes outside a bitmap's pixels.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -82,6 +86,60 @@ class GdiObject {
 
 class Dc;
 
+// Pixel storage that starts zeroed without writing it: fresh memory from the system is already zero, so a
+// large bitmap costs no pass over its pixels until something draws into it. Elements added by growing a
+// vector within its capacity are left as they are (the raster never grows pixel storage).
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n ? n : 1, sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;  // the memory is zero already
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
+template <class T>
+using PixelVector = std::vector<T, ZeroedAllocator<T>>;
+template <class T>
+bool operator==(const PixelVector<T>& a, const std::vector<T>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// The raster's 32-bit form of an 8-bit bitmap's pixels through one colour table, kept while the pixels and
+// the table stay as they were. Never copied with its bitmap.
+struct ConvertedPixels {
+  ConvertedPixels() = default;
+  ConvertedPixels(const ConvertedPixels&) {}
+  ConvertedPixels& operator=(const ConvertedPixels&) {
+    pixels.clear();
+    valid = false;
+    return *this;
+  }
+  bool valid = false;
+  uint64_t generation = 0;
+  std::array<uint32_t, 256> table{};
+  std::vector<uint32_t> pixels;
+  // Pixels drawn through one table since it was last seen changing: the form is made only for a table
+  // that keeps being used, so a picture drawn in a new colour each time is never converted whole.
+  std::array<uint32_t, 256> seenTable{};
+  uint64_t seenGeneration = 0;
+  uint64_t drawnWithSeen = 0;
+};
+
 // A bitmap. Pixels are stored top-down: 32-bit as 0x00RRGGBB, 8-bit as colour-table indices,
 // 1-bit as one byte (0 or 1) per pixel.
 class Bitmap : public GdiObject {
@@ -97,8 +155,8 @@ class Bitmap : public GdiObject {
   std::array<RGBQUAD, 256> colors{};
   int colorCount = 0;
 
-  std::vector<uint32_t> pixels32;
-  std::vector<uint8_t> pixels8;  // 8-bit indices or 1-bit values
+  PixelVector<uint32_t> pixels32;
+  PixelVector<uint8_t> pixels8;  // 8-bit indices or 1-bit values
 
   // Raw access for tests and the presenter; coordinates must be inside.
   COLORREF PixelColor(int32_t x, int32_t y) const;  // the colour the pixel shows now
@@ -107,7 +165,14 @@ class Bitmap : public GdiObject {
 
   Dc* selectedInto = nullptr;
 
+  // Counts changes of the pixels. Every drawing call bumps it; code that writes `pixels8` directly calls
+  // PixelsChanged() afterwards, so that nothing kept from the old pixels is used again.
+  uint64_t generation() const { return generation_; }
+  void PixelsChanged() { ++generation_; }
+  mutable ConvertedPixels converted;
+
  private:
+  uint64_t generation_ = 0;
   int32_t width_, height_;
   int bpp_;
   bool dib_;
@@ -198,6 +263,11 @@ bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC sr
 // (or upwards), origin included.
 bool StretchBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx,
                 int32_t sy, int32_t swidth, int32_t sheight, uint32_t rop);
+// A mask pair: BitBlt(dst, ..., mask, sx, sy, SRCPAINT) followed by BitBlt(dst, ..., picture, sx, sy, SRCAND),
+// with the same pixels as those two calls. A monochrome mask and an 8-bit picture drawn onto a 32-bit bitmap
+// take one pass over the destination.
+bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC mask, HDC picture, int32_t sx,
+                    int32_t sy);
 // Maps the source rectangle onto the parallelogram whose first three corners are points[0] (upper left),
 // points[1] (upper right) and points[2] (lower left). No mask is supported.
 bool PlgBlt(HDC dst, const POINT points[3], HDC src, int32_t sx, int32_t sy, int32_t width, int32_t height,

@@ -2,12 +2,22 @@
 // A transfer maps both axes once (clipping against both bitmaps), then runs row by row through a loop
 // specialised for the source format, the raster operation and the destination's pixel size.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "platform/raster_internal.h"
+#include "platform/raster_kernels.h"
 
 namespace gdi {
+
+namespace detail {
+namespace {
+bool fastPaths = true;
+}
+bool FastPathsEnabled() { return fastPaths; }
+void SetFastPathsEnabled(bool enabled) { fastPaths = enabled; }
+}  // namespace detail
 
 namespace {
 
@@ -68,39 +78,131 @@ struct ReadLut1 {
 };
 
 template <Rop op, bool contiguous, class Pixel, class Reader>
-void RunRow(Pixel* dst, int32_t count, const Reader& read, const int32_t* columns, uint32_t mask) {
+void RunRow(Pixel* dst, int32_t count, const Reader& read, int32_t first, const int32_t* columns, uint32_t mask) {
   if constexpr (contiguous) {
-    const int32_t first = columns[0];
     for (int32_t i = 0; i < count; ++i) dst[i] = Pixel(Combine<op>(read(first + i), dst[i]) & mask);
+  } else if (op == Rop::Copy && detail::FastPathsEnabled()) {
+    // A stretch repeats columns: a copied pixel is converted once and repeated.
+    for (int32_t i = 0; i < count; ++i)
+      dst[i] = i > 0 && columns[i] == columns[i - 1] ? dst[i - 1] : Pixel(Combine<op>(read(columns[i]), dst[i]) & mask);
   } else {
     for (int32_t i = 0; i < count; ++i) dst[i] = Pixel(Combine<op>(read(columns[i]), dst[i]) & mask);
   }
 }
 
-template <Rop op, class Pixel, class Reader>
-void RunRowAny(Pixel* dst, const AxisMap& xs, const Reader& read, uint32_t mask) {
-  const auto count = int32_t(xs.source.size());
-  if (xs.contiguous)
-    RunRow<op, true>(dst, count, read, xs.source.data(), mask);
-  else
-    RunRow<op, false>(dst, count, read, xs.source.data(), mask);
+// The columns of a transfer after clipping: `count` destination pixels from `dstFirst` take the source
+// columns `columns[i]`, or `srcFirst + i` when there is no column list (a 1:1 run).
+struct Columns {
+  int32_t dstFirst = 0, srcFirst = 0, count = 0;
+  const int32_t* columns = nullptr;
+};
+// The rows likewise: row `dstFirst + i` takes source row `rows[i]`, or `srcFirst + i`.
+struct Rows {
+  int32_t dstFirst = 0, srcFirst = 0, count = 0;
+  const int32_t* rows = nullptr;
+  int32_t Source(int32_t i) const { return rows ? rows[i] : srcFirst + i; }
+};
+
+Columns ColumnsOf(const AxisMap& xs) {
+  return {xs.first, xs.source.empty() ? 0 : xs.source[0], int32_t(xs.source.size()),
+          xs.contiguous ? nullptr : xs.source.data()};
+}
+Rows RowsOf(const AxisMap& ys) {
+  return {ys.first, ys.source.empty() ? 0 : ys.source[0], int32_t(ys.source.size()), ys.source.data()};
 }
 
-// Runs every row of a transfer with one source reader type.
+// One axis of a 1:1 transfer clipped against both bitmaps, worked out directly.
+bool ClipOneToOne(int64_t dstOrigin, int64_t extent, int32_t dstLimit, int64_t srcOrigin, int32_t srcLimit,
+                  int32_t& dstFirst, int32_t& srcFirst, int32_t& count) {
+  const int64_t low = std::max<int64_t>({0, -dstOrigin, -srcOrigin});
+  const int64_t high = std::min<int64_t>({extent, int64_t(dstLimit) - dstOrigin, int64_t(srcLimit) - srcOrigin});
+  if (low >= high) return false;
+  dstFirst = int32_t(dstOrigin + low);
+  srcFirst = int32_t(srcOrigin + low);
+  count = int32_t(high - low);
+  return true;
+}
+
+detail::RowOp RowOpOf(Rop op) { return detail::RowOp(uint8_t(op)); }
+
+// The 32-bit form of an 8-bit picture through `table` (0x00RRGGBB per index), or null while making it does not
+// pay: it is made once a quarter of the picture's pixels have been drawn through the same table and pixels.
+const uint32_t* ConvertedPicture(const Bitmap& src, const uint32_t* table, size_t drawn) {
+  ConvertedPixels& c = src.converted;
+  constexpr size_t kTableBytes = 256 * sizeof(uint32_t);
+  if (c.valid && c.generation == src.generation() && std::memcmp(c.table.data(), table, kTableBytes) == 0)
+    return c.pixels.data();
+  if (c.seenGeneration != src.generation() || std::memcmp(c.seenTable.data(), table, kTableBytes) != 0) {
+    std::memcpy(c.seenTable.data(), table, kTableBytes);
+    c.seenGeneration = src.generation();
+    c.drawnWithSeen = 0;
+  }
+  c.drawnWithSeen += drawn;
+  const size_t total = src.pixels8.size();
+  if (c.drawnWithSeen < total / 4) return nullptr;
+  c.pixels.resize(total);
+  detail::RowLut8To32(detail::RowOp::Copy, c.pixels.data(), src.pixels8.data(), total, table);
+  std::memcpy(c.table.data(), table, kTableBytes);
+  c.generation = src.generation();
+  c.valid = true;
+  return c.pixels.data();
+}
+
+// Runs every row of a transfer: the vector kernels where the target is 32-bit and the columns run 1:1,
+// else the general loop with one source reader type.
 template <Rop op>
-void RunRows(Bitmap& dst, const Bitmap& src, const AxisMap& xs, const AxisMap& ys, const PixelConverter& conv) {
+void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, const PixelConverter& conv) {
   const size_t dstWidth = size_t(dst.width()), srcWidth = size_t(src.width());
   const uint32_t mask = detail::ValueMask(dst.bitsPerPixel());
-  for (size_t i = 0; i < ys.source.size(); ++i) {
-    const size_t dy = size_t(ys.first) + i, sy = size_t(ys.source[i]);
-    auto run = [&](const auto& read) {
-      if (dst.bitsPerPixel() == 32)
-        RunRowAny<op>(dst.pixels32.data() + dy * dstWidth + xs.first, xs, read, mask);
-      else
-        RunRowAny<op>(dst.pixels8.data() + dy * dstWidth + xs.first, xs, read, mask);
-    };
+  const bool kernel = detail::FastPathsEnabled() && dst.bitsPerPixel() == 32 && !xs.columns &&
+                      (conv.kind() == PixelConverter::Kind::Copy32 || conv.kind() == PixelConverter::Kind::Table8 ||
+                       conv.kind() == PixelConverter::Kind::Lut1);
+  const uint32_t* converted =
+      kernel && conv.kind() == PixelConverter::Kind::Table8
+          ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
+          : nullptr;
+  const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
+  for (int32_t i = 0; i < ys.count; ++i) {
+    const size_t dy = size_t(ys.dstFirst) + size_t(i), sy = size_t(ys.Source(i));
+    if (op == Rop::Copy && i > 0 && ys.Source(i - 1) == int32_t(sy) && detail::FastPathsEnabled()) {
+      // A copy of the source row just drawn (a stretch repeats rows): the row above holds it already.
+      auto* base = dst.bitsPerPixel() == 32 ? reinterpret_cast<uint8_t*>(dst.pixels32.data()) : dst.pixels8.data();
+      uint8_t* out = base + (dy * dstWidth + size_t(xs.dstFirst)) * pixelBytes;
+      std::memcpy(out, out - dstWidth * pixelBytes, size_t(xs.count) * pixelBytes);
+      continue;
+    }
+    if (converted) {
+      detail::Row32To32(RowOpOf(op), dst.pixels32.data() + dy * dstWidth + size_t(xs.dstFirst),
+                        converted + sy * srcWidth + size_t(xs.srcFirst), size_t(xs.count));
+      continue;
+    }
     const uint32_t* row32 = src.bitsPerPixel() == 32 ? src.pixels32.data() + sy * srcWidth : nullptr;
     const uint8_t* row8 = src.bitsPerPixel() == 32 ? nullptr : src.pixels8.data() + sy * srcWidth;
+    if (kernel) {
+      uint32_t* out = dst.pixels32.data() + dy * dstWidth + size_t(xs.dstFirst);
+      const size_t n = size_t(xs.count);
+      switch (conv.kind()) {
+        case PixelConverter::Kind::Copy32: detail::Row32To32(RowOpOf(op), out, row32 + xs.srcFirst, n); break;
+        case PixelConverter::Kind::Table8: detail::RowLut8To32(RowOpOf(op), out, row8 + xs.srcFirst, n, conv.lut()); break;
+        default: detail::RowPick1To32(RowOpOf(op), out, row8 + xs.srcFirst, n, conv.lut()[0], conv.lut()[1]); break;
+      }
+      continue;
+    }
+    auto run = [&](const auto& read) {
+      if (dst.bitsPerPixel() == 32) {
+        uint32_t* out = dst.pixels32.data() + dy * dstWidth + size_t(xs.dstFirst);
+        if (xs.columns)
+          RunRow<op, false>(out, xs.count, read, 0, xs.columns, mask);
+        else
+          RunRow<op, true>(out, xs.count, read, xs.srcFirst, nullptr, mask);
+      } else {
+        uint8_t* out = dst.pixels8.data() + dy * dstWidth + size_t(xs.dstFirst);
+        if (xs.columns)
+          RunRow<op, false>(out, xs.count, read, 0, xs.columns, mask);
+        else
+          RunRow<op, true>(out, xs.count, read, xs.srcFirst, nullptr, mask);
+      }
+    };
     switch (conv.kind()) {
       case PixelConverter::Kind::Copy32: run(Read32{row32}); break;
       case PixelConverter::Kind::Nearest32: run(Read32ToIndex{row32, &conv}); break;
@@ -113,17 +215,17 @@ void RunRows(Bitmap& dst, const Bitmap& src, const AxisMap& xs, const AxisMap& y
 }
 
 // Straight row copies when the pixel values carry over unchanged.
-bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const AxisMap& xs, const AxisMap& ys) {
-  if (!xs.contiguous || src.bitsPerPixel() != dst.bitsPerPixel()) return false;
+bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys) {
+  if (xs.columns || src.bitsPerPixel() != dst.bitsPerPixel()) return false;
   if (src.bitsPerPixel() == 8 && !detail::SameColorTables(src, dst)) return false;
-  const size_t count = xs.source.size();
-  for (size_t i = 0; i < ys.source.size(); ++i) {
-    const size_t dstAt = (size_t(ys.first) + i) * size_t(dst.width()) + size_t(xs.first);
-    const size_t srcAt = size_t(ys.source[i]) * size_t(src.width()) + size_t(xs.source[0]);
+  const size_t count = size_t(xs.count);
+  for (int32_t i = 0; i < ys.count; ++i) {
+    const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
+    const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
     if (src.bitsPerPixel() == 32)
-      std::copy_n(src.pixels32.data() + srcAt, count, dst.pixels32.data() + dstAt);
+      std::memmove(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, count * 4);
     else
-      std::copy_n(src.pixels8.data() + srcAt, count, dst.pixels8.data() + dstAt);
+      std::memmove(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, count);
   }
   return true;
 }
@@ -141,20 +243,34 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
   if (swidth == 0 || sheight == 0) return width == 0 || height == 0;
   Bitmap& target = *dst->bitmap;
+  Columns columns;
+  Rows rows;
   thread_local AxisMap xs, ys;
-  detail::MapAxis(x, width, target.width(), sx, swidth, src->bitmap->width(), xs);
-  detail::MapAxis(y, height, target.height(), sy, sheight, src->bitmap->height(), ys);
-  if (xs.empty() || ys.empty()) return true;
+  if (width == swidth && height == sheight && width > 0 && height > 0 && detail::FastPathsEnabled()) {
+    // 1:1: the clipped rectangle follows directly from the two bitmaps' edges.
+    if (!ClipOneToOne(x, width, target.width(), sx, src->bitmap->width(), columns.dstFirst, columns.srcFirst,
+                      columns.count) ||
+        !ClipOneToOne(y, height, target.height(), sy, src->bitmap->height(), rows.dstFirst, rows.srcFirst,
+                      rows.count))
+      return true;
+  } else {
+    detail::MapAxis(x, width, target.width(), sx, swidth, src->bitmap->width(), xs);
+    detail::MapAxis(y, height, target.height(), sy, sheight, src->bitmap->height(), ys);
+    if (xs.empty() || ys.empty()) return true;
+    columns = ColumnsOf(xs);
+    rows = RowsOf(ys);
+  }
   std::unique_ptr<Bitmap> copy;
   const Bitmap& source = *SourceFor(*src->bitmap, target, copy);
-  if (op == Rop::Copy && CopyRowsDirectly(target, source, xs, ys)) return true;
+  target.PixelsChanged();
+  if (op == Rop::Copy && CopyRowsDirectly(target, source, columns, rows)) return true;
   const PixelConverter conv(source, *src, target, *dst);
   switch (op) {
-    case Rop::Copy: RunRows<Rop::Copy>(target, source, xs, ys, conv); break;
-    case Rop::Paint: RunRows<Rop::Paint>(target, source, xs, ys, conv); break;
-    case Rop::And: RunRows<Rop::And>(target, source, xs, ys, conv); break;
-    case Rop::NotCopy: RunRows<Rop::NotCopy>(target, source, xs, ys, conv); break;
-    case Rop::MergePaint: RunRows<Rop::MergePaint>(target, source, xs, ys, conv); break;
+    case Rop::Copy: RunRows<Rop::Copy>(target, source, columns, rows, conv); break;
+    case Rop::Paint: RunRows<Rop::Paint>(target, source, columns, rows, conv); break;
+    case Rop::And: RunRows<Rop::And>(target, source, columns, rows, conv); break;
+    case Rop::NotCopy: RunRows<Rop::NotCopy>(target, source, columns, rows, conv); break;
+    case Rop::MergePaint: RunRows<Rop::MergePaint>(target, source, columns, rows, conv); break;
   }
   return true;
 }
@@ -167,6 +283,56 @@ bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC sr
   if (!op || width < 0 || height < 0) return false;
   if (width == 0 || height == 0) return dst && src;
   return Transfer(dst, x, y, width, height, src, sx, sy, width, height, *op);
+}
+
+bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC mask, HDC picture, int32_t sx,
+                    int32_t sy) {
+  const bool fusible = detail::FastPathsEnabled() && dst && mask && picture && dst->bitmap && mask->bitmap && picture->bitmap &&
+                       dst->bitmap->bitsPerPixel() == 32 && mask->bitmap->bitsPerPixel() == 1 &&
+                       picture->bitmap->bitsPerPixel() == 8 && dst->bitmap != mask->bitmap &&
+                       dst->bitmap != picture->bitmap && width > 0 && height > 0;
+  Columns columns, pictureColumns;
+  Rows rows, pictureRows;
+  if (fusible) {
+    Bitmap& target = *dst->bitmap;
+    const Bitmap &maskBits = *mask->bitmap, &pictureBits = *picture->bitmap;
+    const bool maskShows =
+        ClipOneToOne(x, width, target.width(), sx, maskBits.width(), columns.dstFirst, columns.srcFirst, columns.count) &&
+        ClipOneToOne(y, height, target.height(), sy, maskBits.height(), rows.dstFirst, rows.srcFirst, rows.count);
+    const bool pictureShows =
+        ClipOneToOne(x, width, target.width(), sx, pictureBits.width(), pictureColumns.dstFirst,
+                     pictureColumns.srcFirst, pictureColumns.count) &&
+        ClipOneToOne(y, height, target.height(), sy, pictureBits.height(), pictureRows.dstFirst, pictureRows.srcFirst,
+                     pictureRows.count);
+    if (!maskShows && !pictureShows) return true;
+    // One pass where both transfers cover the same pixels.
+    if (maskShows && pictureShows && columns.dstFirst == pictureColumns.dstFirst &&
+        columns.count == pictureColumns.count && rows.dstFirst == pictureRows.dstFirst &&
+        rows.count == pictureRows.count) {
+      target.PixelsChanged();
+      const PixelConverter maskValues(maskBits, *mask, target, *dst);
+      const PixelConverter pictureValues(pictureBits, *picture, target, *dst);
+      const uint32_t zero = maskValues.lut()[0], one = maskValues.lut()[1];
+      const size_t n = size_t(columns.count);
+      const uint32_t* converted = ConvertedPicture(pictureBits, pictureValues.lut(), n * size_t(rows.count));
+      for (int32_t i = 0; i < rows.count; ++i) {
+        uint32_t* out = target.pixels32.data() + size_t(rows.dstFirst + i) * size_t(target.width()) +
+                        size_t(columns.dstFirst);
+        const uint8_t* maskRow = maskBits.pixels8.data() + size_t(rows.srcFirst + i) * size_t(maskBits.width()) +
+                                 size_t(columns.srcFirst);
+        const size_t pictureAt = size_t(rows.srcFirst + i) * size_t(pictureBits.width()) + size_t(columns.srcFirst);
+        if (converted)
+          detail::RowMaskPair32(out, maskRow, zero, one, converted + pictureAt, n);
+        else
+          detail::RowMaskPair(out, maskRow, zero, one, pictureBits.pixels8.data() + pictureAt, n,
+                              pictureValues.lut());
+      }
+      return true;
+    }
+  }
+  const bool painted = BitBlt(dst, x, y, width, height, mask, sx, sy, SRCPAINT);
+  const bool anded = BitBlt(dst, x, y, width, height, picture, sx, sy, SRCAND);
+  return painted && anded;
 }
 
 bool StretchBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx,

@@ -107,6 +107,7 @@ PixelConverter::PixelConverter(const Bitmap& src, const Dc& srcDc, const Bitmap&
     case 8:
       if (dstBpp == 32) {
         kind_ = Kind::Table8;
+        for (int i = 0; i < 256; ++i) lut_[i] = QuadRgb(src.colors[i]);
         break;
       }
       kind_ = Kind::Lut8;
@@ -132,12 +133,14 @@ PixelConverter::PixelConverter(const Bitmap& src, const Dc& srcDc, const Bitmap&
 }
 
 uint8_t PixelConverter::Nearest(uint32_t rgb) const {
+  if (rgb == lastKey_) return lastValue_;  // pictures hold runs of one colour
+  lastKey_ = rgb;
   const size_t slot = (rgb * 2654435761u) >> 22 & (kCacheSize - 1);
   if (cacheKey_[slot] != rgb) {
     cacheKey_[slot] = rgb;
     cacheValue_[slot] = NearestIndexRgb(dst_.colors.data(), dst_.colorCount, rgb);
   }
-  return cacheValue_[slot];
+  return lastValue_ = cacheValue_[slot];
 }
 
 uint32_t PixelConverter::Value(int32_t x, int32_t y) const {

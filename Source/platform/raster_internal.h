@@ -75,12 +75,19 @@ class PixelConverter {
   uint32_t zeroColor_ = 0;     // monochrome (not a DIB) to colour: the destination's text colour
   uint32_t oneColor_ = 0;      // ... and its background colour
   static constexpr int kCacheSize = 1024;
+  mutable uint32_t lastKey_ = 0xFFFFFFFFu;  // the colour asked last, and its entry
+  mutable uint8_t lastValue_ = 0;
   mutable std::vector<uint32_t> cacheKey_;
   mutable std::vector<uint8_t> cacheValue_;
 };
 
 // True when both 8-bit tables show the same colours, so indices can be copied as they are.
 bool SameColorTables(const Bitmap& a, const Bitmap& b);
+
+// The vector kernels, the 1:1 clipping, the fused mask pair and the converted pictures can be switched off,
+// leaving the general per-pixel paths: tests compare the two.
+bool FastPathsEnabled();
+void SetFastPathsEnabled(bool enabled);
 
 // Every live device context (for the checks of SelectObject and DeleteObject).
 const std::vector<Dc*>& LiveContexts();

@@ -36,8 +36,7 @@ void StringChara::WriteColours() { gdi::SetDIBColorTable(sheetDC, 0, 256, colour
 void StringChara::DrawCell(gdi::HDC target, int64_t x, int64_t y, int column, int row) {
   if (!FitsInt32(x) || !FitsInt32(y)) return;
   const int32_t sx = column * text::kCellSize, sy = row * text::kCellSize;
-  gdi::BitBlt(target, int32_t(x), int32_t(y), text::kCellSize, text::kCellSize, sheetMaskDC, sx, sy, gdi::SRCPAINT);
-  gdi::BitBlt(target, int32_t(x), int32_t(y), text::kCellSize, text::kCellSize, sheetDC, sx, sy, gdi::SRCAND);
+  gdi::BitBltMaskPair(target, int32_t(x), int32_t(y), text::kCellSize, text::kCellSize, sheetMaskDC, sheetDC, sx, sy);
 }
 
 void StringChara::DrawString(gdi::HDC target, std::string text, int32_t x, int32_t y) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/audio_output.h"
 #include "platform/events.h"
@@ -66,7 +67,10 @@ void SdlBackend::Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: events::Focus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: events::Focus(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: events::Exposed(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          mustPresent_ = true;
+          events::Exposed();
+          break;
         case SDL_WINDOWEVENT_CLOSE: events::CloseRequested(); break;
         default: break;
       }
@@ -91,6 +95,26 @@ void SdlBackend::Translate(const SDL_Event& e) {
   }
 }
 
+namespace {
+
+// True when the renderer draws through OpenGL and the OpenGL in use is a software rasteriser.
+bool OnlySoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, software)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, bool fullScreen, bool bordered) {
   CloseWindow();
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
@@ -99,7 +123,13 @@ bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, b
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ && OnlySoftwareOpenGl(renderer_)) {
+    // OpenGL drawn by the processor costs far more than SDL's own software renderer for one scaled copy.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  mustPresent_ = true;
   if (!renderer_) {
     CloseWindow();
     return false;
@@ -115,6 +145,8 @@ void SdlBackend::CloseWindow() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  shown_.clear();
+  mustPresent_ = true;
 }
 
 bool SdlBackend::SetFullScreen(bool on, int, int) {
@@ -123,6 +155,7 @@ bool SdlBackend::SetFullScreen(bool on, int, int) {
   // The desktop's own mode, scaled: changing the real display mode is unreliable on today's desktops.
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
   fullScreen_ = on;
+  mustPresent_ = true;
   return true;
 }
 
@@ -134,6 +167,7 @@ void SdlBackend::PlaceWindow(int x, int y, int width, int height) {
   if (!window_ || fullScreen_ || width < 1 || height < 1) return;
   SDL_SetWindowSize(window_, width, height);
   SDL_SetWindowPosition(window_, x, y);
+  mustPresent_ = true;
 }
 
 void SdlBackend::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -147,8 +181,15 @@ void SdlBackend::Present(const gdi::Bitmap& surface) {
     textureWidth_ = surface.width();
     textureHeight_ = surface.height();
     SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
+    mustPresent_ = true;
   }
   if (!texture_) return;
+  const size_t count = surface.pixels32.size();
+  if (!mustPresent_ && shown_.size() == count &&
+      std::memcmp(shown_.data(), surface.pixels32.data(), count * sizeof(uint32_t)) == 0)
+    return;  // the window shows this frame already
+  shown_.assign(surface.pixels32.begin(), surface.pixels32.end());
+  mustPresent_ = false;
   SDL_UpdateTexture(texture_, nullptr, surface.pixels32.data(), surface.width() * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 
@@ -44,6 +45,10 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  // The frame on the window now: an unchanged frame is not presented again unless the window was exposed,
+  // resized or placed since.
+  std::vector<uint32_t> shown_;
+  bool mustPresent_ = true;
   bool fullScreen_ = false;
   std::map<int, SDL_Joystick*> joysticks_;  // our index → device
   SDL_AudioDeviceID audio_ = 0;

@@ -1,0 +1,253 @@
+// The raster's fast paths (vector kernels, 1:1 clipping, the one-pass mask pair, converted pictures, the
+// fill) against its general per-pixel paths: every case is drawn twice on identical bitmaps, once each way,
+// and the pixels must agree exactly.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/raster_internal.h"
+#include "raster_fixtures.h"
+
+using namespace gdi;
+using raster_fixtures::Canvas;
+using raster_fixtures::Format;
+
+namespace {
+
+// Switches the fast paths for one scope.
+struct FastPaths {
+  explicit FastPaths(bool on) : was(detail::FastPathsEnabled()) { detail::SetFastPathsEnabled(on); }
+  ~FastPaths() { detail::SetFastPathsEnabled(was); }
+  bool was;
+};
+
+const char* FormatName(Format f) {
+  switch (f) {
+    case Format::Rgb32: return "32";
+    case Format::Dib8: return "8";
+    case Format::Dib1: return "1 DIB";
+    case Format::Mono: return "1";
+  }
+  return "?";
+}
+
+std::vector<RGBQUAD> RandomTable(std::mt19937& random) {
+  std::vector<RGBQUAD> table(256);
+  for (auto& q : table) q = RGBQUAD{uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(random())};
+  return table;
+}
+
+// Random pixels for a bitmap of the format.
+void Scramble(Canvas& canvas, std::mt19937& random) {
+  const uint32_t mask = canvas.bitmap->bitsPerPixel() == 32 ? 0xFFFFFF : canvas.bitmap->bitsPerPixel() == 8 ? 0xFF : 1;
+  std::vector<uint32_t> values(size_t(canvas.bitmap->width()) * canvas.bitmap->height());
+  for (auto& v : values) v = random() & mask;
+  canvas.Set(values);
+}
+
+struct Geometry {
+  const char* name;
+  int32_t x, y, w, h, sx, sy, sw, sh;  // sw, sh: the source extent (equal to w, h for a 1:1 transfer)
+};
+
+// Source bitmaps are 37 x 21, destinations 29 x 17: odd widths that leave tails after every vector step.
+const Geometry kGeometries[] = {
+    {"1:1 inside", 3, 2, 17, 9, 5, 4, 17, 9},
+    {"1:1 one pixel", 0, 0, 1, 1, 36, 20, 1, 1},
+    {"1:1 odd width 9", 1, 1, 9, 5, 0, 0, 9, 5},
+    {"1:1 clipped left and top by the target", -4, -3, 15, 11, 2, 2, 15, 11},
+    {"1:1 clipped right and bottom by the target", 20, 10, 15, 11, 0, 0, 15, 11},
+    {"1:1 clipped by the source", 2, 2, 20, 12, 25, 15, 20, 12},
+    {"1:1 source origin outside", 2, 2, 20, 12, -5, -3, 20, 12},
+    {"1:1 larger than both", -10, -10, 80, 60, -2, -1, 80, 60},
+    {"1:1 wholly outside", 40, 0, 5, 5, 0, 0, 5, 5},
+    {"1:1 whole target", 0, 0, 29, 17, 4, 2, 29, 17},
+    {"stretch doubled", 1, 1, 26, 14, 3, 3, 13, 7},
+    {"stretch rows only", 0, 0, 17, 16, 2, 1, 17, 8},
+    {"mirrored across", 28, 0, -25, 15, 36, 2, -25, 15},
+    {"mirrored down", 0, 16, 21, -13, 1, 20, 21, -13},
+    {"mirrored both ways, clipped", 30, 20, -33, -25, 36, 20, -33, -25},
+};
+
+const uint32_t kRops[] = {SRCCOPY, SRCPAINT, SRCAND, NOTSRCCOPY, MERGEPAINT};
+
+}  // namespace
+
+TEST(RasterFastPaths, TransfersMatchTheGeneralPathForEveryFormatGeometryAndOperation) {
+  std::mt19937 random(11);
+  const std::vector<RGBQUAD> sourceTable = RandomTable(random), targetTable = RandomTable(random);
+  for (Format srcFormat : {Format::Rgb32, Format::Dib8, Format::Dib1, Format::Mono})
+    for (Format dstFormat : {Format::Rgb32, Format::Dib8, Format::Mono})
+      for (const Geometry& g : kGeometries)
+        for (uint32_t rop : kRops) {
+          SCOPED_TRACE(std::string(FormatName(srcFormat)) + " to " + FormatName(dstFormat) + ", " + g.name +
+                       ", rop " + std::to_string(rop));
+          // The same source and two identical targets.
+          Canvas src(srcFormat, 37, 21, sourceTable.data(), srcFormat == Format::Dib8 ? 256 : 0);
+          Canvas fast(dstFormat, 29, 17, targetTable.data(), dstFormat == Format::Dib8 ? 256 : 0);
+          Canvas general(dstFormat, 29, 17, targetTable.data(), dstFormat == Format::Dib8 ? 256 : 0);
+          Scramble(src, random);
+          Scramble(fast, random);
+          general.Set(fast.Values());
+          for (Canvas* c : {&fast, &general}) {
+            SetTextColor(c->dc, RGB(12, 34, 56));
+            SetBkColor(c->dc, RGB(200, 100, 50));
+          }
+          SetBkColor(src.dc, src.bitmap->PixelColor(3, 3));  // some pixels match the key of a mono target
+          bool fastResult, generalResult;
+          {
+            FastPaths on(true);
+            fastResult = StretchBlt(fast.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, rop);
+          }
+          {
+            FastPaths off(false);
+            generalResult = StretchBlt(general.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, rop);
+          }
+          EXPECT_EQ(fastResult, generalResult);
+          ASSERT_EQ(fast.Values(), general.Values());
+        }
+}
+
+TEST(RasterFastPaths, SelfTransfersMatchTheGeneralPath) {
+  std::mt19937 random(5);
+  for (const Geometry& g : kGeometries) {
+    SCOPED_TRACE(g.name);
+    Canvas fast(Format::Rgb32, 37, 21), general(Format::Rgb32, 37, 21);
+    Scramble(fast, random);
+    general.Set(fast.Values());
+    {
+      FastPaths on(true);
+      StretchBlt(fast.dc, g.x, g.y, g.w, g.h, fast.dc, g.sx, g.sy, g.sw, g.sh, SRCPAINT);
+    }
+    {
+      FastPaths off(false);
+      StretchBlt(general.dc, g.x, g.y, g.w, g.h, general.dc, g.sx, g.sy, g.sw, g.sh, SRCPAINT);
+    }
+    ASSERT_EQ(fast.Values(), general.Values());
+  }
+}
+
+namespace {
+
+// A picture with its mask and two identical backgrounds, drawn once in one pass and once as two transfers.
+struct MaskPairScene {
+  std::vector<RGBQUAD> table;
+  Canvas picture, mask, fast, general;
+  MaskPairScene(std::mt19937& random, Format maskFormat, int32_t width, int32_t height, int32_t maskWidth,
+                int32_t maskHeight)
+      : table(RandomTable(random)),
+        picture(Format::Dib8, width, height, table.data(), 256),
+        mask(maskFormat, maskWidth, maskHeight),
+        fast(Format::Rgb32, 41, 23),
+        general(Format::Rgb32, 41, 23) {
+    table[253] = RGBQUAD{255, 255, 255, 0};
+    SetDIBColorTable(picture.dc, 0, 256, table.data());
+    Scramble(picture, random);
+    Scramble(mask, random);
+    Scramble(fast, random);
+    general.Set(fast.Values());
+    for (Canvas* c : {&fast, &general}) {
+      SetTextColor(c->dc, RGB(1, 2, 3));
+      SetBkColor(c->dc, RGB(250, 240, 230));
+    }
+  }
+  void Draw(const Geometry& g) {
+    {
+      FastPaths on(true);
+      BitBltMaskPair(fast.dc, g.x, g.y, g.w, g.h, mask.dc, picture.dc, g.sx, g.sy);
+    }
+    FastPaths off(false);
+    BitBlt(general.dc, g.x, g.y, g.w, g.h, mask.dc, g.sx, g.sy, SRCPAINT);
+    BitBlt(general.dc, g.x, g.y, g.w, g.h, picture.dc, g.sx, g.sy, SRCAND);
+  }
+};
+
+}  // namespace
+
+TEST(RasterFastPaths, MaskPairInOnePassMatchesTheTwoTransfers) {
+  std::mt19937 random(3);
+  for (Format maskFormat : {Format::Dib1, Format::Mono})
+    for (const Geometry& g : kGeometries) {
+      if (g.w != g.sw || g.h != g.sh || g.w < 0 || g.h < 0) continue;  // a mask pair is drawn 1:1
+      SCOPED_TRACE(std::string(FormatName(maskFormat)) + " mask, " + g.name);
+      MaskPairScene same(random, maskFormat, 37, 21, 37, 21);
+      // Repeated draws make the converted picture; every draw must show the same pixels.
+      for (int repeat = 0; repeat < 12; ++repeat) same.Draw(g);
+      ASSERT_EQ(same.fast.Values(), same.general.Values());
+      MaskPairScene smallerMask(random, maskFormat, 37, 21, 20, 15);  // clips apart: drawn as two transfers
+      smallerMask.Draw(g);
+      ASSERT_EQ(smallerMask.fast.Values(), smallerMask.general.Values());
+    }
+}
+
+TEST(RasterFastPaths, ConvertedPicturesFollowColourTableAndPixelChanges) {
+  std::mt19937 random(9);
+  const Geometry whole{"whole", 0, 0, 37, 21, 0, 0, 37, 21};
+  MaskPairScene scene(random, Format::Dib1, 37, 21, 37, 21);
+  Canvas copyFast(Format::Rgb32, 37, 21), copyGeneral(Format::Rgb32, 37, 21);
+  auto drawAll = [&] {
+    scene.Draw(whole);
+    {
+      FastPaths on(true);
+      BitBlt(copyFast.dc, 0, 0, 37, 21, scene.picture.dc, 0, 0, SRCAND);
+    }
+    FastPaths off(false);
+    BitBlt(copyGeneral.dc, 0, 0, 37, 21, scene.picture.dc, 0, 0, SRCAND);
+  };
+  for (int i = 0; i < 4; ++i) drawAll();  // the converted picture exists by now
+  ASSERT_TRUE(scene.picture.bitmap->converted.valid);
+
+  // A new colour in the table shows at once, and so does the old colour again.
+  const RGBQUAD old = scene.table[7], red{0, 0, 255, 0};
+  SetDIBColorTable(scene.picture.dc, 7, 1, &red);
+  drawAll();
+  EXPECT_EQ(scene.fast.Values(), scene.general.Values());
+  SetDIBColorTable(scene.picture.dc, 7, 1, &old);
+  for (int i = 0; i < 4; ++i) drawAll();
+  EXPECT_EQ(scene.fast.Values(), scene.general.Values());
+  // The table written straight into the bitmap's record counts too.
+  scene.picture.bitmap->colors[9] = RGBQUAD{1, 2, 3, 0};
+  drawAll();
+  EXPECT_EQ(scene.fast.Values(), scene.general.Values());
+
+  // Pixels changed by drawing into the picture, or by a single pixel, show at once.
+  Canvas patch(Format::Dib8, 5, 5, scene.table.data(), 256);
+  patch.Fill(7);
+  BitBlt(scene.picture.dc, 3, 3, 5, 5, patch.dc, 0, 0, SRCCOPY);
+  drawAll();
+  EXPECT_EQ(scene.fast.Values(), scene.general.Values());
+  scene.picture.bitmap->SetPixelValue(36, 20, 2);
+  drawAll();
+  EXPECT_EQ(scene.fast.Values(), scene.general.Values());
+  EXPECT_EQ(copyFast.Values(), copyGeneral.Values());
+}
+
+TEST(RasterFastPaths, FillsMatchTheGeneralPath) {
+  struct Box { int32_t l, t, r, b; };
+  const Box boxes[] = {{0, 0, 30, 18}, {-5, -5, 100, 100}, {3, 2, 4, 3}, {1, 1, 28, 16}, {10, 5, 40, 9}, {5, 5, 5, 9}};
+  for (Format format : {Format::Rgb32, Format::Dib8})
+    for (const Box& box : boxes)
+      for (bool pen : {false, true}) {
+        SCOPED_TRACE(std::string(FormatName(format)) + (pen ? " with pen" : " without pen") + " box at " +
+                     std::to_string(box.l) + "," + std::to_string(box.t));
+        std::mt19937 random(1);
+        const std::vector<RGBQUAD> table = RandomTable(random);
+        Canvas fast(format, 29, 17, table.data(), 256), general(format, 29, 17, table.data(), 256);
+        Scramble(fast, random);
+        general.Set(fast.Values());
+        HBRUSH brush = CreateSolidBrush(RGB(9, 99, 199));
+        HPEN line = CreatePen(PS_SOLID, 3, RGB(200, 1, 2));
+        for (Canvas* c : {&fast, &general}) {
+          FastPaths paths(c == &fast);
+          HGDIOBJ oldBrush = SelectObject(c->dc, brush);
+          HGDIOBJ oldPen = SelectObject(c->dc, pen ? static_cast<HGDIOBJ>(line) : GetStockObject(NULL_PEN));
+          Rectangle(c->dc, box.l, box.t, box.r, box.b);
+          SelectObject(c->dc, oldBrush);
+          SelectObject(c->dc, oldPen);
+        }
+        DeleteObject(brush);
+        DeleteObject(line);
+        ASSERT_EQ(fast.Values(), general.Values());
+      }
+}
