@@ -42,7 +42,7 @@ TEST_F(ReactionFrames, AKnockedUpFighterLandsOnlyAfterItsLaunchFrame) {
 
 TEST_F(ReactionFrames, HoldPoseReset) {
   const int16_t cases[][2] = {{72, 72}, {73, 2}, {83, 6}, {8, 6}, {6, 6}, {11, 6}, {35, 35}, {0, 0}, {1, 2},
-                              {12, 2 * 0 + 12}, {20, 2}, {31, 31}, {39, 2}, {71, 2}, {-4, -4}, {200, 2}};
+                              {12, 12}, {20, 2}, {31, 31}, {39, 2}, {71, 2}, {-4, -4}, {200, 2}};
   for (const auto& c : cases) EXPECT_EQ(fighteractions::HoldPoseReset(c[0]), c[1]) << c[0];
 }
 
