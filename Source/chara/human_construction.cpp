@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "chara/actions/growth.h"
 #include "chara/base_sphere.h"
 #include "chara/finish_sphere.h"
 #include "chara/hold_sphere.h"
@@ -227,12 +228,7 @@ Human::Human(const gdi::HDC& target, const gdi::HDC& facePic, const gdi::HDC& fa
     input = controls;
   }
 
-  // The growth threshold grows with the level v, the tenth of the base attributes' sum; bases below
-  // zero count as level 0.
-  const int32_t sum = int32_t(s.basePunch) + s.baseKick + s.baseWeapon + s.baseThrow + s.baseAgility + s.baseJump +
-                      s.baseGuard + s.baseDefence + s.baseSpirit + s.baseStamina;
-  const int32_t level = (sum + 4) / 10;
-  growthThreshold = level > 0 ? int32_t(1.2 * std::pow(double(level), 1.5)) : 0;
+  growthThreshold = fighteractions::GrowthThreshold(s);
 
   s.shadowOff = 0;
   s.drawBehind = 0;

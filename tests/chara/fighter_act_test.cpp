@@ -88,6 +88,7 @@ TEST_F(FighterAct, ALandingWaitsForTheActionToEnd) {
 TEST_F(FighterAct, Move23LeavesTheDazeInTheFrameItIsAskedFor) {
   s.learnedMoves[23] = 2;
   s.hitType = 3;
+  s.count = 100;  // the daze lasts through the test
   pad.y = -1;
   world.Step();
   pad.y = 0;
@@ -105,23 +106,24 @@ TEST_F(FighterAct, Move23LeavesTheDazeInTheFrameItIsAskedFor) {
 }
 
 TEST_F(FighterAct, MashingShortensTheTimeDown) {
+  // Lying down also counts one frame off in every step.
   s.hitType = 11;
   s.downCount = 50;
   pad.punch = 1;
   world.Step();
-  EXPECT_EQ(s.downCount, 47);
+  EXPECT_EQ(s.downCount, 46);
   EXPECT_EQ(f->cooldownTimer, 2);
   pad.punch = 0;
   world.Step();
   f->cooldownTimer = 3;
   pad.punch = 1;
   world.Step();
-  EXPECT_EQ(s.downCount, 47) << "no mash before the delay has run out";
+  EXPECT_EQ(s.downCount, 44) << "no mash before the delay has run out";
   pad.punch = 0;
   world.Step();
   pad.kick = 1;
   world.Step();
-  EXPECT_EQ(s.downCount, 44);
+  EXPECT_EQ(s.downCount, 39);
 }
 
 TEST_F(FighterAct, AnyControlEndsTheExhaustedPause) {

@@ -122,7 +122,7 @@ TEST(FighterConstruction, StoryCharacterRowsGiveTheirValues) {
        {{10, 20, 30}, {250, 120, 100}, {4, 4, 4}, {5, 5, 5}},
        {255}},
       // An enemy at the easiest difficulty: stats fall to 0, stamina to 1; a base sum below zero gives
-      // no threshold; the short skin row reads black where it ends.
+      // the least threshold, 1; the short skin row reads black where it ends.
       {2,
        0,
        -2,
@@ -133,7 +133,7 @@ TEST(FighterConstruction, StoryCharacterRowsGiveTheirValues) {
        1,
        1,
        -3,
-       0,
+       1,
        {{10, 20, 30}, {255, 0, 0}, {4, 4, 4}, {1, 1, 1}},
        {3, 255}},
   };
