@@ -222,3 +222,34 @@ TEST_F(BasicActions, TheRunningAttackEndsWhenTheRunStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two fighters face to face: a punch of the player reaches the other in the frame after its attack box.
+TEST(BasicActionsInTheWorld, APunchGivesTheOtherFighterItsReaction) {
+  g_versus = 0;
+  testworld::TestWorld w;
+  testworld::FighterArgs a;
+  a.x = 100;
+  Human* p = w.AddPlayer(a);
+  testworld::FighterArgs b;
+  b.x = 130;
+  b.side = -1;
+  b.facing = 0;
+  Human* other = w.AddFighter(b);
+  other->status->recoveryPool = 100;
+  testworld::Pad& pad = w.pad(*p);
+  pad.punch = 1;
+  w.Step();
+  pad.punch = 0;
+  int boxAt = -1, hitAt = -1;
+  for (int i = 0; i < 20 && hitAt < 0; ++i) {
+    w.Step();
+    if (boxAt < 0 && !p->hitSpheres.empty()) boxAt = i;
+    if (other->status->hitType != 0) hitAt = i;
+  }
+  ASSERT_GE(boxAt, 0);
+  EXPECT_EQ(hitAt, boxAt + 1);
+}
+
+}  // namespace
