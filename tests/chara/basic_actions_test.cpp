@@ -5,6 +5,7 @@
 
 #include "action_fixture.h"
 #include "chara/actions/action_steps.h"
+#include "chara/weapon.h"
 
 namespace {
 
@@ -250,6 +251,41 @@ TEST(BasicActionsInTheWorld, APunchGivesTheOtherFighterItsReaction) {
   }
   ASSERT_GE(boxAt, 0);
   EXPECT_EQ(hitAt, boxAt + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A player takes a lying object with one button, carries it and throws it with Kick.
+TEST(BasicActionsInTheWorld, APlayerTakesCarriesAndThrowsAnObject) {
+  g_versus = 0;
+  testworld::TestWorld w;
+  Human* p = w.AddPlayer({});
+  Status& s = *p->status;
+  Weapon* thing = w.AddObject(3, s.x, s.y, 0, 0);
+  testworld::Pad& pad = w.pad(*p);
+  w.Step();
+  pad.punch = 1;
+  w.Step();
+  pad.punch = 0;
+  for (int i = 0; i < 30 && s.takeStatus == nullptr; ++i) w.Step();
+  ASSERT_EQ(s.takeStatus, thing->status) << int(s.grabbedBy) << " " << int(s.grabbedKind) << " " << int(s.grabbedDir);
+  w.Step(5);
+  pad.kick = 1;
+  w.Step();
+  pad.kick = 0;
+  bool thrown = false;
+  for (int i = 0; i < 30 && !thrown; ++i) {
+    w.Step();
+    thrown = s.takeStatus == nullptr;
+  }
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(s.attackType, 6);
+  EXPECT_EQ(s.count, 8) << "released in the frame of t 5";
+  w.Step(8);
+  EXPECT_EQ(s.attackType, 0);
+  EXPECT_EQ(s.takeType, 0);
 }
 
 }  // namespace
