@@ -141,3 +141,21 @@ TEST(FrameScriptTables, EveryScriptIsWellFormed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script's first phase is the count its start gives (the guard and the catch are restarted by the
+// collision and grab code with counts of their own; the second half of the slam inherits its count).
+TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
+  g_versus = 0;
+  for (const framescript::Script& sc : fighteractions::BasicActionScripts()) {
+    if (sc.attackType == 10 || sc.attackType == 11 || sc.attackType == 23 || sc.attackType == -28) continue;
+    testworld::TestWorld w;
+    Human* h = w.AddFighter({});
+    h->status->heldKind = sc.holding == framescript::Holding::Weapon ? 13 : sc.holding == framescript::Holding::NotWeapon ? 3 : 0;
+    h->SetAttackType(sc.attackType);
+    EXPECT_EQ(h->status->count, sc.phases[0]) << sc.attackType;
+  }
+}
+
+}  // namespace
