@@ -84,6 +84,19 @@ TEST_F(FrameScript, ConditionsGateSingleEffects) {
   EXPECT_EQ(f->hitSpheres.size(), 1u);
 }
 
+TEST_F(FrameScript, W12PosesOnlyAWeaponThrow) {
+  Script script;
+  script.phases = {16};
+  script.entries = {W12()};
+  s.count = 12;
+  s.heldKind = 3;
+  framescript::Run(*f, script);
+  EXPECT_EQ(s.takeType, 0);
+  s.heldKind = 11;
+  framescript::Run(*f, script);
+  EXPECT_EQ(s.takeType, 20);
+}
+
 TEST_F(FrameScript, LandingTests) {
   s.z = s.topographyZ;
   s.actionStart = 1;

@@ -122,6 +122,8 @@ inline Entry OnOrBelow(int n, std::initializer_list<Effect> fx) { return {At::At
 inline Entry OnModulo(int n, int r, std::initializer_list<Effect> fx) { return {At::Modulo, n, fx, r}; }
 inline Entry EveryFirst(std::initializer_list<Effect> fx) { return {At::EveryFirst, 0, fx}; }
 inline Entry EveryAfter(std::initializer_list<Effect> fx) { return {At::EveryAfter, 0, fx}; }
+// W12 of a throw row: the throwing pose 20 at count 12, only with a weapon in hand.
+inline Entry W12() { return On(12, {When(T(20), If::WeaponInHand)}); }
 inline Entry InPhase(int phase, Entry e) {
   e.phase = phase;
   return e;
