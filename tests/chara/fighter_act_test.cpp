@@ -60,14 +60,16 @@ TEST_F(FighterAct, TwoPushesTowardTheFacingStartARun) {
   }
 }
 
-TEST_F(FighterAct, PushesAgainstTheFacingStartNoRun) {
+// The first push turns the fighter before the double tap is tested, so it already counts toward a run.
+TEST_F(FighterAct, APushAgainstTheFacingTurnsTheFighterAndCountsTowardARun) {
   pad.x = -1;
   world.Step();
+  EXPECT_EQ(s.facing, 0);
   pad.x = 0;
   world.Step(3);
   pad.x = -1;
   world.Step();
-  EXPECT_EQ(s.movestate, 1);
+  EXPECT_EQ(s.movestate, 2);
 }
 
 TEST_F(FighterAct, ALandingWaitsForTheActionToEnd) {
