@@ -8,5 +8,4 @@ void CScreenStage::ResetStageWork() {}
 void CScreenStage::ResetMenuWork() {}
 void CScreenStage::ResetStoryWork() {}
 void CScreenStage::ResetNameEntryWork() {}
-void CScreenStage::ResetDuelWork() {}
 void CScreenStage::ResetArenaWork() {}

@@ -7,7 +7,6 @@ void CScreenStage::PlayerSetupMenu() { ClearFrame(); }
 void CScreenStage::KeyConfigMenu() { ClearFrame(); }
 void CScreenStage::LoadGameMenu() { ClearFrame(); }
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::DuelSetupMenu() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }
 void CScreenStage::EditMode() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}

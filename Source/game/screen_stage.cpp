@@ -1,5 +1,6 @@
 // Building the game object at start and tearing it down at the end.
 #include "game/screen_stage.h"
+#include "text/speak_chara.h"
 
 #include <ctime>
 
@@ -113,6 +114,11 @@ CScreenStage::~CScreenStage() {
   DeleteBalloons();
   ResetMusic();
   DeleteStages();
+  // Balloons a menu left showing.
+  for (auto* list : {&balloons, &balloons2}) {
+    for (SpeakChara* balloon : *list) delete balloon;
+    list->clear();
+  }
   for (gdi::HDC dc : {charaActionDC,
                       faceDC,
                       followerFaceDC,

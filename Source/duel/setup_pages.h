@@ -1,0 +1,29 @@
+// The pages of the free-battle set-up screen (mode -7), one handler per page for a frame's logic and
+// one for its drawing, and the work done when the screen is entered or left.
+#pragma once
+#include "duel/menu_controls.h"
+
+class CScreenStage;
+
+namespace duel {
+
+// The fighter and team pools from the free-battle tables and the switches raised so far: all the
+// fighters taken, no team taken.
+void BuildPools(CScreenStage& s);
+// The work of the first frame after the title's choice.
+void EnterSetup(CScreenStage& s);
+// Leaves the set-up for the title: the rosters, the summary and the scratch record go, the music stops.
+void LeaveForTitle(CScreenStage& s);
+
+void MainMenuPage(CScreenStage& s, const MenuControls& in);    // kind of battle
+void OptionMenuPage(CScreenStage& s, const MenuControls& in);  // rosters and start
+void DrawMainMenu(CScreenStage& s);
+void DrawOptionMenu(CScreenStage& s);
+
+void FighterCountPage(CScreenStage& s, const MenuControls& in);
+void PlayerCountPage(CScreenStage& s, const MenuControls& in);
+void TeamCountPage(CScreenStage& s, const MenuControls& in);
+// The counts, teams and place owners shown on the battle-size, team-size and survival pages.
+void DrawPlacesPanel(CScreenStage& s);
+
+}  // namespace duel

@@ -1,0 +1,64 @@
+// What the set-up tests share: a title data folder, a run of the game in the test process that hands
+// the game object to a check, and a count of the menu sounds.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game/screen_stage.h"
+#include "menu/title_fixture.h"
+#include "shell/effect_sound.h"
+#include "shell/effect_sound_table.h"
+#include "shell/winmain.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
+
+namespace duel_fixture {
+
+// Counts the plays of the menu sound while it lives.
+class MenuSounds {
+ public:
+  MenuSounds() {
+    g_playWatcher = [this](const EffectSound& sound, double, double, double) {
+      if (&sound == g_effectSounds[23]) ++count;
+    };
+  }
+  ~MenuSounds() { g_playWatcher = nullptr; }
+  int Take() {
+    const int n = count;
+    count = 0;
+    return n;
+  }
+  int count = 0;
+};
+
+// Runs `frames` frames of the game from the title with the script, calling the checks after the
+// frames given.
+inline void Run(const testing_support::TempDir& dir, int frames, const std::string& script,
+                const std::map<int, std::function<void(CScreenStage&)>>& after) {
+  testing_support::InProcessRun run;
+  run.frames = frames;
+  run.script = script;
+  int checked = 0;
+  run.afterFrame = [&](uint64_t n) {
+    auto action = after.find(int(n));
+    if (action == after.end()) return;
+    action->second(*g_pScreen);
+    ++checked;
+  };
+  EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  EXPECT_EQ(checked, int(after.size()));
+}
+
+// Runs the game for two frames and hands the game object, still on the title, to the check.
+inline void WithGame(const std::function<void(CScreenStage&)>& check,
+                     const std::function<void(const testing_support::TempDir&)>& prepare = {}) {
+  testing_support::TempDir dir;
+  title_fixture::MakeTitleData(dir.path());
+  if (prepare) prepare(dir);
+  Run(dir, 2, "", {{1, check}});
+}
+
+}  // namespace duel_fixture
