@@ -21,6 +21,7 @@
 #include "shell/picture_info.h"
 #include "shell/picture_making.h"
 #include "support/game_run.h"
+#include "support/build_paths.h"
 #include "support/test_world.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST(FighterSheets, FourRecolouredFightersStandWalkAndPunchOnAStage) {
     }
     world.MoveAndPose();
     world.DrawFrame();
-    const std::string png = std::string(MORVANTIS_BUILD_DIR) + "/chara_stage.png";
+    const std::string png = testing_support::BuildDir().string() + "/chara_stage.png";
     EXPECT_TRUE(plat::WritePng(*world.frame->bitmap, png));
 
     // The poses shown: standing, a step, the punch with its arm out, a step.

@@ -3,12 +3,13 @@
 #include <sstream>
 
 #include "com/ground_rig.h"
+#include "support/build_paths.h"
 
 namespace comtest {
 namespace {
 
 stagegen::StageDesc ContentStage(const std::string& file) {
-  std::ifstream in(std::string(MORVANTIS_SOURCE_DIR) + "/data/stages/" + file + ".stage");
+  std::ifstream in(testing_support::SourceDir().string() + "/data/stages/" + file + ".stage");
   std::stringstream text;
   text << in.rdbuf();
   std::string error;

@@ -5,10 +5,11 @@
 #include <sstream>
 
 #include "platform/encoding.h"
+#include "support/build_paths.h"
 
 namespace lint {
 
-std::string DataPath(const std::string& relative) { return std::string(MORVANTIS_BUILD_DIR) + "/data/" + relative; }
+std::string DataPath(const std::string& relative) { return testing_support::BuildDir().string() + "/data/" + relative; }
 
 std::optional<std::string> ReadBytes(const std::string& relative) {
   std::ifstream in(DataPath(relative), std::ios::binary);

@@ -14,6 +14,7 @@
 #include "content/data_folder.h"
 #include "platform/encoding.h"
 #include "platform/image_files.h"
+#include "support/build_paths.h"
 
 namespace lint {
 namespace {
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 // settings) have their own writers and are not checked here.
 std::vector<std::string> TextFiles() {
   std::vector<std::string> files = {"Datas/palette.txt"};
-  const fs::path sources = fs::path(MORVANTIS_SOURCE_DIR) / "data";
+  const fs::path sources = testing_support::SourceDir() / "data";
   for (const auto& entry : fs::recursive_directory_iterator(sources))
     if (entry.path().extension() == ".txt" && entry.path().filename() != "CMakeLists.txt")
       files.push_back(fs::relative(entry.path(), sources).generic_string());

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/entry_points.h"
+#include "support/build_paths.h"
 
 namespace {
 
-const std::string kLibrary = std::string(MORVANTIS_BUILD_DIR) + "/Ostevran/libOstevran.so";
+const std::string kLibrary = testing_support::BuildDir().string() + "/Ostevran/libOstevran.so";
 
 TEST(EngineExports, DynamicSymbolsAreExactlyTheEntryPoints) {
   FILE* pipe = popen(("nm -D --defined-only '" + kLibrary + "' 2>&1").c_str(), "r");

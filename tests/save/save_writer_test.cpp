@@ -19,6 +19,7 @@
 #include "save_fixture.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::set<std::string> Listing(const TempDir& dir) {
 
 std::string GoldenBytes() {
   TempDir none;
-  return none.Read(std::string(MORVANTIS_SOURCE_DIR) + "/tests/save/golden_save.txt");
+  return none.Read(testing_support::SourceDir().string() + "/tests/save/golden_save.txt");
 }
 
 TEST(SaveWriter, GoldenGameGivesTheKeptFileByteForByte) {

@@ -15,6 +15,7 @@
 #include "shell/ostevran.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/build_paths.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using testing_support::CurrentHeadless;
 using testing_support::TempDir;
 
-const std::filesystem::path kBuild = MORVANTIS_BUILD_DIR;
+const std::filesystem::path kBuild = testing_support::BuildDir();
 
 std::filesystem::path LibraryIn(const std::filesystem::path& folder) { return folder / "Ostevran" / "libOstevran.so"; }
 

@@ -11,6 +11,7 @@
 #include "platform/image_files.h"
 #include "shell/game_random.h"
 #include "stage_fixture.h"
+#include "support/build_paths.h"
 
 using namespace stagetest;
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ namespace {
 std::vector<stagegen::Recipe> ContentRecipes() {
   std::vector<stagegen::Recipe> recipes;
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(MORVANTIS_SOURCE_DIR) / "data/stages")) {
+  for (const auto& entry : fs::directory_iterator(testing_support::SourceDir() / "data/stages")) {
     if (entry.path().extension() == ".stage") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -114,7 +115,7 @@ TEST(ContentStages, EveryStageValidatesAndLoadsClean) {
 TEST(ContentStages, TheBuilderWritesFilesPicturesAndSounds) {
   testing_support::TempDir out;
   std::ostringstream log;
-  ASSERT_TRUE(stagegen::BuildStages(fs::path(MORVANTIS_SOURCE_DIR) / "data/stages", out.path(), log)) << log.str();
+  ASSERT_TRUE(stagegen::BuildStages(testing_support::SourceDir() / "data/stages", out.path(), log)) << log.str();
   for (const auto& r : ContentRecipes()) {
     const std::string base = "Stages/" + r.stage.name;
     EXPECT_EQ(out.Read(base + ".txt"), stagegen::WriteStageFile(r.stage));

@@ -14,10 +14,11 @@
 #include "shell/keyinput.h"
 #include "shell/startup_objects.h"
 #include "shell/winmain.h"
+#include "support/build_paths.h"
 
 namespace testing_support {
 
-std::filesystem::path BuiltDataFolder() { return std::filesystem::path(MORVANTIS_BUILD_DIR) / "data"; }
+std::filesystem::path BuiltDataFolder() { return testing_support::BuildDir() / "data"; }
 
 void CopyBuiltData(const std::filesystem::path& target) {
   std::filesystem::create_directories(target);
@@ -60,7 +61,7 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
 }
 
 ProcessResult RunGame(const std::vector<std::string>& arguments) {
-  std::string command = std::string(MORVANTIS_BUILD_DIR) + "/morvantis";
+  std::string command = testing_support::BuildDir().string() + "/morvantis";
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>&1";
   ProcessResult result;

@@ -1,0 +1,11 @@
+// Where the build and the project's sources are, for tests that run the built game or read the sources.
+// Kept out of every other file's compile line, so the compiler cache serves any clone of the project.
+#pragma once
+#include <filesystem>
+
+namespace testing_support {
+
+const std::filesystem::path& BuildDir();
+const std::filesystem::path& SourceDir();
+
+}  // namespace testing_support
