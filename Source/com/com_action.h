@@ -94,6 +94,18 @@ class COMAction {
   // (not while ledgeJump is set), and back from ledges too high to jump.
   void GuardHazards();
 
+  // Route planning: a waypoint cell on the way to a destination (a chara's x, y, z, centre offset and
+  // height, or a cell with 0 for both), for a jump of the height and distance given. Uses the game's
+  // route budget of one plan a frame (g_routePlanned).
+  void PlanRoute(double x, double y, double z, double centre, double height, double jumpHeightArg,
+                 double jumpDistanceArg);
+  void PlanRouteToCell(int32_t column, int32_t row, double altitude, double jumpHeightArg, double jumpDistanceArg);
+  // A way around the obstacle at the cell where a sweep stopped: side code 0 right, 1 left, 2 toward
+  // higher rows, 3 toward lower rows. Answers in routeActive and the waypoint.
+  void SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double ownZ,
+                                double x, double y, double z, double centre, double height, double climb,
+                                double jumpDistanceArg);
+
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
   Chara* target = nullptr;              // current opponent, or null
@@ -198,7 +210,7 @@ class COMAction {
   std::vector<int32_t> sweepColBlockRows;
   std::vector<bool> routeVisited;
   std::vector<bool> routeWalked;
-  std::vector<int16_t> routeQueue;
+  std::vector<int32_t> routeQueue;
   std::vector<int32_t> weaponKinds;     // the weapon kinds 12..17 the fighter may use
   uint8_t allInconspicuous = 0;         // every opposing person in play is inconspicuous (and there is one)
 
@@ -214,4 +226,8 @@ class COMAction {
   void JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double height, double distance);
   // Lowest air-object underside over the fighter's columns into `ceiling`.
   void MeasureCeiling();
+  // Whether the fighter can step from cell (column, row) to its neighbour in `side`'s direction, n cells
+  // on; (cellX, cellY) is the position of the cell itself.
+  bool CanEnter(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double destZ, double climb,
+                int n, bool sweep);
 };
