@@ -102,6 +102,9 @@ class COMAction {
   void PlanRouteToCell(int32_t column, int32_t row, double altitude, double jumpHeightArg, double jumpDistanceArg);
   // A way around the obstacle at the cell where a sweep stopped: side code 0 right, 1 left, 2 toward
   // higher rows, 3 toward lower rows. Answers in routeActive and the waypoint.
+  // The platform search: when the fighter and the destination are on and under one group of connected
+  // platforms, a waypoint at the group's edge where the fighter can get off or on. 1 when one was set.
+  int SearchRoute(double x, double y, double z, double centre, double height, double climb, double jumpDistanceArg);
   void SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double ownZ,
                                 double x, double y, double z, double centre, double height, double climb,
                                 double jumpDistanceArg);
@@ -230,4 +233,22 @@ class COMAction {
   // on; (cellX, cellY) is the position of the cell itself.
   bool CanEnter(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double destZ, double climb,
                 int n, bool sweep);
+  // Platform search pieces (air-object indices, -1 for none).
+  struct BorderCell {
+    int32_t column, row;
+    uint8_t side;  // 0 left, 1 right, 2 top (lower rows), 3 bottom (higher rows)
+  };
+  int32_t PlatformUnder(int32_t column1, int32_t column2, int32_t row) const;
+  void ConnectPlatforms(int32_t from);
+  bool InOtherWidened(int32_t column, int32_t row, int32_t own) const;
+  bool EntryPasses(int32_t platform, uint8_t side, int32_t column, int32_t row, double x, double y, double z,
+                   double centre, double height, double climb, bool destAbove, int32_t destColumn, int32_t destRow);
+  int32_t exitCount = 0;
+  BorderCell walkStart{}, exitFirst{}, exitLast{};
+  // The inner border cells of a platform, each with the side its outside neighbour lies on, in the
+  // order the exit walk takes them.
+  void InnerBorder(int32_t platform, std::vector<BorderCell>& out) const;
+  void OuterBorder(int32_t platform, std::vector<BorderCell>& out) const;
+  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb);
+  std::vector<BorderCell> borderCells;
 };

@@ -102,7 +102,7 @@ void COMAction::PlanRoute(double x, double y, double z, double centre, double he
   const int32_t strideY = spanY > w ? spanY / w - 1 : 0;
   const double climb = jumpHeightArg - 2;
 
-  {
+  if (!SearchRoute(x, y, z, centre, height, climb, jumpDistanceArg)) {
     const int32_t sx = dc < s.areaXOA ? -1 : 1, sy = dr < s.areaYA ? -1 : 1;
     const uint8_t acrossSide = sx > 0 ? 0 : 1, depthSide = sy > 0 ? 2 : 3;
     auto cellX = [&](int32_t c) { return double(c - s.areaXOA) * 16 + s.x; };
