@@ -94,6 +94,21 @@ class COMAction {
   // (not while ledgeJump is set), and back from ledges too high to jump.
   void GuardHazards();
 
+  // Route planning: a waypoint cell on the way to a destination (a chara's x, y, z, centre offset and
+  // height, or a cell with 0 for both), for a jump of the height and distance given. Uses the game's
+  // route budget of one plan a frame (g_routePlanned).
+  void PlanRoute(double x, double y, double z, double centre, double height, double jumpHeightArg,
+                 double jumpDistanceArg);
+  void PlanRouteToCell(int32_t column, int32_t row, double altitude, double jumpHeightArg, double jumpDistanceArg);
+  // A way around the obstacle at the cell where a sweep stopped: side code 0 right, 1 left, 2 toward
+  // higher rows, 3 toward lower rows. Answers in routeActive and the waypoint.
+  // The platform search: when the fighter and the destination are on and under one group of connected
+  // platforms, a waypoint at the group's edge where the fighter can get off or on. 1 when one was set.
+  int SearchRoute(double x, double y, double z, double centre, double height, double climb, double jumpDistanceArg);
+  void SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double ownZ,
+                                double x, double y, double z, double centre, double height, double climb,
+                                double jumpDistanceArg);
+
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
   Chara* target = nullptr;              // current opponent, or null
@@ -198,7 +213,7 @@ class COMAction {
   std::vector<int32_t> sweepColBlockRows;
   std::vector<bool> routeVisited;
   std::vector<bool> routeWalked;
-  std::vector<int16_t> routeQueue;
+  std::vector<int32_t> routeQueue;
   std::vector<int32_t> weaponKinds;     // the weapon kinds 12..17 the fighter may use
   uint8_t allInconspicuous = 0;         // every opposing person in play is inconspicuous (and there is one)
 
@@ -214,4 +229,26 @@ class COMAction {
   void JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double height, double distance);
   // Lowest air-object underside over the fighter's columns into `ceiling`.
   void MeasureCeiling();
+  // Whether the fighter can step from cell (column, row) to its neighbour in `side`'s direction, n cells
+  // on; (cellX, cellY) is the position of the cell itself.
+  bool CanEnter(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double destZ, double climb,
+                int n, bool sweep);
+  // Platform search pieces (air-object indices, -1 for none).
+  struct BorderCell {
+    int32_t column, row;
+    uint8_t side;  // 0 left, 1 right, 2 top (lower rows), 3 bottom (higher rows)
+  };
+  int32_t PlatformUnder(int32_t column1, int32_t column2, int32_t row) const;
+  void ConnectPlatforms(int32_t from);
+  bool InOtherWidened(int32_t column, int32_t row, int32_t own) const;
+  bool EntryPasses(int32_t platform, uint8_t side, int32_t column, int32_t row, double x, double y, double z,
+                   double centre, double height, double climb, bool destAbove, int32_t destColumn, int32_t destRow);
+  int32_t exitCount = 0;
+  BorderCell walkStart{}, exitFirst{}, exitLast{};
+  // The inner border cells of a platform, each with the side its outside neighbour lies on, in the
+  // order the exit walk takes them.
+  void InnerBorder(int32_t platform, std::vector<BorderCell>& out) const;
+  void OuterBorder(int32_t platform, std::vector<BorderCell>& out) const;
+  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb);
+  std::vector<BorderCell> borderCells;
 };
