@@ -10,6 +10,7 @@
 #include "catalogue/party.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/color_tables.h"
@@ -69,6 +70,16 @@ Human* NewPartyFighter(CScreenStage& s, int32_t c, int32_t d) {
   return fighter;
 }
 
+// The planner of a party fighter: the stage's font, the computer phrase store and the fighter's
+// computer-style row (an unknown style number gives an empty row).
+COMAction* NewPartyPlanner(CScreenStage& s, Human* fighter, int32_t c) {
+  const int64_t styleNo = Cell(s.charaRows, c, 4);
+  std::vector<int16_t> style;
+  if (styleNo >= 0 && size_t(styleNo) < s.comStyleRows.size()) style = s.comStyleRows[size_t(styleNo)];
+  Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
+  return new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
+}
+
 // The party of the new story: four records with 200 money and the four preset fighters.
 void BuildParty(CScreenStage& s) {
   s.accelType = 2;
@@ -91,7 +102,9 @@ void BuildParty(CScreenStage& s) {
   }
   for (size_t j = 0; j < kDefaultRows.size(); ++j) {
     const int32_t c = j < s.presetChoices.size() ? s.presetChoices[j] : kDefaultRows[j];
-    s.party.push_back(NewPartyFighter(s, c, kDefaultRows[j]));
+    Human* fighter = NewPartyFighter(s, c, kDefaultRows[j]);
+    s.party.push_back(fighter);
+    s.partyComActions.push_back(NewPartyPlanner(s, fighter, c));
   }
   s.specialItems.assign(18, 0);
   s.eventIndex = 0;
@@ -112,6 +125,20 @@ void HandOverPlayers(CScreenStage& s) {
     st.playerNo = int16_t(k + 1);
     st.side = int16_t(k + 1);
     st.hudSlot = int16_t(k);
+  }
+  // With fewer than four players the next member fights beside them, steered by its planner.
+  const size_t k = players;
+  s.comCount = 0;
+  if (k < 4 && k < s.party.size() && k < s.partyComActions.size() && k < s.parties.size()) {
+    Chara* member = s.party[k];
+    s.charas.push_back(member);
+    s.comActions.push_back(s.partyComActions[k]);
+    Status& st = *member->status;
+    st.party = s.parties[k];
+    st.playerNo = 0;
+    st.side = int16_t(k + 1);
+    st.hudSlot = int16_t(k);
+    s.comCount = 1;
   }
 }
 

@@ -411,6 +411,7 @@ class CScreenStage : public CScreen {
   int32_t sectionStart = 0;
   int32_t sectionEnd = 0;
   int32_t randomPick = 0;
+  std::vector<int32_t> candidateAreas;  // follower-area rows a spawn may draw from
 
   // ===== Block 7: the tables read at start =====
   std::vector<std::vector<int16_t>> comStyleRows;

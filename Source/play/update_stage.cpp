@@ -12,8 +12,10 @@
 #include "chara/guard_sphere.h"
 #include "chara/hit_sphere.h"
 #include "chara/hold_sphere.h"
+#include "chara/human.h"
 #include "chara/status.h"
 #include "catalogue/family.h"
+#include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "shell/sound.h"
@@ -93,6 +95,21 @@ void CScreenStage::UpdateStage() {
         s.objectState = 64;
       }
     }
+
+  // The computer planners look at every chara and decide; one made during this frame starts inactive
+  // and thinks from the next frame on.
+  std::vector<COMAction*>& planners = comActions;
+  auto running = [](const COMAction* p) { return p->active && p->fighter && !p->fighter->status->outOfPlay; };
+  for (size_t i = 0; i < planners.size(); ++i)
+    if (running(planners[i])) planners[i]->charas.clear();
+  for (size_t i = 0; i < planners.size(); ++i) {
+    if (!running(planners[i])) continue;
+    for (size_t k = 0; k < c.size(); ++k) planners[i]->AddChara(c[k]);
+    planners[i]->SetScrollX(scrollX);
+  }
+  for (size_t i = 0; i < planners.size(); ++i)
+    if (running(planners[i]) && !planners[i]->fighter->status->collectable) planners[i]->Think();
+  for (size_t i = 0; i < planners.size(); ++i) planners[i]->active = 1;
 
   // No stamina comes back while no family stands on the section.
   if (!familyPresent && !g_versus)
@@ -196,6 +213,9 @@ void CScreenStage::UpdateStage() {
 
   for (size_t i = 0; i < c.size(); ++i)
     if (!Sidelined(*c[i]->status)) c[i]->ApplyPhysics();
+
+  for (size_t i = 0; i < planners.size(); ++i)
+    if (running(planners[i])) planners[i]->CheckEdge();
 
   for (size_t a = 0; a < c.size(); ++a)
     for (size_t b = 0; b < c.size() && c[a]->baseSphere; ++b) c[a]->baseSphere->Test(c[b]->status);

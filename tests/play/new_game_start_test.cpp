@@ -2,8 +2,12 @@
 // players stand at the first stage's stand points, and stage play runs on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chara/chara.h"
+#include "chara/human.h"
 #include "chara/status.h"
+#include "com/com_action.h"
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
@@ -67,4 +71,36 @@ TEST(NewGameStart, PlayersWhoJoinStandAtTheStandPointsAndPlayRunsOn) {
   EXPECT_EQ(seen.modeAtEnd, 0);
   // The first stage is wider than the view: the camera follows the group.
   EXPECT_LT(seen.scrollAfterWalk, 0);
+}
+
+TEST(NewGameStart, ALonePlayerGetsTheNextMemberAsAComputerPartner) {
+  testing_support::TempDir dir;
+  testing_support::CopyBuiltData(dir.path());
+  testing_support::InProcessRun run;
+  run.script = "0 press Return\n";
+  run.frames = 160;
+  uint64_t start = 0;
+  bool checked = false;
+  run.afterFrame = [&](uint64_t n) {
+    CScreenStage& s = *g_pScreen;
+    if (!start && s.mode == 0) start = n;
+    if (!start || n != start + 3) return;
+    checked = true;
+    EXPECT_EQ(s.playerCount, 1);
+    EXPECT_EQ(s.comCount, 1);
+    ASSERT_EQ(s.party.size(), 4u);
+    ASSERT_EQ(s.partyComActions.size(), 4u);
+    for (size_t j = 0; j < 4; ++j) EXPECT_EQ(s.partyComActions[j]->fighter, s.party[j]);
+    // The partner stands beside the player on side 2 and its planner runs in the frame.
+    ASSERT_EQ(s.comActions, std::vector<COMAction*>{s.partyComActions[1]});
+    EXPECT_EQ(s.comActions[0]->active, 1);
+    const Status& partner = *s.party[1]->status;
+    EXPECT_EQ(partner.playerNo, 0);
+    EXPECT_EQ(partner.side, 2);
+    EXPECT_EQ(partner.hudSlot, 1);
+    EXPECT_NE(std::find(s.charas.begin(), s.charas.end(), s.party[1]), s.charas.end());
+    EXPECT_EQ(std::find(s.charas.begin(), s.charas.end(), s.party[2]), s.charas.end());
+  };
+  ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  EXPECT_TRUE(checked);
 }

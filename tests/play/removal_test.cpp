@@ -31,6 +31,7 @@ IdleFighter* AddFighter(StagePlay& w, double x = 300) {
 COMAction* AddPlanner(StagePlay& w, Human* fighter) {
   auto* planner = new COMAction;
   planner->fighter = fighter;
+  planner->stage = w.s.stage;
   w.s.comActions.push_back(planner);
   return planner;
 }

@@ -1,0 +1,213 @@
+// Enemy fighters made during stage play: minor enemies of a family and the family's members.
+#include "play/spawn_fighter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "catalogue/calculate_status.h"
+#include "chara/back.h"
+#include "chara/human.h"
+#include "chara/status.h"
+#include "com/com_action.h"
+#include "game/screen_stage.h"
+#include "game/tables/color_tables.h"
+#include "shell/consumption_graphic.h"
+#include "shell/damage_graphic.h"
+#include "shell/face_graphic.h"
+#include "shell/game_random.h"
+#include "stage/stage.h"
+
+namespace play {
+namespace {
+
+// A cell of a data table; a missing row or column reads 0.
+template <class Row>
+int64_t Cell(const std::vector<Row>& rows, int64_t row, size_t column) {
+  if (row < 0 || size_t(row) >= rows.size() || column >= rows[size_t(row)].size()) return 0;
+  return rows[size_t(row)][column];
+}
+
+int32_t Draw(CScreenStage& s, size_t count) {
+  s.randomPick = int32_t(int64_t(Random()) * int64_t(count) / 32768);
+  return s.randomPick;
+}
+
+struct FighterData {
+  std::string name;
+  int16_t style = 0;
+  int32_t picture = 0;
+  uint8_t sheet = 0;
+  int32_t person = -1;
+  uint8_t speaks = 0;
+  int32_t reward = 0;
+  std::array<int32_t, 10> value{};
+  std::vector<uint8_t> learned;
+  std::array<int64_t, 4> colourRows{};
+};
+
+FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
+  FighterData d;
+  auto calc = [&](int64_t base, int64_t personal, int64_t family) {
+    if (!s.calculateStatus) return;
+    for (size_t a = 0; a < d.value.size(); ++a)
+      d.value[a] = s.calculateStatus->Calculate(int32_t(base), int32_t(personal), int32_t(family), int32_t(a));
+  };
+  if (src.minorEnemy) {
+    const int64_t g = src.familyRow;
+    const size_t n = size_t(src.slot);
+    calc(Cell(s.familyBytes, g, 0), src.slot, Cell(s.familyBytes, g, 1));
+    if (g >= 0 && size_t(g) < s.familyTexts.size() && n < s.familyTexts[size_t(g)].size())
+      d.name = s.familyTexts[size_t(g)][n];
+    d.style = int16_t(Cell(s.familyBytes, g, 2));
+    d.picture = src.slot;
+    d.reward = int32_t(Cell(s.familyBytes, g, 3));
+    for (size_t k = 0; k < 4; ++k) d.colourRows[k] = Cell(s.familyBytes, g, 4 + k);
+    return d;
+  }
+  const int32_t o = src.person;
+  const int32_t p = ChosenPerson(s, o);
+  calc(Cell(s.charaRows, o, 1), Cell(s.charaRows, p, 2), Cell(s.charaRows, p, 3));
+  if (p >= 0 && size_t(p) < s.charaNames.size()) d.name = s.charaNames[size_t(p)];
+  d.style = int16_t(Cell(s.charaRows, p, 4));
+  d.picture = int32_t(Cell(s.charaRows, p, 0));
+  d.sheet = 1;
+  d.person = p;
+  d.speaks = 1;
+  d.reward = int32_t(Cell(s.charaRows, p, 6));
+  if (p >= 0 && size_t(p) < s.charaBytes[0].size()) d.learned = s.charaBytes[0][size_t(p)];
+  for (size_t k = 0; k < 4; ++k) d.colourRows[k] = Cell(s.charaRows, p, 7 + k);
+  return d;
+}
+
+Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot) {
+  const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
+  const auto colours = Human::ColoursFromTables(tables, d.colourRows[0], d.colourRows[1], d.colourRows[2],
+                                                d.colourRows[3]);
+  FaceGraphic* faces[8] = {};
+  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
+  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
+  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
+  const auto& ft = s.faceTurned;
+  const auto& lt = s.followerFaceTurned;
+  auto stat = [&](size_t a) { return int16_t(d.value[a]); };
+  return new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
+                   info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
+                   dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
+                   lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.sheet, d.person, d.speaks,
+                   d.reward, 0, 0, 0, 0, 1, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
+                   stat(7), stat(8), stat(8), stat(9), stat(9), d.learned, colours[0], colours[1], colours[2],
+                   colours[3], hudSlot);
+}
+
+// The stage-start rule: a first row drawn among all, then one drawn among the rows inside the map.
+void PlaceAtStageStart(CScreenStage& s, Status& st) {
+  Stage& stage = *s.stage;
+  const size_t rows = stage.followerCol1.size();
+  stage.PlaceInFollowerArea(st, Draw(s, rows));
+  s.candidateAreas.clear();
+  for (size_t k = 0; k < rows && k < stage.followerCol2.size(); ++k)
+    if (stage.followerCol1[k] < stage.mapColumns - stage.outsideLeft && stage.outsideLeft < stage.followerCol2[k])
+      s.candidateAreas.push_back(int32_t(k));
+  const int32_t r = Draw(s, s.candidateAreas.size());
+  if (!s.candidateAreas.empty()) stage.PlaceInFollowerArea(st, s.candidateAreas[size_t(r)]);
+}
+
+}  // namespace
+
+int32_t ChosenPerson(const CScreenStage& s, int32_t o) {
+  static constexpr std::array<int32_t, 4> kInitial = {0, 2, 4, 5};
+  int32_t p = o;
+  for (size_t k = 0; k < 4 && k < s.presetChoices.size(); ++k)
+    if (s.presetChoices[k] == p) p = kInitial[k];
+  return p;
+}
+
+int16_t FirstFreeEnemySide(const CScreenStage& s) {
+  int16_t side = -1;
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const Chara* c : s.charas)
+      if (c->status->side == side) taken = true;
+    if (taken) --side;
+  }
+  return side;
+}
+
+int32_t OffScreenFollowerArea(CScreenStage& s) {
+  const Stage& stage = *s.stage;
+  const size_t rows = std::min(stage.followerCol1.size(), stage.followerCol2.size());
+  const int32_t left = int32_t(std::trunc(-s.scrollX * 0.0625));
+  const int32_t right = int32_t(std::trunc((640 - s.scrollX) * 0.0625));
+  s.candidateAreas.clear();
+  for (size_t k = 0; k < rows; ++k) {
+    const bool inView = stage.followerCol1[k] - stage.outsideLeft < right && left < stage.followerCol2[k] - stage.outsideLeft;
+    if (!inView) s.candidateAreas.push_back(int32_t(k));
+  }
+  if (s.playerCount != 1) {
+    const int32_t r = Draw(s, s.candidateAreas.empty() ? rows : s.candidateAreas.size());
+    return s.candidateAreas.empty() ? r : s.candidateAreas[size_t(r)];
+  }
+  if (!s.candidateAreas.empty()) return s.candidateAreas[size_t(Draw(s, s.candidateAreas.size()))];
+  // Every area in view: the one whose centre lies farthest from player 1, the lowest row on a tie.
+  int32_t reference = 0;
+  for (const Chara* c : s.charas)
+    if (c->status->playerNo == 1) reference = c->status->areaXOA;
+  int32_t best = 0, bestDistance = 0;
+  for (size_t k = 0; k < rows; ++k) {
+    const int32_t d = std::abs((stage.followerCol1[k] + stage.followerCol2[k]) / 2 - reference);
+    if (d > bestDistance) {
+      best = int32_t(k);
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int32_t FarthestBossPoint(const CScreenStage& s) {
+  const double scroll = s.background ? s.background->status->screenX : 0;
+  const int32_t centre = int32_t(std::trunc((304 - scroll) * 0.0625));
+  int32_t best = 0, bestDistance = -1;
+  for (size_t r = 0; r < s.stage->bossPointCol.size(); ++r) {
+    if (s.stage->bossPointCol[r].empty()) continue;
+    const int32_t d = std::abs(s.stage->bossPointCol[r][0] - s.stage->outsideLeft - centre);
+    if (d > bestDistance) {
+      best = int32_t(r);
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement) {
+  const int16_t side = FirstFreeEnemySide(s);
+  Human* fighter = Build(s, ReadData(s, source), side, int16_t(3 - side));
+  s.charas.push_back(fighter);
+  if (!s.consumptionGraphics.empty() && s.damageGraphic) {
+    const size_t scheme = s.stage->fieldType2 < s.consumptionGraphics.size() ? s.stage->fieldType2 : 0;
+    fighter->SetGaugeGraphics(s.consumptionGraphics[scheme]->holderDC, s.consumptionGraphics.back()->holderDC,
+                              s.pictureInfo[5], s.damageGraphic->holderDC, s.damageGraphic->digitMaskDC,
+                              s.damageGraphic->holderInfo);
+  }
+  fighter->ResetForStage(s.stage->mapColumns, s.stage->mapRows);
+  Status& st = *fighter->status;
+  if (placement == Placement::BossPoint)
+    s.stage->PlaceAtBossPoint(st, FarthestBossPoint(s));
+  else if (s.stageStarting)
+    PlaceAtStageStart(s, st);
+  else
+    s.stage->PlaceInFollowerArea(st, OffScreenFollowerArea(s));
+  const size_t styleNo = size_t(st.styleNo);
+  std::vector<int16_t> style;
+  if (st.styleNo >= 0 && styleNo < s.comStyleRows.size()) style = s.comStyleRows[styleNo];
+  Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
+  auto* planner = new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
+  s.comActions.push_back(planner);
+  planner->ChooseWeapon();
+  return fighter;
+}
+
+}  // namespace play

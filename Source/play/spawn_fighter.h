@@ -1,0 +1,33 @@
+// A new enemy fighter entering the current section during play: a minor enemy of a family or a
+// story character, built from the data tables, given the first free enemy side, placed on the stage
+// and handed a planner that starts to think in the next frame.
+#pragma once
+#include <cstdint>
+
+class CScreenStage;
+class Human;
+
+namespace play {
+
+struct FighterSource {
+  bool minorEnemy = false;
+  int32_t person = 0;     // story character as the data names it (before the edit-mode choice)
+  int32_t familyRow = 0;  // minor enemy: the family's data row
+  int32_t slot = 0;       // minor enemy: its slot 0..19 (name, picture, growth row)
+};
+
+enum class Placement { FollowerArea, BossPoint };
+
+// The story character that comes for person o once the edit mode's choices replace the first four.
+int32_t ChosenPerson(const CScreenStage& s, int32_t o);
+// The highest enemy side (-1, -2, ...) that no chara on the stage holds.
+int16_t FirstFreeEnemySide(const CScreenStage& s);
+// The follower-area row for a fighter coming from off screen; every draw is kept in randomPick.
+int32_t OffScreenFollowerArea(CScreenStage& s);
+// The boss-point row farthest from the middle of the view.
+int32_t FarthestBossPoint(const CScreenStage& s);
+
+// Builds, lists, places and plans an enemy fighter; returns it (it is the last of `charas`).
+Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement);
+
+}  // namespace play
