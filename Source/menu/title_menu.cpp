@@ -11,6 +11,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "menu/title_stage.h"
 #include "platform/d3d9.h"
@@ -87,19 +88,6 @@ void PlayEffect(int slot) {
   if (EffectSound* effect = g_effectSounds[slot]) effect->Play(false);
 }
 
-// The next mode's music, looping from its loop point. A piece still held (no screen leaves one behind
-// for the title) is stopped and deleted first, so that two pieces never play at once.
-void StartMusic(CScreenStage& s, const char* name) {
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Bgms/%s.wav", name);
-  std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "Bgms/%s.txt", name);
-  if (s.bgm) {
-    s.bgm->Pause();
-    delete s.bgm;
-  }
-  s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
-  s.bgm->Play(true);
-}
-
 // Everything a new story or a loaded game builds afresh: the planners, the party, the characters
 // outside it and the four party records.
 void ResetGame(CScreenStage& s) {
@@ -172,7 +160,7 @@ void Confirm(CScreenStage& s) {
       ResetGame(s);
       ClearSaveStaging(s);
       s.specialItems.clear();
-      StartMusic(s, "Menu");
+      ChangeScreenMusic(s, "Menu");
       break;
     case kFreeBattle:
       s.mode = -7;
@@ -181,7 +169,7 @@ void Confirm(CScreenStage& s) {
       s.modeStep = 0;
       s.initNextFrame = 1;
       s.firstFrame = 1;
-      StartMusic(s, "Opening");
+      ChangeScreenMusic(s, "Opening");
       break;
     case kEdit:
       s.mode = -9;
@@ -191,7 +179,7 @@ void Confirm(CScreenStage& s) {
       s.initNextFrame = 1;
       s.modeStep = 0;
       s.setupCandidates.clear();
-      StartMusic(s, "Menu");
+      ChangeScreenMusic(s, "Menu");
       break;
     case kControls:
       s.mode = -3;
@@ -200,7 +188,7 @@ void Confirm(CScreenStage& s) {
       s.cursorX = s.cursorY = 0;
       s.joystickPlayersEdit = s.joystickPlayers;
       s.keyRowsEdit = s.keyRows;
-      StartMusic(s, "Menu");
+      ChangeScreenMusic(s, "Menu");
       break;
     default:
       break;  // a cursor outside the items chooses nothing

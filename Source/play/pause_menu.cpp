@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game_globals.h"
+#include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "shell/effect_sound.h"
@@ -25,16 +26,6 @@ constexpr size_t kShopSpeeches = 3;
 
 void PlayEffect(int slot) {
   if (EffectSound* effect = g_effectSounds[slot]) effect->Play(false);
-}
-
-// The music of the next screen, looping, in place of the current one.
-Sound* ChangeMusic(CScreenStage& s, const char* name, bool start = true) {
-  delete s.bgm;
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Bgms/%s.wav", name);
-  std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "Bgms/%s.txt", name);
-  s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
-  if (start) s.bgm->Play(true);
-  return s.bgm;
 }
 
 void StopSecondMusic(CScreenStage& s) {
@@ -90,7 +81,7 @@ void OpenEntry(CScreenStage& s) {
   const int32_t player = ConfirmingPlayer(s);
   auto open = [&](int32_t newMode) {
     s.mode = newMode;
-    ChangeMusic(s, "Menu");
+    ChangeScreenMusic(s, "Menu");
   };
   if (s.pauseColumn == 0) {
     switch (s.pauseRow) {
@@ -172,7 +163,7 @@ void HostedPause(CScreenStage& s, const PauseInput& in) {
     s.mode = 53;
     s.modeStep = 20;
     s.firstFrame = 1;
-    Sound* music = ChangeMusic(s, "Opening", false);
+    Sound* music = ChangeScreenMusic(s, "Opening", false);
     StopSecondMusic(s);
     music->Play(true);
     s.viewSlide = s.talkStep = s.talkCount = s.cursorX = s.cursorY = s.currentPlayer = 0;
@@ -217,7 +208,7 @@ void CScreenStage::UpdatePauseMenu() {
     for (auto& list : mapNodes) list.clear();
     mode = 20;
     firstFrame = 1;
-    ChangeMusic(*this, "Map");
+    ChangeScreenMusic(*this, "Map");
   }
   if (specialItems.size() > 7 && specialItems[7] == 2) g_statCap255 = 1;
 }
