@@ -9,12 +9,21 @@
 #include "action_fixture.h"
 #include "chara/actions/basic_action_scripts.h"
 #include "chara/actions/frame_script.h"
+#include "chara/specials/special_scripts.h"
 #include "shell/effect_sound_table.h"
 
 namespace {
 
 using namespace framescript;
 using actiontest::ActionTest;
+
+// Every script table the checks below run over.
+std::vector<const Script*> AllScripts() {
+  std::vector<const Script*> all;
+  for (const Script& sc : fighteractions::BasicActionScripts()) all.push_back(&sc);
+  for (const Script& sc : specials::SpecialMoveScripts()) all.push_back(&sc);
+  return all;
+}
 
 class FrameScript : public ActionTest {
  protected:
@@ -131,7 +140,8 @@ TEST(FrameScriptTables, EveryScriptIsWellFormed) {
     EXPECT_NE(e.arg, 24) << sc.attackType;
     EXPECT_NE(EffectSoundFile(e.arg), nullptr) << sc.attackType << " slot " << e.arg;
   };
-  for (const Script& sc : fighteractions::BasicActionScripts()) {
+  for (const Script* script : AllScripts()) {
+    const Script& sc = *script;
     ASSERT_FALSE(sc.phases.empty()) << sc.attackType;
     std::map<int, std::set<int>> seen;
     for (const Entry& e : sc.entries) {
@@ -158,11 +168,14 @@ TEST(FrameScriptTables, EveryScriptIsWellFormed) {
 namespace {
 
 // A script's first phase is the count its start gives (the guard and the catch are restarted by the
-// collision and grab code with counts of their own; the second half of the slam inherits its count).
+// collision and grab code with counts of their own; the second half of the slam inherits its count; the
+// variants -108 and -114 have no start of their own, the transfer keeps the count, the dive is a hand-over).
 TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
   g_versus = 0;
-  for (const framescript::Script& sc : fighteractions::BasicActionScripts()) {
+  for (const framescript::Script* script : AllScripts()) {
+    const framescript::Script& sc = *script;
     if (sc.attackType == 10 || sc.attackType == 11 || sc.attackType == 23 || sc.attackType == -28) continue;
+    if (sc.attackType == -108 || sc.attackType == -114 || sc.attackType == 122 || sc.attackType == -133) continue;
     testworld::TestWorld w;
     Human* h = w.AddFighter({});
     h->status->heldKind = sc.holding == framescript::Holding::Weapon ? 13 : sc.holding == framescript::Holding::NotWeapon ? 3 : 0;
