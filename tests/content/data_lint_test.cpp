@@ -565,5 +565,36 @@ TEST(DataLint, NamesFitASaveLine) {
     for (const std::string& name : ListItems(row[10])) expectFits(name, "family member");
 }
 
+
+// One free-battle fighter knows every special move (144 to 157, then 255 for all below), and each family
+// of the special moves 0 to 34 and 100 to 107 is known by someone of the story cast.
+TEST(DataLint, TheSpecialMovesAreKnownBySomeone) {
+  const Tables& t = Data();
+  std::vector<long> everyMove;
+  for (long k = 144; k <= 157; ++k) everyMove.push_back(k);
+  everyMove.push_back(255);
+  bool allKnown = false;
+  for (const auto& row : t.duel2) {
+    ASSERT_GE(row.size(), 20u);
+    std::vector<long> moves;
+    for (const std::string& item : ListItems(row[18])) moves.push_back(Decimal(item));
+    allKnown = allKnown || moves == everyMove;
+  }
+  EXPECT_TRUE(allKnown);
+
+  std::set<long> known;
+  for (size_t r = 0; r < 8 && r < t.chara.size(); ++r)
+    for (const std::string& item : ListItems(t.chara[r][13])) known.insert(Decimal(item));
+  const std::vector<std::vector<long>> families = {
+      {0, 1, 2, 3, 8, 11, 15, 16, 18, 19, 20, 34},           // ground strikes
+      {5, 6, 9, 25, 26, 27, 28, 29, 30, 31, 32, 33},         // airborne moves
+      {4, 7, 10, 12, 13, 14, 17, 21, 22, 23, 24},            // carrying, aimed, held and effect moves
+      {100, 101, 102, 103, 104, 105, 106, 107}};             // throws and swings
+  for (size_t k = 0; k < families.size(); ++k) {
+    bool any = false;
+    for (long move : families[k]) any = any || known.count(move);
+    EXPECT_TRUE(any) << "family " << k;
+  }
+}
 }  // namespace
 }  // namespace lint
