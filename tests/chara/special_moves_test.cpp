@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "chara/actions/action_boxes.h"
 #include "special_fixture.h"
 #include "shell/inputconvert.h"
 
@@ -120,6 +121,41 @@ TEST_F(SpecialMoves, TheTurningStrikeLandsFacingItsStartDirection) {
     EXPECT_EQ(s.facing, 1) << touchdown;
     EXPECT_TRUE(f->hitSpheres.empty());
     EXPECT_TRUE(f->guardSpheres.empty());
+  }
+}
+
+// The jump attacks strike only in the air and end on landing with their follow-up window; those that
+// keep their box from a count on make it again after a removal while airborne.
+TEST_F(SpecialMoves, TheJumpAttacksEndOnLanding) {
+  struct Case {
+    int type;
+    int window;  // 0 none, 1 or 3
+    int16_t takeAfter;
+    bool remakes;
+  };
+  for (const Case& c : {Case{106, 0, 0, false}, Case{125, 1, 0, false}, Case{126, 3, 0, true}, Case{127, 1, 0, true},
+                        Case{-127, 1, 2, false}, Case{128, 1, 0, true}, Case{129, 3, 0, true}, Case{130, 1, 0, true},
+                        Case{-130, 1, 2, false}}) {
+    s.z = s.topographyZ + 50;
+    s.takeType = 0;
+    s.preserveFlag = s.specialReady = 0;
+    Start(c.type);
+    for (int i = 0; i < 10; ++i) Next();
+    EXPECT_EQ(s.attackType, c.type);
+    EXPECT_EQ(f->hitSpheres.size(), 1u) << c.type;
+    if (c.remakes) {
+      fighteractions::DestroyBoxes(f->hitSpheres);
+      Next();
+      EXPECT_EQ(f->hitSpheres.size(), 1u) << c.type;
+    }
+    s.z = s.topographyZ;
+    Next();
+    EXPECT_EQ(s.attackType, 0) << c.type;
+    EXPECT_TRUE(f->hitSpheres.empty()) << c.type;
+    EXPECT_TRUE(f->guardSpheres.empty()) << c.type;
+    EXPECT_EQ(s.takeType, c.takeAfter) << c.type;
+    EXPECT_EQ(s.preserveFlag, c.window == 1 ? 1 : 0) << c.type;
+    EXPECT_EQ(s.specialReady, c.window == 3 ? 1 : 0) << c.type;
   }
 }
 
