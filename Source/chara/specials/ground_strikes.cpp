@@ -26,11 +26,10 @@ void TurningStrikeTouchdown(Human& f) {
 }  // namespace
 
 void AddGroundStrikes(std::vector<Script>& v) {
+  // end: attackType 0 and every box removed, then what the row adds.
   const auto end = [](std::initializer_list<Effect> after) {
-    std::vector<Effect> fx = {End(), NoG(), NoH()};
-    fx.insert(fx.end(), after);
-    Entry e = OnZero({});
-    e.effects = fx;
+    Entry e = OnZero({End(), NoG(), NoH()});
+    e.effects.insert(e.effects.end(), after);
     return e;
   };
   // Three blows, punches or kicks.
