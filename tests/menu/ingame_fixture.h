@@ -13,6 +13,7 @@
 #include "catalogue/party.h"
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
@@ -21,6 +22,7 @@
 #include "support/idle_chara.h"
 #include "support/temp_dir.h"
 #include "text/speak_chara.h"
+#include "text/string_chara.h"
 
 namespace ingame_test {
 
@@ -88,6 +90,29 @@ struct Menu {
     return n;
   }
   uint32_t Pixel(int x, int y) const { return s.backDC->bitmap->PixelColor(x, y) & 0xFFFFFF; }
+  // Whether the cells at (x, y) hold exactly `text` as `painter` draws it on a clean panel band: the
+  // cells are painted over with the band and the text drawn there, and the two pictures compared.
+  bool Shows(int x, int y, const std::string& text, StringChara* painter = nullptr) {
+    if (!painter) painter = s.stringCharas[0];
+    const int width = int(text.size() / 2) * 16;
+    std::vector<uint32_t> before;
+    for (int dy = 0; dy < 16; ++dy)
+      for (int dx = 0; dx < width; ++dx) before.push_back(Pixel(x + dx, y + dy));
+    menukit::FillPanel(s, gdi::RGB(27, 63, 95), x, y, x + width + 1, y + 17);
+    painter->DrawString(s.backDC, text, x, y);
+    size_t i = 0;
+    bool same = true;
+    for (int dy = 0; dy < 16; ++dy)
+      for (int dx = 0; dx < width; ++dx) same = same && before[i++] == Pixel(x + dx, y + dy);
+    return same;
+  }
+  // Whether the cells at (x, y) show nothing but the band (`cells` cells wide).
+  bool Blank(int x, int y, int cells = 1) const {
+    for (int dy = 0; dy < 16; ++dy)
+      for (int dx = 0; dx < 16 * cells; ++dx)
+        if (Pixel(x + dx, y + dy) != gdi::RGB(27, 63, 95)) return false;
+    return true;
+  }
 };
 
 // Runs the body on a game object in `mode`, with `players` players and `partners` partners, the
