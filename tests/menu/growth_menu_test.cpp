@@ -124,7 +124,8 @@ TEST(GrowthMenu, ValuesReadInTensOfPerCent) {
     Status& a = Menu::St(m.AddPerson("A", 1));
     const std::string pc = ingame::Texts().percent;
     m.Frame();
-    EXPECT_FALSE(m.Shows(240, 160, "2000" + pc));
+    EXPECT_FALSE(m.Shows(240, 160, "2000" + pc));  // the comparison tells digits apart
+    m.Frame();
     EXPECT_TRUE(m.Shows(240, 160, "1000" + pc));  // 拳力 10％
     EXPECT_TRUE(m.Shows(480, 256, "1000" + pc));  // 防御 10％
     EXPECT_TRUE(m.Shows(496, 336, "00" + pc));    // nothing left: 0％
