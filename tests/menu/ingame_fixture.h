@@ -90,15 +90,17 @@ struct Menu {
     return n;
   }
   uint32_t Pixel(int x, int y) const { return s.backDC->bitmap->PixelColor(x, y) & 0xFFFFFF; }
+  // The colour of the empty picture at height y: the band between 80 and 400, near black elsewhere.
+  static gdi::COLORREF Ground(int y) { return y >= 80 && y < 400 ? gdi::RGB(27, 63, 95) : gdi::RGB(5, 5, 5); }
   // Whether the cells at (x, y) hold exactly `text` as `painter` draws it on a clean panel band: the
-  // cells are painted over with the band and the text drawn there, and the two pictures compared.
+  // cells are painted over with the empty picture and the text drawn there, and the two pictures compared.
   bool Shows(int x, int y, const std::string& text, StringChara* painter = nullptr) {
     if (!painter) painter = s.stringCharas[0];
     const int width = int(text.size() / 2) * 16;
     std::vector<uint32_t> before;
     for (int dy = 0; dy < 16; ++dy)
       for (int dx = 0; dx < width; ++dx) before.push_back(Pixel(x + dx, y + dy));
-    menukit::FillPanel(s, gdi::RGB(27, 63, 95), x, y, x + width + 1, y + 17);
+    menukit::FillPanel(s, Ground(y), x, y, x + width + 1, y + 17);
     painter->DrawString(s.backDC, text, x, y);
     size_t i = 0;
     bool same = true;
@@ -106,11 +108,11 @@ struct Menu {
       for (int dx = 0; dx < width; ++dx) same = same && before[i++] == Pixel(x + dx, y + dy);
     return same;
   }
-  // Whether the cells at (x, y) show nothing but the band (`cells` cells wide).
+  // Whether the cells at (x, y) show nothing but the empty picture (`cells` cells wide).
   bool Blank(int x, int y, int cells = 1) const {
     for (int dy = 0; dy < 16; ++dy)
       for (int dx = 0; dx < 16 * cells; ++dx)
-        if (Pixel(x + dx, y + dy) != gdi::RGB(27, 63, 95)) return false;
+        if (Pixel(x + dx, y + dy) != Ground(y + dy)) return false;
     return true;
   }
 };
