@@ -92,7 +92,7 @@ struct Menu {
   uint32_t Pixel(int x, int y) const { return s.backDC->bitmap->PixelColor(x, y) & 0xFFFFFF; }
   // The colour of the empty picture at height y: the band between 80 and 400, near black elsewhere.
   static gdi::COLORREF Ground(int y) { return y >= 80 && y < 400 ? gdi::RGB(27, 63, 95) : gdi::RGB(5, 5, 5); }
-  // Whether the cells at (x, y) hold exactly `text` as `painter` draws it on a clean panel band: the
+  // Whether the cells at (x, y) hold exactly `text` as `painter` draws it on the empty picture: the
   // cells are painted over with the empty picture and the text drawn there, and the two pictures compared.
   bool Shows(int x, int y, const std::string& text, StringChara* painter = nullptr) {
     if (!painter) painter = s.stringCharas[0];
