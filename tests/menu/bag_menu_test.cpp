@@ -285,3 +285,25 @@ TEST(BagMenu, SelectPagesThroughThePartyAndABookShowsItsCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BagMenu, TheItemAndRowCursorsShowInTheSecondHalfOfTheBlink) {
+  ingame_test::WithMenu(3, 2, 0, [](Menu& m) {
+    Member(m, "A", 1, {kNoodles, 4});
+    m.s.cursorY = 1;
+    for (int32_t phase : {0, 15, 16, 31}) {
+      m.s.modeFrame = phase;
+      m.Frame();
+      const bool shown = phase >= 16;
+      EXPECT_EQ(m.Shows(128, 176, "1P"), shown) << phase;
+      m.Frame();  // a fresh picture for the second look
+      m.s.modeFrame = phase;
+      m.Frame();
+      EXPECT_EQ(m.Shows(96, 448, ingame::kPointer), shown) << phase;
+      EXPECT_EQ(m.s.modeFrame, (phase + 1) % 32);
+    }
+  });
+}
+
+}  // namespace

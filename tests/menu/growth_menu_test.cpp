@@ -140,3 +140,21 @@ TEST(GrowthMenu, ValuesReadInTensOfPerCent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GrowthMenu, APendingBalloonKeepsShowingUntilItsWaitRunsOut) {
+  ingame_test::WithMenu(5, 1, 0, [](Menu& m) {
+    m.AddPerson("A", 1);
+    m.s.speakers[0] = new SpeakChara(m.s.stringCharas[0], "1P");
+    m.s.speakWait[0] = 3;
+    for (int frame = 0; frame < 3; ++frame) {
+      m.Frame();
+      EXPECT_NE(m.s.speakers[0], nullptr) << frame;
+    }
+    m.Frame();
+    EXPECT_EQ(m.s.speakers[0], nullptr);
+  });
+}
+
+}  // namespace

@@ -170,3 +170,24 @@ TEST(StatusMenu, SelectCyclesFourPagesOrEightWithTheEnemyGauges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatusMenu, TheYesNoCursorWaitsForTheWholeTextButTheChoiceWorksAtOnce) {
+  ingame_test::WithMenu(4, 1, 0, [](Menu& m) {
+    Example(m, "A", 1);
+    OpenWithRows(m);
+    m.s.statusCounters[0][0] = -1;
+    m.s.speakSpeed = 0;
+    m.Frame(0, {.punch = 1});
+    m.Frame(0, {.x = 1});
+    EXPECT_EQ(m.s.cursorX, 1);
+    EXPECT_TRUE(m.Blank(384, 448)) << "the text is still being revealed";
+    for (int frame = 0; frame < 400 && !m.s.speechShown; ++frame) m.Frame();
+    ASSERT_TRUE(m.s.speechShown);
+    m.Frame();
+    EXPECT_TRUE(m.Shows(384, 448, ingame::kPointer));
+  });
+}
+
+}  // namespace
