@@ -119,9 +119,12 @@ struct Menu {
 
 // Runs the body on a game object in `mode`, with `players` players and `partners` partners, the
 // entry state the pause menu leaves (cursors, slide and page 0, the blink at 0, no balloons).
-inline void WithMenu(int mode, int players, int partners, const std::function<void(Menu&)>& body) {
+// `systemText`, when given, replaces the data folder's system.txt (to choose the drawing mode).
+inline void WithMenu(int mode, int players, int partners, const std::function<void(Menu&)>& body,
+                     const std::string& systemText = "") {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
+  if (!systemText.empty()) dir.Write("system.txt", systemText);
   RunFrames(dir, 1, [&](CScreenStage& s) {
     Menu menu{s, {}, {}};
     g_playWatcher = [&menu](const EffectSound& sound, double, double, double) {

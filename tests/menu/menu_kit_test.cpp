@@ -4,6 +4,8 @@
 
 #include "game/menus/menu_kit.h"
 #include "ingame_fixture.h"
+#include "platform/d3d9.h"
+#include "shell/winmain.h"
 
 namespace {
 
@@ -106,6 +108,31 @@ TEST(MenuKit, ValuesChangeByXWithinTheirRangeAndTwoStateValuesFlip) {
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(m.Count(23), 2);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// In the engine drawing mode a menu frame draws on the offscreen surface, gives it back and copies it
+// to the device's back buffer.
+TEST(MenuKit, AnEngineModeFrameReachesTheDevice) {
+  const std::string engineMode =
+      "#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n#DRAWSTART#\r\n,0,1,1,\r\n"
+      "#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n";
+  ingame_test::WithMenu(
+      5, 1, 0,
+      [](Menu& m) {
+        ASSERT_NE(g_pDevice, nullptr);
+        m.Frame();
+        EXPECT_FALSE(m.s.drawSurface->dcLent());
+        EXPECT_EQ(m.s.lastResult, d3d::D3D_OK);
+        const gdi::Bitmap& shown = m.s.renderTarget->bitmap();
+        EXPECT_EQ(shown.PixelValue(10, 10) & 0xFFFFFF, 0x050505u);
+        EXPECT_EQ(shown.PixelValue(10, 100) & 0xFFFFFF, 0x1B3F5Fu);
+        g_pDevice->EndScene();
+      },
+      engineMode);
 }
 
 }  // namespace
