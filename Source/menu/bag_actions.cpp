@@ -26,7 +26,15 @@ constexpr int32_t kTeamItem = 15;
 constexpr int32_t kSheath = 201, kAmmoBag = 202;
 constexpr size_t kBagPlaces = 16;
 
-enum Step { kList = 0, kUseAnnounced, kUseResults, kChooseRecipient, kGiftAnnounced, kDiscardAnnounced, kTakeOffAnnounced };
+enum Step {
+  kList = 0,
+  kUseAnnounced,
+  kUseResults,
+  kChooseRecipient,
+  kGiftAnnounced,
+  kDiscardAnnounced,
+  kTakeOffAnnounced
+};
 
 int32_t KindOf(const CScreenStage& s, int32_t item) {
   return s.itemList && ItemList::IsItemNumber(item) ? s.itemList->kinds[size_t(item)] : -1;

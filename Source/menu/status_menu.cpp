@@ -158,7 +158,8 @@ void DrawPage(CScreenStage& s, Status& st, int32_t page) {
   menukit::DrawText(s, font, t.statusTitle, P + 192, 96);
   static constexpr std::array<int32_t, 10> kLabelX = {112, 112, 112, 112, 352, 352, 352, 352, 96, 96};
   static constexpr std::array<int32_t, 10> kLabelY = {160, 192, 224, 256, 160, 192, 224, 256, 304, 336};
-  for (size_t k = 0; k < t.statusLabels.size(); ++k) menukit::DrawText(s, font, t.statusLabels[k], P + kLabelX[k], kLabelY[k]);
+  for (size_t k = 0; k < t.statusLabels.size(); ++k)
+    menukit::DrawText(s, font, t.statusLabels[k], P + kLabelX[k], kLabelY[k]);
   menukit::DrawText(s, font, ingame::kSolidus, P + 240, 304);
   menukit::DrawText(s, font, ingame::kSolidus, P + 240, 336);
   menukit::DrawText(s, font, t.overallLabel, P + 352, 304);

@@ -45,7 +45,8 @@ bool EngineFrame(const CScreenStage& s) { return g_drawMode == 0 && g_pDevice &&
 
 void BeginMenuFrame(CScreenStage& s) {
   if (EngineFrame(s)) {
-    g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f, 0);
+    g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f,
+                     0);
     g_pDevice->BeginScene();
     s.getDCResult = s.drawSurface->GetDC(&s.backDC);
   }
