@@ -4,6 +4,5 @@
 namespace fighteractions {
 
 void RunSpecialMove100To134(Human&) {}
-void RunSpecialMove135To199(Human&) {}
 
 }  // namespace fighteractions
