@@ -173,7 +173,8 @@ TEST_F(SpecialStrikes, TheEvadeStancesFromTheirRestart) {
 }
 
 // A blow from the front on a fighter in 144 restarts the stance with count 10 instead of hitting it; the
-// restarted stance brakes at 6 and opens its cancel at 3.
+// restarted stance runs down from there and opens its cancel at 3 (its brake is in the table test above:
+// the walking step clears it within the same action step).
 TEST_F(SpecialStrikes, ABlowFromTheFrontRestartsTheStance) {
   Human* a = NewFighter();
   a->status->x = 100;
@@ -185,12 +186,11 @@ TEST_F(SpecialStrikes, ABlowFromTheFrontRestartsTheStance) {
   Human* b = NewFighter(other);
   Status& bs = *b->status;
   a->SetAttackType(1);
-  std::vector<int> counts, brakes;
+  std::vector<int> counts;
   int cancelAt = -1;
   world.actions = [&](Chara& c) {
     if (&c != b || bs.attackType != 144) return;
     counts.push_back(bs.count);
-    if (bs.runTimer) brakes.push_back(bs.count);
     if (cancelAt < 0 && bs.attackChain) cancelAt = bs.count;
   };
   for (int i = 0; i < 20; ++i) {
@@ -202,7 +202,6 @@ TEST_F(SpecialStrikes, ABlowFromTheFrontRestartsTheStance) {
   const auto restart = std::find(counts.begin(), counts.end(), 10);
   ASSERT_NE(restart, counts.end());
   EXPECT_EQ(std::vector<int>(restart, counts.end()), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_EQ(brakes.back(), 6);
   EXPECT_EQ(cancelAt, 3);
 }
 
@@ -343,7 +342,7 @@ TEST_F(SpecialStrikes, TheHomingStrikeRestartsOnItsFirstHitOnly) {
     }
     b->status->hitType = 0;  // back on its feet for the next blow
   }
-  ASSERT_GE(firstHit, 0);
+  ASSERT_GE(firstHit, 1);
   EXPECT_EQ(counts[size_t(firstHit)], 76);
   EXPECT_EQ(counts[size_t(firstHit) - 1], 0);
   EXPECT_EQ(counts.back(), 76 - (int(counts.size()) - 1 - firstHit));
