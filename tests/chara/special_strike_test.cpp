@@ -395,6 +395,28 @@ TEST_F(SpecialStrikes, MovesWithTheirOwnEnds) {
   }
 }
 
+// In the world: 167 made in the air ends on touching down, and its travelling box outlives it while it has
+// life left, through the idle frames that clear other boxes.
+TEST_F(SpecialStrikes, TheTravellingBoxOutlivesItsMove) {
+  Human* a = NewFighter();
+  Status& as = *a->status;
+  as.z = 200;
+  as.movestate = 3;
+  a->SetAttackType(167);
+  int frames = 0;
+  while (as.attackType == 167 && frames < 200) {
+    world.Step();
+    ++frames;
+  }
+  ASSERT_EQ(as.attackType, 0);
+  ASSERT_EQ(a->hitSpheres.size(), 1u);
+  EXPECT_EQ(as.takeType, 2);
+  const double front = a->hitSpheres[0]->frontX;
+  world.Step(10);
+  ASSERT_EQ(a->hitSpheres.size(), 1u);
+  EXPECT_NE(a->hitSpheres[0]->frontX, front);
+}
+
 // 155 steps its poses only while the fighter has a take code; its boxes come either way. 186 drops its
 // boxes at 18 and ends only by its count.
 TEST_F(SpecialStrikes, CarriedPosesAndTheKickThatIgnoresTheGround) {
