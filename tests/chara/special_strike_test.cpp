@@ -57,6 +57,37 @@ TEST_F(SpecialStrikes, StrikeTimelines) {
   }
 }
 
+// Through the action step: a request flag of the computer's controls starts the strike by the selection,
+// its first frame runs in the frame it starts (the guard box is there), and it ends after its count.
+TEST_F(SpecialStrikes, RequestedStrikesRunThroughTheActionStep) {
+  struct Case {
+    int flag, attack, length;
+  };
+  for (const Case& c : {Case{54, 154, 21}, Case{77, 177, 18}, Case{78, 178, 18}, Case{82, 182, 18},
+                        Case{68, 168, 12}, Case{79, 179, 12}, Case{52, 152, 40}}) {
+    SCOPED_TRACE(c.attack);
+    testworld::TestWorld w;
+    Human* h = w.AddFighter({});
+    Status& hs = *h->status;
+    int frames = 0;
+    while (hs.attackType != c.attack && frames < 5) {
+      h->input->moveFlagsB[size_t(c.flag)] = 1;
+      w.Step();
+      ++frames;
+    }
+    ASSERT_EQ(hs.attackType, c.attack);
+    h->input->moveFlagsB[size_t(c.flag)] = 0;
+    EXPECT_EQ(hs.count, c.length);
+    EXPECT_EQ(h->guardSpheres.size(), 1u);
+    frames = 0;
+    while (hs.attackType == c.attack && frames < 60) {
+      w.Step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.length);
+  }
+}
+
 // 180's pose follows the count by twelves: 112 on 60, 48, ..., 0 and 113, 114, 111 three, six and nine
 // frames after each.
 TEST_F(SpecialStrikes, ThePoseCycleByTwelves) {
