@@ -7,13 +7,13 @@
 namespace comtest {
 namespace {
 
-// A computer fighter at column 20, row 5 of a flat stage and a second fighter, its target or the player
-// it follows, placed relative to it. The route is not due (replanTimer 50) unless a test says so.
+// A computer fighter at column 20, row 5 of a flat stage and a player, its target or the player it
+// follows, placed relative to it. The route is not due (replanTimer 50) unless a test says so.
 struct PatternRig : Rig {
   explicit PatternRig(const stagegen::StageDesc& desc = testworld::FlatStage(kColumns, kRows)) : Rig(desc) {
     testworld::FighterArgs args;
     args.side = 1;
-    other = world.AddFighter(args);
+    other = world.AddPlayer(args);
     t = other->status;
     planner.charas.push_back(other);
     planner.target = other;
@@ -151,7 +151,6 @@ TEST(MovementPattern, DepthDetour) {
     rig.planner.depthStep = k.depthStep;
     if (k.follow) {
       rig.planner.target = nullptr;
-      rig.t->playerNo = 1;
       rig.planner.BehaveWithoutTarget();
     } else {
       rig.planner.pattern = 1;
@@ -370,7 +369,6 @@ TEST(NoTarget, FollowsAPlayerAtItsStyleDistance) {
     rig.planner.style.assign(COMAction::kStyleLength, 0);
     rig.planner.style[3] = k.keep;
     rig.planner.program = 7;
-    rig.t->playerNo = 1;
     rig.Put(k.dx, k.dy, k.dz);
     rig.in->auxXHeld = 1;
     rig.planner.BehaveWithoutTarget();
@@ -401,7 +399,6 @@ TEST(NoTarget, FollowsAPlayerAtItsStyleDistance) {
 TEST(NoTarget, NoOneToFollowAndStandingBy) {
   PatternRig rig;
   rig.planner.target = nullptr;
-  rig.t->playerNo = 1;
   rig.t->outOfPlay = 1;
   rig.planner.program = 7;
   rig.planner.replanTimer = 0;
