@@ -229,6 +229,47 @@ TEST(MovementPattern, RouteBudgetOfOneSearchAFrame) {
   fresh.fighter = nullptr;
 }
 
+// On a route the stick follows the waypoint's column. Walking, a running fighter is pushed against the
+// waypoint's way by the patterns but toward it by the following walk; running, it is pushed toward it.
+TEST(MovementPattern, AcrossOnARoute) {
+  struct Case {
+    bool follow;
+    int32_t runFlag;  // the pattern's; the follower walks at 200 pixels and runs at 300
+    int column;       // waypoint column minus the fighter's centre column
+    int16_t movestate;
+    int16_t pushed, held;
+  };
+  for (const Case& k : {Case{false, 0, 3, 2, -1, 1}, Case{true, 0, 3, 2, 1, 1}, Case{false, 0, -3, 2, 1, -1},
+                        Case{true, 0, -3, 2, -1, -1}, Case{false, 0, 0, 2, 0, 0}, Case{true, 0, 0, 2, 0, 0},
+                        Case{false, 0, 3, 0, 0, 1}, Case{false, 1, 0, 0, 1, 1}, Case{true, 1, 0, 0, 1, 1},
+                        Case{false, 1, -1, 0, -1, -1}, Case{true, 1, -1, 0, -1, -1}}) {
+    SCOPED_TRACE(testing::Message() << (k.follow ? "follow" : "pattern") << " run " << k.runFlag << " c "
+                                    << k.column << " ms " << k.movestate);
+    PatternRig rig;
+    rig.s->movestate = k.movestate;
+    rig.s->facing = 1;
+    rig.Put(k.runFlag ? 300 : 200, 0);
+    COMAction& p = rig.planner;
+    p.routeActive = 1;
+    p.waypointColumn = rig.s->areaXMA + k.column;
+    p.waypointRight = k.column >= 0;
+    p.waypointRow = rig.s->areaYA + 2;  // not reached in depth
+    p.waypointBelow = 1;
+    if (k.follow) {
+      p.target = nullptr;
+      p.BehaveWithoutTarget();
+    } else {
+      p.pattern = 1;
+      p.runFlag = k.runFlag;
+      p.FollowPattern();
+    }
+    EXPECT_EQ(p.routeActive, 1);
+    EXPECT_EQ(rig.in->moveXPushed, k.pushed);
+    EXPECT_EQ(rig.in->moveXHeld, k.held);
+    EXPECT_EQ(rig.in->moveYHeld, 1);
+  }
+}
+
 // Pattern 5 and the leaving walk take the fighter off at either screen edge (and the leaving walk when
 // its time is up), with what it carries unless that is a person.
 TEST(MovementPattern, OffTheScreen) {
