@@ -170,7 +170,5 @@ void COMAction::MeasureSituation() {}
 void COMAction::ChooseTactic() {}
 void COMAction::BehaveByTactic() {}
 void COMAction::ChooseProgram() {}
-void COMAction::FollowPattern() {}
 void COMAction::RunProgram() {}
 void COMAction::ReactAfterProgram() {}
-void COMAction::BehaveWithoutTarget() {}
