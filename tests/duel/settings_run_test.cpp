@@ -40,7 +40,7 @@ TEST(DuelSettingsRun, PagesStoreTheirChangesForTheNextRun) {
       {62, "Return"}, {66, "Return"}, {70, "Space"}};
   std::string script;
   for (const auto& [frame, key] : keys) script += std::to_string(frame) + " press " + key + "\n";
-  const std::map<int, std::function<void(CScreenStage&)>> checks = {
+  std::map<int, std::function<void(CScreenStage&)>> checks = {
       {31, [](CScreenStage& s) { EXPECT_EQ(s.modeStep, 9); }},
       {35, [](CScreenStage& s) { EXPECT_EQ(s.modeStep, 16); }},
       {40, [](CScreenStage& s) {
@@ -73,6 +73,19 @@ TEST(DuelSettingsRun, PagesStoreTheirChangesForTheNextRun) {
          EXPECT_EQ(s.cursorY, 2);
        }},
   };
+  // The settings page's mark shows in the first half of the blink, the item page's in the second.
+  for (int n = 47; n <= 53; ++n)
+    checks[n] = [earlier = checks[n]](CScreenStage& s) {
+      if (earlier) earlier(s);
+      const int drawnBlink = (s.modeFrame + 31) % 32;
+      EXPECT_EQ(Ink(s, 96 * g_duelDifficulty - 16, 128), drawnBlink < 16) << "blink " << drawnBlink;
+    };
+  for (int n = 63; n <= 69; ++n)
+    checks[n] = [earlier = checks[n]](CScreenStage& s) {
+      if (earlier) earlier(s);
+      const int drawnBlink = (s.modeFrame + 31) % 32;
+      EXPECT_EQ(Ink(s, 64, 128), drawnBlink >= 16) << "blink " << drawnBlink;
+    };
   duel_fixture::Run(dir, 72, script, checks);
   EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), SettingsFile(4));
   EXPECT_EQ(dir.Read("Datas/duelhandi.txt"), FlagsFile(true));
