@@ -72,17 +72,18 @@ void TeamSizePage(CScreenStage& s, const MenuControls& in) {
     --s.cursorX;
   else if (in.x != 0)
     PlayMenuSound();
-  if (s.cursorX < 0 || s.cursorX >= teams) return;  // no teams: nothing to size
-
-  int32_t& size = s.teamSizes[size_t(s.cursorX)];
-  size += in.y;
-  if (size < 1)
-    ++size;
-  else if (in.y != 0)
-    PlayMenuSound();
+  const bool onTeam = s.cursorX >= 0 && s.cursorX < teams;
+  if (onTeam) {
+    int32_t& size = s.teamSizes[size_t(s.cursorX)];
+    size += in.y;
+    if (size < 1)
+      ++size;
+    else if (in.y != 0)
+      PlayMenuSound();
+  }
   // The sum before a size that went past the places is taken back decides the buttons below.
   const int64_t sum = std::accumulate(s.teamSizes.begin(), s.teamSizes.end(), int64_t(0));
-  if (sum > s.duelFighterCount) --size;
+  if (onTeam && sum > s.duelFighterCount) --s.teamSizes[size_t(s.cursorX)];
 
   const bool pressed = in.a || in.b || in.start;
   if (sum != s.duelFighterCount) {
