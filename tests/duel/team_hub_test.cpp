@@ -1,6 +1,7 @@
 // The team sizes, the place owners, the survival rounds and the hub with its participant check.
 #include <gtest/gtest.h>
 
+#include "duel/hint_balloons.h"
 #include "duel/roster_counts.h"
 #include "duel/setup_pages.h"
 #include "duel/setup_texts.h"
@@ -47,7 +48,7 @@ TEST(DuelTeamSizes, SizesMustAddUpToThePlacesBeforeLeaving) {
     for (const duel::MenuControls& press : {Buttons(true, false), Buttons(false, true), Buttons(false, false, true)}) {
       s.modeStep = 9;
       s.cursorX = 0;
-      s.balloons.clear();
+      duel::ClearHints(s);
       duel::TeamSizePage(s, press);
       EXPECT_EQ(s.modeStep, 9);
       EXPECT_EQ(Hint(s), tooMany);
