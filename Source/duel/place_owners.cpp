@@ -27,13 +27,13 @@ void PlaceOwnerPage(CScreenStage& s, const MenuControls& in) {
 
   if (s.cursorX >= 0 && s.cursorX < places) {
     int16_t& owner = s.placePlayers[size_t(s.cursorX)];
-    const int32_t moved = owner + in.y;
-    if (moved < 0 || moved > s.playerCount) {
-      // taken back, silently
-    } else {
-      owner = int16_t(moved);
-      if (in.y != 0) PlayMenuSound();
-    }
+    owner = int16_t(owner + in.y);
+    if (owner < 0)
+      ++owner;
+    else if (owner > s.playerCount)
+      --owner;
+    else if (in.y != 0)
+      PlayMenuSound();
   }
 
   if (in.b) {
