@@ -31,10 +31,7 @@ int64_t Cell(const std::vector<Row>& rows, int64_t row, size_t column) {
   return rows[size_t(row)][column];
 }
 
-int32_t Draw(CScreenStage& s, size_t count) {
-  s.randomPick = int32_t(int64_t(Random()) * int64_t(count) / 32768);
-  return s.randomPick;
-}
+int32_t Draw(CScreenStage& s, size_t count) { return DrawPick(s, count); }
 
 struct FighterData {
   std::string name;
@@ -118,6 +115,11 @@ void PlaceAtStageStart(CScreenStage& s, Status& st) {
 
 }  // namespace
 
+int32_t DrawPick(CScreenStage& s, size_t count) {
+  s.randomPick = int32_t(int64_t(Random()) * int64_t(count) / 32768);
+  return s.randomPick;
+}
+
 int32_t ChosenPerson(const CScreenStage& s, int32_t o) {
   static constexpr std::array<int32_t, 4> kInitial = {0, 2, 4, 5};
   int32_t p = o;
@@ -182,10 +184,12 @@ int32_t FarthestBossPoint(const CScreenStage& s) {
   return best;
 }
 
-Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement) {
+Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
+                    const std::function<void(Human&)>& prepare) {
   const int16_t side = FirstFreeEnemySide(s);
   Human* fighter = Build(s, ReadData(s, source), side, int16_t(3 - side));
   s.charas.push_back(fighter);
+  if (prepare) prepare(*fighter);
   if (!s.consumptionGraphics.empty() && s.damageGraphic) {
     const size_t scheme = s.stage->fieldType2 < s.consumptionGraphics.size() ? s.stage->fieldType2 : 0;
     fighter->SetGaugeGraphics(s.consumptionGraphics[scheme]->holderDC, s.consumptionGraphics.back()->holderDC,

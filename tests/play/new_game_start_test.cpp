@@ -91,8 +91,12 @@ TEST(NewGameStart, ALonePlayerGetsTheNextMemberAsAComputerPartner) {
     ASSERT_EQ(s.party.size(), 4u);
     ASSERT_EQ(s.partyComActions.size(), 4u);
     for (size_t j = 0; j < 4; ++j) EXPECT_EQ(s.partyComActions[j]->fighter, s.party[j]);
-    // The partner stands beside the player on side 2 and its planner runs in the frame.
-    ASSERT_EQ(s.comActions, std::vector<COMAction*>{s.partyComActions[1]});
+    // The partner stands beside the player on side 2 and its planner runs in the frame, first of the
+    // planners (the others drive the enemies).
+    ASSERT_FALSE(s.comActions.empty());
+    EXPECT_EQ(s.comActions[0], s.partyComActions[1]);
+    for (size_t j : {0u, 2u, 3u})
+      EXPECT_EQ(std::find(s.comActions.begin(), s.comActions.end(), s.partyComActions[j]), s.comActions.end());
     EXPECT_EQ(s.comActions[0]->active, 1);
     const Status& partner = *s.party[1]->status;
     EXPECT_EQ(partner.playerNo, 0);
