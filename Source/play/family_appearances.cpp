@@ -146,3 +146,16 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
 }
 
 }  // namespace play
+
+// A new game starts without the last game's boss wave or minor enemies.
+void CScreenStage::ResetStageWork() {
+  minorEnemySlotsUsed.clear();
+  minorEnemyCandidates.clear();
+  pendingMembers.clear();
+  for (auto* list : {&followUpAnswers, &talkCursors, &questionCursors, &answerCursors1, &answerCursors2,
+                     &answerCursors3, &defeatCursors})
+    list->clear();
+  eventOutcome = 0;
+  eventTalkPending = 0;
+  eventIndex = 0;
+}

@@ -1,5 +1,6 @@
 #include "play/townspeople.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -105,12 +106,11 @@ void PlaceAtStart(CScreenStage& s, Status& st) {
 }
 
 NeutralHuman* NewTownsperson(CScreenStage& s, int32_t pictureRow) {
-  static const std::vector<uint8_t> none;
-  auto firstRow = [](const std::vector<std::vector<uint8_t>>& table) -> const std::vector<uint8_t>& {
-    return table.empty() ? none : table[0];
+  auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t row) {
+    const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
+    return std::vector<uint8_t>(rgb.begin(), rgb.end());
   };
   const int64_t clothesRow = tables::ValueAt(tables::RowAt(s.charaRows, s.townspeopleLook), 7);
-  const auto* clothes = tables::RowAt(s.clothesColors, clothesRow);
   auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
   static const gdi::HDC noDC = nullptr;
   static const gdi::BITMAP noInfo{};
@@ -119,8 +119,8 @@ NeutralHuman* NewTownsperson(CScreenStage& s, int32_t pictureRow) {
   return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
                           &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
                           info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
-                          "", pictureRow, 0, -1, 0, 0, 0, 0, clothes ? *clothes : none, firstRow(s.skinColors),
-                          firstRow(s.lineColors), firstRow(s.eyeColors), 1);
+                          "", pictureRow, 0, -1, 0, 0, 0, 0, colour(s.clothesColors, clothesRow),
+                          colour(s.skinColors, 0), colour(s.lineColors, 0), colour(s.eyeColors, 0), 1);
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ TEST(FamilyAppearances, EnemiesOnTheStageHoldBackTheWaveButANeutralPersonDoesNot
     w.s.bgm2Active = 0;
     play::UpdateFamilyAppearances(w.s);
     EXPECT_EQ(w.s.pendingMembers.size(), 1u);
+    // A new game (after the return to the title) starts without them.
+    w.s.ResetStageWork();
+    play::UpdateFamilyAppearances(w.s);
+    EXPECT_EQ(w.s.pendingMembers.size(), 1u);
+    EXPECT_EQ(w.s.bgm2Active, 1);
   });
 }
 
