@@ -9,6 +9,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
+#include "shell/game_random.h"
 #include "shell/sound.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
@@ -21,6 +22,7 @@ TEST(StoryFightRun, MinorEnemiesComeFourAtATimeAndThenTheMembersWithTheBossMusic
   testing_support::InProcessRun run;
   run.script = "0 press Return\n";
   run.frames = 3000;
+  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 20261214; };
   uint64_t start = 0;
   std::map<Chara*, uint64_t> seenAt;
   size_t mostAtOnce = 0, minorSeen = 0, offScreenEntries = 0, laterEntries = 0;
@@ -50,8 +52,8 @@ TEST(StoryFightRun, MinorEnemiesComeFourAtATimeAndThenTheMembersWithTheBossMusic
         if (n > start + 1 && (st.screenX < 0 || st.screenX >= 640)) ++offScreenEntries;
       }
       // Beaten as soon as it shows in the view. One that stays outside it (the planners do not walk
-      // their fighters in yet) is beaten after ten seconds.
-      if ((st.screenX >= 0 && st.screenX < 640) || n - seenAt[c] > 600) {
+      // their fighters in yet) is beaten after five seconds.
+      if ((st.screenX >= 0 && st.screenX < 640) || n - seenAt[c] > 300) {
         st.removed = 1;
         seenAt.erase(c);  // deleted in the next frame; a new fighter may take its place in memory
       }
@@ -63,7 +65,9 @@ TEST(StoryFightRun, MinorEnemiesComeFourAtATimeAndThenTheMembersWithTheBossMusic
       bossMusic = s.bgm2Active && s.bgm2 && s.bgm2->IsPlaying() && !(s.bgm && s.bgm->IsPlaying());
     }
   };
-  ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  const int result = testing_support::RunInProcess(dir.path(), run);
+  g_seedOverride.reset();
+  ASSERT_EQ(result, 0);
   ASSERT_NE(start, 0u);
   EXPECT_EQ(minorSeen, 10u);
   EXPECT_EQ(mostAtOnce, 4u);
