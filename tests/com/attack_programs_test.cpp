@@ -1,7 +1,10 @@
 // The attack programs' common frame and the basic programs: the windows by facing, motion and carried
 // kind, the report rules of programs with and without the first clearing, the throws, the downed
 // person and the slope programs, and numbers without a program.
+#include <functional>
+
 #include "com/program_rig.h"
+#include "com/programs/program_frame.h"
 
 namespace comtest {
 namespace {
@@ -277,6 +280,69 @@ TEST(AttackFrame, NumbersWithoutAProgramChangeNothing) {
       EXPECT_EQ(r.planner.attackPressed, before) << program;
       EXPECT_EQ(r.Buttons() + r.Requests(), 0) << program;
       EXPECT_EQ(r.planner.jumpKind, 0) << program;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace comtest
+
+namespace comtest {
+namespace {
+
+using comprog::Across;
+using comprog::Cond;
+using comprog::Row;
+
+// Row features that only the later special-move tables use, run through the interpreter directly.
+TEST(AttackFrame, RowFeaturesOfTheLaterTables) {
+  struct Case {
+    const char* name;
+    Row row;
+    std::function<void(ProgramRig&)> setup;
+    int16_t flag;
+    uint8_t report;
+  };
+  const Row ahead{.program = 177, .move = 177, .across = Across::Ahead, .front = {88}, .back = {8}};
+  const Row ground{.program = 167, .move = 167, .height = comprog::Height::Ground, .low = {-48}, .high = {64}};
+  const Row middle{.program = 166, .move = 166, .depth = comprog::Depth::WithinIfMiddle, .depthReach = {16}};
+  const Row motion{.program = 138, .move = 138, .after = {Cond::NotJumping, Cond::Idle}, .clearFirst = false,
+                   .motionFailClears = true};
+  const Row approach{.program = 245, .move = 245,
+                     .before = {Cond::ApproachRequest, Cond::ClearJumpKind, Cond::CarryObjectOrReport},
+                     .after = {Cond::Running}, .cut = comprog::Cut::Half};
+  const Case cases[] = {
+      {"ahead: 7 is too near", ahead, [](ProgramRig& r) { r.PutTarget(7, 0, 0); }, 0, 0},
+      {"ahead: 8", ahead, [](ProgramRig& r) { r.PutTarget(8, 0, 0); }, 1, 1},
+      {"ahead leftward: -88", ahead, [](ProgramRig& r) { r.s->facing = 0, r.PutTarget(-88, 0, 0); }, 1, 1},
+      {"ahead leftward: -7", ahead, [](ProgramRig& r) { r.s->facing = 0, r.PutTarget(-7, 0, 0); }, 0, 0},
+      {"ground, not height", ground, [](ProgramRig& r) { r.PutTarget(0, 0, 500), r.t->topographyZ = 64; }, 1, 1},
+      {"ground too high", ground, [](ProgramRig& r) { r.t->topographyZ = 65; }, 0, 0},
+      {"depth only in the middle band", middle, [](ProgramRig& r) { r.PutTarget(0, 40, 0); }, 1, 1},
+      {"depth in the middle band", middle,
+       [](ProgramRig& r) { r.PutTarget(0, 40, 0), r.planner.middleBand = 1; }, 0, 0},
+      {"a failing motion test clears", motion, [](ProgramRig& r) { r.s->movestate = 3; }, 0, 0},
+      {"busy keeps the report", motion, [](ProgramRig& r) { r.s->attackType = 1; }, 0, 1},
+      {"approach gives up empty-handed", approach, [](ProgramRig&) {}, 0, 1},
+      {"approach presses at a run", approach,
+       [](ProgramRig& r) { r.s->takeType = 2, r.s->heldKind = 5, r.s->movestate = 2; }, 1, 1},
+  };
+  for (const auto& c : cases) {
+    ProgramRig r;
+    c.setup(r);
+    r.planner.attackPressed = 1;
+    r.planner.jumpKind = 2;
+    r.planner.tacticTimer = 9;
+    comcontrols::ClearAll(*r.in);
+    comprog::Ctx ctx{r.planner, *r.s, *r.in, *r.t};
+    comprog::RunRow(ctx, c.row);
+    EXPECT_EQ(r.in->moveFlagsB[size_t(c.row.move - 100)], c.flag) << c.name;
+    EXPECT_EQ(r.planner.attackPressed, c.report) << c.name;
+    if (c.row.program == 245) {
+      EXPECT_EQ(r.planner.pattern, 1) << c.name;
+      EXPECT_EQ(r.planner.runFlag, r.s->movestate == 2 ? 0 : 1) << c.name;
+      EXPECT_EQ(r.planner.jumpKind, 0) << c.name;
+      EXPECT_EQ(r.planner.tacticTimer, c.flag ? 4 : 9) << c.name;
     }
   }
 }

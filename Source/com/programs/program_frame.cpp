@@ -145,12 +145,26 @@ bool Before(Ctx& c, const Row& row, Cond cond) {
     case Cond::CarryObjectOrReport: return giveUp(CarryingObject(c.s));
     case Cond::CarryPersonOrReport: return giveUp(CarryingPerson(c.s));
     case Cond::CarryAnyOrReport: return giveUp(c.s.takeType != 0);
+    case Cond::ApproachRequest:
+      if (Idle(c.s)) {
+        if (c.s.movestate != 2) c.p.runFlag = 1;
+        c.p.pattern = 1;
+      }
+      return true;
+    case Cond::ClearJumpKind: c.p.jumpKind = 0; return true;
+    case Cond::WalkWhenIdle:
+      if (Idle(c.s)) c.p.runFlag = 0;
+      return true;
+    case Cond::HoldJumpWhenIdle:
+      if (Idle(c.s) && !Jumping(c.s)) c.p.jumpKind = 3;
+      return true;
     default: return true;
   }
 }
 
 bool IsMotionTest(Cond cond) {
-  return cond == Cond::NotJumping || cond == Cond::Jumping || cond == Cond::Running;
+  return cond == Cond::NotJumping || cond == Cond::Jumping || cond == Cond::Running ||
+         cond == Cond::StandingOrWalking || cond == Cond::RunningOrRunJump;
 }
 
 bool After(const Ctx& c, Cond cond) {
@@ -160,6 +174,8 @@ bool After(const Ctx& c, Cond cond) {
     case Cond::NotJumping: return !Jumping(s);
     case Cond::Jumping: return Jumping(s);
     case Cond::Running: return s.movestate == 2;
+    case Cond::StandingOrWalking: return s.movestate == 0 || s.movestate == 1;
+    case Cond::RunningOrRunJump: return s.movestate == 2 || s.movestate == 4;
     case Cond::EmptyHanded: return s.takeType == 0;
     case Cond::GloveAllowed: return GloveAllowed(s);
     case Cond::HeldKind12: return s.heldKind == 12;

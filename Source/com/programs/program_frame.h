@@ -71,11 +71,17 @@ enum class Cond : uint8_t {
   CarryObjectOrReport,  // carrying an object (heldKind 2 or more, takeType 2)
   CarryPersonOrReport,  // carrying a person (heldKind 1, takeType 2)
   CarryAnyOrReport,     // takeType not 0
+  ApproachRequest,      // while idle: pattern 1 (approach) and runFlag 1 unless already running
+  ClearJumpKind,        // jumpKind 0, cancelling a jump asked for earlier in the frame
+  WalkWhenIdle,         // while idle: runFlag 0
+  HoldJumpWhenIdle,     // while idle and not jumping: jumpKind 3
   // After the windows.
   Idle,
   NotJumping,
   Jumping,
   Running,
+  StandingOrWalking,
+  RunningOrRunJump,  // movestate 2 or 4
   EmptyHanded,
   GloveAllowed,
   HeldKind12,

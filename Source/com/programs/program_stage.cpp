@@ -7,15 +7,25 @@
 
 namespace comprog {
 
+namespace {
+
+// The tables of the special-move programs, one per range of moves.
+constexpr std::span<const Row> (*kRowTables[])() = {SpecialRows100};
+constexpr std::span<const Named> (*kHandlerTables[])() = {SpecialHandlers100};
+
+}  // namespace
+
 const Row* FindRow(int32_t program) {
-  for (const Row& row : SpecialRows100())
-    if (row.program == program) return &row;
+  for (auto table : kRowTables)
+    for (const Row& row : table())
+      if (row.program == program) return &row;
   return nullptr;
 }
 
 Handler FindHandler(int32_t program) {
-  for (const Named& named : SpecialHandlers100())
-    if (named.program == program) return named.run;
+  for (auto table : kHandlerTables)
+    for (const Named& named : table())
+      if (named.program == program) return named.run;
   return nullptr;
 }
 
