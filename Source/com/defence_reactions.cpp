@@ -7,21 +7,15 @@
 #include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "com/programs/program_frame.h"
 #include "shell/inputconvert.h"
 
 namespace {
 
+using comprog::MoveOn;
+using comprog::RequestMove;
+
 constexpr int kLookAhead = 14;
-
-bool On(const Status& s, int32_t move) {
-  const int32_t i = move - 100;
-  return i >= 0 && size_t(i) < s.learnedMoves.size() && s.learnedMoves[size_t(i)] == 2;
-}
-
-void Request(Inputconvert& in, int32_t move) {
-  const int32_t k = move - 100;
-  if (k >= 0 && size_t(k) < in.moveFlagsB.size()) in.moveFlagsB[size_t(k)] = 1;
-}
 
 // A threatening chara and how its reach is seen from the fighter.
 struct Threat {
@@ -45,7 +39,7 @@ void COMAction::ReactAfterProgram() {
   if (!fighter || !fighter->input) return;
   Status& f = *fighter->status;
   Inputconvert& in = *fighter->input;
-  const bool carryFree = f.takeType == 0 || (f.takeType > 0 && On(f, 144));
+  const bool carryFree = f.takeType == 0 || (f.takeType > 0 && MoveOn(f, 144));
   auto chance = [this, &f] {
     pick = boxrules::RandomBelow(f.personFlag ? 3 : 5);
     return pick == 0;
@@ -53,16 +47,16 @@ void COMAction::ReactAfterProgram() {
 
   // The answer to a blow being guarded against.
   if (f.guardSide == 2) {
-    if (!On(f, 151) || f.takeType != 0) in.moveXPushed = f.facing == 1 ? -1 : 1;
-    else if (chance()) Request(in, 151);
+    if (!MoveOn(f, 151) || f.takeType != 0) in.moveXPushed = f.facing == 1 ? -1 : 1;
+    else if (chance()) RequestMove(in, 151);
   } else if (f.guardSide == 1) {
     in.moveXPushed = 0;
     if (chance()) {
-      if (On(f, 151) && f.takeType == 0) Request(in, 151);
-      if (f.takeType == 2 && On(f, 144)) Request(in, 144);
-      else if (On(f, 153) && f.guardedThisFrame && f.movestate != 3 && f.movestate != 4 && f.takeType == 0)
-        Request(in, 153);
-      else if (On(f, 108) && f.takeType == 0) Request(in, 108);
+      if (MoveOn(f, 151) && f.takeType == 0) RequestMove(in, 151);
+      if (f.takeType == 2 && MoveOn(f, 144)) RequestMove(in, 144);
+      else if (MoveOn(f, 153) && f.guardedThisFrame && f.movestate != 3 && f.movestate != 4 && f.takeType == 0)
+        RequestMove(in, 153);
+      else if (MoveOn(f, 108) && f.takeType == 0) RequestMove(in, 108);
       else if (f.takeType == 0) in.punchPushed = 1, in.kickPushed = 0;
       jumpKind = 0;
       stepTimer = 0;

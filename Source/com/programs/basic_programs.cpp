@@ -112,8 +112,6 @@ void LineUpInDepth(Ctx& c) {
   c.p.attackPressed = c.s.takeType != 0;
 }
 
-bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
-
 void JumpOnDowned(Ctx& c) {
   c.p.attackPressed = 0;
   if (c.s.grabbedDir == 3) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool Learned(const Status& s, int32_t move) {
-  const int32_t i = move - 100;
-  return i >= 0 && size_t(i) < s.learnedMoves.size() && s.learnedMoves[size_t(i)] == 2;
-}
-
 // How many copies an entry of the special-move draw gets.
 enum class Weight : uint8_t {
   One,
@@ -190,7 +185,7 @@ void COMAction::ChooseProgram() {
       if (mask >= 2) downCandidates.push_back(7), mask -= 2;
       if (mask == 1) downCandidates.push_back(6);
       for (const auto& [move, downProgram] : kDownMoves)
-        if (Learned(s, move)) downCandidates.insert(downCandidates.end(), 3, downProgram);
+        if (comprog::MoveOn(s, move)) downCandidates.insert(downCandidates.end(), 3, downProgram);
       if (!downCandidates.empty()) {
         pick = boxrules::RandomBelow(int(downCandidates.size()));
         program = downCandidates[size_t(pick)];
@@ -211,7 +206,7 @@ void COMAction::ChooseProgram() {
     const bool object = s.heldKind >= 2;
     const int32_t slope = s.floorCode;
     auto qualifies = [&](const Entry& e) {
-      const bool learned = Learned(s, e.program);
+      const bool learned = comprog::MoveOn(s, e.program);
       switch (e.need) {
         case Need::Learned: return learned;
         case Need::SpeedBoots:
@@ -227,7 +222,7 @@ void COMAction::ChooseProgram() {
         case Need::Object: return learned && object;
         case Need::ObjectNotNear: return learned && object && !near;
         case Need::Person: return learned && person;
-        case Need::ThrowAndChase: return Learned(s, 113) && Learned(s, 114) && person;
+        case Need::ThrowAndChase: return comprog::MoveOn(s, 113) && comprog::MoveOn(s, 114) && person;
         case Need::Held12: return learned && s.heldKind == 12;
         case Need::Held13: return learned && s.heldKind == 13;
         case Need::Held15: return learned && s.heldKind == 15;

@@ -1,9 +1,6 @@
 // The common frame of the attack programs and the interpreter of their rows.
 #include "com/programs/program_frame.h"
 
-#include <cmath>
-
-#include "chara/sphere_rules.h"
 #include "com/planner_controls.h"
 
 namespace comprog {
@@ -42,6 +39,18 @@ double StrikeReach(int32_t heldKind) {
 
 double ForwardSpeed(const Status& s) { return s.facing == 1 ? s.moveX : -s.moveX; }
 
+bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
+
+bool MoveOn(const Status& s, int32_t move) {
+  const int32_t i = move - 100;
+  return i >= 0 && size_t(i) < s.learnedMoves.size() && s.learnedMoves[size_t(i)] == 2;
+}
+
+void RequestMove(Inputconvert& in, int32_t move) {
+  const int32_t k = move - 100;
+  if (k >= 0 && size_t(k) < in.moveFlagsB.size()) in.moveFlagsB[size_t(k)] = 1;
+}
+
 void PunchPress(Inputconvert& in) {
   comcontrols::ReleaseAll(in);
   in.punchPushed = 1;
@@ -53,8 +62,7 @@ void KickPress(Inputconvert& in) {
 }
 
 void StandardPress(Ctx& c, int32_t move) {
-  const int32_t k = move - 100;
-  if (k >= 0 && size_t(k) < c.in.moveFlagsB.size()) c.in.moveFlagsB[size_t(k)] = 1;
+  RequestMove(c.in, move);
   comcontrols::ReleaseAll(c.in);
   c.p.attackPressed = 1;
 }
@@ -230,16 +238,12 @@ void RunRow(Ctx& c, const Row& row) {
       return;
     }
   }
-  const int32_t k = row.move - 100;
-  auto request = [&c, k] {
-    if (k >= 0 && size_t(k) < c.in.moveFlagsB.size()) c.in.moveFlagsB[size_t(k)] = 1;
-  };
   switch (row.press) {
     case Press::Standard: StandardPress(c, row.move); break;
     case Press::Punch: PunchPress(c.in), c.p.attackPressed = 1; break;
     case Press::Kick: KickPress(c.in), c.p.attackPressed = 1; break;
-    case Press::Request: request(), c.p.attackPressed = 1; break;
-    case Press::RequestJump3: request(), c.p.jumpKind = 3, c.p.attackPressed = 1; break;
+    case Press::Request: RequestMove(c.in, row.move), c.p.attackPressed = 1; break;
+    case Press::RequestJump3: RequestMove(c.in, row.move), c.p.jumpKind = 3, c.p.attackPressed = 1; break;
   }
   CutTactic(c.p, row.cut);
   if (row.then) row.then(c);

@@ -154,6 +154,12 @@ double SituationReach(int32_t heldKind);
 double StrikeReach(int32_t heldKind);
 // The fighter's forward speed: moveX toward its facing.
 double ForwardSpeed(const Status& s);
+// Exactly on the ground (or on what it floats on).
+bool OnGround(const Status& s);
+// Special move `move` (100 and up) is learned and switched on.
+bool MoveOn(const Status& s, int32_t move);
+// The request of special move `move`, as its key would give it.
+void RequestMove(Inputconvert& in, int32_t move);
 
 void PunchPress(Inputconvert& in);
 void KickPress(Inputconvert& in);

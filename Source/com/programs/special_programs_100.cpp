@@ -7,17 +7,11 @@
 namespace comprog {
 namespace {
 
-void Request(Ctx& c, int32_t k) {
-  if (k >= 0 && size_t(k) < c.in.moveFlagsB.size()) c.in.moveFlagsB[size_t(k)] = 1;
-}
-
 // The fighter calls out while throwing a carried person.
 void ThrowCall(Ctx& c) {
   c.p.pick = boxrules::RandomBelow(4);
   c.p.SayBattleLine(8, c.p.pick);
 }
-
-bool OnGround(const Status& s) { return s.z - s.topographyZ - s.floatZ == 0; }
 
 constexpr Bound kCarriedReach{0, [](const Ctx& c) { return 2 * (SituationReach(c.s.heldKind) + 19); }};
 constexpr Bound kJumpReach{0, [](const Ctx& c) {
@@ -89,7 +83,7 @@ const Row kRows[] = {
 
 // 104: the move at once, with a punch or a kick drawn to go with it.
 void Program104(Ctx& c) {
-  Request(c, 4);
+  RequestMove(c.in, 104);
   c.p.pick = boxrules::RandomBelow(2);
   c.in.punchPushed = c.p.pick == 0 ? 1 : 0;
   c.in.kickPushed = c.p.pick == 0 ? 0 : 1;
@@ -102,7 +96,7 @@ void Program105(Ctx& c) {
   const Status& s = c.s;
   c.p.attackPressed = 0;
   if (s.grabbedDir == 3) {
-    if (!Jumping(s)) Request(c, 5);
+    if (!Jumping(s)) RequestMove(c.in, 105);
     else if (s.attackType == 105) comcontrols::ReleaseAll(c.in);
   }
   if (OnGround(s) && s.attackType == 105 && s.bounceCount == 0) c.p.attackPressed = 1;
@@ -117,7 +111,7 @@ void Program114(Ctx& c) {
   Distances(c, 6, 6);
   const bool heading = (c.dx >= -50 && s.moveX >= 0) || (c.dx <= 50 && s.moveX <= 0);
   if (heading && Jumping(s) && Idle(s)) {
-    Request(c, 14);
+    RequestMove(c.in, 114);
     comcontrols::ReleaseAll(c.in);
     c.p.pick = boxrules::RandomBelow(60);
     c.p.programTimer = int16_t(30 + c.p.pick);
@@ -136,7 +130,7 @@ void ProgramMinus114(Ctx& c) {
   p.attackPressed = 0;
   if (CarryingPerson(s)) {
     if (Idle(s)) {
-      Request(c, 13);
+      RequestMove(c.in, 113);
       comcontrols::ReleaseAll(c.in);
       c.in.moveYHeld = -1;
       ThrowCall(c);
@@ -155,7 +149,7 @@ void ProgramMinus114(Ctx& c) {
     else if (d < -20) c.in.moveYHeld = c.in.moveYPushed = -1;
     else c.in.moveYHeld = c.in.moveYPushed = 0;
     if ((t.z + 2 * t.moveZ) - (s.z + 2 * s.moveZ) <= 40 && Jumping(s)) {
-      if (Idle(s)) Request(c, 14);
+      if (Idle(s)) RequestMove(c.in, 114);
       p.pick = boxrules::RandomBelow(240);
       p.moveCooldown = 120 + p.pick;
     }
@@ -176,7 +170,7 @@ void Program117(Ctx& c) {
   OwnOffset(c, Offset::Standard, 8);
   Distances(c, 8, 8);
   if (AcrossHolds(c, Across::FrontOpen, 0, 40) && !Jumping(s) && Idle(s)) {
-    Request(c, 17);
+    RequestMove(c.in, 117);
     c.p.jumpKind = 3;
   }
   if (s.attackType == 117 && ((c.dx < -40 && s.moveX >= 0) || (c.dx > 40 && s.moveX <= 0))) {
@@ -205,10 +199,10 @@ void Program124(Ctx& c) {
   const Status& s = c.s;
   c.p.attackPressed = 0;
   if (Idle(s)) {
-    Request(c, 24);
+    RequestMove(c.in, 124);
     comcontrols::ReleaseAll(c.in);
   } else if (s.attackType == 124) {
-    c.in.moveFlagsB[24] = 0;
+    c.in.moveFlagsB[24] = 0;  // the move no longer asked for
     c.in.punchPushed = s.preserveCount <= 0 || (c.p.opponentNear && s.preserveCount <= 28) ? 1 : 0;
     c.in.kickPushed = c.in.punchHeld = c.in.kickHeld = 0;
     if (s.attackLanded && s.count < 10) c.p.attackPressed = 1;
