@@ -2,6 +2,7 @@
 // ahead (turning first, choosing the evasion once facing the threat), the evasion mask, and the two
 // carrying states.
 #include <functional>
+#include <set>
 
 #include "chara/guard_sphere.h"
 #include "chara/hit_sphere.h"
@@ -186,6 +187,55 @@ TEST(DefenceReactions, AThreatFromBehindTurnsTheFighterFirst) {
   fresh.React();
   EXPECT_TRUE(fresh.planner.evasion == 3 || fresh.planner.evasion == 5 || fresh.planner.evasion == 0);
   EXPECT_NE(fresh.planner.evasion, -1);
+}
+
+TEST(DefenceReactions, TheChosenEvasionIsCarriedOutEveryFrame) {
+  std::set<int32_t> jumps, steps;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (int32_t evasion : {3, 4, 5}) {
+      DefenceRig r;
+      r.AttackFromTheRight();  // faced, so the evasion already chosen stays
+      r.planner.evasion = evasion;
+      r.s->movestate = 2;
+      r.React(seed * 7919);
+      EXPECT_EQ(r.planner.evasion, evasion);
+      const int32_t jump = r.planner.jumpKind, step = r.planner.stepDirection;
+      if (evasion == 3) {
+        EXPECT_TRUE(jump == 2 || jump == 3) << jump;
+        EXPECT_EQ(step, 0);
+        EXPECT_LE(r.in->punchPushed + r.in->kickPushed, 1);
+        continue;
+      }
+      EXPECT_TRUE(jump >= 1 && jump <= 3) << jump;
+      if (evasion == 4) EXPECT_TRUE(step == 3 || step == 7) << step;
+      else EXPECT_TRUE(step != 0 && step != 1 && step != 5 && step <= 8) << step;
+      EXPECT_GE(r.planner.stepTimer, 30);
+      EXPECT_LE(r.planner.stepTimer, 39);
+      jumps.insert(jump);
+      steps.insert(step);
+    }
+  }
+  EXPECT_EQ(jumps, (std::set<int32_t>{1, 2, 3}));
+  EXPECT_EQ(steps, (std::set<int32_t>{2, 3, 4, 6, 7, 8}));
+
+  // A step under way and a jump asked for are kept; a busy fighter does not punch.
+  DefenceRig r;
+  r.AttackFromTheRight();
+  r.planner.evasion = 5;
+  r.planner.jumpKind = 1;
+  r.planner.stepDirection = 6;
+  r.planner.stepTimer = 3;
+  r.React();
+  EXPECT_EQ(r.planner.jumpKind, 1);
+  EXPECT_EQ(r.planner.stepDirection, 6);
+  EXPECT_EQ(r.planner.stepTimer, 3);
+  r.planner.evasion = 1;
+  r.s->attackType = 1;
+  r.React();
+  EXPECT_EQ(r.in->punchPushed, 0);
+  r.s->attackType = 0;
+  r.React();
+  EXPECT_EQ(r.in->punchPushed, 1);
 }
 
 TEST(DefenceReactions, WhatCountsAsAThreat) {
