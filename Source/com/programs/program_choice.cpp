@@ -30,7 +30,7 @@ enum class Weight : uint8_t {
 // What an entry needs besides its move being learned and switched on (unless it says otherwise).
 enum class Need : uint8_t {
   Learned,
-  SpeedBoots,      // program 10: the effect, and a target in move 124 or transformed or charged
+  PushAwayEffect,  // program 10: item effect 18, and a target in move 124, transformed or charged
   SlopeDown,       // program 12
   SlopeDepthDown,  // program 13
   SlopeDepthUp,    // program 14
@@ -61,7 +61,7 @@ struct Entry {
 };
 
 constexpr Entry kEmptyHanded[] = {
-    {10, Weight::One, Need::SpeedBoots},      {12, Weight::Three, Need::SlopeDown},
+    {10, Weight::One, Need::PushAwayEffect}, {12, Weight::Three, Need::SlopeDown},
     {13, Weight::Three, Need::SlopeDepthDown}, {14, Weight::Three, Need::SlopeDepthUp},
     {101, Weight::NearPlus3, Need::Learned},  {106, Weight::One, Need::Learned},
     {107, Weight::One, Need::Learned},        {109, Weight::One, Need::Learned},
@@ -209,7 +209,7 @@ void COMAction::ChooseProgram() {
       const bool learned = comprog::MoveOn(s, e.program);
       switch (e.need) {
         case Need::Learned: return learned;
-        case Need::SpeedBoots:
+        case Need::PushAwayEffect:
           return s.itemEffects[18] && (t.attackType == 124 || t.growthPending || t.specialFlag);
         case Need::SlopeDown:
           return s.itemEffects[55] && ((slope >= 1 && slope <= 5 && s.facing == 0) ||
