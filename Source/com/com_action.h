@@ -64,6 +64,11 @@ class COMAction {
   virtual void BehaveWithoutTarget();
   virtual void OutputControls();
 
+  // The program choice is due: the program has reported (and the fighter is not in a move that a report
+  // does not end), or a target knocked flying can be caught.
+  bool ProgramChoiceDue() const;
+  bool FlyingTargetCase() const;
+
   // Set-up pieces, each on its own.
   void MeasureJumpReach();
   // The chara is a person in play whom the fighter fights (target choice's sense of it).
