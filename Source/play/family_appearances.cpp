@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/family.h"
+#include "catalogue/item_effect_codes.h"
 #include "chara/chara.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -72,10 +73,8 @@ const std::vector<uint8_t>& EffectRow(const CScreenStage& s, size_t table, int32
 }  // namespace
 
 int ItemEffectByte(int value) {
-  static constexpr std::array<int, 40> kBytes = {0,  1,  2,  3,  4,  5,  12, 24, 22, 13, 14, 23, 20, 21,
-                                                 25, 30, 29, 28, 31, 17, 18, 32, 33, 35, 36, 38, 40, 41,
-                                                 44, 45, 46, 47, 48, 49, 51, 52, 53, 55, 56, 59};
-  return value >= 0 && size_t(value) < kBytes.size() ? kBytes[size_t(value)] : -1;
+  const auto& codes = catalogue::kItemEffectCodes;
+  return value >= 0 && size_t(value) < codes.size() ? codes[size_t(value)] : -1;
 }
 
 int32_t CountEnemyPersons(const CScreenStage& s) {
