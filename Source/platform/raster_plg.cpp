@@ -96,6 +96,17 @@ bool PlgBlt(HDC dst, const POINT points[3], HDC src, int32_t sx, int32_t sy, int
         if (r >= d) r -= d, ++q;
       }
     };
+    // Values read and written straight where the conversion is a plain copy or a table.
+    using Kind = detail::PixelConverter::Kind;
+    const Kind kind = conv.kind();
+    const uint32_t mask = detail::ValueMask(target.bitsPerPixel());
+    auto valueAt = [&](int32_t x, int32_t y) -> uint32_t {
+      const size_t at = size_t(y) * size_t(source->width()) + size_t(x);
+      if (kind == Kind::Copy32) return source->pixels32[at] & 0x00FFFFFFu;
+      if (kind == Kind::Lut8) return conv.lut()[source->pixels8[at]];
+      return conv.Value(x, y);
+    };
+    target.PixelsChanged();
     for (int64_t py = top; py < bottom && left < right; ++py) {
       const int64_t dy2 = 2 * (py - y0) + 1, dx2 = 2 * (left - x0) + 1;
       Stepper u, v;
@@ -107,7 +118,12 @@ bool PlgBlt(HDC dst, const POINT points[3], HDC src, int32_t sx, int32_t sy, int
         if (u.q < 0 || v.q < 0 || u.q >= width || v.q >= height) continue;
         const int64_t su = sx + u.q, sv = sy + v.q;
         if (su < 0 || sv < 0 || su >= source->width() || sv >= source->height()) continue;
-        target.SetPixelValue(int32_t(px), int32_t(py), conv.Value(int32_t(su), int32_t(sv)));
+        const uint32_t value = valueAt(int32_t(su), int32_t(sv)) & mask;
+        const size_t at = size_t(py) * size_t(target.width()) + size_t(px);
+        if (target.bitsPerPixel() == 32)
+          target.pixels32[at] = value;
+        else
+          target.pixels8[at] = uint8_t(value);
       }
     }
     return true;
