@@ -20,6 +20,13 @@
 namespace gdi {
 namespace {
 
+// Fontconfig keeps its configuration until it is told to let go of it, at exit. Registered before the early
+// reading starts, this runs after that reading's thread has been waited for.
+void ReleaseFontconfigAtExit() {
+  static const bool registered = std::atexit(FcFini) == 0;
+  (void)registered;
+}
+
 // The reading of the font configuration started early, if it was.
 std::future<void>& FontLookup() {
   static std::future<void> lookup;
@@ -67,9 +74,7 @@ FT_Face OpenFace(FaceKey key) {
   if (FontLookup().valid()) FontLookup().wait();
   FT_Face face = nullptr;
   if (FT_Library library = Library()) {
-    // Fontconfig keeps its configuration until it is told to let go of it, at exit.
-    static const bool releasedAtExit = std::atexit(FcFini) == 0;
-    (void)releasedAtExit;
+    ReleaseFontconfigAtExit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
@@ -246,6 +251,7 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 namespace plat {
 
 void StartFontLookup() {
+  gdi::ReleaseFontconfigAtExit();
   std::future<void>& lookup = gdi::FontLookup();
   if (lookup.valid()) return;
   try {
