@@ -135,6 +135,15 @@ void AskJumpFirst(Ctx& c, const JumpFirst& jump) {
   if (across && -depth <= y0 && y0 <= depth) c.p.jumpKind = jump.kind;
 }
 
+void HoldMove(Inputconvert& in, int32_t move) {
+  const int32_t k = move - 100;
+  if (k >= 0 && size_t(k) < in.moveFlagsA.size()) in.moveFlagsA[size_t(k)] = 1;
+  comcontrols::ReleaseAll(in);
+}
+
+bool DepthWithin(const Ctx& c, double depth) { return -depth <= c.dy && c.dy <= depth; }
+bool HeightWithin(const Ctx& c, double low, double high) { return low <= c.dz && c.dz <= high; }
+
 void CutTactic(COMAction& p, Cut cut) {
   if (cut == Cut::Third) p.tacticTimer /= 3;
   else if (cut == Cut::Half) p.tacticTimer /= 2;
@@ -166,6 +175,19 @@ bool Before(Ctx& c, const Row& row, Cond cond) {
     case Cond::HoldJumpWhenIdle:
       if (Idle(c.s) && !Jumping(c.s)) c.p.jumpKind = 3;
       return true;
+    case Cond::HoldJumpWhenIdleLow:
+      if (Idle(c.s) && c.s.movestate >= 0 && c.s.movestate <= 2) c.p.jumpKind = 3;
+      return true;
+    case Cond::ApproachUnlessRunJump:
+      if (Idle(c.s)) {
+        c.p.pattern = 1;
+        if (c.s.movestate != 2 && c.s.movestate != 4) c.p.runFlag = 1;
+      }
+      return true;
+    case Cond::CarryPersonHeldOrReport: return giveUp(c.s.heldKind == 1 && c.s.takeType == 6);
+    case Cond::CarryPersonHeldGroundOrReport:
+      return giveUp(c.s.heldKind == 1 && c.s.takeType == 6 && !Jumping(c.s));
+    case Cond::CarryKind13OrReport: return giveUp(c.s.heldKind == 13 && c.s.takeType == 2);
     default: return true;
   }
 }

@@ -75,6 +75,11 @@ enum class Cond : uint8_t {
   ClearJumpKind,        // jumpKind 0, cancelling a jump asked for earlier in the frame
   WalkWhenIdle,         // while idle: runFlag 0
   HoldJumpWhenIdle,     // while idle and not jumping: jumpKind 3
+  HoldJumpWhenIdleLow,  // while idle and standing, walking or running: jumpKind 3
+  ApproachUnlessRunJump,   // while idle: pattern 1, and runFlag 1 unless running or in a running jump
+  CarryPersonHeldOrReport,         // holding a person (heldKind 1, takeType 6)
+  CarryPersonHeldGroundOrReport,   // the same and not jumping
+  CarryKind13OrReport,             // carrying a kind-13 weapon (heldKind 13, takeType 2)
   // After the windows.
   Idle,
   NotJumping,
@@ -188,6 +193,17 @@ struct Named {
   Handler run;
 };
 std::span<const Named> SpecialHandlers100();
+std::span<const Row> SpecialRows129();
+std::span<const Named> SpecialHandlers129();
+std::span<const Row> SpecialRows162();
+std::span<const Named> SpecialHandlers162();
+std::span<const Row> SpecialRows200();
+std::span<const Named> SpecialHandlers200();
+// Holds special move `move` down (its held-phase request) with the attack buttons released.
+void HoldMove(Inputconvert& in, int32_t move);
+// The depth and height tests of a window: -depth <= dy <= depth and low <= dz <= high.
+bool DepthWithin(const Ctx& c, double depth);
+bool HeightWithin(const Ctx& c, double low, double high);
 
 // The basic programs (0 to 14); false for a number without one.
 bool RunBasic(Ctx& c, int32_t program);

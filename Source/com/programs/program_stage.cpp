@@ -10,8 +10,10 @@ namespace comprog {
 namespace {
 
 // The tables of the special-move programs, one per range of moves.
-constexpr std::span<const Row> (*kRowTables[])() = {SpecialRows100};
-constexpr std::span<const Named> (*kHandlerTables[])() = {SpecialHandlers100};
+constexpr std::span<const Row> (*kRowTables[])() = {SpecialRows100, SpecialRows129, SpecialRows162,
+                                                              SpecialRows200};
+constexpr std::span<const Named> (*kHandlerTables[])() = {SpecialHandlers100, SpecialHandlers129,
+                                                                  SpecialHandlers162, SpecialHandlers200};
 
 }  // namespace
 
