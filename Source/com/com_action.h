@@ -109,6 +109,31 @@ class COMAction {
                                 double x, double y, double z, double centre, double height, double climb,
                                 double jumpDistanceArg);
 
+  // Target, situation, tactics and fetching: the pieces the stages of a frame share.
+  // A person the target choice may take (an opponent, conspicuous unless every opponent is hidden) and
+  // one on the fighter's own side; the candidate nearest by coordinate sums to a chara, or null.
+  bool IsCandidate(const Status& other) const;
+  bool IsAlly(const Status& other) const;
+  Chara* NearestCandidate(const Status& to) const;
+  // There is a target to fight this frame (not standing by, not beyond reach of the fight), and the
+  // fighter itself is free to fight it.
+  bool HasUsableTarget() const;
+  // The behaviours of the tactics: keep a position, attack, fetch an object, keep away, untouchable.
+  void KeepPosition();
+  void Attack();
+  void Fetch();
+  void KeepAway();
+  void StayUntouchable();
+  // Steps a fighter standing wholly in the stage's left or right margin back toward the middle.
+  void StepOutOfMargin();
+  // The candidate kinds of the fetch choice into kindChoices: the style mask given (negative: none), then
+  // the additions of moves and items, for the object list or the weapon list.
+  void ListFetchKinds(int32_t mask, bool weaponList);
+  // A kind drawn from kindChoices (0 when it is empty); the list is emptied.
+  uint8_t DrawFetchKind();
+  // Movement pattern 4: to the fetch target, onto it, and the pick-up press.
+  void FollowFetchPattern();
+
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
   Chara* target = nullptr;              // current opponent, or null

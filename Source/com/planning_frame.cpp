@@ -32,9 +32,7 @@ void COMAction::Think() {
   if ((retargetTimer == 0 || s.lastAttacker || !target) && !LockedAction(s) && !lockedBy114) ChooseTarget();
 
   MeasureSituation();
-  const bool usable = target && !boxrules::OneOf(target->status->hitType, {25, 26}) && !target->status->talkFlag &&
-                      !s.talkFlag && !boxrules::OneOf(s.hitType, {25, 26, 27}) && !s.stageFlag;
-  if (!usable) {
+  if (!HasUsableTarget()) {
     BehaveWithoutTarget();
     OutputControls();
     return;
@@ -165,10 +163,6 @@ void COMAction::SetUp() {
 }
 
 // Stages that the planner's later parts fill in.
-void COMAction::ChooseTarget() {}
-void COMAction::MeasureSituation() {}
-void COMAction::ChooseTactic() {}
-void COMAction::BehaveByTactic() {}
 void COMAction::ChooseProgram() {}
 void COMAction::FollowPattern() {}
 void COMAction::RunProgram() {}
