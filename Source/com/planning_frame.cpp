@@ -164,7 +164,5 @@ void COMAction::SetUp() {
 
 // Stages that the planner's later parts fill in.
 void COMAction::ChooseProgram() {}
-void COMAction::FollowPattern() {}
 void COMAction::RunProgram() {}
 void COMAction::ReactAfterProgram() {}
-void COMAction::BehaveWithoutTarget() {}

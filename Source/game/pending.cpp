@@ -5,7 +5,6 @@
 
 // --- Working data of later subsystems, cleared by the return to the title ---
 void CScreenStage::ResetStageWork() {}
-void CScreenStage::ResetMenuWork() {}
 void CScreenStage::ResetStoryWork() {}
 void CScreenStage::ResetNameEntryWork() {}
 void CScreenStage::ResetArenaWork() {}

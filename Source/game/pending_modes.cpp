@@ -12,9 +12,6 @@ void CScreenStage::EditMode() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
-void CScreenStage::ItemMenu() { ClearFrame(); }
-void CScreenStage::StatusMenu() { ClearFrame(); }
-void CScreenStage::GrowthMenu() { ClearFrame(); }
 void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::SaveMenu() { ClearFrame(); }

@@ -75,6 +75,10 @@ class CScreenStage : public CScreen {
   void LoadTotalSave();
   void LoadDuelCharacters();
   void LoadDuelSettings();
+  // Store the twelve free-battle settings and the 64 item flags for the next run; false when the
+  // file could not be written (the old one then stays as it was).
+  bool WriteDuelSettings();
+  bool WriteDuelItemFlags();
   void LoadColorTables();
   void LoadPalette();
   void LoadKeyConfig();
