@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Human;
@@ -124,6 +126,14 @@ class COMAction {
     double runSideWindow = 8;         // running: the side detour starts while |g| < this
     bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
     bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
+    // The fetch pattern's differences; the defaults keep the other patterns' rules.
+    std::optional<double> rightGap;   // walking without a route: goes right while this (else d) > walkWindow
+    double walkWindow = 8;            // walking without a route: goes left while d < -walkWindow
+    std::optional<double> centreGap;  // running without a route: right from 2, left below -2, else no push
+    double depthWindow = 8;           // without a route: down while e > this, up while e < -this
+    bool sideSignInPick = false;      // walking: the sign draw of a new side detour goes to pick (else sidePick)
+    std::optional<std::pair<double, double>> sideWindowWithoutRoute;  // the side detour starts while lo < d < hi
+    bool jumpWhenLevel = false;       // walking side detour level with the destination: a jump check, no push
   };
   void ApproachStep(const Approach& a);
   // The waypoint of the route has been reached (by the fighter's centre column and its row).
