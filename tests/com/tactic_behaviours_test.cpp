@@ -223,6 +223,7 @@ TEST(TacticBehaviours, AttackingStepsOutOfTheMarginsOnlyAgainstAComputerTarget) 
     r.s->areaXLA = 0, r.s->areaXRA = 1;
     r.planner.Attack();
     EXPECT_EQ(r.planner.stepDirection != 0, playerNo == 0);
+    t->status->playerNo = 0;  // the world frees a computer fighter's own controls
   }
 }
 
