@@ -64,14 +64,22 @@ void COMAction::ApproachStep(const Approach& a) {
         CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, 0, jh, jd);
       }
     } else if (!a.running) {
-      if (a.d > 8) {
+      if (a.rightGap.value_or(a.d) > a.walkWindow) {
         if (Running(s)) in.moveXPushed = -1;
         CheckWayAcross(a.chara, 1, jh, jd);
-      } else if (a.d < -8) {
+      } else if (a.d < -a.walkWindow) {
         if (Running(s)) in.moveXPushed = 1;
         CheckWayAcross(a.chara, 0, jh, jd);
       } else {
         StopAcross(in);
+      }
+    } else if (a.centreGap) {
+      if (*a.centreGap >= 2) {
+        PushRight(in, s);
+        CheckWayAcross(a.chara, 1, jh, jd);
+      } else if (*a.centreGap < -2) {
+        PushLeft(in, s);
+        CheckWayAcross(a.chara, 0, jh, jd);
       }
     } else if (a.d > 0 || (a.rightWhenLevel && a.d == 0)) {
       PushRight(in, s);
@@ -115,9 +123,9 @@ void COMAction::ApproachStep(const Approach& a) {
       if (r >= 1) CheckWayInDepthToCell(waypointColumn, waypointRow, waypointZ, 1, jh, jd);
       else if (r <= -1) CheckWayInDepthToCell(waypointColumn, waypointRow, waypointZ, 0, jh, jd);
       else StopDepth(in);
-    } else if (a.e > 8) {
+    } else if (a.e > a.depthWindow) {
       CheckWayInDepth(a.chara, 1, jh, jd);
-    } else if (a.e < -8) {
+    } else if (a.e < -a.depthWindow) {
       CheckWayInDepth(a.chara, 0, jh, jd);
     } else {
       StopDepth(in);
@@ -126,8 +134,12 @@ void COMAction::ApproachStep(const Approach& a) {
     // 6. Side detour around a wall in depth.
     const double waypointX = double(int64_t(waypointColumn) - stage->outsideLeft) * 16;
     const double g = routeActive ? waypointX - s.x - s.boxCentre : a.d;
-    const bool starts = a.running ? depthBlocked && -a.runSideWindow < g && g < a.runSideWindow
-                                  : (depthBlocked && -16 < g && g < 16) || sideStep != 0;
+    bool starts = a.running ? depthBlocked && -a.runSideWindow < g && g < a.runSideWindow
+                            : (depthBlocked && -16 < g && g < 16) || sideStep != 0;
+    if (!routeActive && a.sideWindowWithoutRoute) {
+      const auto [low, high] = *a.sideWindowWithoutRoute;
+      starts = (depthBlocked && low < g && g < high) || (!a.running && sideStep != 0);
+    }
     if (starts) {
       const double k2h = jumpHeight[1], k2d = jumpDistance[1];
       if (!a.running) {
@@ -135,9 +147,9 @@ void COMAction::ApproachStep(const Approach& a) {
           const int32_t r = waypointRow - s.areaYA;
           if (r >= 1) CheckWayInDepthToCell(waypointColumn, waypointRow, waypointZ, 1, k2h, k2d);
           else if (r < 0) CheckWayInDepthToCell(waypointColumn, waypointRow, waypointZ, 0, k2h, k2d);
-        } else if (a.e > 8) {
+        } else if (a.e > a.depthWindow) {
           CheckWayInDepth(a.chara, 1, k2h, k2d);
-        } else if (a.e < -8) {
+        } else if (a.e < -a.depthWindow) {
           CheckWayInDepth(a.chara, 0, k2h, k2d);
         }
       }
@@ -146,8 +158,9 @@ void COMAction::ApproachStep(const Approach& a) {
           if (!depthBlocked) {
             pick = boxrules::RandomBelow(10);
             sideStep = int16_t(5 + pick);
-            sidePick = boxrules::RandomBelow(2);
-            if (sidePick == 0) sideStep = int16_t(-sideStep);
+            int32_t& sign = a.sideSignInPick ? pick : sidePick;
+            sign = boxrules::RandomBelow(2);
+            if (sign == 0) sideStep = int16_t(-sideStep);
           }
         } else {
           pick = boxrules::RandomBelow(10);
@@ -155,7 +168,12 @@ void COMAction::ApproachStep(const Approach& a) {
           if ((routeActive ? waypointX : a.x) < s.x) sideStep = int16_t(-sideStep);
         }
       }
-      if (!a.running) {
+      const bool level = (routeActive ? waypointZ : a.z) == s.z;
+      if (!a.running && a.jumpWhenLevel && level && sideStep != 0) {
+        const uint8_t way = sideStep > 0 ? 1 : 0;
+        if (routeActive) CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, way, k2h, k2d);
+        else CheckWayAcross(a.chara, way, k2h, k2d);
+      } else if (!a.running) {
         if (sideStep > 0) PushRightStrict(in, s);
         else if (sideStep < 0) PushLeftStrict(in, s);
       } else if (sideStep != 0) {

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Human;
@@ -129,6 +131,14 @@ class COMAction {
     double runSideWindow = 8;         // running: the side detour starts while |g| < this
     bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
     bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
+    // The fetch pattern's differences; the defaults keep the other patterns' rules.
+    std::optional<double> rightGap;   // walking without a route: goes right while this (else d) > walkWindow
+    double walkWindow = 8;            // walking without a route: goes left while d < -walkWindow
+    std::optional<double> centreGap;  // running without a route: right from 2, left below -2, else no push
+    double depthWindow = 8;           // without a route: down while e > this, up while e < -this
+    bool sideSignInPick = false;      // walking: the sign draw of a new side detour goes to pick (else sidePick)
+    std::optional<std::pair<double, double>> sideWindowWithoutRoute;  // the side detour starts while lo < d < hi
+    bool jumpWhenLevel = false;       // walking side detour level with the destination: a jump check, no push
   };
   void ApproachStep(const Approach& a);
   // The waypoint of the route has been reached (by the fighter's centre column and its row).
@@ -136,6 +146,31 @@ class COMAction {
   // Pattern 6's test of a screen edge: some row of the stage is open for three columns there.
   bool LeftEdgeOpen() const;
   bool RightEdgeOpen() const;
+
+  // Target, situation, tactics and fetching: the pieces the stages of a frame share.
+  // A person the target choice may take (an opponent, conspicuous unless every opponent is hidden) and
+  // one on the fighter's own side; the candidate nearest by coordinate sums to a chara, or null.
+  bool IsCandidate(const Status& other) const;
+  bool IsAlly(const Status& other) const;
+  Chara* NearestCandidate(const Status& to) const;
+  // There is a target to fight this frame (not standing by, not beyond reach of the fight), and the
+  // fighter itself is free to fight it.
+  bool HasUsableTarget() const;
+  // The behaviours of the tactics: keep a position, attack, fetch an object, keep away, untouchable.
+  void KeepPosition();
+  void Attack();
+  void Fetch();
+  void KeepAway();
+  void StayUntouchable();
+  // Steps a fighter standing wholly in the stage's left or right margin back toward the middle.
+  void StepOutOfMargin();
+  // The candidate kinds of the fetch choice into kindChoices: the style mask given (negative: none), then
+  // the additions of moves and items, for the object list or the weapon list.
+  void ListFetchKinds(int32_t mask, bool weaponList);
+  // A kind drawn from kindChoices (0 when it is empty); the list is emptied.
+  uint8_t DrawFetchKind();
+  // Movement pattern 4: to the fetch target, onto it, and the pick-up press.
+  void FollowFetchPattern();
 
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame

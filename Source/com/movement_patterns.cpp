@@ -102,7 +102,7 @@ void COMAction::FollowPattern() {
     }
 
     case 4:
-      // The fetch pattern.
+      FollowFetchPattern();
       break;
 
     case 5:

@@ -32,9 +32,7 @@ void COMAction::Think() {
   if ((retargetTimer == 0 || s.lastAttacker || !target) && !LockedAction(s) && !lockedBy114) ChooseTarget();
 
   MeasureSituation();
-  const bool usable = target && !boxrules::OneOf(target->status->hitType, {25, 26}) && !target->status->talkFlag &&
-                      !s.talkFlag && !boxrules::OneOf(s.hitType, {25, 26, 27}) && !s.stageFlag;
-  if (!usable) {
+  if (!HasUsableTarget()) {
     BehaveWithoutTarget();
     OutputControls();
     return;
@@ -159,8 +157,3 @@ void COMAction::SetUp() {
   allInconspicuous = opponents > 0 && conspicuous == 0;
 }
 
-// Stages that the planner's later parts fill in.
-void COMAction::ChooseTarget() {}
-void COMAction::MeasureSituation() {}
-void COMAction::ChooseTactic() {}
-void COMAction::BehaveByTactic() {}

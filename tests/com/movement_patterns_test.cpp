@@ -208,6 +208,7 @@ TEST(MovementPattern, RouteBudgetOfOneSearchAFrame) {
   other.waypointRow = 2;
   other.replanTimer = 0;
   other.active = 1;
+  other.tactic = 4, other.tacticTimer = 100;  // approaching, with no new tactic in this frame
   other.Think();
   EXPECT_EQ(other.routeActive, 0);
   EXPECT_EQ(other.waypointColumn, 3);
@@ -223,6 +224,7 @@ TEST(MovementPattern, RouteBudgetOfOneSearchAFrame) {
   fresh.charas.push_back(rig.other);
   fresh.target = rig.other;
   fresh.pattern = 1;
+  fresh.tactic = 4, fresh.tacticTimer = 100;
   g_routePlanned = 0;
   fresh.Think();
   EXPECT_EQ(g_routePlanned, 1);
