@@ -64,6 +64,11 @@ class COMAction {
   virtual void BehaveWithoutTarget();
   virtual void OutputControls();
 
+  // The program choice is due: the program has reported (and the fighter is not in a move that a report
+  // does not end), or a target knocked flying can be caught.
+  bool ProgramChoiceDue() const;
+  bool FlyingTargetCase() const;
+
   // Set-up pieces, each on its own.
   void MeasureJumpReach();
   // The chara is a person in play whom the fighter fights (target choice's sense of it).
@@ -108,6 +113,29 @@ class COMAction {
   void SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double ownZ,
                                 double x, double y, double z, double centre, double height, double climb,
                                 double jumpDistanceArg);
+
+  // One frame of the approach to a destination, walking (kind 1 jump values) or running (kind 2):
+  // route upkeep and planning, the move across, the depth detour around a wall ahead, the move in depth
+  // and the side detour around a wall in depth. The fields below the destination are the rules that
+  // differ between the approach's users; their defaults are the movement patterns' own.
+  struct Approach {
+    Chara* chara = nullptr;  // destination the way judgements walk toward (null: none)
+    double x = 0, y = 0, z = 0, centre = 0, height = 0;  // destination of the route planner
+    double d = 0, e = 0;     // the destination's distance across and in depth, for a move without a route
+    bool running = false;
+    bool pushTowardWaypoint = false;  // walking on a route: a running fighter is pushed the waypoint's way
+    bool rightWhenLevel = false;      // running without a route: d = 0 goes right (else left)
+    bool depthSignInSidePick = false; // the sign draw of a new depth detour goes to sidePick (else pick)
+    double runSideWindow = 8;         // running: the side detour starts while |g| < this
+    bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
+    bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
+  };
+  void ApproachStep(const Approach& a);
+  // The waypoint of the route has been reached (by the fighter's centre column and its row).
+  bool WaypointReached() const;
+  // Pattern 6's test of a screen edge: some row of the stage is open for three columns there.
+  bool LeftEdgeOpen() const;
+  bool RightEdgeOpen() const;
 
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
@@ -195,8 +223,8 @@ class COMAction {
   uint8_t edgeStopped = 0;              // the edge check stopped the move across this frame
   std::array<int16_t, 2> routeSearchTimes{};  // time measured around the route searches
   uint8_t waypointIntermediate = 0;     // the waypoint is not the destination itself
-  std::array<int32_t, 2> firstExit{};   // exit cells (column, row) of the platform route search
-  std::array<int32_t, 2> lastExit{};
+  std::array<int32_t, 2> firstExit{-1, -1};  // exit cells (column, row) of the platform route search; -1: none
+  std::array<int32_t, 2> lastExit{-1, -1};
   uint8_t holdFire = 0;                 // release punch and kick in this frame's output
   // Scratch lists of indices into charas and of the choices of one decision.
   std::vector<int32_t> opponentList;
@@ -249,6 +277,22 @@ class COMAction {
   // order the exit walk takes them.
   void InnerBorder(int32_t platform, std::vector<BorderCell>& out) const;
   void OuterBorder(int32_t platform, std::vector<BorderCell>& out) const;
-  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb);
+  // `blockBelow`: another platform of the group beside the border keeps a cell from being an exit only
+  // when its top there lies below this altitude.
+  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb,
+                double blockBelow);
+  // The walk around the outsides of the destination's platform group for a cell to get on or under it.
+  bool EntryWalk(int32_t platform, BorderCell start, double x, double y, double z, double centre, double height,
+                 double climb, bool destAbove, int32_t destColumn, int32_t destRow, BorderCell& entry,
+                 int32_t& entryPlatform);
+  // One of the two exits of the last exit walk, the nearer the likelier.
+  BorderCell ChooseExit();
+  // When the walks around an obstacle find nothing: the exits of the platform group the fighter is on or
+  // under, or a way onto or under the destination's.
+  void PlatformFallback(int32_t column, int32_t row, double x, double y, double z, double centre, double height,
+                        double climb);
+  // The pieces of the patterns that leave the screen.
+  void WalkOff(bool left);
+  void RemoveWhenOffScreen(bool timeUp);
   std::vector<BorderCell> borderCells;
 };

@@ -45,12 +45,7 @@ void COMAction::Think() {
   if (target && target->status->collectable) tactic = 4;
   BehaveByTactic();
 
-  const bool programDue =
-      (attackPressed && !boxrules::OneOf(s.attackType, {117, 123, 124, 136, -136, 139, -139}) &&
-       s.airAttackState != 124) ||
-      (target && target->status->hitType == 3 && s.itemEffects[22] && s.takeType == 0 &&
-       s.facing != target->status->facing);
-  if (programDue) ChooseProgram();
+  if (ProgramChoiceDue()) ChooseProgram();
   FollowPattern();
   KeepTimers();
   RunProgram();
@@ -169,8 +164,3 @@ void COMAction::ChooseTarget() {}
 void COMAction::MeasureSituation() {}
 void COMAction::ChooseTactic() {}
 void COMAction::BehaveByTactic() {}
-void COMAction::ChooseProgram() {}
-void COMAction::FollowPattern() {}
-void COMAction::RunProgram() {}
-void COMAction::ReactAfterProgram() {}
-void COMAction::BehaveWithoutTarget() {}

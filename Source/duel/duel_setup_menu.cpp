@@ -66,6 +66,9 @@ void DrawPage(CScreenStage& s) {
     case 9:
     case 15:
     case 16: duel::DrawPlacesPanel(s); break;
+    case 10: duel::DrawHub(s); break;
+    case 11: duel::DrawGameSettings(s); break;
+    case 14: duel::DrawItemPage(s); break;
     default: break;  // the other pages draw only the common frame so far
   }
 }
@@ -82,6 +85,12 @@ void CScreenStage::DuelSetupMenu() {
     case 6: duel::FighterCountPage(*this, in); break;
     case 7: duel::PlayerCountPage(*this, in); break;
     case 8: duel::TeamCountPage(*this, in); break;
+    case 9: duel::TeamSizePage(*this, in); break;
+    case 10: duel::HubPage(*this, in); break;
+    case 11: duel::GameSettingsPage(*this, in); break;
+    case 14: duel::ItemPage(*this, in); break;
+    case 15: duel::SurvivalRoundPage(*this, in); break;
+    case 16: duel::PlaceOwnerPage(*this, in); break;
     default: break;
   }
   // Leaving for the title hands the title a fresh blink and no frame of this screen.

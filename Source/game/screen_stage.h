@@ -75,6 +75,10 @@ class CScreenStage : public CScreen {
   void LoadTotalSave();
   void LoadDuelCharacters();
   void LoadDuelSettings();
+  // Store the twelve free-battle settings and the 64 item flags for the next run; false when the
+  // file could not be written (the old one then stays as it was).
+  bool WriteDuelSettings();
+  bool WriteDuelItemFlags();
   void LoadColorTables();
   void LoadPalette();
   void LoadKeyConfig();
@@ -203,6 +207,10 @@ class CScreenStage : public CScreen {
   void EndStageFrame();   // the money item's timer, the start mark and the frame counters
   // Gives every party the money put aside while the money item runs, and ends the item.
   void HandBackRaisedMoney();
+  // Draws a stage, then an area of it, for the family: a place that no other family holds and that is
+  // not the section being played. After a bounded number of draws without such a place the family is
+  // left where it was and the result is false.
+  bool PlaceFamily(Family& family);
 
   // --- In-game screen: the picture of a stage-play frame ---
   // Back-to-front order of the charas into drawOrder: depth blocks, plain charas by depth, held
@@ -511,6 +519,7 @@ class CScreenStage : public CScreen {
   std::vector<int32_t> defeatCursors;
   std::vector<int32_t> lineCandidates;
   uint8_t eventOutcome = 0;
+  std::vector<bool> pendingMembers;  // one entry per member the boss wave sent, true while it is out
   int32_t followUpIndex = 0;
   std::array<int32_t, 2> stageEntryValues{};
   int32_t playCountdown = 0;

@@ -18,6 +18,9 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "play/family_appearances.h"
+#include "play/townspeople.h"
+#include "play/weapon_requests.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
 
@@ -44,8 +47,12 @@ void CScreenStage::UpdateStage() {
   CleanUpOutOfPlay();
   ThrowBackAtVersusEdge();
 
-  // No family stands on the section until the family loop comes to the stage.
-  const bool familyPresent = false;
+  // The families: the one standing on this section sends its fighters.
+  const bool familyPresent = play::UpdateFamilyAppearances(*this);
+
+  // Townspeople walk through while no family stands here and no boss music plays.
+  if (!familyPresent && stage->townspeopleOn && !bgm2Active && !g_versus && !endingTrigger2)
+    play::UpdateTownspeople(*this);
 
   // The boss music ends with the last enemy: the normal music starts again from its beginning.
   if (bgm2Active && !g_versus) {
@@ -95,6 +102,8 @@ void CScreenStage::UpdateStage() {
         s.objectState = 64;
       }
     }
+
+  play::ServeWeaponRequests(*this);
 
   // The computer planners look at every chara and decide; one made during this frame starts inactive
   // and thinks from the next frame on.

@@ -2,6 +2,7 @@
 // the checks every script table must pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "action_fixture.h"
 #include "chara/actions/basic_action_scripts.h"
 #include "chara/actions/frame_script.h"
+#include "chara/specials/special_moves_135_to_199.h"
 #include "chara/specials/special_scripts.h"
 #include "shell/effect_sound_table.h"
 
@@ -16,14 +18,6 @@ namespace {
 
 using namespace framescript;
 using actiontest::ActionTest;
-
-// Every script table the checks below run over.
-std::vector<const Script*> AllScripts() {
-  std::vector<const Script*> all;
-  for (const Script& sc : fighteractions::BasicActionScripts()) all.push_back(&sc);
-  for (const Script& sc : specials::SpecialMoveScripts()) all.push_back(&sc);
-  return all;
-}
 
 class FrameScript : public ActionTest {
  protected:
@@ -134,14 +128,13 @@ TEST_F(FrameScript, AimAndItsClearing) {
 }
 
 // Every script: entries lie within their phase, no exact count twice in one phase, sounds that exist.
-TEST(FrameScriptTables, EveryScriptIsWellFormed) {
+void ExpectWellFormed(const std::vector<Script>& scripts) {
   auto checkSound = [](const Script& sc, const Effect& e) {
     if (e.op != Op::Sound) return;
     EXPECT_NE(e.arg, 24) << sc.attackType;
     EXPECT_NE(EffectSoundFile(e.arg), nullptr) << sc.attackType << " slot " << e.arg;
   };
-  for (const Script* script : AllScripts()) {
-    const Script& sc = *script;
+  for (const Script& sc : scripts) {
     ASSERT_FALSE(sc.phases.empty()) << sc.attackType;
     std::map<int, std::set<int>> seen;
     for (const Entry& e : sc.entries) {
@@ -163,6 +156,12 @@ TEST(FrameScriptTables, EveryScriptIsWellFormed) {
   }
 }
 
+TEST(FrameScriptTables, EveryScriptIsWellFormed) {
+  ExpectWellFormed(fighteractions::BasicActionScripts());
+  ExpectWellFormed(specials::SpecialMoveScripts());
+  ExpectWellFormed(specials::SpecialMoveScripts135To199());
+}
+
 }  // namespace
 
 namespace {
@@ -170,18 +169,23 @@ namespace {
 // A script's first phase is the count its start gives (the guard and the catch are restarted by the
 // collision and grab code with counts of their own; the second half of the slam inherits its count; the
 // variants -108 and -114 have no start of their own, the transfer keeps the count, the dive is a hand-over).
-TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
+void ExpectFirstPhaseIsStartCount(const std::vector<framescript::Script>& scripts, std::vector<int> except) {
   g_versus = 0;
-  for (const framescript::Script* script : AllScripts()) {
-    const framescript::Script& sc = *script;
-    if (sc.attackType == 10 || sc.attackType == 11 || sc.attackType == 23 || sc.attackType == -28) continue;
-    if (sc.attackType == -108 || sc.attackType == -114 || sc.attackType == 122 || sc.attackType == -133) continue;
+  for (const framescript::Script& sc : scripts) {
+    if (std::find(except.begin(), except.end(), sc.attackType) != except.end()) continue;
     testworld::TestWorld w;
     Human* h = w.AddFighter({});
     h->status->heldKind = sc.holding == framescript::Holding::Weapon ? 13 : sc.holding == framescript::Holding::NotWeapon ? 3 : 0;
     h->SetAttackType(sc.attackType);
     EXPECT_EQ(h->status->count, sc.phases[0]) << sc.attackType;
   }
+}
+
+TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
+  ExpectFirstPhaseIsStartCount(fighteractions::BasicActionScripts(), {10, 11, 23, -28});
+  ExpectFirstPhaseIsStartCount(specials::SpecialMoveScripts(), {-108, -114, 122, -133});
+  // The second evade stance's rows reach up to the count the hit reaction restarts it with.
+  ExpectFirstPhaseIsStartCount(specials::SpecialMoveScripts135To199(), {151});
 }
 
 }  // namespace

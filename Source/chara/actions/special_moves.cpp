@@ -5,6 +5,5 @@
 namespace fighteractions {
 
 void RunSpecialMove100To134(Human& fighter) { specials::RunSpecialScript(fighter); }
-void RunSpecialMove135To199(Human&) {}
 
 }  // namespace fighteractions
