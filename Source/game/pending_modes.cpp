@@ -3,7 +3,6 @@
 // own folder and removes the stand-in from this file.
 #include "game/screen_stage.h"
 
-void CScreenStage::PlayerSetupMenu() { ClearFrame(); }
 void CScreenStage::LoadGameMenu() { ClearFrame(); }
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }

@@ -76,6 +76,7 @@ struct Menu {
       case 21: s.NameEntry(); break;
       case -9: s.EditMode(); break;
       case -3: s.KeyConfigMenu(); break;
+      case -2: s.PlayerSetupMenu(); break;
       default: break;
     }
     for (Inputconvert* r : s.inputs)
