@@ -611,6 +611,8 @@ class CScreenStage : public CScreen {
   std::array<std::vector<double>, 5> mapNodes{};
   int32_t mapCursor = 0;
   int32_t namePosition = 0;
+  int32_t nameMember = 0;  // index in party of the member shown on the name entry
+  int32_t nameTarget = 0;  // index in party of the member to name next (differs while the figure walks out)
   int32_t nameSlideX = 0;
   uint8_t nameEntryStep = 0;
   int32_t nameBlinkCount = 0;

@@ -73,6 +73,10 @@ struct Menu {
       case 3: s.ItemMenu(); break;
       case 4: s.StatusMenu(); break;
       case 5: s.GrowthMenu(); break;
+      case 21: s.NameEntry(); break;
+      case -9: s.EditMode(); break;
+      case -3: s.KeyConfigMenu(); break;
+      case -2: s.PlayerSetupMenu(); break;
       default: break;
     }
     for (Inputconvert* r : s.inputs)
