@@ -21,8 +21,6 @@ void CScreenStage::GameSettingMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::NameEntry() { ClearFrame(); }
-void CScreenStage::PlayEventTalk() {}
-void CScreenStage::PlayEventFollowUp() {}
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::SelectCompanions() { ClearFrame(); }
