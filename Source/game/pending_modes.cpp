@@ -17,8 +17,6 @@ void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::GameSettingMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
-void CScreenStage::PlayEventTalk() {}
-void CScreenStage::PlayEventFollowUp() {}
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::SelectCompanions() { ClearFrame(); }

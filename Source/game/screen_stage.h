@@ -226,6 +226,9 @@ class CScreenStage : public CScreen {
   // into the two lines of a balloon, the second indented under the first line's text.
   static void ExpandSpeechLine(std::string& line, std::string& secondLine, const std::string& speakerName,
                                const std::string& secondName);
+  // One line of a family member during stage play: a two-line balloon in the stage font, its voice, and
+  // the wait before the next line.
+  void SpeakEventLine(const std::string& speaker, int32_t line, const Speech* store);
 
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
@@ -519,6 +522,7 @@ class CScreenStage : public CScreen {
   std::vector<int32_t> defeatCursors;
   std::vector<int32_t> lineCandidates;
   uint8_t eventOutcome = 0;
+  uint8_t guardiansRevived = 0;  // the guardians of the running event stand again
   std::vector<bool> pendingMembers;  // one entry per member the boss wave sent, true while it is out
   int32_t followUpIndex = 0;
   std::array<int32_t, 2> stageEntryValues{};

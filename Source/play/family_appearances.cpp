@@ -1,5 +1,7 @@
 #include "play/family_appearances.h"
 
+#include "play/event_block.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "play/event_block.h"
 #include "play/spawn_fighter.h"
 #include "shell/game_random.h"
 #include "shell/sound.h"
@@ -138,8 +141,9 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
       s.minorEnemySlotsUsed.push_back(slot);
       SpawnFighter(s, {true, 0, family.dataRow, slot}, Placement::FollowerArea);
     }
-    if (s.bgm2Active || !s.minorEnemyCandidates.empty()) continue;
-    if (s.pendingMembers.empty() && !EnemyOnStage(s)) SpawnFamilyMembers(s, family);
+    if (!s.bgm2Active && s.minorEnemyCandidates.empty() && s.pendingMembers.empty() && !EnemyOnStage(s))
+      SpawnFamilyMembers(s, family);
+    if (s.bgm2Active) RunEventBlock(s, family);
   }
   return present;
 }
@@ -157,4 +161,5 @@ void CScreenStage::ResetStageWork() {
   eventOutcome = 0;
   eventTalkPending = 0;
   eventIndex = 0;
+  guardiansRevived = 0;
 }

@@ -44,6 +44,7 @@ struct FighterData {
   std::array<int32_t, 10> value{};
   std::vector<uint8_t> learned;
   std::array<int64_t, 4> colourRows{};
+  int16_t facing = 1;
 };
 
 FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
@@ -53,6 +54,7 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
     for (size_t a = 0; a < d.value.size(); ++a)
       d.value[a] = s.calculateStatus->Calculate(int32_t(base), int32_t(personal), int32_t(family), int32_t(a));
   };
+  d.facing = src.facing;
   if (src.minorEnemy) {
     const int64_t g = src.familyRow;
     const size_t n = size_t(src.slot);
@@ -94,7 +96,7 @@ Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlo
                    info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
                    dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
                    lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.sheet, d.person, d.speaks,
-                   d.reward, 0, 0, 0, 0, 1, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
+                   d.reward, 0, 0, 0, 0, d.facing, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
                    stat(7), stat(8), stat(8), stat(9), stat(9), d.learned, colours[0], colours[1], colours[2],
                    colours[3], hudSlot);
 }
@@ -185,8 +187,8 @@ int32_t FarthestBossPoint(const CScreenStage& s) {
 
 Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
                     const std::function<void(Human&)>& prepare) {
-  const int16_t side = FirstFreeEnemySide(s);
-  Human* fighter = Build(s, ReadData(s, source), side, int16_t(3 - side));
+  const int16_t side = source.survivor ? int16_t(-1) : FirstFreeEnemySide(s);
+  Human* fighter = Build(s, ReadData(s, source), side, source.survivor ? int16_t(-1) : int16_t(3 - side));
   s.charas.push_back(fighter);
   if (prepare) prepare(*fighter);
   if (!s.consumptionGraphics.empty() && s.damageGraphic) {

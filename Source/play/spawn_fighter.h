@@ -15,6 +15,8 @@ struct FighterSource {
   int32_t person = 0;     // story character as the data names it (before the edit-mode choice)
   int32_t familyRow = 0;  // minor enemy: the family's data row
   int32_t slot = 0;       // minor enemy: its slot 0..19 (name, picture, growth row)
+  bool survivor = false;  // a survival member: side -1 and no gauge place
+  int16_t facing = 1;
 };
 
 enum class Placement { FollowerArea, BossPoint };

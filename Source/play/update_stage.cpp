@@ -19,6 +19,8 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "play/family_appearances.h"
+#include "play/fight_end.h"
+#include "play/survival_top_up.h"
 #include "play/townspeople.h"
 #include "play/weapon_requests.h"
 #include "shell/sound.h"
@@ -48,7 +50,8 @@ void CScreenStage::UpdateStage() {
   ThrowBackAtVersusEdge();
 
   // The families: the one standing on this section sends its fighters.
-  const bool familyPresent = play::UpdateFamilyAppearances(*this);
+  bool familyPresent = play::UpdateFamilyAppearances(*this);
+  if (play::TopUpSurvival(*this)) familyPresent = true;
 
   // Townspeople walk through while no family stands here and no boss music plays.
   if (!familyPresent && stage->townspeopleOn && !bgm2Active && !g_versus && !endingTrigger2)
@@ -261,7 +264,11 @@ void CScreenStage::UpdateStage() {
     for (size_t i = 0; i < c.size(); ++i)
       if (c[i]->status->playerNo >= 1 && c[i]->input) stage->CheckAreaChange(*c[i]->status, *c[i]->input);
 
+  play::RunFightClock(*this);
+  play::CheckFightEnd(*this);
+
   for (size_t i = 0; i < c.size(); ++i) stage->CheckDeleteArea(*c[i]->status);
+  play::PlaceVersusDropOuts(*this);
 
   // The clear-all move: every object drops where it is, transformations end, and every box goes.
   for (size_t a = 0; a < c.size(); ++a) {
