@@ -51,7 +51,7 @@ std::vector<ListLine> FighterChoiceLines(const CScreenStage& s) {
     const Fighter f = ResolveFighter(s, s.placeFighters[size_t(p)]);
     lines.push_back({texts::Kept(label) + FighterName(s, f), tx, y, 0});
     const std::array<int32_t, 10> a = FighterAttributes(s, f);
-    const int32_t total = std::accumulate(a.begin(), a.end(), 0);
+    const int32_t total = std::accumulate(a.begin(), a.end(), 0) + SaveItemBonus(s, f);
     const std::string totalLabel =
         f.kind == FighterKind::Save ? texts::Kept("能力值") : texts::Stored("能力  ", 6);
     lines.push_back({totalLabel + texts::NumberCells(total, 6), tx, y + 32, 0});

@@ -1,6 +1,9 @@
 #include "duel/roster.h"
 
+#include <algorithm>
+
 #include "catalogue/calculate_status.h"
+#include "catalogue/item_list.h"
 #include "duel/roster_counts.h"
 #include "game/screen_stage.h"
 
@@ -142,6 +145,31 @@ std::array<int32_t, 10> FighterAttributes(const CScreenStage& s, const Fighter& 
     case FighterKind::None: break;
   }
   return a;
+}
+
+int32_t SaveItemBonus(const CScreenStage& s, const Fighter& f) {
+  const int32_t party = At(SaveRecord(s, f), 1, 0) - 1;
+  if (party < 0 || !s.itemList) return 0;
+  const auto* bags = RowAt(s.savePlayerBags, f.slot);
+  const auto* owned = RowAt(s.savePlayerOwned, f.slot);
+  const std::vector<int32_t>* bag = bags ? RowAt(*bags, party) : nullptr;
+  const std::vector<int32_t>* ownedList = owned ? RowAt(*owned, party) : nullptr;
+  if (!bag || !ownedList) return 0;
+  int32_t bonus = 0;
+  bool doubled = false;
+  for (size_t i = 0; i < bag->size(); ++i) {
+    if (std::find(ownedList->begin(), ownedList->end(), int32_t(i)) == ownedList->end()) continue;
+    const int32_t item = (*bag)[i];
+    const int32_t kind = At(&s.itemList->kinds, size_t(std::max(item, 0)), -1);
+    if (item < 0 || kind < 0) continue;
+    if (kind <= 9)
+      bonus += At(&s.itemList->prices, size_t(item), 0) == 150 ? 10 : 30;
+    else if (kind <= 99)
+      bonus += 20;
+    else if (kind == 101)
+      doubled = true;
+  }
+  return doubled ? 2 * bonus : bonus;
 }
 
 }  // namespace duel

@@ -39,4 +39,8 @@ int32_t PoolTotal(const CScreenStage& s, const Fighter& f);
 // second-table row, or grown from a first-table row or a team row through the growth tables.
 std::array<int32_t, 10> FighterAttributes(const CScreenStage& s, const Fighter& f);
 
+// A save character's bonus for the items its party owns: +30 for kinds 0..9 (+10 at price 150), +20 for
+// kinds 10..99, and the sum doubled when one of them is of kind 101. 0 without a party.
+int32_t SaveItemBonus(const CScreenStage& s, const Fighter& f);
+
 }  // namespace duel

@@ -6,6 +6,7 @@
 #include "duel/roster.h"
 #include "duel/setup_pages.h"
 #include "duel/setup_texts.h"
+#include "catalogue/item_list.h"
 #include "duel_fixture.h"
 #include "text/speak_chara.h"
 
@@ -310,6 +311,39 @@ TEST(DuelRoster, IndicesNameSaveCharactersPoolFightersAndTeamMembers) {
     EXPECT_EQ(duel::FighterName(s, f), "") << "a team row with fewer names than members";
     EXPECT_EQ(duel::FighterName(s, duel::ResolveFighter(s, 2 + 2 + 21)), "m1");
     EXPECT_EQ(duel::FighterName(s, duel::ResolveFighter(s, 1)), "s1");
+  });
+}
+
+TEST(DuelRoster, SaveCharacterItemBonus) {
+  WithGame([](CScreenStage& s) {
+    ASSERT_NE(s.itemList, nullptr);
+    ItemList& items = *s.itemList;
+    ASSERT_GE(items.kinds.size(), 10u);
+    const auto kind = [&](int item, int g, int price) {
+      items.kinds[size_t(item)] = g;
+      items.prices[size_t(item)] = price;
+    };
+    kind(1, 101, 0);
+    kind(2, 3, 500);
+    kind(3, 3, 150);
+    kind(4, 50, 0);
+    kind(5, 100, 0);
+    s.saveCharaValues = {{{0, 1}, {0, 0}, {0, 2}}};
+    s.savePlayerBags = {{{1, 2, 2, 3, 4, 5}, {4, -7, 999999}}};
+    struct Case {
+      int record;
+      std::vector<int32_t> owned;
+      int bonus;
+    };
+    for (const Case& c : {Case{0, {0, 1, 2}, 120}, Case{0, {1, 2}, 60}, Case{0, {3, 4, 5}, 30}, Case{0, {}, 0},
+                          Case{1, {0, 1, 2}, 0}, Case{2, {0, 1, 2}, 20}}) {
+      s.savePlayerOwned = {{c.owned, {0, 1, 2}}};
+      duel::Fighter f;
+      f.kind = duel::FighterKind::Save;
+      f.slot = 0;
+      f.record = c.record;
+      EXPECT_EQ(duel::SaveItemBonus(s, f), c.bonus) << c.record << " owning " << c.owned.size();
+    }
   });
 }
 
