@@ -22,7 +22,6 @@ void WithSetup(int offered, const std::function<void(Menu&)>& body) {
     for (Party& p : records) m.s.parties.push_back(&p);
     for (int i = 0; i < 4; ++i) {
       m.s.party.push_back(new testing_support::IdleChara<Chara>());
-      m.s.party.back()->input = new Inputconvert();
       m.s.partyComActions.push_back(nullptr);
     }
     m.s.setupCandidates.clear();
