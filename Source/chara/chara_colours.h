@@ -10,6 +10,18 @@
 
 namespace characolours {
 
+// The side colours of versus play, sides 1 to 8 (the free-battle set-up shows teams 0 to 7 in them).
+inline constexpr std::array<std::array<uint8_t, 3>, 8> kSideColours = {{
+    {255, 255, 255},
+    {35, 59, 239},
+    {219, 43, 0},
+    {0, 147, 59},
+    {102, 102, 102},
+    {0, 131, 139},
+    {143, 0, 119},
+    {139, 115, 0},
+}};
+
 inline std::array<uint8_t, 3> Rgb(const std::vector<uint8_t>& colour) {
   return {tables::ValueAt(colour, 0), tables::ValueAt(colour, 1), tables::ValueAt(colour, 2)};
 }

@@ -8,22 +8,6 @@
 #include "game/game_globals.h"
 #include "shell/picture_info.h"
 
-namespace {
-
-// Side marker colours of versus play, sides 1 to 8.
-constexpr std::array<std::array<uint8_t, 3>, 8> kSideColours = {{
-    {255, 255, 255},
-    {35, 59, 239},
-    {219, 43, 0},
-    {0, 147, 59},
-    {102, 102, 102},
-    {0, 131, 139},
-    {143, 0, 119},
-    {139, 115, 0},
-}};
-
-}  // namespace
-
 void Human::ApplyPalette() {
   const Status& s = *status;
   // 1. This draw's skin: a flash colour, or the fighter's own.
@@ -46,7 +30,7 @@ void Human::ApplyPalette() {
     characolours::Put(palette, g_paletteIndex[3], eyes);
     if (marker) {
       if (g_versus && s.side > 0) {
-        if (s.side <= 8) characolours::Put(palette, g_paletteIndex[4], kSideColours[size_t(s.side - 1)]);
+        if (s.side <= 8) characolours::Put(palette, g_paletteIndex[4], characolours::kSideColours[size_t(s.side - 1)]);
       } else {
         characolours::Put(palette, g_paletteIndex[4], line);
       }

@@ -1,8 +1,9 @@
-// The fighter choice's drawing: every place with its owner, name and total, and the current place's
-// fighter in detail on one of four pages.
+// The fighter choice's drawing: every place with its owner, figure, face, name, total and weapon, and
+// the current place's fighter in detail on one of four pages.
 #include <array>
 #include <numeric>
 
+#include "duel/fighter_view.h"
 #include "duel/list_texts.h"
 #include "duel/roster.h"
 #include "duel/setup_pages.h"
@@ -39,31 +40,52 @@ void HeaderLines(const CScreenStage& s, std::vector<ListLine>& lines) {
 
 }  // namespace
 
-std::vector<ListLine> FighterChoiceLines(const CScreenStage& s) {
+int32_t TeamOfPlace(const CScreenStage& s, int32_t p) {
+  int32_t end = 0;
+  for (size_t t = 0; t < s.teamSizes.size(); ++t) {
+    end += s.teamSizes[t];
+    if (p < end) return int32_t(t);
+  }
+  return -1;
+}
+
+std::vector<ListLine> PlaceLines(CScreenStage& s, int32_t p) {
+  std::vector<ListLine> lines;
+  if (p < 0 || p >= s.duelFighterCount || size_t(p) >= s.placeFighters.size()) return lines;
+  const PlaceSpot spot = SpotOf(p);
+  if (p == s.currentPlayer && s.modeFrame >= 16) lines.push_back({texts::Cursor(), spot.x - 16, spot.y, 0});
+  const int32_t owner = size_t(p) < s.placePlayers.size() ? s.placePlayers[size_t(p)] : 0;
+  const char* label = owner >= 0 && size_t(owner) < kOwners.size() ? kOwners[size_t(owner)] : kOwners[0];
+  const Fighter f = ResolveFighter(s, s.placeFighters[size_t(p)]);
+  lines.push_back({texts::Kept(label) + FighterName(s, f), spot.tx, spot.y, 0});
+  const std::array<int32_t, 10> a = FighterAttributes(s, f);
+  const int32_t total = std::accumulate(a.begin(), a.end(), 0) + SaveItemBonus(s, f);
+  const std::string totalLabel =
+      f.kind == FighterKind::Save ? texts::Kept("能力值") : texts::Stored("能力  ", 6);
+  lines.push_back({totalLabel + texts::NumberCells(total, 6), spot.tx, spot.y + 32, 0});
+  if (p == s.currentPlayer) DetailLines(s, f, a, lines);
+  return lines;
+}
+
+std::vector<ListLine> FighterChoiceLines(CScreenStage& s) {
   std::vector<ListLine> lines;
   HeaderLines(s, lines);
   for (int32_t p = 0; p < s.duelFighterCount && size_t(p) < s.placeFighters.size(); ++p) {
-    const bool left = p < 4;
-    const int32_t y = left ? 96 * p + 48 : 96 * p - 336, tx = left ? 80 : 480;
-    if (p == s.currentPlayer && s.modeFrame >= 16) lines.push_back({texts::Cursor(), left ? 16 : 416, y, 0});
-    const int32_t owner = size_t(p) < s.placePlayers.size() ? s.placePlayers[size_t(p)] : 0;
-    const char* label = owner >= 0 && size_t(owner) < kOwners.size() ? kOwners[size_t(owner)] : kOwners[0];
-    const Fighter f = ResolveFighter(s, s.placeFighters[size_t(p)]);
-    lines.push_back({texts::Kept(label) + FighterName(s, f), tx, y, 0});
-    const std::array<int32_t, 10> a = FighterAttributes(s, f);
-    const int32_t total = std::accumulate(a.begin(), a.end(), 0) + SaveItemBonus(s, f);
-    const std::string totalLabel =
-        f.kind == FighterKind::Save ? texts::Kept("能力值") : texts::Stored("能力  ", 6);
-    lines.push_back({totalLabel + texts::NumberCells(total, 6), tx, y + 32, 0});
-    if (p == s.currentPlayer && s.listPage == 0 && f.kind != FighterKind::Save) {
-      lines.push_back({texts::Kept(f.kind == FighterKind::TeamMember ? "角色" : "人物"), 240, 64, 0});
-      for (int32_t c = 0; c < 10; ++c)
-        lines.push_back({texts::NumberCells(a[size_t(c)] * (c >= 8 ? 2 : 1), 5), 320, 96 + 32 * c, 0});
-    }
+    std::vector<ListLine> place = PlaceLines(s, p);
+    lines.insert(lines.end(), place.begin(), place.end());
   }
   return lines;
 }
 
-void DrawFighterChoice(CScreenStage& s) { DrawLines(s, FighterChoiceLines(s)); }
+void DrawFighterChoice(CScreenStage& s) {
+  std::vector<ListLine> header;
+  HeaderLines(s, header);
+  DrawLines(s, header);
+  for (int32_t p = 0; p < s.duelFighterCount && size_t(p) < s.placeFighters.size(); ++p) {
+    DrawPlaceFigure(s, p);
+    DrawLines(s, PlaceLines(s, p));
+    DrawPlaceWeapon(s, p);
+  }
+}
 
 }  // namespace duel

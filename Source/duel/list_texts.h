@@ -20,9 +20,10 @@ struct ListLine {
 std::vector<ListLine> SaveCharaLines(const CScreenStage& s);
 std::vector<ListLine> FighterPoolLines(const CScreenStage& s);
 std::vector<ListLine> TeamPoolLines(const CScreenStage& s);
-// The fighter choice's texts: the page header, every place's owner, name and total, and the current
-// place's detail lines.
-std::vector<ListLine> FighterChoiceLines(const CScreenStage& s);
+// The fighter choice's texts: the page header, then for every place its cursor, owner and name, total
+// and, for the current place, its detail page. Place p's alone without the header.
+std::vector<ListLine> FighterChoiceLines(CScreenStage& s);
+std::vector<ListLine> PlaceLines(CScreenStage& s, int32_t p);
 // Draws the lines with fonts 0 and 1.
 void DrawLines(CScreenStage& s, const std::vector<ListLine>& lines);
 

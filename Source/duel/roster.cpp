@@ -74,16 +74,41 @@ const std::vector<int32_t>* SaveRecord(const CScreenStage& s, const Fighter& f) 
   return slot ? RowAt(*slot, f.record) : nullptr;
 }
 
-const std::vector<int16_t>* FighterStyle(const CScreenStage& s, const Fighter& f) {
-  int32_t style = -1;
+int32_t FighterStyleNumber(const CScreenStage& s, const Fighter& f) {
   switch (f.kind) {
-    case FighterKind::Save: style = At(RowAt(s.charaRows, At(SaveRecord(s, f), 0)), 4); break;
-    case FighterKind::FirstTable: style = At(RowAt(s.duelCharaRows, f.row), 4); break;
-    case FighterKind::SecondTable: style = At(RowAt(s.duelChara2Rows, f.row), 11); break;
-    case FighterKind::TeamMember: style = At(RowAt(s.familyBytes, f.row), 2); break;
+    case FighterKind::Save: return At(RowAt(s.charaRows, At(SaveRecord(s, f), 0)), 4);
+    case FighterKind::FirstTable: return At(RowAt(s.duelCharaRows, f.row), 4);
+    case FighterKind::SecondTable: return At(RowAt(s.duelChara2Rows, f.row), 11);
+    case FighterKind::TeamMember: return At(RowAt(s.familyBytes, f.row), 2);
     case FighterKind::None: break;
   }
-  return RowAt(s.comStyleRows, style);
+  return -1;
+}
+
+const std::vector<int16_t>* FighterStyle(const CScreenStage& s, const Fighter& f) {
+  return RowAt(s.comStyleRows, FighterStyleNumber(s, f));
+}
+
+FighterLook LookOf(const CScreenStage& s, const Fighter& f) {
+  FighterLook look;
+  const auto fill = [&look](const auto* row, size_t face, size_t firstColour) {
+    look.faceRow = At(row, face);
+    for (size_t k = 0; k < 4; ++k) look.colourRows[k] = At(row, firstColour + k);
+  };
+  switch (f.kind) {
+    case FighterKind::Save: fill(RowAt(s.charaRows, At(SaveRecord(s, f), 0)), 0, 7); break;
+    case FighterKind::FirstTable: fill(RowAt(s.duelCharaRows, f.row), 0, 7); break;
+    case FighterKind::SecondTable: fill(RowAt(s.duelChara2Rows, f.row), 0, 12); break;
+    case FighterKind::TeamMember: {
+      const auto* row = RowAt(s.familyBytes, f.row);
+      fill(row, 0, 4);
+      look.teamFace = true;
+      look.faceRow = row ? f.member : -1;
+      break;
+    }
+    case FighterKind::None: break;
+  }
+  return look;
 }
 
 std::string FighterName(const CScreenStage& s, const Fighter& f) {
@@ -147,21 +172,29 @@ std::array<int32_t, 10> FighterAttributes(const CScreenStage& s, const Fighter& 
   return a;
 }
 
-int32_t SaveItemBonus(const CScreenStage& s, const Fighter& f) {
+std::vector<int32_t> OwnedPartyItems(const CScreenStage& s, const Fighter& f) {
+  std::vector<int32_t> items;
   const int32_t party = At(SaveRecord(s, f), 1, 0) - 1;
-  if (party < 0 || !s.itemList) return 0;
+  if (party < 0) return items;
   const auto* bags = RowAt(s.savePlayerBags, f.slot);
   const auto* owned = RowAt(s.savePlayerOwned, f.slot);
   const std::vector<int32_t>* bag = bags ? RowAt(*bags, party) : nullptr;
   const std::vector<int32_t>* ownedList = owned ? RowAt(*owned, party) : nullptr;
-  if (!bag || !ownedList) return 0;
+  if (!bag || !ownedList) return items;
+  for (size_t i = 0; i < bag->size(); ++i)
+    if (std::find(ownedList->begin(), ownedList->end(), int32_t(i)) != ownedList->end() &&
+        ItemList::IsItemNumber((*bag)[i]))
+      items.push_back((*bag)[i]);
+  return items;
+}
+
+int32_t SaveItemBonus(const CScreenStage& s, const Fighter& f) {
+  if (!s.itemList) return 0;
   int32_t bonus = 0;
   bool doubled = false;
-  for (size_t i = 0; i < bag->size(); ++i) {
-    if (std::find(ownedList->begin(), ownedList->end(), int32_t(i)) == ownedList->end()) continue;
-    const int32_t item = (*bag)[i];
-    const int32_t kind = At(&s.itemList->kinds, size_t(std::max(item, 0)), -1);
-    if (item < 0 || kind < 0) continue;
+  for (const int32_t item : OwnedPartyItems(s, f)) {
+    const int32_t kind = At(&s.itemList->kinds, size_t(item), -1);
+    if (kind < 0) continue;
     if (kind <= 9)
       bonus += At(&s.itemList->prices, size_t(item), 0) == 150 ? 10 : 30;
     else if (kind <= 99)

@@ -27,8 +27,19 @@ Fighter ResolveFighter(const CScreenStage& s, int32_t r);
 
 // A save character's record, or nothing.
 const std::vector<int32_t>* SaveRecord(const CScreenStage& s, const Fighter& f);
-// The fighter's row of the computer styles, or nothing when a row on the way is missing.
+// The number of the fighter's computer style as its table or save line names it (-1 when a row on the
+// way is missing), and that style's row, or nothing when the style table lacks it.
+int32_t FighterStyleNumber(const CScreenStage& s, const Fighter& f);
 const std::vector<int16_t>* FighterStyle(const CScreenStage& s, const Fighter& f);
+
+// How the fighter is drawn: its face row (of the character faces, or of the team members' faces) and
+// its clothes, skin, line and eye colour rows, as its table names them (-1 where a row is missing).
+struct FighterLook {
+  bool teamFace = false;
+  int32_t faceRow = -1;
+  std::array<int32_t, 4> colourRows{-1, -1, -1, -1};
+};
+FighterLook LookOf(const CScreenStage& s, const Fighter& f);
 // The fighter's name ("" when missing).
 std::string FighterName(const CScreenStage& s, const Fighter& f);
 // The ability value the fighter pool lists: element 1 of a first-table row, elements 1..10 of a
@@ -38,6 +49,10 @@ int32_t PoolTotal(const CScreenStage& s, const Fighter& f);
 // The fighter's ten attributes as the fighter choice shows them: a save character's record, a
 // second-table row, or grown from a first-table row or a team row through the growth tables.
 std::array<int32_t, 10> FighterAttributes(const CScreenStage& s, const Fighter& f);
+
+// The item numbers a save character's party owns, in bag order (nothing without a party); bag entries
+// outside the catalogue are left out.
+std::vector<int32_t> OwnedPartyItems(const CScreenStage& s, const Fighter& f);
 
 // A save character's bonus for the items its party owns: +30 for kinds 0..9 (+10 at price 150), +20 for
 // kinds 10..99, and the sum doubled when one of them is of kind 101. 0 without a party.
