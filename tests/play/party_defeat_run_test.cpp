@@ -122,7 +122,7 @@ TEST(PartyDefeatRun, FourPlayersOutOfPlayHearTheDefeatMusicAndLeaveWithinItsDela
 }
 
 TEST(PartyDefeatRun, OverTheBossMusicTheFamilySaysItsDefeatLinesFirst) {
-  const DefeatRun seen = RunDefeat(true, 4000);
+  const DefeatRun seen = RunDefeat(true, 2500);
   ASSERT_NE(seen.playFrame, 0u) << "the story never started";
   EXPECT_EQ(seen.playerCount, 4);
   ASSERT_NE(seen.outFrame, 0u) << "the members never came";
