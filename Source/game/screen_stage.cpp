@@ -113,6 +113,8 @@ CScreenStage::~CScreenStage() {
   DeleteStageObjects();
   DeleteBalloons();
   ResetMusic();
+  // Voices loaded while playing go with it; those loaded at start live to the end.
+  ResetVoices();
   DeleteStages();
   // Balloons a menu left showing.
   for (auto* list : {&balloons, &balloons2}) {

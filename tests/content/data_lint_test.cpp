@@ -342,6 +342,10 @@ TEST(DataLint, EventRowsNameExistingRows) {
     EXPECT_IN(Decimal(row[3]), 0L, 3L, who << " movement rule");
     for (size_t f = 5; f < row.size(); ++f)
       if (f != 11) ExpectLineCodes(row[f], members.size(), who);
+    // Stage play knows three roles; the follow-up conversation reads the second question beside the
+    // first, so a family that asks needs one second question per question.
+    for (const auto& role : ListItems(row[1])) EXPECT_IN(Decimal(role), 0L, 3L, who << " member role");
+    if (row.size() == 15) EXPECT_GE(ListItems(row[12]).size(), ListItems(row[9]).size()) << who << ": second questions";
   }
   for (const auto& row : t.partyJoin)
     for (const auto& c : ListItems(row[0])) EXPECT_IN(Decimal(c), 0L, charas, "party join character");
@@ -531,7 +535,8 @@ TEST(DataLint, SoundsAreMonoPcmAndLoopPointsFallOnSamples) {
   ASSERT_EQ(std::size(effects), 77u);
   std::vector<std::string> voices;
   for (const char* e : effects) voices.push_back(std::string("Sounds/") + e + ".wav");
-  for (int k = 0; k < 36; ++k) voices.push_back("Sounds/serifu" + std::to_string(k) + ".wav");
+  // Every line of the battle and story store has its voice: lines from 36 on are loaded when spoken.
+  for (size_t k = 0; k < Data().serifuLines; ++k) voices.push_back("Sounds/serifu" + std::to_string(k) + ".wav");
   voices.push_back("Sounds/quentei0.wav");
   voices.push_back("Sounds/quentei1.wav");
   for (const std::string& file : voices) {
