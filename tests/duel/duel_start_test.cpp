@@ -113,4 +113,26 @@ TEST(DuelStart, SurvivalRoundAnnouncesItsTeam) {
   });
 }
 
+TEST(DuelStart, DamagedStagesStillStart) {
+  WithGame([](CScreenStage& s) {
+    // Three stand points for four places, a field type without weapon bags, a weapon type without its
+    // point and a moving object whose picture number names no picture.
+    stagegen::StageDesc d = versus_fixture::DuelDesc();
+    d.weaponTypes = {0, 1};
+    d.weaponPoints = {{12, 12, 0}};
+    d.timers = {{2, 0, 1}};
+    d.moveObjects = {{0, 40, 20, 10, 0, 8, 8, 8, {}}};
+    d.moves = {{0, 1, 0, 3, {}}};
+    Stage& st = versus_fixture::UseStage(s, d);
+    for (auto* list : {&st.duelPointCol, &st.duelPointRow, &st.duelPointZ}) list->resize(3);
+    st.fieldType = 5;
+    versus_fixture::PrepareRoster(s);
+    duel::StartFreeBattle(s);
+    EXPECT_EQ(s.mode, 0);
+    ASSERT_EQ(s.charas.size(), 5u) << "four fighters, no weapon, one moving object";
+    EXPECT_EQ(s.charas[4]->status->objectIndex, 40);
+    EXPECT_DOUBLE_EQ(s.charas[3]->status->x, s.charas[0]->status->x);
+  });
+}
+
 }  // namespace
