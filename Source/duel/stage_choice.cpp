@@ -27,6 +27,8 @@ void Confirm(CScreenStage& s) {
   s.duelStageFlag = choice.duel;
   s.stageNumber = choice.stage;
   if (!choice.duel) s.areaNumber = choice.area;
+  // Nothing stands on a stage while the set-up runs; a stage still held is let go, not leaked.
+  delete s.stage;
   s.stage = new Stage(s.stageNumber, s.areaNumber, s.duelStageFlag != 0, false);
 }
 

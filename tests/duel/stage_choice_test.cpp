@@ -4,6 +4,8 @@
 #include "duel/duel_start.h"
 #include "duel/setup_pages.h"
 #include "duel_fixture.h"
+#include "shell/game_random.h"
+#include "stage/stage.h"
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
@@ -72,6 +74,29 @@ TEST(DuelStageChoice, CursorWrapsAtBothEndsAndRepeatsWhenHeld) {
     duel::StageChoicePage(s, b);
     EXPECT_EQ(s.modeStep, 13) << "no way back";
     EXPECT_EQ(sounds.Take(), 0);
+  });
+}
+
+TEST(DuelStageChoice, RandomEntryDrawsOverEveryStageAndLoadsIt) {
+  WithGame([](CScreenStage& s) {
+    const int32_t n = int32_t(s.countryNames.size());
+    ASSERT_GE(n, 2);
+    SeedRandom(99);
+    const int32_t expected = int32_t(int64_t(Random()) * n / 32768);
+    SeedRandom(99);
+    s.modeStep = 13;
+    s.stageChoiceCursor = 0;
+    duel::MenuControls a;
+    a.a = true;
+    duel::StageChoicePage(s, a);
+    EXPECT_EQ(s.stageChoiceCursor, expected);
+    const duel::StageChoice want = duel::StageAtIndex(s.areaStageCounts, expected);
+    EXPECT_EQ(s.duelStageFlag, want.duel);
+    EXPECT_EQ(s.stageNumber, want.stage);
+    ASSERT_NE(s.stage, nullptr);
+    EXPECT_EQ(s.stage->loadFailed, 0);
+    EXPECT_EQ(s.mode, 0);
+    EXPECT_EQ(s.modeStep, 13);
   });
 }
 
