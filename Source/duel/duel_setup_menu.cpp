@@ -73,6 +73,7 @@ void DrawPage(CScreenStage& s) {
     case 10: duel::DrawHub(s); break;
     case 11: duel::DrawGameSettings(s); break;
     case 12: duel::DrawFighterChoice(s); break;
+    case 13: duel::DrawStageChoice(s); break;
     case 14: duel::DrawItemPage(s); break;
     default: break;  // the other pages draw only the common frame so far
   }
@@ -98,13 +99,15 @@ void CScreenStage::DuelSetupMenu() {
     case 10: duel::HubPage(*this, in); break;
     case 11: duel::GameSettingsPage(*this, in); break;
     case 12: duel::FighterChoicePage(*this, in); break;
+    case 13: duel::StageChoicePage(*this, in); break;
     case 14: duel::ItemPage(*this, in); break;
     case 15: duel::SurvivalRoundPage(*this, in); break;
     case 16: duel::PlaceOwnerPage(*this, in); break;
     default: break;
   }
-  // Leaving for the title hands the title a fresh blink and no frame of this screen.
-  if (mode != -7) return;
+  // Leaving for the title hands the title a fresh blink and no frame of this screen; a battle started
+  // here still shows the set-up for the rest of this frame.
+  if (mode != -7 && mode != 0) return;
 
   DrawCommonFrame(*this);
   DrawPage(*this);

@@ -47,6 +47,9 @@ void DrawSaveCharas(CScreenStage& s);
 // The fighter choice: one roster entry and weapon per place.
 void FighterChoicePage(CScreenStage& s, const MenuControls& in);
 void DrawFighterChoice(CScreenStage& s);
+// The map choice: a confirmed map starts the battle in the same frame.
+void StageChoicePage(CScreenStage& s, const MenuControls& in);
+void DrawStageChoice(CScreenStage& s);
 
 // The counts, teams and place owners shown on the battle-size, team-size and survival pages.
 void DrawPlacesPanel(CScreenStage& s);

@@ -23,27 +23,34 @@ constexpr Pool kPools[2][3] = {
 
 }  // namespace
 
-void CreateMovableObjects(CScreenStage& s) {
-  if (!s.stage) return;
-  Stage& stage = *s.stage;
+void FillWeaponBag(std::vector<int32_t>& bag, int fieldType, int code) {
+  bag.clear();
+  if (fieldType < 0 || fieldType > 1 || code < 0 || code > 2) return;
+  const Pool& kinds = kPools[fieldType][code];
+  bag.assign(kinds.begin(), kinds.end());
+}
+
+void AddMovableObject(CScreenStage& s, int32_t kind, int point) {
   static gdi::HDC noDC = nullptr;
   static gdi::HBITMAP noBitmap = nullptr;
   static const gdi::BITMAP noInfo{};
   WeaponGraphic* g = s.weaponGraphic;
+  auto* object = new Weapon(g ? &g->holderDC : &noDC, &s.weaponMaskDC, g ? &g->holderBitmap : &noBitmap,
+                            g ? &g->holderInfo : &noInfo, 15, kind, 0, 0, 0, 0, 1);
+  s.charas.push_back(object);
+  if (s.stage) s.stage->PlaceAtWeaponPoint(*object->status, point);
+}
+
+void CreateMovableObjects(CScreenStage& s) {
+  if (!s.stage) return;
+  Stage& stage = *s.stage;
+  std::vector<int32_t> pool;
   for (size_t i = 0; i < stage.weaponTypes.size(); ++i) {
-    std::vector<int> pool;
-    const int code = stage.weaponTypes[i];
-    if (stage.fieldType <= 1 && code >= 0 && code <= 2) {
-      const Pool& kinds = kPools[stage.fieldType][code];
-      pool.assign(kinds.begin(), kinds.end());
-    }
+    FillWeaponBag(pool, stage.fieldType, stage.weaponTypes[i]);
     s.randomPick = int32_t(int64_t(Random()) * int64_t(pool.size()) / 32768);
     // A code without a pool places nothing at its point.
     if (pool.empty()) continue;
-    auto* object = new Weapon(g ? &g->holderDC : &noDC, &s.weaponMaskDC, g ? &g->holderBitmap : &noBitmap,
-                              g ? &g->holderInfo : &noInfo, 15, pool[size_t(s.randomPick)], 0, 0, 0, 0, 1);
-    s.charas.push_back(object);
-    stage.PlaceAtWeaponPoint(*object->status, int(i));
+    AddMovableObject(s, pool[size_t(s.randomPick)], int(i));
   }
 }
 

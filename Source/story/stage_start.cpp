@@ -56,7 +56,7 @@ T At(const std::vector<T>& list, size_t i) {
 
 }  // namespace
 
-void LoadStagePictures(CScreenStage& s) {
+void LoadStagePictures(CScreenStage& s, bool duelStage) {
   for (gdi::HDC* dc : {&s.stageDC, &s.stageObjectDC, &s.stageObjectMaskDC}) {
     if (*dc) gdi::DeleteDC(*dc);
     *dc = nullptr;
@@ -70,11 +70,17 @@ void LoadStagePictures(CScreenStage& s) {
   ReleaseLoaded(s);
   s.loadInfo = gdi::BITMAP{};
 
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d.bmp", s.stageNumber, s.areaNumber);
+  if (duelStage)
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", s.stageNumber);
+  else
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d.bmp", s.stageNumber, s.areaNumber);
   LoadDoubled(s, s.pathBuffer, s.stageBitmap, s.stageDC, s.pictureInfo[1]);
   ReleaseLoaded(s);
 
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d_Object.bmp", s.stageNumber, s.areaNumber);
+  if (duelStage)
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d_Object.bmp", s.stageNumber);
+  else
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d_Object.bmp", s.stageNumber, s.areaNumber);
   LoadDoubled(s, s.pathBuffer, s.stageObjectBitmap, s.stageObjectDC, s.pictureInfo[2]);
   const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
 

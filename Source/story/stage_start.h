@@ -3,14 +3,16 @@
 // music and the listener, and the values every start of play on a stage sets. The new-game start and
 // the other screens that begin play call them in their own order.
 #pragma once
+#include <cstdint>
+#include <vector>
 
 class CScreenStage;
 
 namespace story {
 
-// Loads "Stages/Stage%d-%d.bmp" and its object layer at double size, the layer with its transparency
-// mask, in place of the pictures of the stage before.
-void LoadStagePictures(CScreenStage& s);
+// Loads "Stages/Stage%d-%d.bmp" (or "Stages/DuelStage%d.bmp" for a duel stage) and its object layer at
+// double size, the layer with its transparency mask, in place of the pictures of the stage before.
+void LoadStagePictures(CScreenStage& s, bool duelStage = false);
 // Every fighter on the stage, then every party member, gets the gauge and damage-digit pictures.
 void GiveGaugePictures(CScreenStage& s);
 // The player-side fighters on the stage apply their party's equipped items, the double-effect book
@@ -21,6 +23,11 @@ void PlaceAtStandPoints(CScreenStage& s);
 // The stage's movable objects: one at each weapon point, its kind drawn from the pool of the stage's
 // field type and the point's code.
 void CreateMovableObjects(CScreenStage& s);
+// The object kinds one weapon point can get, one entry per chance, by the stage's field type and the
+// point's code; empty for a field type or code without a list.
+void FillWeaponBag(std::vector<int32_t>& bag, int fieldType, int code);
+// A movable object of `kind` from the weapon sheet, added to the charas and put on weapon point `point`.
+void AddMovableObject(CScreenStage& s, int32_t kind, int point);
 // The scenery sprites of the stage's object table.
 void CreateSceneryObjects(CScreenStage& s);
 // The moving objects of the stage, caught up with the stage's moves of its first timer period.

@@ -189,6 +189,7 @@ TEST(StageValidator, NamesWhatTheReaderTakesOnTrust) {
   auto good = FlatStage(44, 20, 2);
   good.name = "Stage0-0";
   good.connect = std::array<int, 4>{-1, -1, -1, -1};
+  for (int k = 0; k < 8; ++k) good.duelPoints[size_t(k)] = {4 + 4 * k, 10, 0};
   ASSERT_EQ(stagegen::ValidatePack({good}), std::vector<std::string>{});
   struct Case {
     const char* what;
@@ -239,6 +240,12 @@ TEST(StageValidator, NamesWhatTheReaderTakesOnTrust) {
       {"over-long line", [](auto& s) { s.introduction = std::string(600, 'x'); }},
       {"section without boss points", [](auto& s) { s.bossPoints.clear(); }},
       {"section without follower areas", [](auto& s) { s.followerAreas.clear(); }},
+      {"two places on one duel stand point", [](auto& s) { s.duelPoints[7] = s.duelPoints[2]; }},
+      {"WEAPONTYPE without its WEAPONPOINT",
+       [](auto& s) {
+         s.weaponTypes = {0, 1};
+         s.weaponPoints = {{10, 5, 0}};
+       }},
   };
   for (const Case& c : cases) {
     stagegen::StageDesc s = good;

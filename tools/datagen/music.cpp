@@ -178,6 +178,15 @@ const Song kSongs[] = {
       "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
       "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
      true},
+    {"Duel1", 152,
+     {"A4 . . . E5 . . .", "A1 A1 A1 A1 A1 A1 A1 A1", "k - s - k k s -"},
+     {"A4 . C5 . E5 . D5 C5 | D5 . . C5 A4 . G4 . | A4 . C5 . D5 . E5 . | G5 . E5 . D5 . . . |"
+      "C5 . D5 . E5 . G5 . | A5 . G5 E5 D5 . C5 . | D5 . C5 . A4 . G4 . | A4 . . . - . . -",
+      "A1 A1 A1 A1 A1 A1 A1 A1 | F1 F1 F1 F1 F1 F1 F1 F1 | G1 G1 G1 G1 G1 G1 G1 G1 | E1 E1 E1 E1 E1 E1 E1 E1 |"
+      "A1 A1 A1 A1 A1 A1 A1 A1 | F1 F1 F1 F1 F1 F1 F1 F1 | G1 G1 G1 G1 E1 E1 E1 E1 | A1 A1 A1 A1 A1 A1 A1 A1",
+      "k s k s k s k s | k s k s k s k s | k s k s k s k s | k s k s k k s s |"
+      "k s k s k s k s | k s k s k s k s | k s k s k s k s | k k s s k s s s"},
+     true},
     {"Ending", 84,
      {"F4 . A4 . C5 . A4 .", "F2 . . . C3 . . .", "- - h - - - h -"},
      {"C5 . . A4 C5 . D5 . | F5 . . . E5 . C5 . | D5 . C5 . A4 . G4 . | A4 . . . - . . - |"

@@ -242,7 +242,7 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
   for (int code : s.weaponTypes) {
     if (code < 0 || code > 2) fail("WEAPONTYPE: code not 0, 1 or 2");
   }
-  if (s.weaponPoints.size() < s.weaponTypes.size()) fail("fewer WEAPONPOINT lines than WEAPONTYPE lines");
+  if (s.weaponPoints.size() != s.weaponTypes.size()) fail("not one WEAPONPOINT line per WEAPONTYPE line");
   for (const Point& p : s.weaponPoints) {
     if (!inside(p)) fail("WEAPONPOINT outside the map");
   }
@@ -278,6 +278,11 @@ std::vector<std::string> ValidateStage(const StageDesc& s) {
       if (!inside(p)) fail("BOSSPOINT outside the map");
     }
   }
+  // Any stage can hold a free battle of up to eight places, each on a stand point of its own.
+  for (size_t k = 0; k < s.duelPoints.size(); ++k)
+    for (size_t j = 0; j < k; ++j)
+      if (s.duelPoints[j].column == s.duelPoints[k].column && s.duelPoints[j].row == s.duelPoints[k].row)
+        fail("DUELSTANDPOINT: places " + std::to_string(j) + " and " + std::to_string(k) + " share a point");
   for (const Point& p : s.duelPoints) {
     if (!inside(p)) fail("DUELSTANDPOINT outside the map");
   }

@@ -1,0 +1,20 @@
+// The fighters of a free battle: one per place, in place order at the front of `charas`, each made
+// from its roster entry, put on its team, handed to its player or to a computer planner, and given
+// its items and item effects.
+#pragma once
+#include <cstdint>
+
+class CScreenStage;
+
+namespace duel {
+
+// What the free-battle difficulty 0..6 adds to a computer fighter's stats (twice that to the gauge
+// maximums); 0 for any other value.
+int32_t DifficultyOffset(int32_t difficulty);
+// The team of place i: the first team whose places, counted in list order, reach past i (the number of
+// teams when none does).
+int32_t TeamOfPlace(const CScreenStage& s, int32_t place);
+// Makes the fighter of every place of `placeFighters`, appending computer planners to `comActions`.
+void CreateDuelFighters(CScreenStage& s);
+
+}  // namespace duel

@@ -1,0 +1,24 @@
+// The stage side of a versus fight, built once its fighters stand at the front of `charas` in place
+// order: the stage pictures, the fighters' gauges and duel stand points, the camera, the weapons at
+// the weapon points, the scenery, the moving objects and the background. The start of a free battle
+// calls it, and so do the fights that are built again in place.
+#pragma once
+
+class CScreenStage;
+
+namespace duel {
+
+// Every step below in order, then every person's screen x 304.
+void BuildVersusStage(CScreenStage& s);
+
+// Each person is reset for the stage and stands on the duel stand point of its place (its gauge
+// place); with fewer stand points than places the entries are used again in turn, and without any the
+// fighter stays where it was made.
+void PlaceOnDuelStandPoints(CScreenStage& s);
+// The camera over the middle of the charas, kept on the stage picture.
+void SetStartingCamera(CScreenStage& s);
+// At most `g_duelWeaponMaxNum` weapon points get a movable object drawn from their bag; when the stage
+// has as many points as that or more, each point is used with one chance in two.
+void ScatterWeapons(CScreenStage& s);
+
+}  // namespace duel
