@@ -40,15 +40,6 @@ void HeaderLines(const CScreenStage& s, std::vector<ListLine>& lines) {
 
 }  // namespace
 
-int32_t TeamOfPlace(const CScreenStage& s, int32_t p) {
-  int32_t end = 0;
-  for (size_t t = 0; t < s.teamSizes.size(); ++t) {
-    end += s.teamSizes[t];
-    if (p < end) return int32_t(t);
-  }
-  return -1;
-}
-
 std::vector<ListLine> PlaceLines(CScreenStage& s, int32_t p) {
   std::vector<ListLine> lines;
   if (p < 0 || p >= s.duelFighterCount || size_t(p) >= s.placeFighters.size()) return lines;

@@ -3,6 +3,7 @@
 // to its own transfers only.
 #include "chara/chara_colours.h"
 #include "chara/objects/weapon_icons.h"
+#include "duel/duel_fighters.h"
 #include "duel/fighter_view.h"
 #include "game/screen_stage.h"
 #include "shell/face_graphic.h"
@@ -65,7 +66,9 @@ void DrawPlaceFigure(CScreenStage& s, int32_t p) {
   }
   const int32_t team = TeamOfPlace(s, p);
   const std::array<uint8_t, 3>* teamColour =
-      team >= 0 && size_t(team) < characolours::kSideColours.size() ? &characolours::kSideColours[size_t(team)] : nullptr;
+      size_t(team) < s.teamSizes.size() && size_t(team) < characolours::kSideColours.size()
+          ? &characolours::kSideColours[size_t(team)]
+          : nullptr;
   FaceGraphic* faces = s.faceGraphics[0];
   FaceGraphic* teamFaces = s.faceGraphics[4];
   Recolour(s, s.charaActionDC, colours, teamColour);

@@ -20,9 +20,6 @@ inline PlaceSpot SpotOf(int32_t p) {
   return p < 4 ? PlaceSpot{32, 96 * p + 48, 80} : PlaceSpot{432, 96 * p - 336, 480};
 }
 
-// The team whose places include p (teams fill the places in order), or -1 past the last team.
-int32_t TeamOfPlace(const CScreenStage& s, int32_t p);
-
 // The current fighter's detail page (`listPage` 1 to 3, and the source line and values of page 0). Page 0
 // of a save character refills `previewStatus` with its party's items.
 void DetailLines(CScreenStage& s, const Fighter& f, const std::array<int32_t, 10>& attributes,
