@@ -37,6 +37,22 @@ int Differences(const plat::RgbImage& a, const plat::RgbImage& b, int x, int y, 
   return n;
 }
 
+// The share of sampled pixels below the strip that show the stage picture at double size, drawn from the
+// top left corner of the view.
+double StageShare(const plat::RgbImage& frame, const gdi::Bitmap& stage) {
+  int same = 0, all = 0;
+  for (int y = 84; y < 480; y += 4)
+    for (int x = 0; x < 640; x += 4) {
+      const int sy = y / 2, sx = x / 2;
+      if (sy >= stage.height() || sx >= stage.width()) continue;
+      const gdi::COLORREF c = stage.PixelColor(sx, sy);
+      const uint32_t rgb = uint32_t(gdi::GetRValue(c)) << 16 | uint32_t(gdi::GetGValue(c)) << 8 | gdi::GetBValue(c);
+      ++all;
+      same += frame.at(x, y) == rgb;
+    }
+  return all ? double(same) / all : 0;
+}
+
 // The kept script without the two characters written in the name entry.
 std::string WithoutNaming(const std::string& keys) {
   std::istringstream in(keys);
@@ -58,6 +74,13 @@ TEST(NewStoryRun, TheKeptScriptReachesTheFirstStageWithTheNewNameInTheStrip) {
   EXPECT_GT(Differences(named, plain, 8, 16, 32, 16), 0);
   EXPECT_EQ(Differences(named, plain, 0, 0, 8, 480), 0);
   EXPECT_EQ(Differences(named, plain, 0, 80, 640, 400), 0);
+  // Below the strip: the first stage's picture.
+  gdi::HBITMAP stage = gdi::LoadImage(nullptr, (dir / "data/Stages/Stage0-0.bmp").string().c_str(), gdi::IMAGE_BITMAP,
+                                      0, 0, gdi::LR_LOADFROMFILE);
+  ASSERT_NE(stage, nullptr);
+  // The fighters, objects and shadows cover a little of it.
+  EXPECT_GT(StageShare(named, *stage), 0.8);
+  gdi::DeleteObject(stage);
 }
 
 }  // namespace
