@@ -208,8 +208,9 @@ class CScreenStage : public CScreen {
   // Gives every party the money put aside while the money item runs, and ends the item.
   void HandBackRaisedMoney();
   // Draws a stage, then an area of it, for the family: a place that no other family holds and that is
-  // not the section being played. After a bounded number of draws without such a place the family is
-  // left where it was and the result is false.
+  // not the section being played. After a bounded number of draws the first such place in map order is
+  // taken. When the map has none the family stands nowhere (-1, -1), nothing is drawn and the result
+  // is false.
   bool PlaceFamily(Family& family);
 
   // --- In-game screen: the picture of a stage-play frame ---

@@ -139,13 +139,6 @@ void LoadScreenExit(CScreenStage& s) {
   s.stage = nullptr;
 }
 
-void FreeFrom(std::vector<EffectSound*>& list, size_t first) {
-  for (size_t i = first; i < list.size(); ++i) {
-    delete list[i];
-    list[i] = nullptr;
-  }
-}
-
 void TitleExit(CScreenStage& s) {
   s.mode = -1;
   s.modeFrame = 0;
@@ -154,9 +147,7 @@ void TitleExit(CScreenStage& s) {
     delete s.bgm;
     s.bgm = nullptr;
   }
-  FreeFrom(g_voiceLists[2], 2);
-  FreeFrom(g_voiceLists[0], 36);
-  FreeFrom(g_voiceLists[1], 0);
+  setup::ReleaseSceneVoices();
   for (BodyGraphic* b : s.bodyGraphics[3]) delete b;
   s.bodyGraphics[3].clear();
   for (Chara* c : s.charas2) delete c;
@@ -358,7 +349,7 @@ void OkRow(CScreenStage& s, const Controls& in, StringChara* white) {
   if (s.modeFrame < 16) Draw(s, white, kPointer, 240 + 64 * s.cursorX, 368);
   s.cursorX = std::clamp(s.cursorX + in.x, 0, 1);
   if (in.punch && s.cursorX == 0) {
-    // The new game's start is not part of this screen yet: the choice stays on "确定".
+    setup::StartGame(s);
   } else if (in.kick || in.punch) {
     s.playerFlags[3] = 0;
     s.cursorX = g_partyHit;

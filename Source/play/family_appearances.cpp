@@ -104,7 +104,7 @@ void SpawnFamilyMembers(CScreenStage& s, Family& family) {
 
   for (size_t m = 0; m < members; ++m) {
     const int32_t named = family.members[m];
-    const int32_t person = ChosenPerson(s, named);
+    const int32_t person = ReplacePresetCharacter(s, named);
     Human* fighter = SpawnFighter(s, {false, named, 0, 0}, Placement::BossPoint, [&](Human& h) {
       SwitchOnEffects(*h.status, EffectRow(s, 1, person));
       if (g_difficulty >= 4) SwitchOnEffects(*h.status, EffectRow(s, 2, person));

@@ -67,7 +67,7 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
     return d;
   }
   const int32_t o = src.person;
-  const int32_t p = ChosenPerson(s, o);
+  const int32_t p = ReplacePresetCharacter(s, o);
   calc(Cell(s.charaRows, o, 1), Cell(s.charaRows, p, 2), Cell(s.charaRows, p, 3));
   d.name = tables::NameAt(s.charaNames, p);
   d.style = int16_t(Cell(s.charaRows, p, 4));
@@ -121,7 +121,7 @@ int32_t DrawPick(CScreenStage& s, size_t count) {
   return s.randomPick;
 }
 
-int32_t ChosenPerson(const CScreenStage& s, int32_t o) {
+int32_t ReplacePresetCharacter(const CScreenStage& s, int32_t o) {
   static constexpr std::array<int32_t, 4> kInitial = {0, 2, 4, 5};
   int32_t p = o;
   for (size_t k = 0; k < 4 && k < s.presetChoices.size(); ++k)

@@ -23,8 +23,10 @@ enum class Placement { FollowerArea, BossPoint };
 
 // A number below `count` from the game's generator, kept in randomPick.
 int32_t DrawPick(CScreenStage& s, size_t count);
-// The story character that comes for person o once the edit mode's choices replace the first four.
-int32_t ChosenPerson(const CScreenStage& s, int32_t o);
+// The story character that plays person o: each of the four preset slots in turn exchanges the
+// character chosen for it in edit mode for the slot's default (0, 2, 4, 5), seeing the value an earlier
+// slot gave. Every screen that brings a story character in asks this one routine.
+int32_t ReplacePresetCharacter(const CScreenStage& s, int32_t o);
 // The highest enemy side (-1, -2, ...) that no chara on the stage holds.
 int16_t FirstFreeEnemySide(const CScreenStage& s);
 // The follower-area row for a fighter coming from off screen; every draw is kept in randomPick.

@@ -8,27 +8,55 @@
 
 namespace {
 
-// Enough draws to find a free place on any map the data allows; a map without one ends the search.
+// Draws before the search gives up drawing and takes the first free place in map order.
 constexpr int kMostDraws = 1000;
 
-int32_t Below(int64_t n) { return int32_t(int64_t(Random()) * n / 32768); }
+// A draw below n; a stage without areas draws area 0, which is no place.
+int32_t Below(int64_t n) {
+  const int64_t r = Random();
+  return n > 0 ? int32_t(r * n / 32768) : 0;
+}
+
+bool Free(const CScreenStage& s, const Family& family, int32_t stageNo, int32_t areaNo) {
+  if (areaNo >= s.areaStageCounts[size_t(stageNo)]) return false;
+  if (stageNo == s.stageNumber && areaNo == s.areaNumber) return false;
+  for (const Family* other : s.families)
+    if (other != &family && other->stageNo == stageNo && other->areaNo == areaNo) return false;
+  return true;
+}
+
+// The first free place in map order; false when the map has none. Only places held by a family or
+// played are passed over, so the search is short whatever the area counts.
+bool FirstFree(const CScreenStage& s, const Family& family, int32_t& stageNo, int32_t& areaNo) {
+  for (size_t st = 0; st < s.areaStageCounts.size(); ++st)
+    for (int32_t area = 0; area < s.areaStageCounts[st]; ++area)
+      if (Free(s, family, int32_t(st), area)) {
+        stageNo = int32_t(st);
+        areaNo = area;
+        return true;
+      }
+  return false;
+}
 
 }  // namespace
 
 bool CScreenStage::PlaceFamily(Family& family) {
-  const int64_t stages = int64_t(areaStageCounts.size());
-  if (stages == 0) return false;
-  for (int draws = 0; draws < kMostDraws; ++draws) {
-    const int32_t stageNo = Below(stages);
-    const int32_t areaNo = Below(areaStageCounts[size_t(stageNo)]);
-    if (stageNo == stageNumber && areaNo == areaNumber) continue;
-    bool taken = false;
-    for (const Family* other : families)
-      if (other != &family && other->stageNo == stageNo && other->areaNo == areaNo) taken = true;
-    if (taken) continue;
-    family.stageNo = stageNo;
-    family.areaNo = areaNo;
-    return true;
+  int32_t stageNo = -1, areaNo = -1;
+  if (!FirstFree(*this, family, stageNo, areaNo)) {
+    // Nowhere to stand: the family is on no map place, and nothing is drawn.
+    family.stageNo = family.areaNo = -1;
+    return false;
   }
-  return false;
+  const int64_t stages = int64_t(areaStageCounts.size());
+  for (int draws = 0; draws < kMostDraws; ++draws) {
+    const int32_t st = Below(stages);
+    const int32_t area = Below(areaStageCounts[size_t(st)]);
+    if (!Free(*this, family, st, area)) continue;
+    stageNo = st;
+    areaNo = area;
+    break;
+  }
+  family.stageNo = stageNo;
+  family.areaNo = areaNo;
+  return true;
 }

@@ -35,7 +35,7 @@ Family* NewFamily(const CScreenStage& s, int32_t type, int32_t processRow) {
   const std::vector<int16_t> members = RowOrEmpty(s.familyTypeRows, type);
   const auto* ints = tables::RowAt(s.familyTypeInts, type);
   const int32_t team = tables::ValueAt(ints, 0);
-  const int32_t lead = play::ChosenPerson(s, members.empty() ? 0 : members[0]);
+  const int32_t lead = play::ReplacePresetCharacter(s, members.empty() ? 0 : members[0]);
   const auto* leadRow = tables::RowAt(s.charaRows, lead);
   const bool hasTeam = team >= 0;
   Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
@@ -54,25 +54,20 @@ Family* NewFamily(const CScreenStage& s, int32_t type, int32_t processRow) {
   return family;
 }
 
-Family* CreateStartingFamilies(CScreenStage& s) {
+void CreateStartingFamilies(CScreenStage& s) {
   const size_t rows = s.processRows.size();
   s.defeatedFamilies.resize(s.defeatedFamilies.size() + rows, false);
-  Family* first = nullptr;
-  bool firstRow = true;
   for (size_t p = 0; p < rows; ++p) {
     if (!StartingRow(s, p)) continue;
     if (tables::ValueAt(s.processList, int64_t(p)) == 0) {
       Family* family = NewFamily(s, tables::ValueAt(s.processParams, int64_t(p)), int32_t(p));
       s.families.push_back(family);
-      if (firstRow) first = family;
     }
-    firstRow = false;
     s.defeatedFamilies[p] = true;
   }
   s.totalSwitches.push_back(false);
   if (!s.totalSwitches.empty()) s.totalSwitches[0] = true;
   s.initNextFrame = 0;
-  return first;
 }
 
 }  // namespace story

@@ -12,8 +12,7 @@ namespace story {
 // (stage and area -1).
 Family* NewFamily(const CScreenStage& s, int32_t type, int32_t processRow);
 // Marks the starting rows of the scenario in defeatedFamilies, appends the family of each that brings
-// one to `families`, and turns switch 0 on. Returns the family of the first starting row (null when
-// it brings none).
-Family* CreateStartingFamilies(CScreenStage& s);
+// one to `families` (standing nowhere yet), turns switch 0 on and clears initNextFrame.
+void CreateStartingFamilies(CScreenStage& s);
 
 }  // namespace story

@@ -1,4 +1,4 @@
-// The bag seen from the title, headless and in process: Return starts the story, Space pauses, Punch
+// The bag seen from the title, headless and in process: the kept script starts the story, Space pauses, Punch
 // (Return) on the first entry opens player 1's bag page, and Kick (Right Shift) goes back to the pause
 // menu with the stage music waiting.
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/story_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(IngameMenuRun, ThePauseMenuOpensTheBagAndKickReturns) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = "0 press Return\n100 press Space\n150 press Return\n200 press 54\n";
+  run.script = testing_support::NewStoryKeys() + "100 press Space\n150 press Return\n200 press 54\n";
   run.frames = 205;
   int32_t modeInBag = -100, modeAfter = -100;
   int band = -1, black = -1, name = -1, empty = -1;

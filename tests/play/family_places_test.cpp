@@ -4,6 +4,7 @@
 #include <set>
 
 #include "catalogue/family.h"
+#include "shell/game_random.h"
 #include "stage_play_fixture.h"
 
 using namespace playtest;
@@ -40,5 +41,30 @@ TEST(FamilyPlaces, EachFamilyGetsAFreePlaceAwayFromThePlayers) {
     EXPECT_EQ(f->areaNo, -1);
     w.s.areaStageCounts.clear();
     EXPECT_FALSE(w.s.PlaceFamily(*f));
+  });
+}
+
+TEST(FamilyPlaces, AFullMapDrawsNothingAndAPlaceTheDrawsMissIsTakenInMapOrder) {
+  Play([](StagePlay& w) {
+    w.s.stageNumber = 0;
+    w.s.areaNumber = 0;
+    // Only the section being played: no place, and the generator is left as it was.
+    w.s.areaStageCounts = {1};
+    Family* f = NewFamily(w.s);
+    f->stageNo = 0;
+    f->areaNo = 0;
+    SeedRandom(5);
+    EXPECT_FALSE(w.s.PlaceFamily(*f));
+    EXPECT_EQ(std::make_pair(f->stageNo, f->areaNo), std::make_pair(-1, -1)) << "a family without a place stands nowhere";
+    const int32_t next = Random();
+    SeedRandom(5);
+    EXPECT_EQ(Random(), next);
+    // With 65536 stages a draw names only even stages; the one free place, on stage 1, is found after
+    // the draws.
+    w.s.areaStageCounts.assign(65536, 0);
+    w.s.areaStageCounts[0] = 1;
+    w.s.areaStageCounts[1] = 1;
+    EXPECT_TRUE(w.s.PlaceFamily(*f));
+    EXPECT_EQ(std::make_pair(f->stageNo, f->areaNo), std::make_pair(1, 0));
   });
 }

@@ -49,8 +49,9 @@ TEST(NewFamilies, OnlyStartingRowsBringFamiliesAndExtraRowsNeedAnEnding) {
     }
     g_endingSeen = {0, 0, 0};
 
-    Family* first = story::CreateStartingFamilies(s);
-    ASSERT_NE(first, nullptr);
+    story::CreateStartingFamilies(s);
+    ASSERT_FALSE(s.families.empty());
+    const Family* first = s.families[0];
     EXPECT_EQ(first->processIndex, 0);
     // Type 1 with family row 1: the lead member's row (after the edit-mode choice) gives the level.
     EXPECT_EQ(first->members, std::vector<int16_t>{7});

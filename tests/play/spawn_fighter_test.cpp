@@ -24,7 +24,7 @@ TEST(SpawnFighter, EditModeChoicesReplaceThePersonInOrder) {
   Play([&](StagePlay& w) {
     for (const Case& c : cases) {
       w.s.presetChoices = c.choices;
-      EXPECT_EQ(play::ChosenPerson(w.s, c.named), c.comes);
+      EXPECT_EQ(play::ReplacePresetCharacter(w.s, c.named), c.comes);
     }
   });
 }

@@ -5,6 +5,7 @@
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/story_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST(StageScreenRun, TheStageShowsTheStripAndSpaceOpensAndClosesThePausePanel) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = "0 press Return\n100 press Space\n160 press Space\n";
+  run.script = testing_support::NewStoryKeys() + "100 press Space\n160 press Space\n";
   run.frames = 170;
   Seen seen;
   run.afterFrame = [&](uint64_t n) {

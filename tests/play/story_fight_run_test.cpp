@@ -1,5 +1,5 @@
-// A new story from the title, headless and in process: the family of the first scenario row stands on
-// the first section, so its minor enemies come, and after them its members with the boss music.
+// A new story from the title, headless and in process, with the family of the first scenario row put on
+// the first section: its minor enemies come, and after them its members with the boss music.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,13 +14,14 @@
 #include "shell/winmain.h"
 #include "stage/stage.h"
 #include "support/headless_run.h"
+#include "support/story_start.h"
 #include "support/temp_dir.h"
 
 TEST(StoryFightRun, MinorEnemiesComeFourAtATimeAndThenTheMembersWithTheBossMusic) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = "0 press Return\n";
+  run.script = testing_support::NewStoryKeys();
   run.frames = 3000;
   run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 20261214; };
   uint64_t start = 0;
@@ -33,7 +34,10 @@ TEST(StoryFightRun, MinorEnemiesComeFourAtATimeAndThenTheMembersWithTheBossMusic
   bool bossMusic = false;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
-    if (!start && s.mode == 0) start = n;
+    if (!start && s.mode == 0) {
+      start = n;
+      testing_support::BringFirstFamilyToSection(s);
+    }
     if (!start || waveFrame) return;
     size_t enemies = 0;
     for (Chara* c : s.charas) {

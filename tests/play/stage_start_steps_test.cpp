@@ -1,0 +1,51 @@
+// Steps of starting play on a stage: the movable objects drawn from the pool of the field type and the
+// point's code, and the stage pictures and background made again over the ones of the stage before.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "stage/stage.h"
+#include "stage_play_fixture.h"
+#include "story/stage_start.h"
+
+using namespace playtest;
+
+TEST(StageStartSteps, MovableObjectsComeFromTheirPoolAndACodeWithoutOneGivesNone) {
+  struct Case {
+    uint8_t fieldType;
+    int16_t code;
+    std::set<int16_t> kinds;  // empty: no object
+  } cases[] = {
+      {0, 0, {2, 6, 11, 4}}, {0, 1, {3, 6, 4, 5}}, {0, 2, {2, 3, 5, 11}},   {1, 0, {4, 5, 6, 3}},
+      {1, 1, {4, 11, 2, 6}}, {1, 2, {5, 11, 3, 2}}, {0, 3, {}}, {1, -1, {}}, {2, 0, {}},
+  };
+  Play([&](StagePlay& w) {
+    for (const Case& c : cases) {
+      w.s.stage->fieldType = c.fieldType;
+      w.s.stage->weaponTypes.assign(20, c.code);
+      const size_t before = w.s.charas.size();
+      story::CreateMovableObjects(w.s);
+      std::set<int16_t> seen;
+      for (size_t i = before; i < w.s.charas.size(); ++i) seen.insert(w.s.charas[i]->status->kind);
+      EXPECT_EQ(w.s.charas.size() - before, c.kinds.empty() ? 0u : 20u) << int(c.fieldType) << " " << c.code;
+      for (int16_t kind : seen) EXPECT_TRUE(c.kinds.count(kind)) << int(c.fieldType) << " " << c.code << " " << kind;
+      for (size_t i = before; i < w.s.charas.size(); ++i) delete w.s.charas[i];
+      w.s.charas.resize(before);
+    }
+  });
+}
+
+TEST(StageStartSteps, PicturesAndBackgroundAreMadeAgainOverTheOldOnes) {
+  PlayWithData([](StagePlay& w) {
+    for (int round = 0; round < 2; ++round) {
+      story::LoadStagePictures(w.s);
+      story::CreateBackground(w.s);
+    }
+    ASSERT_NE(w.s.stageDC, nullptr);
+    EXPECT_GT(w.s.pictureInfo[1].bmWidth, 0);
+    // The frame draws the background from the stage picture of the second round.
+    w.Frames(2);
+  });
+}

@@ -1,0 +1,35 @@
+#include "support/story_start.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "catalogue/family.h"
+#include "game/screen_stage.h"
+#include "shell/sound.h"
+#include "support/build_paths.h"
+
+namespace testing_support {
+
+std::filesystem::path NewStoryKeysFile() { return SourceDir() / "tests/fixtures/new_story.keys"; }
+
+std::string NewStoryKeys() {
+  std::ifstream in(NewStoryKeysFile(), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BringFirstFamilyToSection(CScreenStage& s) {
+  if (s.families.empty()) return;
+  Family& family = *s.families[0];
+  family.stageNo = s.stageNumber;
+  family.areaNo = s.areaNumber;
+  delete s.bgm2;
+  char wave[64], loop[64];
+  std::snprintf(wave, sizeof wave, "Bgms/Boss%d.wav", family.bossBgm);
+  std::snprintf(loop, sizeof loop, "Bgms/Boss%d.txt", family.bossBgm);
+  s.bgm2 = new Sound(wave, loop);
+}
+
+}  // namespace testing_support

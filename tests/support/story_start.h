@@ -1,0 +1,24 @@
+// A new story started the way a player starts one: the kept key script walks the title, the player
+// set-up (with a visit to the name entry) and OK into stage play of the first stage with one player and
+// one computer partner.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class CScreenStage;
+
+namespace testing_support {
+
+// The kept script file and its text.
+std::filesystem::path NewStoryKeysFile();
+std::string NewStoryKeys();
+// The frame in which the set-up takes the script's OK: mode 0 after it, stage play from the next frame.
+constexpr uint64_t kStoryStartFrame = 71;
+
+// Puts the family of the first starting row on the section being played, with its boss music ready
+// in the second track, as loading a section with a family on it does. For checks of the fights with a
+// family, which a new story otherwise meets later on the map.
+void BringFirstFamilyToSection(CScreenStage& s);
+
+}  // namespace testing_support
