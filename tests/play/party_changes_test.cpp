@@ -12,6 +12,7 @@
 #include "play/scenario_kinds.h"
 #include "play/scenario_processes.h"
 #include "play/spawn_fighter.h"
+#include "shell/inputconvert.h"
 #include "stage_play_fixture.h"
 
 using namespace playtest;
