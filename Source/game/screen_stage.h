@@ -424,6 +424,10 @@ class CScreenStage : public CScreen {
   int32_t sectionEnd = 0;
   int32_t randomPick = 0;
   std::vector<int32_t> candidateAreas;  // follower-area rows a spawn may draw from
+  // Travel-map nodes a travelling family may head for: beyond its row, beyond its column, both.
+  std::vector<int32_t> travelListX;
+  std::vector<int32_t> travelListY;
+  std::vector<int32_t> travelListXY;
 
   // ===== Block 7: the tables read at start =====
   std::vector<std::vector<int16_t>> comStyleRows;

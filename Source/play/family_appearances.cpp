@@ -14,6 +14,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "play/event_block.h"
+#include "play/family_travel.h"
 #include "play/spawn_fighter.h"
 #include "shell/game_random.h"
 #include "shell/sound.h"
@@ -129,8 +130,10 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
   bool present = false;
   for (size_t i = 0; i < s.families.size(); ++i) {
     Family& family = *s.families[i];
-    // Families on other sections travel between them; that comes with the travel step.
-    if (family.stageNo != s.stageNumber || family.areaNo != s.areaNumber) continue;
+    if (family.stageNo != s.stageNumber || family.areaNo != s.areaNumber) {
+      TravelFamily(s, family);
+      continue;
+    }
     present = true;
     for (int32_t j = 0; j < int32_t(s.minorEnemiesAtOnce) - enemies; ++j) {
       s.minorEnemyCandidates.clear();

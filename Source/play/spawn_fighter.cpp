@@ -33,6 +33,9 @@ int64_t Cell(const std::vector<Row>& rows, int64_t row, size_t column) {
 
 int32_t Draw(CScreenStage& s, size_t count) { return DrawPick(s, count); }
 
+// A person who joins the party starts without the moves numbered from here on.
+constexpr size_t kFirstLockedMove = 144;
+
 struct FighterData {
   std::string name;
   int16_t style = 0;
@@ -185,18 +188,34 @@ int32_t FarthestBossPoint(const CScreenStage& s) {
   return best;
 }
 
+void SetGaugePictures(CScreenStage& s, Chara& fighter) {
+  if (s.consumptionGraphics.empty() || !s.damageGraphic || !s.stage) return;
+  const size_t scheme = s.stage->fieldType2 < s.consumptionGraphics.size() ? s.stage->fieldType2 : 0;
+  fighter.SetGaugeGraphics(s.consumptionGraphics[scheme]->holderDC, s.consumptionGraphics.back()->holderDC,
+                           s.pictureInfo[5], s.damageGraphic->holderDC, s.damageGraphic->digitMaskDC,
+                           s.damageGraphic->holderInfo);
+}
+
+Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot) {
+  Human* fighter = Build(s, ReadData(s, {false, person, 0, 0}), side, hudSlot);
+  s.party.push_back(fighter);
+  Status& st = *fighter->status;
+  for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) st.learnedMoves[m] = 0;
+  for (size_t m = kFirstLockedMove; m < st.masteredMoves.size(); ++m) st.masteredMoves[m] = 0;
+  std::vector<int16_t> style;
+  if (const auto* row = tables::RowAt(s.comStyleRows, st.styleNo)) style = *row;
+  Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
+  s.partyComActions.push_back(new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style)));
+  return fighter;
+}
+
 Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
                     const std::function<void(Human&)>& prepare) {
   const int16_t side = source.survivor ? int16_t(-1) : FirstFreeEnemySide(s);
   Human* fighter = Build(s, ReadData(s, source), side, source.survivor ? int16_t(-1) : int16_t(3 - side));
   s.charas.push_back(fighter);
   if (prepare) prepare(*fighter);
-  if (!s.consumptionGraphics.empty() && s.damageGraphic) {
-    const size_t scheme = s.stage->fieldType2 < s.consumptionGraphics.size() ? s.stage->fieldType2 : 0;
-    fighter->SetGaugeGraphics(s.consumptionGraphics[scheme]->holderDC, s.consumptionGraphics.back()->holderDC,
-                              s.pictureInfo[5], s.damageGraphic->holderDC, s.damageGraphic->digitMaskDC,
-                              s.damageGraphic->holderInfo);
-  }
+  SetGaugePictures(s, *fighter);
   fighter->ResetForStage(s.stage->mapColumns, s.stage->mapRows);
   Status& st = *fighter->status;
   if (placement == Placement::BossPoint)

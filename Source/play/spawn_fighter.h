@@ -6,6 +6,7 @@
 #include <functional>
 
 class CScreenStage;
+class Chara;
 class Human;
 
 namespace play {
@@ -38,5 +39,13 @@ int32_t FarthestBossPoint(const CScreenStage& s);
 // `prepare` runs on the new fighter once it is listed, before its gauges, reset, place and planner.
 Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
                     const std::function<void(Human&)>& prepare = {});
+
+// Gives the fighter the gauge pictures of the current stage's scheme.
+void SetGaugePictures(CScreenStage& s, Chara& fighter);
+
+// A person joining the party: story character `person` (before the edit-mode choice) built with
+// `side` and `hudSlot`, appended to the party without the moves numbered 144 and up, and its planner
+// (inactive, no weapon choice) appended to the party's planners. It is neither on the stage nor placed.
+Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot);
 
 }  // namespace play

@@ -20,6 +20,7 @@
 #include "game/screen_stage.h"
 #include "play/family_appearances.h"
 #include "play/fight_end.h"
+#include "play/scenario_processes.h"
 #include "play/survival_top_up.h"
 #include "play/townspeople.h"
 #include "play/weapon_requests.h"
@@ -49,7 +50,9 @@ void CScreenStage::UpdateStage() {
   CleanUpOutOfPlay();
   ThrowBackAtVersusEdge();
 
-  // The families: the one standing on this section sends its fighters.
+  play::RunScenarioProcesses(*this);
+
+  // The families: the one standing on this section sends its fighters, the others travel.
   bool familyPresent = play::UpdateFamilyAppearances(*this);
   if (play::TopUpSurvival(*this)) familyPresent = true;
 

@@ -35,8 +35,8 @@ Family* NewFamily(const CScreenStage& s, int32_t type, int32_t processRow) {
   const std::vector<int16_t> members = RowOrEmpty(s.familyTypeRows, type);
   const auto* ints = tables::RowAt(s.familyTypeInts, type);
   const int32_t team = tables::ValueAt(ints, 0);
-  const int32_t lead = play::ReplacePresetCharacter(s, members.empty() ? 0 : members[0]);
-  const auto* leadRow = tables::RowAt(s.charaRows, lead);
+  // A type without members has no lead: level 0 and boss music 0.
+  const auto* leadRow = members.empty() ? nullptr : tables::RowAt(s.charaRows, play::ReplacePresetCharacter(s, members[0]));
   const bool hasTeam = team >= 0;
   Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
   auto* family = new Family(

@@ -607,4 +607,30 @@ TEST(DataLint, TheSpecialMovesAreKnownBySomeone) {
   }
 }
 }  // namespace
+
+// Every story stage plays its own music with its loop file, and a map change names a section the
+// stages have, so an area variant is only ever registered for a place the party can reach.
+TEST(DataLint, StoryStagesHaveMusicAndMapChangesNameTheirSections) {
+  std::vector<long> areas;
+  for (int s = 0; ReadBytes("Stages/Stage" + std::to_string(s) + "-0.txt"); ++s) {
+    long a = 1;
+    while (ReadBytes("Stages/Stage" + std::to_string(s) + "-" + std::to_string(a) + ".txt")) ++a;
+    areas.push_back(a);
+    const std::string music = "Bgms/Stage" + std::to_string(s);
+    EXPECT_TRUE(ReadWav(music + ".wav").has_value()) << music << ".wav missing";
+    EXPECT_TRUE(ReadBytes(music + ".txt").has_value()) << music << ".txt missing";
+  }
+  EXPECT_GE(areas.size(), 4u) << "the story has stages 0 to 3";
+  const auto rows = Section(TextLines("Datas/eventdata.txt"), "MAPCHANGE");
+  ASSERT_TRUE(rows);
+  for (const std::string& line : *rows) {
+    const auto values = Values(line);
+    ASSERT_GE(values.size(), 3u) << line;
+    const long stage = Decimal(values[0]);
+    EXPECT_IN(stage, 0L, long(areas.size()), "map change stage");
+    if (stage >= 0 && size_t(stage) < areas.size()) EXPECT_IN(Decimal(values[1]), 0L, areas[size_t(stage)], "map change area");
+    EXPECT_IN(Decimal(values[2]), 0L, 3L, "map change state");
+  }
+}
+
 }  // namespace lint

@@ -43,8 +43,9 @@ std::unique_ptr<Stage> LoadNamed(const stagegen::StageDesc& desc, const std::str
   InFolder in(dir.path());
   int stage = 0, area = 0;
   if (std::sscanf(desc.name.c_str(), "DuelStage%d", &stage) == 1) return std::make_unique<Stage>(stage, 0, true, false);
-  std::sscanf(desc.name.c_str(), "Stage%d-%d", &stage, &area);
-  return std::make_unique<Stage>(stage, area, false, false);
+  char variant = 0;  // "Stage1-1s": the other look of a section
+  std::sscanf(desc.name.c_str(), "Stage%d-%d%c", &stage, &area, &variant);
+  return std::make_unique<Stage>(stage, area, false, variant == 's');
 }
 
 // A few frames of everything the stage does to characters, on a handful of bodies spread over it.

@@ -169,6 +169,33 @@ const Song kSongs[] = {
       "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
       "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
      true},
+    {"Stage1", 126,
+     {"E5 . . . B4 . . .", "E2 . E2 . E2 . E2 .", "k - s - k - s s"},
+     {"E5 . G5 A5 B5 . A5 G5 | A5 . . B5 G5 . E5 . | D5 . E5 . G5 . A5 . | B5 . . . A5 . . . |"
+      "B5 . D6 . B5 A5 G5 . | A5 . G5 . E5 . D5 . | E5 . G5 . A5 . B5 . | E5 . . . - . . -",
+      "E2 . E3 . E2 . E3 . | A2 . A3 . A2 . A3 . | D2 . D3 . D2 . D3 . | B2 . B3 . B2 . B3 . |"
+      "E2 . E3 . E2 . E3 . | A2 . A3 . A2 . A3 . | D2 . D3 . B2 . B3 . | E2 . E3 . E2 . E2 .",
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
+     true},
+    {"Stage2", 112,
+     {"A4 . E4 . C#4 . E4 .", "A2 . . . E2 . . .", "k - h - k - h -"},
+     {"C#5 . E5 . F#5 . E5 C#5 | B4 . A4 . B4 . . . | C#5 . E5 . A5 . F#5 E5 | F#5 . . . - . . - |"
+      "E5 . C#5 . B4 . A4 . | B4 . C#5 . E5 . C#5 . | B4 . A4 . F#4 . E4 . | A4 . . . - . . -",
+      "A2 . E2 . A2 . E2 . | D2 . A2 . D2 . A2 . | A2 . E2 . F#2 . C#2 . | D2 . A2 . E2 . B2 . |"
+      "A2 . E2 . A2 . E2 . | D2 . A2 . E2 . B2 . | D2 . A2 . E2 . B2 . | A2 . E2 . A2 . A2 .",
+      "k - h - k - h - | k - h - k - h - | k - h - k - h - | k - h - k - h h |"
+      "k - h - k - h - | k - h - k - h - | k - h - k - h - | k - h - k h h h"},
+     true},
+    {"Stage3", 138,
+     {"F5 . . . C5 . . .", "F2 F2 F2 F2 F2 F2 F2 F2", "k - k - k - s s"},
+     {"F5 . G#5 . C6 . A#5 G#5 | A#5 . . G#5 F5 . D#5 . | F5 . G#5 . A#5 . C6 . | D#6 . C6 . A#5 . . . |"
+      "G#5 . A#5 . C6 . D#6 . | F6 . D#6 C6 A#5 . G#5 . | A#5 . G#5 . F5 . D#5 . | F5 . . . - . . -",
+      "F2 F2 F2 F2 F2 F2 F2 F2 | C#2 C#2 C#2 C#2 C#2 C#2 C#2 C#2 | D#2 D#2 D#2 D#2 D#2 D#2 D#2 D#2 | C2 C2 C2 C2 C2 C2 C2 C2 |"
+      "F2 F2 F2 F2 F2 F2 F2 F2 | C#2 C#2 C#2 C#2 C#2 C#2 C#2 C#2 | D#2 D#2 D#2 D#2 C2 C2 C2 C2 | F2 F2 F2 F2 F2 F2 F2 F2",
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k h s h k k s s |"
+      "k h s h k h s h | k h s h k h s h | k h s h k h s h | k k s s k s s s"},
+     true},
     {"Duel0", 144,
      {"E5 . . . B4 . . .", "E2 E2 E2 E2 E2 E2 E2 E2", "k - k - k - s s"},
      {"E5 . G5 . B5 . A5 G5 | A5 . . G5 E5 . D5 . | E5 . G5 . A5 . B5 . | D6 . B5 . A5 . . . |"

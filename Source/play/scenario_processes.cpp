@@ -1,0 +1,176 @@
+#include "play/scenario_processes.h"
+
+#include <vector>
+
+#include "catalogue/family.h"
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
+#include "play/scenario_kinds.h"
+
+namespace play {
+namespace {
+
+// Clears or sets the run bit of row v; a v that names no scenario row changes nothing.
+void SetRowBit(CScreenStage& s, int32_t v, bool on) {
+  if (!tables::InRange(v, s.processRows.size())) return;
+  if (s.defeatedFamilies.size() <= size_t(v)) s.defeatedFamilies.resize(size_t(v) + 1, false);
+  s.defeatedFamilies[size_t(v)] = on;
+}
+
+bool Marked(const CScreenStage& s, size_t row) {
+  return row < s.defeatedFamilies.size() && s.defeatedFamilies[row];
+}
+
+void SetSwitches(CScreenStage& s, const std::vector<std::vector<int16_t>>& lists, size_t row, bool on) {
+  const std::vector<int16_t>* list = tables::RowAt(lists, int64_t(row));
+  if (!list) return;
+  for (size_t k = 0; k < list->size(); ++k) SetSwitch(s, (*list)[k], on);
+}
+
+// An extra row counts only after a finished story whose lowest difficulty reached its threshold.
+bool ExtraRowLocked(const CScreenStage& s, size_t row) {
+  const size_t rows = s.processRows.size(), extra = s.extraProcessBytes.size();
+  if (extra > rows || row < rows - extra) return false;
+  return g_endingSeen[0] == 0 || s.extraProcessBytes[row - (rows - extra)] > g_endingSeen[1];
+}
+
+// Whether the value of a row of a kind that reads a table names a row of that table.
+bool ValueInTable(const CScreenStage& s, int16_t kind, int32_t v) {
+  switch (kind) {
+    case 0: return tables::InRange(v, s.familyTypeRows.size());
+    case 1: return tables::InRange(v, s.partyJoinRows.size());
+    case 3: return tables::InRange(v, s.partyDirectJoinRows.size());
+    case 6: return tables::InRange(v, s.partyLeaveRows.size());
+    case 12: return tables::InRange(v, s.partyComebackRows.size());
+    case 14:
+      return tables::InRange(v, s.mapChangeRows.size()) && tables::InRange(v, s.mapChangeAreas.size()) &&
+             tables::InRange(v, s.mapChangeModes.size());
+    case 17: return tables::InRange(v, s.itemEventRows.size());
+    case 18: return tables::InRange(v, s.specialEventBytes.size());
+    default: return true;
+  }
+}
+
+void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
+  if (!ValueInTable(s, kind, v)) {
+    MarkRow(s, i);
+    return;
+  }
+  auto doneIf = [&](bool acted) {
+    if (!acted) return;
+    SetResultSwitches(s, i);
+    MarkRow(s, i);
+  };
+  switch (kind) {
+    case 0:
+      if (RunNewFamilyProcess(s, i)) MarkRow(s, i);
+      break;
+    case 1:
+      RunJoinProcess(s, i);
+      doneIf(true);
+      break;
+    case 3: doneIf(RunDirectJoinProcess(s, i)); break;
+    case 5:
+      RunStageTimerProcess(s, i);
+      MarkRow(s, i);
+      break;
+    case 6: doneIf(RunLeaveProcess(s, i)); break;
+    case 7:
+      for (Family* f : s.families)
+        if (f->typeIndex == v) f->removeFlag = 1;
+      doneIf(true);
+      break;
+    case 8:
+      SetRowBit(s, v, false);
+      SetSwitches(s, s.processSetRows, i, false);
+      SetSwitches(s, s.processAltRows, i, true);
+      MarkRow(s, i);
+      break;
+    case 9:
+    case 11:
+      SetRowBit(s, v, kind == 11);
+      SetSwitches(s, s.processRows, i, false);
+      SetResultSwitches(s, i);
+      break;
+    case 10:
+      SetRowBit(s, v, true);
+      doneIf(true);
+      break;
+    case 12:
+      RunComebackProcess(s, i);
+      doneIf(true);
+      break;
+    case 13:
+      if (v == 0) s.storySwitch = 1;
+      doneIf(true);
+      break;
+    case 14:
+      RunAddVariantProcess(s, i);
+      doneIf(true);
+      break;
+    case 16: doneIf(RunActivateVariantProcess(s, i)); break;
+    case 17:
+      RunItemProcess(s, i);
+      doneIf(true);
+      break;
+    case 18:
+      RunSpecialMoveProcess(s, i);
+      doneIf(true);
+      break;
+    case 19:
+      s.endingTrigger1 = 1;
+      doneIf(true);
+      break;
+    case 20:
+      // The families go; their fighters already on the stage stay.
+      s.endingTrigger2 = 1;
+      for (Family* f : s.families) delete f;
+      s.families.clear();
+      doneIf(true);
+      break;
+    case 21:
+      if (v == 0) s.expandEventFlag = 1;
+      doneIf(true);
+      break;
+    default:  // kinds that other screens act on, and unknown kinds
+      break;
+  }
+}
+
+}  // namespace
+
+bool TestSwitch(CScreenStage& s, int32_t n) {
+  if (n < 0) return true;
+  if (s.totalSwitches.size() <= size_t(n)) s.totalSwitches.resize(size_t(n) + 1, false);
+  return s.totalSwitches[size_t(n)];
+}
+
+void SetSwitch(CScreenStage& s, int32_t n, bool on) {
+  if (n < 0) return;
+  if (s.totalSwitches.size() <= size_t(n)) s.totalSwitches.resize(size_t(n) + 1, false);
+  s.totalSwitches[size_t(n)] = on;
+}
+
+void SetResultSwitches(CScreenStage& s, size_t row) { SetSwitches(s, s.processSetRows, row, true); }
+
+void MarkRow(CScreenStage& s, size_t row) {
+  if (s.defeatedFamilies.size() <= row) s.defeatedFamilies.resize(row + 1, false);
+  s.defeatedFamilies[row] = true;
+}
+
+void RunScenarioProcesses(CScreenStage& s) {
+  if (g_versus) return;
+  for (size_t i = 0; i < s.processRows.size(); ++i) {
+    if (ExtraRowLocked(s, i) || Marked(s, i)) continue;
+    bool ready = true;
+    const std::vector<int16_t>& required = s.processRows[i];
+    for (size_t k = 0; k < required.size(); ++k)
+      if (!TestSwitch(s, required[k])) ready = false;
+    if (!ready) continue;
+    const int16_t kind = tables::ValueAt(s.processList, int64_t(i), int16_t(-1));
+    Dispatch(s, i, kind, tables::ValueAt(s.processParams, int64_t(i)));
+  }
+}
+
+}  // namespace play

@@ -1,0 +1,25 @@
+// The scenario rows that carry the story on while a stage is played. Every row waits for its required
+// switches; once they are all set it acts by its kind, sets its result switches and is marked as run
+// (its bit in defeatedFamilies), after which the pass no longer looks at it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class CScreenStage;
+
+namespace play {
+
+// Switch n of totalSwitches. Testing, setting or clearing a switch first grows the list with cleared
+// switches up to n; a negative number is neither tested (it holds nothing back) nor changed.
+bool TestSwitch(CScreenStage& s, int32_t n);
+void SetSwitch(CScreenStage& s, int32_t n, bool on);
+// Sets the result switches of scenario row `row`, in list order.
+void SetResultSwitches(CScreenStage& s, size_t row);
+// Sets the run bit of scenario row `row`.
+void MarkRow(CScreenStage& s, size_t row);
+
+// One pass over every scenario row in row order; nothing in versus play. What a row does is seen by
+// the rows after it in the same pass.
+void RunScenarioProcesses(CScreenStage& s);
+
+}  // namespace play
