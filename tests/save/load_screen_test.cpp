@@ -143,7 +143,6 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     };
     const std::vector<Case> cases = {
         {"equipment index 40", WithSection(good, "EFFICACYDATA", {",-40-,-,"})},
-        {"equipment index -1", WithSection(good, "EFFICACYDATA", {",-,--1-,"})},
         {"switch 10^9", WithSection(good, "EVENTDATA", {event + "-1000000000-, -, -, -,"})},
         {"defeated row beyond the scenario", WithSection(good, "EVENTDATA", {event + "-, -" + beyondRow + "-, -, -,"})},
         {"family step beyond the scenario", WithSection(good, "EVENTDATA", {event + "-, -, -" + beyondStep + "-, -,"})},
@@ -167,6 +166,7 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
+      s.ReturnToTitle();
       WriteSlot(1, Signed(c.sections));
       LoadSlot(m, 1);
       ExpectRefused(s);

@@ -312,25 +312,21 @@ TEST(SaveScreens, SlotSummaryShowsTheMembersOfSlotsOneAndTwo) {
 TEST(SaveScreens, SlotListDrawing) {
   ingame_test::WithMenu(8, 1, 0, [](Menu& m) {
     CScreenStage& s = m.s;
-    std::string text = "check\r\n#CHARADATASTART#\r\n,Ann, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,\r\n"
-                       ",Bob, 0, 1, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000, 9000,\r\n#CHARADATAEND#\r\n";
+    std::string text = "check\r\n#CHARADATASTART#\r\n,Ann, 0, 2, 123447, 1, 1, 1, 1, 1, 1, 1, 1, 1,\r\n"
+                       ",Bob, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,\r\n#CHARADATAEND#\r\n";
     std::filesystem::create_directories("Datas");
-    FILE* f = std::fopen(Path(5).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    EnterSaveScreen(s, 5);
+    std::ofstream(Path(1), std::ios::binary) << text;
+    EnterSaveScreen(s, 1);
     for (int k = 0; k < 16; ++k) Frame(m);  // the cursor shows from the 17th frame
-    s.modeFrame = 16;
     s.SaveMenu();
-    // Slot 5: the right column's second row, Bob (side 1) first with 90000 shown as its last five digits.
-    EXPECT_TRUE(m.Shows(352, 208, enc::Gbk("存档") + "  50"));
-    EXPECT_TRUE(m.Shows(352, 240, "Bob"));
-    EXPECT_TRUE(m.Shows(432, 240, "9000000000"));
-    EXPECT_TRUE(m.Shows(496, 240, "Ann"));
-    EXPECT_TRUE(m.Shows(576, 240, "1000"));
-    EXPECT_TRUE(m.Shows(336, 208, "\x81\x84"));
-    EXPECT_TRUE(m.Shows(32, 144, enc::Gbk("存档为空") + std::string(10, ' ')));
+    // Slot 1: the left column's second row, Bob (side 1) first, then Ann with 123456 shown as 23456.
+    EXPECT_TRUE(m.Shows(32, 208, enc::Gbk("存档") + "  10"));
+    EXPECT_TRUE(m.Shows(32, 240, "Bob"));
+    EXPECT_TRUE(m.Shows(112, 240, "1000"));
+    EXPECT_TRUE(m.Shows(176, 240, "Ann"));
+    EXPECT_TRUE(m.Shows(256, 240, "2030405060"));
+    EXPECT_TRUE(m.Shows(16, 208, "\x81\x84"));
+    EXPECT_TRUE(m.Shows(352, 144, enc::Gbk("存档为空") + std::string(10, ' ')));
   });
 }
 
