@@ -1,5 +1,6 @@
 // The save-file reader and its check over arbitrary bytes: nothing is read outside what a file holds,
-// the staged lists keep their shapes, and a file that passes holds every value the check reads.
+// the staged lists keep their shapes, and a file that passes holds every value the check reads. The test
+// of a loaded file against the game's tables and the slot list's summary run over the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,7 +8,9 @@
 
 #include "game/data/data_file.h"
 #include "save/save_check.h"
+#include "save/load_limits.h"
 #include "save/save_reader.h"
+#include "save/slot_summary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -27,5 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (row.size() < 30) std::abort();
     if (staged.fileText.empty()) std::abort();
   }
+  // Small tables: ten story characters, three stages, a scenario of four rows.
+  save::GameLimits limits;
+  limits.storyCharacters = 10;
+  limits.areasPerStage = {2, 1, 3};
+  limits.scenarioRows = 4;
+  limits.highestSwitch = 30;
+  limits.stepFamilyTypes = {0, 1, -1, 5};
+  limits.familyTypes = 2;
+  if (save::FitsTheGame(staged, limits)) {
+    if (staged.charaData.rows.empty() || staged.playerData.rows.size() != 4) std::abort();
+    for (int32_t v : staged.eventData.switchIndexes)
+      if (v < 0 || v > limits.highestSwitch) std::abort();
+  }
+  const save::SlotSummary summary = save::SummarizeSlot(lines);
+  if (summary.names.size() != summary.totals.size()) std::abort();
+  for (int32_t k : summary.order)
+    if (k < 0 || size_t(k) >= summary.names.size()) std::abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
+#include "save/slot_summary.h"
 
 namespace duel {
 
@@ -67,46 +68,7 @@ bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines) {
   return true;
 }
 
-void ReadSaveSummary(CScreenStage& s) {
-  SaveSlotSummary& sum = s.saveSlotSummary;
-  sum.saveSlotExists.clear();
-  sum.saveSlotNames.assign(kSlots, {});
-  sum.saveSlotTotals.assign(kSlots, {});
-  sum.saveSlotOrder.assign(kSlots, {});
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const bool opened = ReadSaveLines(s, slot, s.fileLines);
-    sum.saveSlotExists.push_back(opened);
-    if (!opened) continue;
-    const datafile::Section section = FindMarkers(s.fileLines, "#CHARADATASTART#", "#CHARADATAEND#");
-    s.sectionStart = section.start;
-    s.sectionEnd = section.end;
-    std::vector<int32_t> sides;
-    for (int32_t i = section.First(); i < section.end && i < int32_t(s.fileLines.size()); ++i) {
-      const std::vector<std::string> fields = CommaFields(s.fileLines[size_t(i)]);
-      sum.saveSlotNames[size_t(slot)].push_back(fields.size() > 1 ? fields[1] : std::string());
-      sides.push_back(FieldNumber(fields, 3));
-      int32_t total = 0;
-      for (size_t k = 4; k <= 13; ++k) total += FieldNumber(fields, k);
-      sum.saveSlotTotals[size_t(slot)].push_back(total);
-    }
-    std::vector<int32_t>& order = sum.saveSlotOrder[size_t(slot)];
-    for (int32_t side : {1, 2}) {
-      bool any = false;
-      for (size_t k = 0; k < sides.size(); ++k)
-        if (sides[k] == side) {
-          order.push_back(int32_t(k));
-          any = true;
-        }
-      if (any) continue;
-      for (size_t k = 0; k < sides.size(); ++k)
-        if (sides[k] == 0) {
-          order.push_back(int32_t(k));
-          break;
-        }
-    }
-    s.fileLines.clear();
-  }
-}
+void ReadSaveSummary(CScreenStage& s) { save::ProbeAllSlots(s); }
 
 void ClearSaveCharacters(CScreenStage& s) {
   s.saveCharaValues.clear();

@@ -3,7 +3,6 @@
 // own folder and removes the stand-in from this file.
 #include "game/screen_stage.h"
 
-void CScreenStage::LoadGameMenu() { ClearFrame(); }
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
@@ -11,7 +10,6 @@ void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
 void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
-void CScreenStage::SaveMenu() { ClearFrame(); }
 void CScreenStage::TacticsMenu() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::GameSettingMenu() { ClearFrame(); }

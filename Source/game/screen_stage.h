@@ -122,6 +122,9 @@ class CScreenStage : public CScreen {
   // Back to the slot list with the refusal balloon; the staging members are emptied.
   void RefuseLoadedSave();
   void EmptySaveStaging();
+  // Turns the staged file (read, checked and found to fit the game) into a story game waiting in the
+  // player set-up; the staging is emptied.
+  void ApplyLoadedGame();
 
   // --- The frame dispatcher's parts ---
   void ConvertPlayerInputs();

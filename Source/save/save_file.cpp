@@ -7,6 +7,8 @@
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "platform/text_file.h"
+#include "game/menus/menu_kit.h"
+#include "save/load_limits.h"
 #include "save/save_check.h"
 #include "save/save_writer.h"
 #include "text/speak_chara.h"
@@ -68,17 +70,7 @@ void CScreenStage::ReadSaveFile() {
 }
 
 bool CScreenStage::CheckLoadedSave() {
-  save::StagedSave staged;
-  staged.charaData = loadedCharaData;
-  staged.outData = loadedOutData;
-  staged.playerData = loadedPlayerData;
-  staged.efficacyData = loadedEfficacyData;
-  staged.establishData = loadedEstablishData;
-  staged.areaData = loadedAreaData;
-  staged.eventData = loadedEventData;
-  staged.changeData = loadedChangeData;
-  staged.expandEventData = loadedExpandEventData;
-  const std::optional<std::string> text = save::CheckText(staged);
+  const std::optional<std::string> text = save::CheckText(save::StagedOf(*this));
   checkText = text.value_or("");
   // A file holding fewer values than the check reads is refused whatever its line 1 says.
   if (text && !fileText.empty() && checkText == fileText) return true;
@@ -107,5 +99,5 @@ void CScreenStage::RefuseLoadedSave() {
   if (speakWait.empty()) speakWait.assign(1, 0);
   delete speakers[0];
   speakers[0] = new SpeakChara(stringCharas.empty() ? nullptr : stringCharas[0], workText);
-  speakWait[0] = 500 / (speakSpeed + 1);
+  menukit::StartBalloonWait(*this);
 }

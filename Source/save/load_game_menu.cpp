@@ -1,0 +1,80 @@
+// The load screen (mode -4): the eight save slots with their summaries, a slot chosen and confirmed,
+// then in the same frame the file is read, checked, tested against the game's tables and either
+// loaded (the player set-up follows) or refused with a message. Kick goes back to the title.
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "save/load_limits.h"
+#include "save/slot_screen.h"
+#include "save/slot_summary.h"
+#include "shell/sound.h"
+
+namespace {
+
+void Probe(CScreenStage& s) {
+  s.fileText.clear();
+  s.checkText.clear();
+  save::ProbeAllSlots(s);
+  s.firstFrame = 0;
+}
+
+// Back to the title with the settings of a new game; the music stops.
+void Cancel(CScreenStage& s) {
+  s.mode = -1;
+  s.modeFrame = 0;
+  s.saveSlot = 0;
+  s.gameLoaded = 0;
+  s.accelType = 2;
+  s.influence = 1;
+  g_difficulty = 3;
+  s.stageNumber = 0;
+  s.areaNumber = 0;
+  s.speakSpeed = 2;
+  g_weaponMaxNum = 6;
+  s.minorEnemiesAtOnce = 4;
+  s.minorEnemiesTotal = 1;
+  g_partyHit = 0;
+  g_enemyAttackJudge = 0;
+  if (s.bgm) {
+    s.bgm->Pause();
+    delete s.bgm;
+    s.bgm = nullptr;
+  }
+  s.saveSlotSummary = SaveSlotSummary{};
+  s.EmptySaveStaging();
+  s.eventInts3.clear();
+}
+
+// The chosen slot's file is read and checked; one that passes and fits the game is loaded.
+void Load(CScreenStage& s) {
+  s.ReadSaveFile();
+  menukit::PlayEffect(menukit::kStartSound);
+  if (!s.CheckLoadedSave()) return;
+  if (!save::FitsTheGame(save::StagedOf(s), save::LimitsOf(s))) {
+    s.RefuseLoadedSave();
+    return;
+  }
+  s.ApplyLoadedGame();
+}
+
+}  // namespace
+
+void CScreenStage::LoadGameMenu() {
+  const menukit::MenuControls in = menukit::FirstActiveControls(inputs, inputs.size());
+  if (firstFrame) Probe(*this);
+  if (modeStep == 0) {
+    save::MoveSlotCursor(*this, in, true);
+    if (in.punchPushed)
+      save::OpenConfirmation(*this);
+    else if (in.kickPushed)
+      Cancel(*this);
+  } else if (modeStep == 1) {
+    save::ChooseInConfirmation(*this, in);
+    if ((in.punchPushed && cursorX == 1) || in.kickPushed) {
+      modeStep = 0;
+      cursorX = 1;
+    } else if (in.punchPushed && cursorX == 0) {
+      Load(*this);
+    }
+  }
+  save::DrawSlotScreen(*this, save::LoadScreenTexts());
+}

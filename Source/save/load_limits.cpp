@@ -1,0 +1,136 @@
+#include "save/load_limits.h"
+
+#include <algorithm>
+
+#include "catalogue/item_list.h"
+#include "game/screen_stage.h"
+
+namespace save {
+
+namespace {
+
+constexpr size_t kPartyRecords = 4;
+constexpr size_t kBagLimit = 16;
+constexpr int32_t kEquipmentEntries = 18;
+constexpr int32_t kMoveEntries = 180;
+constexpr int32_t kEveryMove = 255;  // switched on: every move below 144
+constexpr size_t kCharaNumbers = 30;
+
+bool Within(int64_t value, int64_t lowest, int64_t highest) { return value >= lowest && value <= highest; }
+
+template <class T>
+bool AllWithin(const std::vector<T>& values, int64_t lowest, int64_t highest) {
+  return std::all_of(values.begin(), values.end(), [&](T v) { return Within(v, lowest, highest); });
+}
+
+bool Items(const std::vector<int32_t>& items) {
+  return std::all_of(items.begin(), items.end(), [](int32_t item) { return ItemList::IsItemNumber(item); });
+}
+
+// The settings, in the order of the settings screen: 12 values, or the 8 of the older layout whose
+// seventh is one below the number of enemies in all.
+bool Settings(const std::vector<int32_t>& v) {
+  if (v.size() != 8 && v.size() != 12) return false;
+  const bool older = v.size() == 8;
+  const int64_t enemiesInAll = int64_t(v[6]) + (older ? 1 : 0);
+  bool fits = Within(v[0], 0, 6) && Within(v[1], 0, 4) && Within(v[2], 0, 4) && Within(v[3], 0, 2) &&
+              Within(v[4], 4, 8) && Within(v[5], 1, 4) && Within(enemiesInAll, 0, 2);
+  if (!older) fits = fits && Within(v[8], 0, 4) && Within(v[9], 0, 4) && Within(v[10], 0, 4);
+  return fits;
+}
+
+bool Characters(const LoadedCharaSection& c, const GameLimits& limits) {
+  if (c.names.size() != c.rows.size() || c.onMoves.size() != c.rows.size() || c.offMoves.size() != c.rows.size())
+    return false;
+  for (size_t j = 0; j < c.rows.size(); ++j) {
+    if (c.rows[j].size() < kCharaNumbers) return false;
+    if (!Within(c.rows[j][0], 0, int64_t(limits.storyCharacters) - 1)) return false;
+    for (uint8_t move : c.onMoves[j])
+      if (move >= kMoveEntries && move != kEveryMove) return false;
+    for (uint8_t move : c.offMoves[j])
+      if (move >= kMoveEntries) return false;
+  }
+  return true;
+}
+
+bool Parties(const LoadedPlayerSection& p) {
+  if (p.rows.size() != kPartyRecords || p.bag.size() != kPartyRecords || p.ownedIndexes.size() != kPartyRecords)
+    return false;
+  if (!p.items2List.empty() && p.items2List.size() != kPartyRecords) return false;
+  for (size_t i = 0; i < kPartyRecords; ++i) {
+    if (p.rows[i].size() < 2) return false;
+    const std::vector<int32_t>& bag = p.bag[i];
+    if (bag.size() > kBagLimit || !Items(bag)) return false;
+    if (!AllWithin(p.ownedIndexes[i], 0, int64_t(bag.size()) - 1)) return false;
+    if (!p.items2List.empty() && !Items(p.items2List[i])) return false;
+  }
+  return true;
+}
+
+bool Place(const std::vector<int32_t>& area, const GameLimits& limits) {
+  if (area.size() != 2) return false;
+  if (!Within(area[0], 0, int64_t(limits.areasPerStage.size()) - 1)) return false;
+  return Within(area[1], 0, int64_t(limits.areasPerStage[size_t(area[0])]) - 1);
+}
+
+bool Progress(const LoadedEventSection& e, const GameLimits& limits) {
+  if (!AllWithin(e.switchIndexes, 0, limits.highestSwitch)) return false;
+  if (!AllWithin(e.defeatedIndexes, 0, int64_t(limits.scenarioRows) - 1)) return false;
+  for (int32_t step : e.familySteps) {
+    if (!Within(step, 0, int64_t(limits.stepFamilyTypes.size()) - 1)) return false;
+    if (!Within(limits.stepFamilyTypes[size_t(step)], 0, int64_t(limits.familyTypes) - 1)) return false;
+  }
+  return true;
+}
+
+int32_t HighestSwitch(const CScreenStage& s) {
+  int32_t highest = 0;
+  for (const auto* table : {&s.processRows, &s.processSetRows, &s.processAltRows})
+    for (const std::vector<int16_t>& row : *table)
+      for (int16_t sw : row) highest = std::max<int32_t>(highest, sw);
+  return highest;
+}
+
+}  // namespace
+
+GameLimits LimitsOf(const CScreenStage& s) {
+  GameLimits limits;
+  limits.storyCharacters = s.charaRows.size();
+  limits.areasPerStage = s.areaStageCounts;
+  limits.scenarioRows = s.processRows.size();
+  limits.highestSwitch = HighestSwitch(s);
+  limits.stepFamilyTypes = s.processParams;
+  limits.familyTypes = s.familyTypeRows.size();
+  return limits;
+}
+
+StagedSave StagedOf(const CScreenStage& s) {
+  StagedSave staged;
+  staged.charaData = s.loadedCharaData;
+  staged.outData = s.loadedOutData;
+  staged.playerData = s.loadedPlayerData;
+  staged.efficacyData = s.loadedEfficacyData;
+  staged.establishData = s.loadedEstablishData;
+  staged.areaData = s.loadedAreaData;
+  staged.eventData = s.loadedEventData;
+  staged.changeData = s.loadedChangeData;
+  staged.expandEventData = s.loadedExpandEventData;
+  staged.fileText = s.fileText;
+  return staged;
+}
+
+bool FitsTheGame(const StagedSave& staged, const GameLimits& limits) {
+  if (staged.charaData.rows.empty()) return false;
+  if (!Settings(staged.establishData)) return false;
+  if (!staged.changeData.empty() &&
+      (staged.changeData.size() != 4 || !AllWithin(staged.changeData, 0, int64_t(limits.storyCharacters) - 1)))
+    return false;
+  if (!Place(staged.areaData, limits)) return false;
+  if (!AllWithin(staged.efficacyData.onIndexes, 0, kEquipmentEntries - 1) ||
+      !AllWithin(staged.efficacyData.offIndexes, 0, kEquipmentEntries - 1))
+    return false;
+  return Characters(staged.charaData, limits) && Characters(staged.outData, limits) &&
+         Parties(staged.playerData) && Progress(staged.eventData, limits);
+}
+
+}  // namespace save
