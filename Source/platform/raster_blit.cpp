@@ -385,6 +385,18 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
   return true;
 }
 
+// True when a 1:1 copy between 32-bit bitmaps would leave every target pixel as it is.
+bool RowsHoldAlready(const Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys) {
+  if (xs.columns || src.bitsPerPixel() != 32 || dst.bitsPerPixel() != 32) return false;
+  const size_t bytes = size_t(xs.count) * sizeof(uint32_t);
+  for (int32_t i = 0; i < ys.count; ++i) {
+    const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
+    const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
+    if (std::memcmp(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes) != 0) return false;
+  }
+  return true;
+}
+
 // The first and last source positions of a clipped axis (a column list runs either way).
 std::pair<int32_t, int32_t> SourceSpan(int32_t srcFirst, int32_t count, const int32_t* list) {
   if (!list) return {srcFirst, srcFirst + count - 1};
@@ -432,6 +444,11 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   std::unique_ptr<Bitmap> copy;
   const bool apart = detail::FastPathsEnabled() && !ReadsWhatItWrites(columns, rows);
   const Bitmap& source = apart ? *src->bitmap : *SourceFor(*src->bitmap, target, copy);
+  // A frame copied into the window that shows it already changes nothing, so the window need not be
+  // compared or presented again.
+  if (op == Rop::Copy && dst->isWindow && src->bitmap != &target && detail::FastPathsEnabled() &&
+      RowsHoldAlready(target, source, columns, rows))
+    return true;
   target.PixelsChanged();
   if (op == Rop::Copy && CopyRowsDirectly(target, source, columns, rows)) return true;
   const PixelConverter conv(source, *src, target, *dst);

@@ -406,6 +406,40 @@ TEST(RasterFastPaths, MaskPairRunsMatchTheTwoTransfers) {
   drawAll("mask in colours");
 }
 
+TEST(RasterFastPaths, AFrameCopiedIntoTheWindowThatShowsItAlreadyChangesNothing) {
+  std::mt19937 random(5);
+  Canvas frame(Format::Rgb32, 29, 17), window(Format::Rgb32, 29, 17);
+  window.dc->isWindow = true;
+  Scramble(frame, random);
+  struct Step {
+    const char* name;
+    int32_t x, y, w, h, sx, sy;
+    bool changesFrame;
+  };
+  const Step steps[] = {
+      {"first copy", 0, 0, 29, 17, 0, 0, false},
+      {"same frame again", 0, 0, 29, 17, 0, 0, false},
+      {"last pixel changed", 0, 0, 29, 17, 0, 0, true},
+      {"shifted part", 3, 2, 20, 10, 0, 0, false},
+      {"same part again", 3, 2, 20, 10, 0, 0, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.changesFrame) frame.bitmap->SetPixelValue(28, 16, frame.At(28, 16) ^ 0x10101);
+    Canvas expected(Format::Rgb32, 29, 17);
+    expected.Set(window.Values());
+    {
+      FastPaths off(false);
+      BitBlt(expected.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+    }
+    const bool showsAlready = expected.Values() == window.Values();
+    const uint64_t generation = window.bitmap->generation();
+    BitBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+    EXPECT_EQ(window.Values(), expected.Values());
+    EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
+  }
+}
+
 TEST(RasterFastPaths, FillsMatchTheGeneralPath) {
   struct Box { int32_t l, t, r, b; };
   const Box boxes[] = {{0, 0, 30, 18}, {-5, -5, 100, 100}, {3, 2, 4, 3}, {1, 1, 28, 16}, {10, 5, 40, 9}, {5, 5, 5, 9}};
