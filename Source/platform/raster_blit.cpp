@@ -267,9 +267,9 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
           ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
           : nullptr;
   const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
-  // A byte target from an 8-bit or monochrome source, 1:1, by an operation that does not read the target.
+  // A byte target from an 8-bit or monochrome source by an operation that does not read the target.
   std::optional<std::array<uint8_t, 256>> byteTable;
-  if (detail::FastPathsEnabled() && dst.bitsPerPixel() != 32 && !xs.columns && (op == Rop::Copy || op == Rop::NotCopy) &&
+  if (detail::FastPathsEnabled() && dst.bitsPerPixel() != 32 && (op == Rop::Copy || op == Rop::NotCopy) &&
       (conv.kind() == PixelConverter::Kind::Lut8 || conv.kind() == PixelConverter::Kind::Lut1)) {
     byteTable.emplace();
     for (size_t v = 0; v < 256; ++v) {
@@ -277,8 +277,11 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
       (*byteTable)[v] = uint8_t(Combine<op>(value, 0) & mask);
     }
   }
+  // Columns doubled in order (a picture drawn at twice its size): source column first + x / 2.
+  bool doubled = byteTable && xs.columns && xs.count > 0;
+  for (int32_t x = 0; doubled && x < xs.count; ++x) doubled = xs.columns[x] == xs.columns[0] + x / 2;
   // A copy with a column list converts each row's source span once.
-  const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0;
+  const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0 && !byteTable;
   int32_t spanFirst = 0, spanCount = 0;
   thread_local std::vector<uint32_t> span;
   if (gather) {
@@ -316,8 +319,18 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
     if (byteTable) {
       // A byte target whose new value depends on the source alone: one table step per pixel.
       uint8_t* out = dst.pixels8.data() + dy * dstWidth + size_t(xs.dstFirst);
-      const uint8_t* in = row8 + xs.srcFirst;
-      for (int32_t x = 0; x < xs.count; ++x) out[x] = (*byteTable)[in[x]];
+      const std::array<uint8_t, 256>& table = *byteTable;
+      if (doubled) {
+        const uint8_t* in = row8 + xs.columns[0];
+        int32_t x = 0;
+        for (; x + 1 < xs.count; x += 2) out[x] = out[x + 1] = table[in[x / 2]];
+        if (x < xs.count) out[x] = table[in[x / 2]];
+      } else if (xs.columns) {
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = table[row8[xs.columns[x]]];
+      } else {
+        const uint8_t* in = row8 + xs.srcFirst;
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = table[in[x]];
+      }
       continue;
     }
     if (gather) {
