@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  if (!options.headless) plat::SdlBackend::PrepareEnvironment();
   // The font configuration is read while the pictures load.
   plat::StartFontLookup();
   // Paths given on the command line are taken from where the program was started.

@@ -20,8 +20,16 @@ unsigned long Surface::Release() {
   return left;
 }
 
+void Surface::Settle() const {
+  if (!pendingFill_) return;
+  std::fill(bitmap_->pixels32.begin(), bitmap_->pixels32.end(), *pendingFill_);
+  bitmap_->PixelsChanged();
+  pendingFill_.reset();
+}
+
 HRESULT Surface::GetDC(gdi::HDC* dc) {
   if (!dc || dcLent_) return D3DERR_INVALIDCALL;
+  Settle();
   dcLent_ = true;
   *dc = &dc_;
   return D3D_OK;
@@ -82,10 +90,7 @@ HRESULT Device::CreateOffscreenPlainSurface(unsigned width, unsigned height, uin
 HRESULT Device::Clear(uint32_t rectCount, const gdi::RECT* rects, uint32_t flags, D3DCOLOR color, float, uint32_t) {
   if (rectCount != 0 || rects) return D3DERR_INVALIDCALL;
   if (backBuffer_->dcLent()) return D3DERR_INVALIDCALL;
-  if (flags & D3DCLEAR_TARGET) {
-    auto& pixels = backBuffer_->bitmap().pixels32;
-    std::fill(pixels.begin(), pixels.end(), color & 0x00FFFFFFu);
-  }
+  if (flags & D3DCLEAR_TARGET) backBuffer_->pendingFill_ = color & 0x00FFFFFFu;
   return D3D_OK;
 }
 
@@ -107,7 +112,7 @@ HRESULT Device::StretchRect(Surface* source, const gdi::RECT* sourceRect, Surfac
   if (!stretchRectSupported_) return D3DERR_NOTAVAILABLE;
   if (source->dcLent() || target->dcLent()) return D3DERR_INVALIDCALL;
   const gdi::Bitmap& from = source->bitmap();
-  const gdi::Bitmap& to = target->bitmap();
+  const gdi::Bitmap& to = *target->bitmap_;  // not settled yet: a clear waiting on it may come to nothing
   gdi::RECT s = sourceRect ? *sourceRect : gdi::RECT{0, 0, from.width(), from.height()};
   gdi::RECT t = targetRect ? *targetRect : gdi::RECT{0, 0, to.width(), to.height()};
   auto inside = [](const gdi::RECT& r, const gdi::Bitmap& b) {
@@ -115,6 +120,17 @@ HRESULT Device::StretchRect(Surface* source, const gdi::RECT* sourceRect, Surfac
            r.bottom <= b.height();
   };
   if (!inside(s, from) || !inside(t, to)) return D3DERR_INVALIDCALL;
+  const bool whole = s.left == 0 && s.top == 0 && s.right == from.width() && s.bottom == from.height() &&
+                     t.left == 0 && t.top == 0 && t.right == to.width() && t.bottom == to.height() &&
+                     from.width() == to.width() && from.height() == to.height();
+  if (whole) {
+    // Every pixel is written: a clear waiting on the target is not needed, and a target that shows the
+    // source already (an unchanged frame) is left as it is.
+    target->pendingFill_.reset();
+    if (std::equal(from.pixels32.begin(), from.pixels32.end(), to.pixels32.begin(), to.pixels32.end()))
+      return D3D_OK;
+  }
+  target->Settle();
   bool copied = gdi::StretchBlt(&target->dc_, t.left, t.top, t.right - t.left, t.bottom - t.top, &source->dc_, s.left,
                                 s.top, s.right - s.left, s.bottom - s.top, gdi::SRCCOPY);
   return copied ? D3D_OK : D3DERR_INVALIDCALL;
@@ -126,6 +142,7 @@ HRESULT Device::GetRenderTargetData(Surface* source, Surface* target) {
   if (source->bitmap().width() != target->bitmap().width() || source->bitmap().height() != target->bitmap().height())
     return D3DERR_INVALIDCALL;
   target->bitmap().pixels32 = source->bitmap().pixels32;
+  target->bitmap().PixelsChanged();
   return D3D_OK;
 }
 

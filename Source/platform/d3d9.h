@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/raster.h"
 #include "platform/window.h"
@@ -62,8 +63,14 @@ class Surface {
   // Takes the context back; refused for any other context or when none is lent out.
   HRESULT ReleaseDC(gdi::HDC dc);
 
-  gdi::Bitmap& bitmap() { return *bitmap_; }
-  const gdi::Bitmap& bitmap() const { return *bitmap_; }
+  gdi::Bitmap& bitmap() {
+    Settle();
+    return *bitmap_;
+  }
+  const gdi::Bitmap& bitmap() const {
+    Settle();
+    return *bitmap_;
+  }
   bool dcLent() const { return dcLent_; }
   // True for the context this surface lends (a borrower must not delete it).
   bool OwnsDC(gdi::HDC dc) const { return dc == &dc_; }
@@ -73,8 +80,13 @@ class Surface {
   Surface(int32_t width, int32_t height);
   ~Surface();
 
+  // A clear is kept as its colour until something looks at the pixels: a whole-surface copy over it makes
+  // it unneeded.
+  void Settle() const;
+
   unsigned long references_ = 1;
   bool dcLent_ = false;
+  mutable std::optional<uint32_t> pendingFill_;
   std::unique_ptr<gdi::Bitmap> bitmap_;
   gdi::Dc dc_;
 };

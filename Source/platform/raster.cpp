@@ -229,6 +229,7 @@ bool DeleteObject(HGDIOBJ object) {
     PendingDeletes().insert(object);
     return true;
   }
+  if (object->kind() == ObjectKind::Bitmap) detail::ForgetMaskRuns(static_cast<Bitmap*>(object));
   delete object;
   return true;
 }

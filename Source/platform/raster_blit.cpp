@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/raster_internal.h"
 #include "platform/raster_kernels.h"
@@ -149,6 +150,109 @@ const uint32_t* ConvertedPicture(const Bitmap& src, const uint32_t* table, size_
   return c.pixels.data();
 }
 
+// The runs of a 1-bit mask's rows as drawn in pairs with one 8-bit picture onto a 32-bit bitmap, with
+// black and white as the mask's colours: where the pair leaves the target as it is (mask black, picture
+// white), where it copies the picture (mask white), and where both sides matter. Kept per mask while the
+// mask, the picture and the picture's white entries stay as they were; forgotten when either bitmap goes.
+struct MaskRuns {
+  enum class Kind : uint8_t { Keep, Copy, Mixed };
+  struct Run {
+    int32_t first, end;  // columns [first, end)
+    Kind kind;
+  };
+  struct Key {
+    const Bitmap* picture = nullptr;
+    uint64_t pictureGeneration = 0, maskGeneration = 0;
+    std::array<uint64_t, 4> white{};  // the picture's indices that show white
+    bool operator==(const Key&) const = default;
+  };
+  bool valid = false;
+  Key key;
+  // Row y's runs are runs[rowFirst[y]] .. runs[rowFirst[y + 1]]: the copied and the mixed ones only, since
+  // the columns between them keep the target as it is.
+  std::vector<uint32_t> rowFirst;
+  std::vector<Run> runs;
+  // The first run of row y that reaches into columns kBlock * b and on: blockFirst[y * blocks + b].
+  static constexpr int32_t kBlock = 32;
+  int32_t blocks = 0;
+  std::vector<uint32_t> blockFirst;
+  // Pixels drawn with one key since it was last seen changing: the runs are worked out only for a pair
+  // that keeps being drawn.
+  Key seenKey;
+  uint64_t drawnWithSeen = 0;
+  // The last table drawn through and its white entries.
+  std::array<uint32_t, 256> lastTable{};
+  std::array<uint64_t, 4> lastWhite{};  // an all-black table has none
+};
+
+std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
+  static std::unordered_map<const Bitmap*, MaskRuns> all;
+  return all;
+}
+
+// The runs of `mask` drawn with `picture` (through `table`), or null while working them out does not pay:
+// they are worked out once a quarter of the mask's pixels have been drawn with the same picture, pixels and
+// white entries. Runs shorter than a few pixels join the mixed runs around them, which draw them as well.
+const MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
+  constexpr uint32_t kWhite = 0x00FFFFFFu;
+  constexpr int32_t kShortestRun = 8;
+  MaskRuns& r = AllMaskRuns()[&mask];
+  if (std::memcmp(r.lastTable.data(), table, sizeof r.lastTable) != 0) {
+    std::memcpy(r.lastTable.data(), table, sizeof r.lastTable);
+    r.lastWhite = {};
+    for (uint32_t v = 0; v < 256; ++v)
+      if ((table[v] & kWhite) == kWhite) r.lastWhite[v / 64] |= uint64_t(1) << (v % 64);
+  }
+  const MaskRuns::Key key{&picture, picture.generation(), mask.generation(), r.lastWhite};
+  if (r.valid && r.key == key) return &r;
+  if (!(r.seenKey == key)) {
+    r.seenKey = key;
+    r.drawnWithSeen = 0;
+  }
+  r.drawnWithSeen += drawn;
+  const int32_t width = std::min(mask.width(), picture.width()), height = std::min(mask.height(), picture.height());
+  if (r.drawnWithSeen < size_t(width) * size_t(height) / 4) return nullptr;
+  r.valid = false;
+  r.rowFirst.assign(1, 0);
+  r.runs.clear();
+  r.blocks = (width + MaskRuns::kBlock - 1) / MaskRuns::kBlock;
+  r.blockFirst.clear();
+  using Kind = MaskRuns::Kind;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* m = mask.pixels8.data() + size_t(y) * size_t(mask.width());
+    const uint8_t* p = picture.pixels8.data() + size_t(y) * size_t(picture.width());
+    auto kindAt = [&](int32_t i) {
+      if (m[i] & 1) return Kind::Copy;
+      return key.white[p[i] / 64] >> (p[i] % 64) & 1 ? Kind::Keep : Kind::Mixed;
+    };
+    const size_t rowStart = r.runs.size();
+    for (int32_t x = 0; x < width;) {
+      const Kind kind = kindAt(x);
+      int32_t end = x + 1;
+      while (end < width && kindAt(end) == kind) ++end;
+      const Kind kept = kind != Kind::Mixed && end - x < kShortestRun ? Kind::Mixed : kind;
+      if (r.runs.size() > rowStart && r.runs.back().kind == kept)
+        r.runs.back().end = end;
+      else
+        r.runs.push_back({x, end, kept});
+      x = end;
+    }
+    // Columns in no run keep the target as it is.
+    r.runs.erase(std::remove_if(r.runs.begin() + std::ptrdiff_t(rowStart), r.runs.end(),
+                                [](const MaskRuns::Run& run) { return run.kind == Kind::Keep; }),
+                 r.runs.end());
+    r.rowFirst.push_back(uint32_t(r.runs.size()));
+    size_t at = rowStart;
+    for (int32_t b = 0; b < r.blocks; ++b) {
+      while (at < r.runs.size() && r.runs[at].end <= b * MaskRuns::kBlock) ++at;
+      r.blockFirst.push_back(uint32_t(at));
+    }
+  }
+  r.key = key;
+  r.valid = true;
+  return &r;
+}
+
 // Runs every row of a transfer: the vector kernels where the target is 32-bit and the columns run 1:1,
 // else the general loop with one source reader type.
 template <Rop op>
@@ -163,9 +267,9 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
           ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
           : nullptr;
   const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
-  // A byte target from an 8-bit or monochrome source, 1:1, by an operation that does not read the target.
+  // A byte target from an 8-bit or monochrome source by an operation that does not read the target.
   std::optional<std::array<uint8_t, 256>> byteTable;
-  if (detail::FastPathsEnabled() && dst.bitsPerPixel() != 32 && !xs.columns && (op == Rop::Copy || op == Rop::NotCopy) &&
+  if (detail::FastPathsEnabled() && dst.bitsPerPixel() != 32 && (op == Rop::Copy || op == Rop::NotCopy) &&
       (conv.kind() == PixelConverter::Kind::Lut8 || conv.kind() == PixelConverter::Kind::Lut1)) {
     byteTable.emplace();
     for (size_t v = 0; v < 256; ++v) {
@@ -173,8 +277,11 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
       (*byteTable)[v] = uint8_t(Combine<op>(value, 0) & mask);
     }
   }
+  // Columns doubled in order (a picture drawn at twice its size): source column first + x / 2.
+  bool doubled = byteTable && xs.columns && xs.count > 0;
+  for (int32_t x = 0; doubled && x < xs.count; ++x) doubled = xs.columns[x] == xs.columns[0] + x / 2;
   // A copy with a column list converts each row's source span once.
-  const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0;
+  const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0 && !byteTable;
   int32_t spanFirst = 0, spanCount = 0;
   thread_local std::vector<uint32_t> span;
   if (gather) {
@@ -212,8 +319,18 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
     if (byteTable) {
       // A byte target whose new value depends on the source alone: one table step per pixel.
       uint8_t* out = dst.pixels8.data() + dy * dstWidth + size_t(xs.dstFirst);
-      const uint8_t* in = row8 + xs.srcFirst;
-      for (int32_t x = 0; x < xs.count; ++x) out[x] = (*byteTable)[in[x]];
+      const std::array<uint8_t, 256>& table = *byteTable;
+      if (doubled) {
+        const uint8_t* in = row8 + xs.columns[0];
+        int32_t x = 0;
+        for (; x + 1 < xs.count; x += 2) out[x] = out[x + 1] = table[in[x / 2]];
+        if (x < xs.count) out[x] = table[in[x / 2]];
+      } else if (xs.columns) {
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = table[row8[xs.columns[x]]];
+      } else {
+        const uint8_t* in = row8 + xs.srcFirst;
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = table[in[x]];
+      }
       continue;
     }
     if (gather) {
@@ -281,6 +398,18 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
   return true;
 }
 
+// True when a 1:1 copy between 32-bit bitmaps would leave every target pixel as it is.
+bool RowsHoldAlready(const Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys) {
+  if (xs.columns || src.bitsPerPixel() != 32 || dst.bitsPerPixel() != 32) return false;
+  const size_t bytes = size_t(xs.count) * sizeof(uint32_t);
+  for (int32_t i = 0; i < ys.count; ++i) {
+    const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
+    const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
+    if (std::memcmp(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes) != 0) return false;
+  }
+  return true;
+}
+
 // The first and last source positions of a clipped axis (a column list runs either way).
 std::pair<int32_t, int32_t> SourceSpan(int32_t srcFirst, int32_t count, const int32_t* list) {
   if (!list) return {srcFirst, srcFirst + count - 1};
@@ -328,6 +457,11 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   std::unique_ptr<Bitmap> copy;
   const bool apart = detail::FastPathsEnabled() && !ReadsWhatItWrites(columns, rows);
   const Bitmap& source = apart ? *src->bitmap : *SourceFor(*src->bitmap, target, copy);
+  // A frame copied into the window that shows it already changes nothing, so the window need not be
+  // compared or presented again.
+  if (op == Rop::Copy && dst->isWindow && src->bitmap != &target && detail::FastPathsEnabled() &&
+      RowsHoldAlready(target, source, columns, rows))
+    return true;
   target.PixelsChanged();
   if (op == Rop::Copy && CopyRowsDirectly(target, source, columns, rows)) return true;
   const PixelConverter conv(source, *src, target, *dst);
@@ -342,6 +476,15 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
 }
 
 }  // namespace
+
+namespace detail {
+void ForgetMaskRuns(const Bitmap* bitmap) {
+  auto& all = AllMaskRuns();
+  all.erase(bitmap);
+  for (auto& [mask, runs] : all)
+    if (runs.key.picture == bitmap || runs.seenKey.picture == bitmap) runs = MaskRuns();
+}
+}  // namespace detail
 
 bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx, int32_t sy,
             uint32_t rop) {
@@ -381,17 +524,48 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       const uint32_t zero = maskValues.lut()[0], one = maskValues.lut()[1];
       const size_t n = size_t(columns.count);
       const uint32_t* converted = ConvertedPicture(pictureBits, pictureValues.lut(), n * size_t(rows.count));
+      // With a black-and-white mask, whole runs of a row either leave the target as it is (every pixel
+      // keeps its colour bits, the only bits a 32-bit pixel has) or copy the picture.
+      constexpr uint32_t kWhite = 0x00FFFFFFu;
+      constexpr size_t kSmallestForRuns = 512;
+      const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
+      const MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
+                                 ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
+                                 : nullptr;
+      const int32_t low = columns.srcFirst, high = columns.srcFirst + columns.count;
       for (int32_t i = 0; i < rows.count; ++i) {
+        const size_t sy = size_t(rows.srcFirst + i);
         uint32_t* out = target.pixels32.data() + size_t(rows.dstFirst + i) * size_t(target.width()) +
                         size_t(columns.dstFirst);
-        const uint8_t* maskRow = maskBits.pixels8.data() + size_t(rows.srcFirst + i) * size_t(maskBits.width()) +
-                                 size_t(columns.srcFirst);
-        const size_t pictureAt = size_t(rows.srcFirst + i) * size_t(pictureBits.width()) + size_t(columns.srcFirst);
-        if (converted)
-          detail::RowMaskPair32(out, maskRow, zero, one, converted + pictureAt, n);
-        else
-          detail::RowMaskPair(out, maskRow, zero, one, pictureBits.pixels8.data() + pictureAt, n,
-                              pictureValues.lut());
+        const uint8_t* maskRow = maskBits.pixels8.data() + sy * size_t(maskBits.width()) + size_t(low);
+        const size_t pictureAt = sy * size_t(pictureBits.width()) + size_t(low);
+        const uint32_t* picture32 = converted ? converted + pictureAt : nullptr;
+        const uint8_t* picture8 = pictureBits.pixels8.data() + pictureAt;
+        // Columns [from, to) of the row, both sides applied.
+        auto mixed = [&](size_t from, size_t to) {
+          if (picture32)
+            detail::RowMaskPair32(out + from, maskRow + from, zero, one, picture32 + from, to - from);
+          else
+            detail::RowMaskPair(out + from, maskRow + from, zero, one, picture8 + from, to - from,
+                                pictureValues.lut());
+        };
+        if (!runs) {
+          mixed(0, n);
+          continue;
+        }
+        const MaskRuns::Run* run =
+            runs->runs.data() + runs->blockFirst[sy * size_t(runs->blocks) + size_t(low / MaskRuns::kBlock)];
+        const MaskRuns::Run* last = runs->runs.data() + runs->rowFirst[sy + 1];
+        while (run != last && run->end <= low) ++run;
+        for (; run != last && run->first < high; ++run) {
+          const size_t from = size_t(std::max(run->first, low) - low), to = size_t(std::min(run->end, high) - low);
+          if (run->kind == MaskRuns::Kind::Mixed)
+            mixed(from, to);
+          else if (picture32)
+            std::memcpy(out + from, picture32 + from, (to - from) * sizeof *out);
+          else
+            detail::RowLut8To32(detail::RowOp::Copy, out + from, picture8 + from, to - from, pictureValues.lut());
+        }
       }
       return true;
     }

@@ -89,6 +89,9 @@ bool SameColorTables(const Bitmap& a, const Bitmap& b);
 bool FastPathsEnabled();
 void SetFastPathsEnabled(bool enabled);
 
+// Drops what the transfers keep about a bitmap that is about to be deleted.
+void ForgetMaskRuns(const Bitmap* bitmap);
+
 // Every live device context (for the checks of SelectObject and DeleteObject).
 const std::vector<Dc*>& LiveContexts();
 

@@ -84,6 +84,41 @@ TEST_F(Direct3DDevice, ClearFillsTheTargetOnlyWhenAsked) {
   EXPECT_EQ(device->Clear(1, &part, D3DCLEAR_TARGET, 0, 1.0f, 0), D3DERR_INVALIDCALL);
 }
 
+TEST_F(Direct3DDevice, ClearShowsWhereverTheFrameIsLookedAtUnlessAWholeCopyCoversIt) {
+  const uint32_t red = 0xC80000;
+  auto clear = [&] { device->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f, 0); };
+  surface->bitmap().pixels32.assign(surface->bitmap().pixels32.size(), 0x050505);
+
+  // A copy of part of a surface: the rest shows the clear.
+  clear();
+  gdi::RECT half{0, 0, 320, 480};
+  ASSERT_EQ(device->StretchRect(surface, &half, backBuffer, &half, D3DTEXF_NONE), D3D_OK);
+  EXPECT_EQ(backBuffer->bitmap().PixelValue(0, 0), 0x050505u);
+  EXPECT_EQ(backBuffer->bitmap().PixelValue(639, 479), red);
+
+  // A whole copy covers it, whether the frame held the copied pixels before or not.
+  for (int round = 0; round < 2; ++round) {
+    clear();
+    ASSERT_EQ(device->StretchRect(surface, nullptr, backBuffer, nullptr, D3DTEXF_NONE), D3D_OK);
+    EXPECT_TRUE(Uniform(backBuffer->bitmap(), 0x050505));
+  }
+
+  // Lent out, presented or read: the clear shows.
+  clear();
+  gdi::HDC dc = nullptr;
+  ASSERT_EQ(backBuffer->GetDC(&dc), D3D_OK);
+  EXPECT_EQ(dc->bitmap->PixelValue(5, 5), red);
+  backBuffer->ReleaseDC(dc);
+  ASSERT_EQ(device->StretchRect(surface, nullptr, backBuffer, nullptr, D3DTEXF_NONE), D3D_OK);
+  clear();
+  ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  EXPECT_TRUE(Uniform(static_cast<const Surface*>(backBuffer)->bitmap(), red));
+  // A cleared surface copied onward gives its clear.
+  clear();
+  ASSERT_EQ(device->GetRenderTargetData(backBuffer, surface), D3D_OK);
+  EXPECT_TRUE(Uniform(surface->bitmap(), red));
+}
+
 TEST_F(Direct3DDevice, ScenesPairUp) {
   EXPECT_EQ(device->EndScene(), D3DERR_INVALIDCALL);
   EXPECT_EQ(device->BeginScene(), D3D_OK);

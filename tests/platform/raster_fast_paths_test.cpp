@@ -3,6 +3,7 @@
 // and the pixels must agree exactly.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -293,6 +294,150 @@ TEST(RasterFastPaths, ConvertedPicturesFollowColourTableAndPixelChanges) {
   drawAll();
   EXPECT_EQ(scene.fast.Values(), scene.general.Values());
   EXPECT_EQ(copyFast.Values(), copyGeneral.Values());
+}
+
+namespace {
+
+// A drawn figure: a 1-bit mask (white where opaque) and an 8-bit picture whose key entry shows white, with
+// long opaque and clear runs, a fringe of clear pixels that are not white (drawn mixed), short runs, and a
+// white pixel inside the figure. Wider than a few blocks of columns, so that windows start mid-row.
+struct FigureScene {
+  static constexpr uint8_t kKey = 253;
+  static constexpr int32_t kWidth = 150, kHeight = 40;
+  std::vector<RGBQUAD> table;
+  std::unique_ptr<Canvas> picture;
+  Canvas mask, fast, general;
+  explicit FigureScene(std::mt19937& random)
+      : table(RandomTable(random)), mask(Format::Dib1, kWidth, kHeight), fast(Format::Rgb32, 160, 50),
+        general(Format::Rgb32, 160, 50) {
+    table[kKey] = RGBQUAD{255, 255, 255, 0};
+    picture = MakePicture(random);
+    std::vector<uint32_t> bits(size_t(kWidth) * kHeight);
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) bits[size_t(y) * kWidth + size_t(x)] = Opaque(x, y) ? 1 : 0;
+    mask.Set(bits);
+    Scramble(fast, random);
+    general.Set(fast.Values());
+  }
+  static bool Opaque(int32_t x, int32_t y) {
+    const int32_t dx = x % 50 - 25, dy = y - 20;
+    return dx * dx + 2 * dy * dy < 300 || (y % 9 == 4 && x % 50 < 5);  // a blob and a short bar
+  }
+  std::unique_ptr<Canvas> MakePicture(std::mt19937& random) {
+    auto made = std::make_unique<Canvas>(Format::Dib8, kWidth, kHeight, table.data(), 256);
+    std::vector<uint32_t> indices(size_t(kWidth) * kHeight);
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) {
+        uint32_t& v = indices[size_t(y) * kWidth + size_t(x)];
+        v = Opaque(x, y) ? random() % 250 : kKey;
+        if (!Opaque(x, y) && (x % 50 == 47 || (y == 7 && x % 13 == 0))) v = random() % 250;  // fringe
+        if (x == 25 && y == 20) v = kKey;  // white inside the figure
+      }
+    made->Set(indices);
+    return made;
+  }
+  void Draw(const Geometry& g) {
+    {
+      FastPaths on(true);
+      BitBltMaskPair(fast.dc, g.x, g.y, g.w, g.h, mask.dc, picture->dc, g.sx, g.sy);
+    }
+    FastPaths off(false);
+    BitBlt(general.dc, g.x, g.y, g.w, g.h, mask.dc, g.sx, g.sy, SRCPAINT);
+    BitBlt(general.dc, g.x, g.y, g.w, g.h, picture->dc, g.sx, g.sy, SRCAND);
+  }
+};
+
+const Geometry kFigureWindows[] = {
+    {"whole figure", 3, 4, 150, 40, 0, 0, 150, 40},
+    {"one cell", 10, 2, 50, 40, 50, 0, 50, 40},
+    {"starting inside runs", 0, 0, 61, 33, 13, 5, 61, 33},
+    {"clipped left and top", -20, -7, 90, 40, 30, 0, 90, 40},
+    {"clipped right and bottom", 120, 30, 40, 30, 100, 0, 40, 30},
+    {"one long row", 0, 10, 149, 1, 1, 20, 149, 1},
+    {"odd window", 7, 9, 37, 23, 101, 11, 37, 23},
+};
+
+}  // namespace
+
+TEST(RasterFastPaths, MaskPairRunsMatchTheTwoTransfers) {
+  std::mt19937 random(21);
+  FigureScene scene(random);
+  auto drawAll = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int repeat = 0; repeat < 3; ++repeat)
+      for (const Geometry& g : kFigureWindows) {
+        SCOPED_TRACE(g.name);
+        scene.Draw(g);
+        ASSERT_EQ(scene.fast.Values(), scene.general.Values());
+      }
+  };
+  drawAll("first draws");  // the runs are worked out along the way
+
+  // Every change to what the runs were worked out from shows at once.
+  Canvas patch(Format::Dib8, 9, 6, scene.table.data(), 256);
+  patch.Fill(FigureScene::kKey);
+  BitBlt(scene.picture->dc, 20, 15, 9, 6, patch.dc, 0, 0, SRCCOPY);  // clear pixels inside the figure
+  drawAll("picture drawn into");
+  scene.picture->bitmap->SetPixelValue(60, 3, 17);
+  drawAll("one picture pixel");
+  const RGBQUAD grey{128, 128, 128, 0}, white{255, 255, 255, 0};
+  SetDIBColorTable(scene.picture->dc, FigureScene::kKey, 1, &grey);  // the key no longer shows white
+  drawAll("key turned grey");
+  SetDIBColorTable(scene.picture->dc, 17, 1, &white);  // another entry turns white
+  drawAll("another entry white");
+  SetDIBColorTable(scene.picture->dc, FigureScene::kKey, 1, &white);
+  drawAll("key white again");
+  scene.mask.bitmap->SetPixelValue(75, 20, 0);
+  BitBlt(scene.mask.dc, 0, 30, 40, 5, scene.mask.dc, 50, 0, SRCCOPY);
+  drawAll("mask changed");
+
+  // Another picture with the same mask, then a new picture in place of a deleted one.
+  std::unique_ptr<Canvas> first = std::move(scene.picture);
+  scene.picture = scene.MakePicture(random);
+  drawAll("second picture");
+  scene.picture.reset();
+  first.reset();
+  scene.picture = scene.MakePicture(random);
+  drawAll("picture made again");
+
+  // Mask colours other than black and white take every pixel through both sides.
+  const RGBQUAD colours[2] = {{10, 20, 30, 0}, {255, 255, 254, 0}};
+  SetDIBColorTable(scene.mask.dc, 0, 2, colours);
+  drawAll("mask in colours");
+}
+
+TEST(RasterFastPaths, AFrameCopiedIntoTheWindowThatShowsItAlreadyChangesNothing) {
+  std::mt19937 random(5);
+  Canvas frame(Format::Rgb32, 29, 17), window(Format::Rgb32, 29, 17);
+  window.dc->isWindow = true;
+  Scramble(frame, random);
+  struct Step {
+    const char* name;
+    int32_t x, y, w, h, sx, sy;
+    bool changesFrame;
+  };
+  const Step steps[] = {
+      {"first copy", 0, 0, 29, 17, 0, 0, false},
+      {"same frame again", 0, 0, 29, 17, 0, 0, false},
+      {"last pixel changed", 0, 0, 29, 17, 0, 0, true},
+      {"shifted part", 3, 2, 20, 10, 0, 0, false},
+      {"same part again", 3, 2, 20, 10, 0, 0, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.changesFrame) frame.bitmap->SetPixelValue(28, 16, frame.At(28, 16) ^ 0x10101);
+    Canvas expected(Format::Rgb32, 29, 17);
+    expected.Set(window.Values());
+    {
+      FastPaths off(false);
+      BitBlt(expected.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+    }
+    const bool showsAlready = expected.Values() == window.Values();
+    const uint64_t generation = window.bitmap->generation();
+    BitBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+    EXPECT_EQ(window.Values(), expected.Values());
+    EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
+  }
 }
 
 TEST(RasterFastPaths, FillsMatchTheGeneralPath) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/audio_output.h"
@@ -28,6 +29,8 @@ SdlBackend::~SdlBackend() {
   CloseWindow();
   SDL_Quit();
 }
+
+void SdlBackend::PrepareEnvironment() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
 bool SdlBackend::Start(std::string& error) {
   // Joysticks keep reporting while another window has the focus, as the game's devices expect.
@@ -200,8 +203,11 @@ void SdlBackend::Present(const gdi::Bitmap& surface) {
   }
   if (!texture_) return;
   const size_t count = surface.pixels32.size();
+  const bool unchanged = &surface == comparedBitmap_ && surface.generation() == comparedGeneration_;
+  comparedBitmap_ = &surface;
+  comparedGeneration_ = surface.generation();
   if (!mustPresent_ && shown_.size() == count &&
-      std::memcmp(shown_.data(), surface.pixels32.data(), count * sizeof(uint32_t)) == 0)
+      (unchanged || std::memcmp(shown_.data(), surface.pixels32.data(), count * sizeof(uint32_t)) == 0))
     return;  // the window shows this frame already
   shown_.assign(surface.pixels32.begin(), surface.pixels32.end());
   mustPresent_ = false;

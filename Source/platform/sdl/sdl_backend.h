@@ -17,6 +17,10 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
   // False when SDL cannot start video (no display).
   bool Start(std::string& error);
+  // Settles the environment the window's libraries read, before any other thread starts: the game reads
+  // keys and never composed text, so the X input method is given an empty compose table instead of reading
+  // the locale's (a quarter of a window's start-up). A table the user names is kept.
+  static void PrepareEnvironment();
 
   bool headless() const override { return false; }
   uint32_t Now() override { return SDL_GetTicks(); }
@@ -48,6 +52,10 @@ class SdlBackend : public Backend {
   // The frame on the window now: an unchanged frame is not presented again unless the window was exposed,
   // resized or placed since.
   std::vector<uint32_t> shown_;
+  // The bitmap last compared with what the window shows, and its pixel generation then: the same bitmap
+  // unchanged since needs no comparing.
+  const gdi::Bitmap* comparedBitmap_ = nullptr;
+  uint64_t comparedGeneration_ = 0;
   bool mustPresent_ = true;
   bool fullScreen_ = false;
   std::map<int, SDL_Joystick*> joysticks_;  // our index → device
