@@ -20,9 +20,11 @@
 
 namespace {
 
-// Return on the title starts a new story; Punch of player 4 (keypad Enter) in the join window brings
-// in players 2 to 4. Stage play runs once the mode is 0.
-constexpr const char* kFourPlayerStart = "0 press Return\n5 press 156\n";
+// Return on the title opens the player set-up; with player 1's keys: four players, the four offered
+// members in order, friendly fire off and OK. Stage play runs once the mode is 0.
+constexpr const char* kFourPlayerStart =
+    "0 press Return\n6 press Right\n10 press Right\n14 press Right\n20 press Return\n26 press Return\n"
+    "30 press Return\n34 press Return\n38 press Return\n44 press Return\n50 press Return\n";
 
 struct DefeatRun {
   uint64_t playFrame = 0, outFrame = 0, musicFrame = 0, leaveFrame = 0;

@@ -7,6 +7,7 @@
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/story_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -17,11 +18,12 @@ TEST(SaveRun, PauseSaveThenContinueFromTheTitle) {
   TempDir dir;
   testing_support::CopyBuiltData(dir / "data");
   for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir / ("data/Datas/Save" + std::to_string(slot) + ".txt"));
-  // Return is Punch, Space the pause, Down and Left the arrows: the story starts, the pause menu opens,
-  // Down and Punch take its save entry, then Punch, Left, Punch save to the slot under the cursor.
-  dir.Write("save.txt",
-            "0 press Return\n100 press Space\n150 press Down\n155 press Return\n160 press Return\n165 press Left\n"
-            "170 press Return\n");
+  // Return is Punch, Space the pause, Down and Left the arrows: the kept script starts a story, the pause
+  // menu opens, Down and Punch take its save entry, then Punch, Left, Punch save to the slot under the
+  // cursor.
+  dir.Write("save.txt", testing_support::NewStoryKeys() +
+                            "100 press Space\n150 press Down\n155 press Return\n160 press Return\n165 press Left\n"
+                            "170 press Return\n");
   const auto result = testing_support::RunGame({"--headless", "--data", (dir / "data").string(), "--input",
                                                 (dir / "save.txt").string(), "--frames", "180", "--seed", "7"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
