@@ -72,9 +72,9 @@ void LeaveUnchanged(CScreenStage& s) {
   menukit::PrepareStageMusic(s);
 }
 
-void PlayersRow(CScreenStage& s, const menukit::MenuControls& in) {
+void PlayersRow(CScreenStage& s, const menukit::MenuControls& in, bool choosing) {
   int32_t& players = s.workPlayerCount;
-  if (!s.playerFlags[0]) {
+  if (choosing) {
     if (Blinks(s)) Mark(s, 112 + 64 * players, 160);
     players += in.moveXPushed;
     players = std::clamp(players, 1, std::clamp(Members(s), 1, 4));
@@ -116,9 +116,9 @@ void KeepPartnersInBounds(CScreenStage& s) {
   c = std::clamp(c, 0, std::max(Members(s) - s.workPlayerCount, 0));
 }
 
-void PartnersRow(CScreenStage& s, const menukit::MenuControls& in) {
+void PartnersRow(CScreenStage& s, const menukit::MenuControls& in, bool choosing) {
   const int32_t cap = PartnerCap(s);
-  if (!s.playerFlags[1]) {
+  if (choosing) {
     if (Blinks(s)) Mark(s, 176 + 64 * s.workComCount, 224);
     s.workComCount += in.moveXPushed;
     KeepPartnersInBounds(s);
@@ -274,15 +274,13 @@ void CScreenStage::GameSettingMenu() {
   Text(*this, white, G("玩家人数", 2), 256, 128);
   Text(*this, white, J("ＣＯＭ"), 272, 192);
   Text(*this, white, G("队友伤害关闭　　　") + kSjisBlank + G("队友伤害开启", 4), 176, 336);
-  PlayersRow(*this, in);
-  if (playerFlags[0]) {
-    PartnersRow(*this, in);
-    if (playerFlags[1]) {
-      if (!playerFlags[2]) AssignSlots(*this, in);
-      else if (!playerFlags[3]) FriendlyFire(*this, in);
-      else Confirm(*this, in);
-    }
-  }
+  // The step of the frame is the first row not chosen yet; the rows after it are left out.
+  const int step = !playerFlags[0] ? 1 : !playerFlags[1] ? 2 : !playerFlags[2] ? 3 : !playerFlags[3] ? 4 : 5;
+  PlayersRow(*this, in, step == 1);
+  if (step >= 2) PartnersRow(*this, in, step == 2);
+  if (step == 3) AssignSlots(*this, in);
+  else if (step == 4) FriendlyFire(*this, in);
+  else if (step == 5) Confirm(*this, in);
   DrawCandidates(*this);
   menukit::EndMenuFrame(*this);
 }

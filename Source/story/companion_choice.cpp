@@ -201,6 +201,12 @@ void Depart(CScreenStage& s) {
       carried[size_t(slot)] = st.takeStatus;
       outOfPlay[size_t(slot)] = st.outOfPlay;
     }
+    // What it carried passes to the slot's new member: the one who leaves keeps no hold of it.
+    if (st.takeStatus) {
+      st.takeStatus = nullptr;
+      st.takeType = 0;
+      st.heldKind = 0;
+    }
     c->ResetForArea(columns, rows);
     story::TakeOutOfSlot(s, *c);
   }

@@ -2,6 +2,8 @@
 // and departure gives a changed choice's weapon, destroying a carried object or letting a person go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chara/hold_sphere.h"
 #include "chara/weapon.h"
 #include "story/weapon_in_hand.h"
@@ -68,7 +70,9 @@ TEST(WeaponChoice, ANewWeaponReplacesACarriedObjectWhichLeavesNoLinkBehind) {
     p.Frame(0, {.x = 1});  // 1: the wooden sword
     p.Frame(0, {.start = 1});
     ASSERT_EQ(p.s.mode, 50);
-    EXPECT_FALSE(OnStage(p.s, pipe));
+    // (the sword may take the pipe's memory: the pipe is looked for by its kind)
+    EXPECT_EQ(std::count_if(p.s.charas.begin(), p.s.charas.end(), [](Chara* c) { return c->status->kind == 13; }), 0);
+    EXPECT_EQ(p.s.charas.size(), 3u);
     EXPECT_EQ(enemy->status->lastAttacker, nullptr);
     EXPECT_EQ(enemy->status->pairedStatus, nullptr);
     const Status& st = *a->status;
