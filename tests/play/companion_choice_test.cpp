@@ -118,8 +118,7 @@ TEST(CompanionChoice, KickOnTheFirstSlotGoesBackToTheTownWithThePartyUnchanged) 
     EXPECT_EQ(m[1]->status->side, 2);
     EXPECT_EQ(m[2]->status->side, 0);
     EXPECT_EQ(p.s.charas, (std::vector<Chara*>{m[0], m[1]}));
-    p.s.mode = 51;
-    p.Frame();  // the frame after the cancel (any stray call) reads no slot
+    EXPECT_EQ(p.s.currentPlayer, -1);  // the cancel's own frame painted without reading a slot
   });
 }
 
