@@ -132,4 +132,27 @@ TEST(WeaponChoice, ACarriedPersonIsLetGoForTheWeapon) {
   });
 }
 
+TEST(WeaponChoice, ATakenBackConfirmationHoldsOffStartUntilItsPanelIsBack) {
+  partytest::WithParty([](PartyStage& p) {
+    Human* a = p.Member("A");
+    Human* b = p.Member("B", 260);
+    p.Seat({a, b}, 2);
+    Open(p);
+    p.Frame(0, {.punch = 1});
+    EXPECT_EQ(p.Count(22), 1);
+    p.Frames(3);
+    p.Frame(0, {.kick = 1});
+    EXPECT_EQ(p.s.slotStates[0], 2);
+    p.Frame(1, {.start = 1});
+    EXPECT_EQ(p.s.mode, 52);
+    int frames = 0;
+    while (p.s.slotStates[0] != 0 && frames++ < 100) p.Frame();
+    EXPECT_EQ(p.s.panelX[0], 640);
+    p.Frames(300);
+    EXPECT_EQ(p.s.panelX[0], 176);  // back at its place, choosing again
+    p.Frame(1, {.start = 1});
+    EXPECT_EQ(p.s.mode, 50);
+  });
+}
+
 }  // namespace
