@@ -123,7 +123,8 @@ TEST(CompanionChoice, KickOnTheFirstSlotGoesBackToTheTownWithThePartyUnchanged) 
 }
 
 TEST(CompanionChoice, PromptBalloonLastsByTheRevealSpeed) {
-  for (auto [speed, frames] : {std::pair{2, 166}, std::pair{4, 100}}) {
+  for (const auto& [speedValue, framesValue] : {std::pair{2, 166}, std::pair{4, 100}}) {
+    const int speed = speedValue, frames = framesValue;
     partytest::WithParty([&](PartyStage& p) {
       auto m = Members(p, 2);
       p.Seat({m[0]}, 1);
