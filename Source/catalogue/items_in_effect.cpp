@@ -29,12 +29,13 @@ void TakeBackItemsInEffect(ItemList& items, const Party& party, Status& wearer, 
 }
 
 void ApplyItemsInEffect(ItemList& items, const Party& party, Status& wearer, uint8_t* showEnemyGauges,
-                        std::vector<uint8_t>* specialItems, int64_t skipSlot) {
+                        std::vector<uint8_t>* specialItems, int64_t skipSlot, bool bookAgainInBagOrder) {
   for (int pass = 0; pass < 2; ++pass) {
     const bool bookPass = pass == 0;
     for (size_t i = 0; i < party.items.size(); ++i) {
       if (int64_t(i) == skipSlot || !SlotInEffect(party, i)) continue;
-      if ((party.items[i] == kDoubleEffectBook) != bookPass) continue;
+      const bool book = party.items[i] == kDoubleEffectBook;
+      if (book != bookPass && !(book && bookAgainInBagOrder)) continue;
       items.UseItem(showEnemyGauges, party.items[i], &wearer, specialItems);
     }
   }

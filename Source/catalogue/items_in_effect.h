@@ -25,8 +25,10 @@ bool OtherBookInEffect(const Party& party, size_t exceptSlot);
 void TakeBackItemsInEffect(ItemList& items, const Party& party, Status& wearer, std::vector<uint8_t>* specialItems,
                            int64_t skipSlot = -1);
 // ItemList::UseItem for the item of every slot in effect, the book first, then bag order; results are
-// not kept. `skipSlot` (when it is a slot) is left out.
+// not kept. `skipSlot` (when it is a slot) is left out. With `bookAgainInBagOrder` the bag-order pass
+// uses the book once more where it stands (the companion choice's order).
 void ApplyItemsInEffect(ItemList& items, const Party& party, Status& wearer, uint8_t* showEnemyGauges,
-                        std::vector<uint8_t>* specialItems, int64_t skipSlot = -1);
+                        std::vector<uint8_t>* specialItems, int64_t skipSlot = -1,
+                        bool bookAgainInBagOrder = false);
 
 }  // namespace catalogue

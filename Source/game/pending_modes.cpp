@@ -12,11 +12,8 @@ void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::TacticsMenu() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
-void CScreenStage::GameSettingMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
-void CScreenStage::SelectCompanions() { ClearFrame(); }
-void CScreenStage::SelectWeapons() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }

@@ -210,6 +210,9 @@ class CScreenStage : public CScreen {
   void EndStageFrame();   // the money item's timer, the start mark and the frame counters
   // Gives every party the money put aside while the money item runs, and ends the item.
   void HandBackRaisedMoney();
+  // Deletes charas[index] at once with every link to it (holds, carries, attackers, riders, planners'
+  // targets); the chara indices that records keep follow the list.
+  void DestroyChara(size_t index);
   // Draws a stage, then an area of it, for the family: a place that no other family holds and that is
   // not the section being played. After a bounded number of draws the first such place in map order is
   // taken. When the map has none the family stands nowhere (-1, -1), nothing is drawn and the result
@@ -591,6 +594,13 @@ class CScreenStage : public CScreen {
   uint8_t workPartyHit = 0;
   std::vector<int32_t> slotMembers;
   std::vector<int32_t> panelX;
+  // Preparation screens and game settings: each slot's panel state, each player's held kind when the
+  // weapon choice opened and its choice; the candidates and the assignment of the game settings.
+  std::vector<int32_t> slotStates;
+  std::vector<int32_t> heldKinds;
+  std::vector<int32_t> weaponChoices;
+  std::vector<int32_t> slotCandidates;
+  std::vector<int32_t> slotOrder;
   int16_t saveSlot = 0;
 
   // ===== Block 10: save files, travel map, progress and free battle =====

@@ -14,6 +14,7 @@
 #include "menu/bag_steps.h"
 #include "menu/ingame_texts.h"
 #include "shell/weapon_graphic.h"
+#include "story/weapon_in_hand.h"
 
 namespace bag {
 
@@ -107,45 +108,7 @@ void DrawWeapon(CScreenStage& s, Chara& memberChara) {
   int32_t things = 0;
   for (Chara* chara : s.charas)
     if (chara && chara->status && chara->status->kind >= 2) ++things;
-  if (things < g_weaponMaxNum) {
-    static gdi::HDC noDC = nullptr;
-    static gdi::HBITMAP noBitmap = nullptr;
-    static const gdi::BITMAP noInfo{};
-    WeaponGraphic* g = s.weaponGraphic;
-    auto* weapon = new Weapon(g ? &g->holderDC : &noDC, &s.weaponMaskDC, g ? &g->holderBitmap : &noBitmap,
-                              g ? &g->holderInfo : &noInfo, 5, member.specialMove, member.x, member.y, member.z, 0, 1);
-    s.charas.push_back(weapon);
-    Status& w = *weapon->status;
-    member.takeStatus = &w;
-    member.heldKind = w.kind;
-    member.takeType = 2;
-    w.holdStatus = &member;
-    w.holdType = 2;
-    w.hitType = 12;
-    if (weapon->holdSphere) weapon->holdSphere->holder = &member;
-    w.prevAreaXLA = member.prevAreaXLA;
-    w.prevAreaXMA = member.prevAreaXMA;
-    w.prevAreaXRA = member.prevAreaXRA;
-    w.prevAreaYA = member.prevAreaYA;
-    w.prevAreaXOA = member.prevAreaXOA;
-    w.areaXLA = member.areaXLA;
-    w.areaXMA = member.areaXMA;
-    w.areaXRA = member.areaXRA;
-    w.areaYA = member.areaYA;
-    w.areaXOA = member.areaXOA;
-    w.areaA = member.areaA;
-    w.x = member.x;
-    w.y = member.y;
-    w.z = member.z;
-    w.screenX = member.screenX;
-    w.topographyZ = member.topographyZ;
-    w.waterDepth = member.waterDepth;
-    w.mapColumns = member.mapColumns;
-    w.mapRows = member.mapRows;
-    for (Chara* chara : s.charas)
-      if (chara && chara->holdSphere) chara->holdSphere->Update();
-    if (weapon->holdSphere) w.screenX += weapon->holdSphere->holdOffsetX;
-  }
+  if (things < g_weaponMaxNum) story::GiveNewWeapon(s, member, member.specialMove);
   member.specialMove = 0;
 }
 

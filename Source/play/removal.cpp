@@ -141,3 +141,20 @@ void CScreenStage::ThrowBackAtVersusEdge() {
     }
   }
 }
+
+void CScreenStage::DestroyChara(size_t index) {
+  if (index >= charas.size()) return;
+  Chara* x = charas[index];
+  for (size_t p = 0; p < comActions.size();) {
+    COMAction* planner = comActions[p];
+    if (static_cast<Chara*>(planner->fighter) != x) {
+      ++p;
+      continue;
+    }
+    comActions.erase(comActions.begin() + std::ptrdiff_t(p));
+    if (!IsIn(partyComActions, planner) && !IsIn(outsiderComActions, planner)) delete planner;
+  }
+  CutTies(*this, *x, Going::removed);
+  EraseChara(*this, index);
+  if (!IsIn(party, x) && !IsIn(outsiders, x)) delete x;
+}
