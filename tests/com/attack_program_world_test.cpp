@@ -27,6 +27,7 @@ TEST(AttackProgramInTheWorld, PunchesInTheFrameTheWalkerEntersTheWindow) {
   planner->active = 1;
   planner->target = walker;
   planner->program = 1;
+  planner->tactic = 1;  // attacking, so the tactic keeps the program
   planner->tacticTimer = 4096;
   world.planners.push_back(planner);
 
@@ -36,8 +37,11 @@ TEST(AttackProgramInTheWorld, PunchesInTheFrameTheWalkerEntersTheWindow) {
     if (&chara == walker) {
       chara.input->moveXHeld = -1;
       chara.status->movestate = 1;
-    } else if (&chara == fighter && chara.input->punchPushed && pressedFrame < 0) {
-      pressedFrame = frame;
+    } else if (&chara == fighter) {
+      // The fighter stands its ground whatever its tactic steps ask for.
+      chara.status->x = 160;
+      chara.status->moveX = chara.status->moveY = 0;
+      if (chara.input->punchPushed && pressedFrame < 0) pressedFrame = frame;
     }
   };
 
