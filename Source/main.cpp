@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
 #include "platform/image_files.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  // The font configuration is read while the pictures load.
+  plat::StartFontLookup();
   // Paths given on the command line are taken from where the program was started.
   std::filesystem::path startFolder = std::filesystem::current_path();
   auto absolute = [&](const std::string& path) { return std::filesystem::absolute(startFolder / path).string(); };

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Human;
@@ -64,6 +66,11 @@ class COMAction {
   virtual void BehaveWithoutTarget();
   virtual void OutputControls();
 
+  // The program choice is due: the program has reported (and the fighter is not in a move that a report
+  // does not end), or a target knocked flying can be caught.
+  bool ProgramChoiceDue() const;
+  bool FlyingTargetCase() const;
+
   // Set-up pieces, each on its own.
   void MeasureJumpReach();
   // The chara is a person in play whom the fighter fights (target choice's sense of it).
@@ -108,6 +115,62 @@ class COMAction {
   void SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t row, double cellX, double cellY, double ownZ,
                                 double x, double y, double z, double centre, double height, double climb,
                                 double jumpDistanceArg);
+
+  // One frame of the approach to a destination, walking (kind 1 jump values) or running (kind 2):
+  // route upkeep and planning, the move across, the depth detour around a wall ahead, the move in depth
+  // and the side detour around a wall in depth. The fields below the destination are the rules that
+  // differ between the approach's users; their defaults are the movement patterns' own.
+  struct Approach {
+    Chara* chara = nullptr;  // destination the way judgements walk toward (null: none)
+    double x = 0, y = 0, z = 0, centre = 0, height = 0;  // destination of the route planner
+    double d = 0, e = 0;     // the destination's distance across and in depth, for a move without a route
+    bool running = false;
+    bool pushTowardWaypoint = false;  // walking on a route: a running fighter is pushed the waypoint's way
+    bool rightWhenLevel = false;      // running without a route: d = 0 goes right (else left)
+    bool depthSignInSidePick = false; // the sign draw of a new depth detour goes to sidePick (else pick)
+    double runSideWindow = 8;         // running: the side detour starts while |g| < this
+    bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
+    bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
+    // The fetch pattern's differences; the defaults keep the other patterns' rules.
+    std::optional<double> rightGap;   // walking without a route: goes right while this (else d) > walkWindow
+    double walkWindow = 8;            // walking without a route: goes left while d < -walkWindow
+    std::optional<double> centreGap;  // running without a route: right from 2, left below -2, else no push
+    double depthWindow = 8;           // without a route: down while e > this, up while e < -this
+    bool sideSignInPick = false;      // walking: the sign draw of a new side detour goes to pick (else sidePick)
+    std::optional<std::pair<double, double>> sideWindowWithoutRoute;  // the side detour starts while lo < d < hi
+    bool jumpWhenLevel = false;       // walking side detour level with the destination: a jump check, no push
+  };
+  void ApproachStep(const Approach& a);
+  // The waypoint of the route has been reached (by the fighter's centre column and its row).
+  bool WaypointReached() const;
+  // Pattern 6's test of a screen edge: some row of the stage is open for three columns there.
+  bool LeftEdgeOpen() const;
+  bool RightEdgeOpen() const;
+
+  // Target, situation, tactics and fetching: the pieces the stages of a frame share.
+  // A person the target choice may take (an opponent, conspicuous unless every opponent is hidden) and
+  // one on the fighter's own side; the candidate nearest by coordinate sums to a chara, or null.
+  bool IsCandidate(const Status& other) const;
+  bool IsAlly(const Status& other) const;
+  Chara* NearestCandidate(const Status& to) const;
+  // There is a target to fight this frame (not standing by, not beyond reach of the fight), and the
+  // fighter itself is free to fight it.
+  bool HasUsableTarget() const;
+  // The behaviours of the tactics: keep a position, attack, fetch an object, keep away, untouchable.
+  void KeepPosition();
+  void Attack();
+  void Fetch();
+  void KeepAway();
+  void StayUntouchable();
+  // Steps a fighter standing wholly in the stage's left or right margin back toward the middle.
+  void StepOutOfMargin();
+  // The candidate kinds of the fetch choice into kindChoices: the style mask given (negative: none), then
+  // the additions of moves and items, for the object list or the weapon list.
+  void ListFetchKinds(int32_t mask, bool weaponList);
+  // A kind drawn from kindChoices (0 when it is empty); the list is emptied.
+  uint8_t DrawFetchKind();
+  // Movement pattern 4: to the fetch target, onto it, and the pick-up press.
+  void FollowFetchPattern();
 
   Human* fighter = nullptr;             // the fighter this planner drives
   std::vector<Chara*> charas;           // the stage's charas except the fighter, refilled every frame
@@ -195,8 +258,8 @@ class COMAction {
   uint8_t edgeStopped = 0;              // the edge check stopped the move across this frame
   std::array<int16_t, 2> routeSearchTimes{};  // time measured around the route searches
   uint8_t waypointIntermediate = 0;     // the waypoint is not the destination itself
-  std::array<int32_t, 2> firstExit{};   // exit cells (column, row) of the platform route search
-  std::array<int32_t, 2> lastExit{};
+  std::array<int32_t, 2> firstExit{-1, -1};  // exit cells (column, row) of the platform route search; -1: none
+  std::array<int32_t, 2> lastExit{-1, -1};
   uint8_t holdFire = 0;                 // release punch and kick in this frame's output
   // Scratch lists of indices into charas and of the choices of one decision.
   std::vector<int32_t> opponentList;
@@ -249,6 +312,22 @@ class COMAction {
   // order the exit walk takes them.
   void InnerBorder(int32_t platform, std::vector<BorderCell>& out) const;
   void OuterBorder(int32_t platform, std::vector<BorderCell>& out) const;
-  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb);
+  // `blockBelow`: another platform of the group beside the border keeps a cell from being an exit only
+  // when its top there lies below this altitude.
+  void ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb,
+                double blockBelow);
+  // The walk around the outsides of the destination's platform group for a cell to get on or under it.
+  bool EntryWalk(int32_t platform, BorderCell start, double x, double y, double z, double centre, double height,
+                 double climb, bool destAbove, int32_t destColumn, int32_t destRow, BorderCell& entry,
+                 int32_t& entryPlatform);
+  // One of the two exits of the last exit walk, the nearer the likelier.
+  BorderCell ChooseExit();
+  // When the walks around an obstacle find nothing: the exits of the platform group the fighter is on or
+  // under, or a way onto or under the destination's.
+  void PlatformFallback(int32_t column, int32_t row, double x, double y, double z, double centre, double height,
+                        double climb);
+  // The pieces of the patterns that leave the screen.
+  void WalkOff(bool left);
+  void RemoveWhenOffScreen(bool timeUp);
   std::vector<BorderCell> borderCells;
 };

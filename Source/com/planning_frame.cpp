@@ -32,9 +32,7 @@ void COMAction::Think() {
   if ((retargetTimer == 0 || s.lastAttacker || !target) && !LockedAction(s) && !lockedBy114) ChooseTarget();
 
   MeasureSituation();
-  const bool usable = target && !boxrules::OneOf(target->status->hitType, {25, 26}) && !target->status->talkFlag &&
-                      !s.talkFlag && !boxrules::OneOf(s.hitType, {25, 26, 27}) && !s.stageFlag;
-  if (!usable) {
+  if (!HasUsableTarget()) {
     BehaveWithoutTarget();
     OutputControls();
     return;
@@ -45,12 +43,7 @@ void COMAction::Think() {
   if (target && target->status->collectable) tactic = 4;
   BehaveByTactic();
 
-  const bool programDue =
-      (attackPressed && !boxrules::OneOf(s.attackType, {117, 123, 124, 136, -136, 139, -139}) &&
-       s.airAttackState != 124) ||
-      (target && target->status->hitType == 3 && s.itemEffects[22] && s.takeType == 0 &&
-       s.facing != target->status->facing);
-  if (programDue) ChooseProgram();
+  if (ProgramChoiceDue()) ChooseProgram();
   FollowPattern();
   KeepTimers();
   RunProgram();
@@ -164,13 +157,3 @@ void COMAction::SetUp() {
   allInconspicuous = opponents > 0 && conspicuous == 0;
 }
 
-// Stages that the planner's later parts fill in.
-void COMAction::ChooseTarget() {}
-void COMAction::MeasureSituation() {}
-void COMAction::ChooseTactic() {}
-void COMAction::BehaveByTactic() {}
-void COMAction::ChooseProgram() {}
-void COMAction::FollowPattern() {}
-void COMAction::RunProgram() {}
-void COMAction::ReactAfterProgram() {}
-void COMAction::BehaveWithoutTarget() {}

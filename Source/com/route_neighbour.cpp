@@ -73,4 +73,5 @@ void COMAction::SearchRouteFromNeighbour(uint8_t side, int32_t column, int32_t r
     waypointZ = ownZ;
     found1 = pass == 0;
   }
+  if (!routeActive) PlatformFallback(column, row, x, y, z, centre, height, climb);
 }

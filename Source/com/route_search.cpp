@@ -4,6 +4,7 @@
 // platform is queued once, so the walks end on any map.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "chara/human.h"
 #include "chara/sphere_rules.h"
@@ -21,6 +22,17 @@ size_t AirCount(const Stage& st) {
   return std::min({st.airColumns.size(), st.airRows.size(), st.airBases.size(), st.airHeightGrids.size()});
 }
 
+// Altitude of the top of platform i at a cell of its area widened by a column on each side (the widened
+// columns read the platform's edge column).
+double TopAt(const Stage& st, size_t i, int32_t column, int32_t row) {
+  const auto& grid = st.airHeightGrids[i];
+  const int32_t w = Width(st, i);
+  if (w == 0) return st.airBases[i] * 2.0;
+  const auto& line = grid[size_t(std::clamp(row - st.airRows[i], 0, Depth(st, i) - 1))];
+  const int32_t c = std::clamp(column - st.airColumns[i], 0, int32_t(line.size()) - 1);
+  return st.airBases[i] * 2.0 + (line.empty() ? 0 : line[size_t(c)] * 2.0);
+}
+
 }  // namespace
 
 int32_t COMAction::PlatformUnder(int32_t column1, int32_t column2, int32_t row) const {
@@ -28,7 +40,8 @@ int32_t COMAction::PlatformUnder(int32_t column1, int32_t column2, int32_t row) 
   int32_t found = -1;
   for (size_t i = 0; i < AirCount(st); ++i) {
     const int32_t c0 = st.airColumns[i], r0 = st.airRows[i];
-    if (c0 <= column2 && column1 <= c0 + Width(st, i) - 1 && r0 <= row && row <= r0 + Depth(st, i) - 1)
+    if (Width(st, i) > 0 && c0 <= column2 && column1 <= c0 + Width(st, i) - 1 && r0 <= row &&
+        row <= r0 + Depth(st, i) - 1)
       found = int32_t(i);
   }
   return found;
@@ -126,7 +139,8 @@ void COMAction::InnerBorder(int32_t k, std::vector<BorderCell>& out) const {
   for (int32_t c = c0; c < c0 + w; ++c) out.push_back({c, r0, 2});
 }
 
-void COMAction::ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb) {
+void COMAction::ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow, uint8_t startSide, double climb,
+                         double blockBelow) {
   const Stage& st = *stage;
   const Status& s = *fighter->status;
   exitCount = 0;
@@ -145,8 +159,10 @@ void COMAction::ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow
           start = i;
     } else {
       // The next platform from its top-left border cell.
-      start = borderCells.size() - size_t(Width(st, size_t(k)));
+      start = borderCells.size() - std::min(borderCells.size(), size_t(Width(st, size_t(k))));
     }
+    if (borderCells.empty()) continue;
+    if (start >= borderCells.size()) start = 0;
     walkStart = borderCells[start];
     for (size_t n = 0; n < borderCells.size(); ++n) {
       const BorderCell b = borderCells[(start + n) % borderCells.size()];
@@ -171,12 +187,12 @@ void COMAction::ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow
         st.SampleSurfacePrevRow(b.column, b.row, cx, s.z, s.boxCentre, s.boxHeight, s.z, rowSurfaceA, rowSurfaceB);
         border = rowSurfaceB, outside = rowSurfaceA;
       }
-      bool queued = false;
+      bool blocked = false;
       for (size_t i = 0; i < routeVisited.size(); ++i) {
         if (!routeVisited[i] || int32_t(i) == k) continue;
         const int32_t c0 = st.airColumns[i], r0 = st.airRows[i];
         if (c0 - 1 <= oc && oc <= c0 + Width(st, i) && r0 <= orow && orow <= r0 + Depth(st, i) - 1) {
-          queued = true;
+          blocked = TopAt(st, i, oc, orow) < blockBelow;
           if (!routeWalked[i]) {
             routeWalked[i] = true;
             routeQueue.push_back(int32_t(i));
@@ -184,7 +200,7 @@ void COMAction::ExitWalk(int32_t platform, int32_t startColumn, int32_t startRow
           break;
         }
       }
-      if (queued) continue;
+      if (blocked) continue;
       if (2.0 * s.boxHeight + outside > ceiling || outside - border > climb) continue;
       BorderCell exit = b;
       bool inMap = false;
@@ -252,44 +268,8 @@ int COMAction::SearchRoute(double x, double y, double z, double centre, double h
     else if (first == 1) start.column = c0 + w, start.row = r0 + d - 1;
     else if (first == 2) start.column = c0 + w - 1, start.row = r0 - 1;
     else start.column = c0, start.row = r0 + d;
-    passed = false;
-    routeWalked.assign(routeVisited.size(), false);
-    routeWalked[size_t(f)] = true;
-    routeQueue.clear();
-    routeQueue.push_back(f);
-    for (size_t head = 0; head < routeQueue.size() && !passed; ++head) {
-      const int32_t k = routeQueue[head];
-      OuterBorder(k, borderCells);
-      size_t from = 0;
-      if (head == 0)
-        for (size_t i = 0; i < borderCells.size(); ++i)
-          if (borderCells[i].column == start.column && borderCells[i].row == start.row &&
-              borderCells[i].side == start.side)
-            from = i;
-      for (size_t n = 0; n < borderCells.size() && !passed; ++n) {
-        const BorderCell b = borderCells[(from + n) % borderCells.size()];
-        bool other = false;
-        for (size_t i = 0; i < routeVisited.size(); ++i) {
-          if (!routeVisited[i] || int32_t(i) == k) continue;
-          const int32_t ic = st.airColumns[i], ir = st.airRows[i];
-          if (ic - 1 <= b.column && b.column <= ic + Width(st, i) && ir <= b.row && b.row <= ir + Depth(st, i) - 1) {
-            other = true;
-            if (!routeWalked[i]) {
-              routeWalked[i] = true;
-              routeQueue.push_back(int32_t(i));
-            }
-            break;
-          }
-        }
-        if (other) continue;
-        if (EntryPasses(k, b.side, b.column, b.row, x, y, z, centre, height, climb, destAbove, destColumn, R)) {
-          passed = true;
-          entry = b;
-          entryPlatform = k;
-        }
-      }
-    }
-    if (!passed) return 0;
+    if (!EntryWalk(f, start, x, y, z, centre, height, climb, destAbove, destColumn, R, entry, entryPlatform))
+      return 0;
   }
   // 5. The exit walk from the platform's edge cell next to the entry cell.
   BorderCell edge = entry;
@@ -297,15 +277,63 @@ int COMAction::SearchRoute(double x, double y, double z, double centre, double h
   else if (entry.side == 1) --edge.column;
   else if (entry.side == 2) ++edge.row;
   else --edge.row;
-  ExitWalk(entryPlatform, edge.column, edge.row, entry.side, climb);
+  ExitWalk(entryPlatform, edge.column, edge.row, entry.side, climb, std::numeric_limits<double>::infinity());
   if (exitCount == 0) return 0;
   // 6. The nearer exit is the likelier.
   routeActive = 1;
-  const int32_t d1 = std::abs(walkStart.column - exitFirst.column) * 16 + std::abs(walkStart.row - exitFirst.row) * 4;
-  const int32_t d2 = std::abs(walkStart.column - exitLast.column) * 16 + std::abs(walkStart.row - exitLast.row) * 4;
-  const BorderCell chosen = d1 + d2 > 0 && boxrules::RandomBelow(d1 + d2) < d1 ? exitLast : exitFirst;
+  const BorderCell chosen = ChooseExit();
   waypointColumn = chosen.column;
   waypointRow = chosen.row;
   waypointZ = z >= s.z ? s.z : z;
   return 1;
+}
+
+COMAction::BorderCell COMAction::ChooseExit() {
+  const int32_t d1 = std::abs(walkStart.column - exitFirst.column) * 16 + std::abs(walkStart.row - exitFirst.row) * 4;
+  const int32_t d2 = std::abs(walkStart.column - exitLast.column) * 16 + std::abs(walkStart.row - exitLast.row) * 4;
+  return d1 + d2 > 0 && boxrules::RandomBelow(d1 + d2) < d1 ? exitLast : exitFirst;
+}
+
+bool COMAction::EntryWalk(int32_t f, BorderCell start, double x, double y, double z, double centre, double height,
+                          double climb, bool destAbove, int32_t destColumn, int32_t R, BorderCell& entry,
+                          int32_t& entryPlatform) {
+  const Stage& st = *stage;
+  bool passed = false;
+  routeWalked.assign(routeVisited.size(), false);
+  routeWalked[size_t(f)] = true;
+  routeQueue.clear();
+  routeQueue.push_back(f);
+  for (size_t head = 0; head < routeQueue.size() && !passed; ++head) {
+    const int32_t k = routeQueue[head];
+    OuterBorder(k, borderCells);
+    size_t from = 0;
+    if (head == 0)
+      for (size_t i = 0; i < borderCells.size(); ++i)
+        if (borderCells[i].column == start.column && borderCells[i].row == start.row &&
+            borderCells[i].side == start.side)
+          from = i;
+    for (size_t n = 0; n < borderCells.size() && !passed; ++n) {
+      const BorderCell b = borderCells[(from + n) % borderCells.size()];
+      bool other = false;
+      for (size_t i = 0; i < routeVisited.size(); ++i) {
+        if (!routeVisited[i] || int32_t(i) == k) continue;
+        const int32_t ic = st.airColumns[i], ir = st.airRows[i];
+        if (ic - 1 <= b.column && b.column <= ic + Width(st, i) && ir <= b.row && b.row <= ir + Depth(st, i) - 1) {
+          other = true;
+          if (!routeWalked[i]) {
+            routeWalked[i] = true;
+            routeQueue.push_back(int32_t(i));
+          }
+          break;
+        }
+      }
+      if (other) continue;
+      if (EntryPasses(k, b.side, b.column, b.row, x, y, z, centre, height, climb, destAbove, destColumn, R)) {
+        passed = true;
+        entry = b;
+        entryPlatform = k;
+      }
+    }
+  }
+  return passed;
 }

@@ -60,12 +60,20 @@ void DrawPage(CScreenStage& s) {
   switch (s.modeStep) {
     case 0: duel::DrawMainMenu(s); break;
     case 1: duel::DrawOptionMenu(s); break;
+    case 2: duel::DrawFighterPool(s); break;
+    case 3: duel::DrawTeamPool(s); break;
+    case 4: duel::DrawSaveSlots(s); break;
+    case 5: duel::DrawSaveCharas(s); break;
     case 6:
     case 7:
     case 8:
     case 9:
     case 15:
     case 16: duel::DrawPlacesPanel(s); break;
+    case 10: duel::DrawHub(s); break;
+    case 11: duel::DrawGameSettings(s); break;
+    case 12: duel::DrawFighterChoice(s); break;
+    case 14: duel::DrawItemPage(s); break;
     default: break;  // the other pages draw only the common frame so far
   }
 }
@@ -79,9 +87,20 @@ void CScreenStage::DuelSetupMenu() {
   switch (modeStep) {
     case 0: duel::MainMenuPage(*this, in); break;
     case 1: duel::OptionMenuPage(*this, in); break;
+    case 2: duel::FighterPoolPage(*this, in); break;
+    case 3: duel::TeamPoolPage(*this, in); break;
+    case 4: duel::SaveSlotPage(*this, in); break;
+    case 5: duel::SaveCharaPage(*this, in); break;
     case 6: duel::FighterCountPage(*this, in); break;
     case 7: duel::PlayerCountPage(*this, in); break;
     case 8: duel::TeamCountPage(*this, in); break;
+    case 9: duel::TeamSizePage(*this, in); break;
+    case 10: duel::HubPage(*this, in); break;
+    case 11: duel::GameSettingsPage(*this, in); break;
+    case 12: duel::FighterChoicePage(*this, in); break;
+    case 14: duel::ItemPage(*this, in); break;
+    case 15: duel::SurvivalRoundPage(*this, in); break;
+    case 16: duel::PlaceOwnerPage(*this, in); break;
     default: break;
   }
   // Leaving for the title hands the title a fresh blink and no frame of this screen.

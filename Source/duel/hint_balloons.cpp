@@ -30,6 +30,11 @@ void PushHint(CScreenStage& s, const std::string& line1, const std::string& line
   BalloonWait(s) = 500 / (s.speakSpeed + 1);
 }
 
+void AddHint(CScreenStage& s, const std::string& line1, const std::string& line2) {
+  s.balloons.push_back(new SpeakChara(WhiteFont(s), line1, line2));
+  BalloonWait(s) = 500 / (s.speakSpeed + 1);
+}
+
 void PushLastingHint(CScreenStage& s, const std::string& line1, const std::string& line2) {
   s.balloons2.push_back(new SpeakChara(WhiteFont(s), line1, line2));
 }

@@ -10,6 +10,8 @@ namespace duel {
 // Deletes every balloon of `balloons`, then adds a two-line balloon in the white font and restarts
 // the balloon wait (500 frames at speech speed 0, 100 at speed 4).
 void PushHint(CScreenStage& s, const std::string& line1, const std::string& line2 = {});
+// The same without deleting the hints already shown.
+void AddHint(CScreenStage& s, const std::string& line1, const std::string& line2 = {});
 // Adds a two-line balloon to `balloons2`; the balloon wait is not touched.
 void PushLastingHint(CScreenStage& s, const std::string& line1, const std::string& line2 = {});
 // Deletes every balloon of `balloons`.

@@ -1,5 +1,6 @@
 // The controls of the set-up screens: every player slot's record reduced to one set of pushes and
-// holds, the auto-repeat stepper for cursors and values, and the menu sound.
+// holds, the auto-repeat stepper for cursors and values, and the menu sound; the shared menu kit does
+// the work, these keep the set-up's own shape of the controls.
 #pragma once
 #include <cstdint>
 #include <vector>

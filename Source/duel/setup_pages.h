@@ -23,6 +23,31 @@ void DrawOptionMenu(CScreenStage& s);
 void FighterCountPage(CScreenStage& s, const MenuControls& in);
 void PlayerCountPage(CScreenStage& s, const MenuControls& in);
 void TeamCountPage(CScreenStage& s, const MenuControls& in);
+void TeamSizePage(CScreenStage& s, const MenuControls& in);
+void PlaceOwnerPage(CScreenStage& s, const MenuControls& in);
+void SurvivalRoundPage(CScreenStage& s, const MenuControls& in);
+// The hub: the fighter choice (once the roster can fill the places), the settings or the item page.
+void HubPage(CScreenStage& s, const MenuControls& in);
+void GameSettingsPage(CScreenStage& s, const MenuControls& in);
+void ItemPage(CScreenStage& s, const MenuControls& in);
+void DrawHub(CScreenStage& s);
+void DrawGameSettings(CScreenStage& s);
+void DrawItemPage(CScreenStage& s);
+
+// The pools: free-battle characters and teams switched on or off.
+void FighterPoolPage(CScreenStage& s, const MenuControls& in);
+void TeamPoolPage(CScreenStage& s, const MenuControls& in);
+void DrawFighterPool(CScreenStage& s);
+void DrawTeamPool(CScreenStage& s);
+// The save slots and the characters of the opened slot.
+void SaveSlotPage(CScreenStage& s, const MenuControls& in);
+void SaveCharaPage(CScreenStage& s, const MenuControls& in);
+void DrawSaveSlots(CScreenStage& s);
+void DrawSaveCharas(CScreenStage& s);
+// The fighter choice: one roster entry and weapon per place.
+void FighterChoicePage(CScreenStage& s, const MenuControls& in);
+void DrawFighterChoice(CScreenStage& s);
+
 // The counts, teams and place owners shown on the battle-size, team-size and survival pages.
 void DrawPlacesPanel(CScreenStage& s);
 

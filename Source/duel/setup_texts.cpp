@@ -1,6 +1,7 @@
 #include "duel/setup_texts.h"
 
 #include <array>
+#include <map>
 
 #include "platform/encoding.h"
 
@@ -10,6 +11,13 @@ std::string Stored(const char* utf8, size_t length) {
   std::string bytes = enc::Gbk(utf8);
   if (bytes.size() < length) bytes.append(length - bytes.size(), ' ');
   return bytes;
+}
+
+const std::string& Kept(const char* utf8) {
+  static std::map<const char*, std::string> kept;
+  auto found = kept.find(utf8);
+  if (found == kept.end()) found = kept.emplace(utf8, enc::Gbk(utf8)).first;
+  return found->second;
 }
 
 const std::string& Heading() {

@@ -4,8 +4,6 @@
 #include "game/screen_stage.h"
 
 // --- Working data of later subsystems, cleared by the return to the title ---
-void CScreenStage::ResetStageWork() {}
-void CScreenStage::ResetMenuWork() {}
 void CScreenStage::ResetStoryWork() {}
 void CScreenStage::ResetNameEntryWork() {}
 void CScreenStage::ResetArenaWork() {}

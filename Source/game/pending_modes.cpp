@@ -3,18 +3,12 @@
 // own folder and removes the stand-in from this file.
 #include "game/screen_stage.h"
 
-void CScreenStage::PlayerSetupMenu() { ClearFrame(); }
-void CScreenStage::KeyConfigMenu() { ClearFrame(); }
 void CScreenStage::LoadGameMenu() { ClearFrame(); }
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }
-void CScreenStage::EditMode() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
-void CScreenStage::ItemMenu() { ClearFrame(); }
-void CScreenStage::StatusMenu() { ClearFrame(); }
-void CScreenStage::GrowthMenu() { ClearFrame(); }
 void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::SaveMenu() { ClearFrame(); }
@@ -23,9 +17,6 @@ void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::GameSettingMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
-void CScreenStage::NameEntry() { ClearFrame(); }
-void CScreenStage::PlayEventTalk() {}
-void CScreenStage::PlayEventFollowUp() {}
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::SelectCompanions() { ClearFrame(); }

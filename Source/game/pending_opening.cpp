@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "catalogue/calculate_status.h"
+#include "catalogue/family.h"
 #include "catalogue/party.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -15,8 +16,11 @@
 #include "game/screen_stage.h"
 #include "game/tables/color_tables.h"
 #include "shell/face_graphic.h"
+#include "shell/game_random.h"
 #include "shell/inputconvert.h"
+#include "play/spawn_fighter.h"
 #include "stage/stage.h"
+#include "story/new_families.h"
 #include "story/stage_start.h"
 
 namespace {
@@ -142,16 +146,54 @@ void HandOverPlayers(CScreenStage& s) {
   }
 }
 
+// The families of the new story and their places. The family of the first starting row stands on the
+// section where play starts, so a new story opens with a fight; the others are placed at random, and
+// one that finds no free place is left out.
+void PlaceStartingFamilies(CScreenStage& s) {
+  Family* first = s.gameLoaded ? nullptr : story::CreateStartingFamilies(s);
+  if (first) {
+    first->stageNo = s.stageNumber;
+    first->areaNo = s.areaNumber;
+  }
+  for (size_t i = 0; i < s.families.size();) {
+    Family* family = s.families[i];
+    if (family == first || s.PlaceFamily(*family)) {
+      ++i;
+      continue;
+    }
+    delete family;
+    s.families.erase(s.families.begin() + std::ptrdiff_t(i));
+  }
+}
+
+// Special equipment switched on before the start: the enemy gauges and the higher growth cap.
+void ApplySpecialEquipment(CScreenStage& s) {
+  const uint8_t gauges = s.specialItems.size() > 1 ? s.specialItems[1] : 0;
+  if (gauges == 1) s.showEnemyGauges = 0;
+  if (gauges == 2) s.showEnemyGauges = 1;
+  if (s.specialItems.size() > 7 && s.specialItems[7] == 2) g_statCap255 = 1;
+}
+
+// On a stage with townspeople they dress like the lead member of a family drawn at random.
+void PickTownspeopleLook(CScreenStage& s) {
+  if (!s.stage || !s.stage->townspeopleOn || s.families.empty()) return;
+  s.randomPick = int32_t(int64_t(Random()) * int64_t(s.families.size()) / 32768);
+  const Family& family = *s.families[size_t(s.randomPick)];
+  s.townspeopleLook = play::ChosenPerson(s, family.members.empty() ? 0 : family.members[0]);
+}
+
 void StartPlay(CScreenStage& s) {
   story::LoadStagePictures(s);
   story::GiveGaugePictures(s);
   story::ApplyEquippedItems(s);
   story::PlaceAtStandPoints(s);
+  story::CreateMovableObjects(s);
   story::CreateSceneryObjects(s);
   story::CreateMovingObjects(s);
   story::SetStageEntryValues(s);
   story::CreateBackground(s);
   story::PutPlayersOnScreen(s);
+  PlaceStartingFamilies(s);
   if (!s.gameLoaded) {
     s.stageNumber = 0;
     s.areaNumber = 0;
@@ -177,6 +219,8 @@ void StartPlay(CScreenStage& s) {
   s.takenMembers.clear();
   s.stageStarting = 1;
   s.playCountdown = 54000;
+  ApplySpecialEquipment(s);
+  PickTownspeopleLook(s);
   s.mapCursor = s.stageNumber;
   story::StartStageMusic(s);
   story::PlaceListener(s.stage ? s.stage->mapRows : 0);

@@ -75,6 +75,10 @@ class CScreenStage : public CScreen {
   void LoadTotalSave();
   void LoadDuelCharacters();
   void LoadDuelSettings();
+  // Store the twelve free-battle settings and the 64 item flags for the next run; false when the
+  // file could not be written (the old one then stays as it was).
+  bool WriteDuelSettings();
+  bool WriteDuelItemFlags();
   void LoadColorTables();
   void LoadPalette();
   void LoadKeyConfig();
@@ -203,6 +207,10 @@ class CScreenStage : public CScreen {
   void EndStageFrame();   // the money item's timer, the start mark and the frame counters
   // Gives every party the money put aside while the money item runs, and ends the item.
   void HandBackRaisedMoney();
+  // Draws a stage, then an area of it, for the family: a place that no other family holds and that is
+  // not the section being played. After a bounded number of draws without such a place the family is
+  // left where it was and the result is false.
+  bool PlaceFamily(Family& family);
 
   // --- In-game screen: the picture of a stage-play frame ---
   // Back-to-front order of the charas into drawOrder: depth blocks, plain charas by depth, held
@@ -218,6 +226,9 @@ class CScreenStage : public CScreen {
   // into the two lines of a balloon, the second indented under the first line's text.
   static void ExpandSpeechLine(std::string& line, std::string& secondLine, const std::string& speakerName,
                                const std::string& secondName);
+  // One line of a family member during stage play: a two-line balloon in the stage font, its voice, and
+  // the wait before the next line.
+  void SpeakEventLine(const std::string& speaker, int32_t line, const Speech* store);
 
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
@@ -511,6 +522,8 @@ class CScreenStage : public CScreen {
   std::vector<int32_t> defeatCursors;
   std::vector<int32_t> lineCandidates;
   uint8_t eventOutcome = 0;
+  uint8_t guardiansRevived = 0;  // the guardians of the running event stand again
+  std::vector<bool> pendingMembers;  // one entry per member the boss wave sent, true while it is out
   int32_t followUpIndex = 0;
   std::array<int32_t, 2> stageEntryValues{};
   int32_t playCountdown = 0;
@@ -602,6 +615,8 @@ class CScreenStage : public CScreen {
   std::array<std::vector<double>, 5> mapNodes{};
   int32_t mapCursor = 0;
   int32_t namePosition = 0;
+  int32_t nameMember = 0;  // index in party of the member shown on the name entry
+  int32_t nameTarget = 0;  // index in party of the member to name next (differs while the figure walks out)
   int32_t nameSlideX = 0;
   uint8_t nameEntryStep = 0;
   int32_t nameBlinkCount = 0;

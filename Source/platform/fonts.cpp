@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/encoding.h"
@@ -17,6 +19,19 @@
 
 namespace gdi {
 namespace {
+
+// Fontconfig keeps its configuration until it is told to let go of it, at exit. Registered before the early
+// reading starts, this runs after that reading's thread has been waited for.
+void ReleaseFontconfigAtExit() {
+  static const bool registered = std::atexit(FcFini) == 0;
+  (void)registered;
+}
+
+// The reading of the font configuration started early, if it was.
+std::future<void>& FontLookup() {
+  static std::future<void> lookup;
+  return lookup;
+}
 
 constexpr int kDefaultHeight = 16;  // what a height of 0 gives
 constexpr int32_t kDownwards = 2700;
@@ -49,17 +64,17 @@ const char* FamilyName(Family family) {
   return "Noto Sans CJK SC";
 }
 
+
 // The face fontconfig picks for a family, opened once and kept for the rest of the run. Null when
 // neither fontconfig nor FreeType can give one.
 FT_Face OpenFace(FaceKey key) {
   static std::map<FaceKey, FT_Face> faces;
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
+  if (FontLookup().valid()) FontLookup().wait();
   FT_Face face = nullptr;
   if (FT_Library library = Library()) {
-    // Fontconfig keeps its configuration until it is told to let go of it, at exit.
-    static const bool releasedAtExit = std::atexit(FcFini) == 0;
-    (void)releasedAtExit;
+    ReleaseFontconfigAtExit();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
@@ -234,6 +249,17 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 }  // namespace gdi
 
 namespace plat {
+
+void StartFontLookup() {
+  gdi::ReleaseFontconfigAtExit();
+  std::future<void>& lookup = gdi::FontLookup();
+  if (lookup.valid()) return;
+  try {
+    lookup = std::async(std::launch::async, [] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the configuration is read when the first face is opened.
+  }
+}
 
 std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
   if (size <= 0 || size > 1024) return std::nullopt;

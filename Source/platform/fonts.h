@@ -53,6 +53,10 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length);
 
 namespace plat {
 
+// Starts reading the system's font configuration on another thread, so that the first text drawn does not
+// wait for it; the first face opened waits for it to finish. Calling it again does nothing.
+void StartFontLookup();
+
 // One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel
 // (1 ink, 0 none), rows top-down. Nothing when no face has a picture for the character.
 std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size);

@@ -5,7 +5,10 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/problem_log.h"
 #include "platform/raster_internal.h"
@@ -63,7 +66,61 @@ bool PlausibleBmp(const char* path) {
   int64_t rowBytes = (width * int64_t(bitCount) + 31) / 32 * 4;
   return offset <= uint64_t(fileSize) && rowBytes * height <= int64_t(fileSize) - int64_t(offset);
 }
+
+// An 8-bit BMP of the plainest form (40-byte header, no compression, every index inside its colour table)
+// read straight from the file: as an 8-bit DIB with the file's table, or as 32-bit pixels through it.
+// Null for any other file, which then goes through the general reader.
+Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return nullptr;
+  std::string bytes;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0 && size < (long(1) << 30) && std::fseek(f, 0, SEEK_SET) == 0) {
+      bytes.resize(size_t(size));
+      if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+    }
+  }
+  std::fclose(f);
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t fileSize = bytes.size();
+  if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 || Le16(b + 28) != 8 ||
+      Le32(b + 30) != 0)
+    return nullptr;
+  const int64_t width = int32_t(Le32(b + 18)), storedHeight = int32_t(Le32(b + 22));
+  const bool topDown = storedHeight < 0;
+  const int64_t height = topDown ? -storedHeight : storedHeight;
+  const uint32_t used = Le32(b + 46), colors = used == 0 ? 256 : used;
+  const uint64_t offset = Le32(b + 10), stride = uint64_t(width + 3) / 4 * 4;
+  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels || colors > 256 || offset < 54 + 4 * colors ||
+      offset > fileSize || stride * uint64_t(height) > fileSize - offset)
+    return nullptr;
+  std::array<RGBQUAD, 256> table{};
+  for (uint32_t i = 0; i < colors; ++i) table[i] = RGBQUAD{b[54 + 4 * i], b[55 + 4 * i], b[56 + 4 * i], 0};
+  const unsigned char* pixels = b + offset;
+  for (int64_t y = 0; y < height; ++y)
+    for (int64_t x = 0; x < width; ++x)
+      if (pixels[uint64_t(y) * stride + uint64_t(x)] >= colors) return nullptr;
+
+  auto* bitmap = new Bitmap(int32_t(width), int32_t(height), keepIndices ? 8 : 32, keepIndices);
+  uint32_t rgb[256];
+  for (int i = 0; i < 256; ++i) rgb[i] = detail::QuadRgb(table[size_t(i)]);
+  if (keepIndices) {
+    bitmap->colors = table;
+    bitmap->colorCount = int(colors);
+  }
+  for (int64_t y = 0; y < height; ++y) {
+    const unsigned char* row = pixels + uint64_t(topDown ? y : height - 1 - y) * stride;
+    const size_t at = size_t(y) * size_t(width);
+    if (keepIndices)
+      std::memcpy(bitmap->pixels8.data() + at, row, size_t(width));
+    else
+      for (int64_t x = 0; x < width; ++x) bitmap->pixels32[at + size_t(x)] = rgb[row[x]];
+  }
+  return bitmap;
 }
+
+}  // namespace
 
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
@@ -72,6 +129,7 @@ HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height,
     plat::ReportFileProblem(path, 0, "cannot be opened; the picture stays empty");
     return nullptr;
   }
+  if (Bitmap* plain = ReadPlainEightBit(path, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
   SDL_Surface* loaded = PlausibleBmp(path) ? SDL_LoadBMP(path) : nullptr;
   SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);

@@ -11,7 +11,9 @@ namespace gdi {
 
 constexpr unsigned IMAGE_BITMAP = 0;
 constexpr unsigned LR_LOADFROMFILE = 0x10;
-// Loads a BMP file at its stored size as a 32-bit bitmap compatible with the display. Null when the
+constexpr unsigned LR_CREATEDIBSECTION = 0x2000;
+// Loads a BMP file at its stored size as a 32-bit bitmap compatible with the display; with
+// LR_CREATEDIBSECTION an 8-bit file stays an 8-bit DIB section with the file's colour table. Null when the
 // file is missing or not a readable BMP.
 HBITMAP LoadImage(void* instance, const char* path, unsigned type, int width, int height, unsigned flags);
 

@@ -335,6 +335,20 @@ unsigned SetDIBColorTable(HDC dc, unsigned start, unsigned count, const RGBQUAD*
   return n;
 }
 
+bool MapToColorTable(HDC dc, const RGBQUAD* colors, int count) {
+  if (!dc || !dc->bitmap || !colors || count <= 0 || count > 256) return false;
+  Bitmap& bitmap = *dc->bitmap;
+  if (bitmap.bitsPerPixel() != 8 || !bitmap.isDib()) return false;
+  uint8_t lut[256];
+  for (size_t i = 0; i < 256; ++i) lut[i] = detail::NearestIndexRgb(colors, count, detail::QuadRgb(bitmap.colors[i]));
+  for (uint8_t& pixel : bitmap.pixels8) pixel = lut[pixel];
+  std::copy(colors, colors + count, bitmap.colors.begin());
+  std::fill(bitmap.colors.begin() + count, bitmap.colors.end(), RGBQUAD{});
+  bitmap.colorCount = count;
+  bitmap.PixelsChanged();
+  return true;
+}
+
 // ---- Context colours ----
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {

@@ -243,6 +243,11 @@ int GetObject(HGDIOBJ object, int size, void* out);  // BITMAP record of a bitma
 unsigned GetDIBColorTable(HDC dc, unsigned start, unsigned count, RGBQUAD* colors);
 unsigned SetDIBColorTable(HDC dc, unsigned start, unsigned count, const RGBQUAD* colors);
 
+// Re-expresses the 8-bit DIB selected into `dc` in another colour table: each pixel becomes the entry of
+// `colors` nearest to the colour it shows (the rule of a transfer into an 8-bit bitmap), and the bitmap takes
+// that table. False, changing nothing, for any other bitmap.
+bool MapToColorTable(HDC dc, const RGBQUAD* colors, int count);
+
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF color);

@@ -2,6 +2,7 @@
 // A transfer maps both axes once (clipping against both bitmaps), then runs row by row through a loop
 // specialised for the source format, the raster operation and the destination's pixel size.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -162,6 +163,26 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
           ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
           : nullptr;
   const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
+  // A byte target from an 8-bit or monochrome source, 1:1, by an operation that does not read the target.
+  std::optional<std::array<uint8_t, 256>> byteTable;
+  if (detail::FastPathsEnabled() && dst.bitsPerPixel() != 32 && !xs.columns && (op == Rop::Copy || op == Rop::NotCopy) &&
+      (conv.kind() == PixelConverter::Kind::Lut8 || conv.kind() == PixelConverter::Kind::Lut1)) {
+    byteTable.emplace();
+    for (size_t v = 0; v < 256; ++v) {
+      const uint32_t value = conv.lut()[conv.kind() == PixelConverter::Kind::Lut1 ? v & 1 : v];
+      (*byteTable)[v] = uint8_t(Combine<op>(value, 0) & mask);
+    }
+  }
+  // A copy with a column list converts each row's source span once.
+  const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0;
+  int32_t spanFirst = 0, spanCount = 0;
+  thread_local std::vector<uint32_t> span;
+  if (gather) {
+    const auto [low, high] = std::minmax_element(xs.columns, xs.columns + xs.count);
+    spanFirst = *low;
+    spanCount = *high - *low + 1;
+    span.resize(size_t(spanCount));
+  }
   for (int32_t i = 0; i < ys.count; ++i) {
     const size_t dy = size_t(ys.dstFirst) + size_t(i), sy = size_t(ys.Source(i));
     if (op == Rop::Copy && i > 0 && ys.Source(i - 1) == int32_t(sy) && detail::FastPathsEnabled()) {
@@ -185,6 +206,36 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
         case PixelConverter::Kind::Copy32: detail::Row32To32(RowOpOf(op), out, row32 + xs.srcFirst, n); break;
         case PixelConverter::Kind::Table8: detail::RowLut8To32(RowOpOf(op), out, row8 + xs.srcFirst, n, conv.lut()); break;
         default: detail::RowPick1To32(RowOpOf(op), out, row8 + xs.srcFirst, n, conv.lut()[0], conv.lut()[1]); break;
+      }
+      continue;
+    }
+    if (byteTable) {
+      // A byte target whose new value depends on the source alone: one table step per pixel.
+      uint8_t* out = dst.pixels8.data() + dy * dstWidth + size_t(xs.dstFirst);
+      const uint8_t* in = row8 + xs.srcFirst;
+      for (int32_t x = 0; x < xs.count; ++x) out[x] = (*byteTable)[in[x]];
+      continue;
+    }
+    if (gather) {
+      // Columns taken in any order (a stretch or a mirror): the source span is converted once, then picked.
+      auto fill = [&](const auto& read) {
+        for (int32_t x = 0; x < spanCount; ++x) span[size_t(x)] = read(spanFirst + x) & mask;
+      };
+      switch (conv.kind()) {
+        case PixelConverter::Kind::Copy32: fill(Read32{row32}); break;
+        case PixelConverter::Kind::Nearest32: fill(Read32ToIndex{row32, &conv}); break;
+        case PixelConverter::Kind::Mono32: fill(Read32ToMono{row32, conv.monoKey()}); break;
+        case PixelConverter::Kind::Table8: fill(Read8Table{row8, src.colors.data()}); break;
+        case PixelConverter::Kind::Lut8: fill(ReadLut{row8, conv.lut()}); break;
+        case PixelConverter::Kind::Lut1: fill(ReadLut1{row8, conv.lut()}); break;
+      }
+      const uint32_t* picked = span.data() - spanFirst;
+      if (dst.bitsPerPixel() == 32) {
+        uint32_t* out = dst.pixels32.data() + dy * dstWidth + size_t(xs.dstFirst);
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = picked[xs.columns[x]];
+      } else {
+        uint8_t* out = dst.pixels8.data() + dy * dstWidth + size_t(xs.dstFirst);
+        for (int32_t x = 0; x < xs.count; ++x) out[x] = uint8_t(picked[xs.columns[x]]);
       }
       continue;
     }
@@ -230,6 +281,19 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
   return true;
 }
 
+// The first and last source positions of a clipped axis (a column list runs either way).
+std::pair<int32_t, int32_t> SourceSpan(int32_t srcFirst, int32_t count, const int32_t* list) {
+  if (!list) return {srcFirst, srcFirst + count - 1};
+  return std::minmax(list[0], list[count - 1]);
+}
+
+// True when the pixels a clipped transfer writes and the pixels it reads overlap.
+bool ReadsWhatItWrites(const Columns& xs, const Rows& ys) {
+  const auto [left, right] = SourceSpan(xs.srcFirst, xs.count, xs.columns);
+  const auto [top, bottom] = SourceSpan(ys.srcFirst, ys.count, ys.rows);
+  return left < xs.dstFirst + xs.count && xs.dstFirst <= right && top < ys.dstFirst + ys.count && ys.dstFirst <= bottom;
+}
+
 // A transfer within one bitmap reads from a copy, so that overlapping rectangles read the old pixels.
 const Bitmap* SourceFor(const Bitmap& src, const Bitmap& dst, std::unique_ptr<Bitmap>& copy) {
   if (&src != &dst) return &src;
@@ -260,8 +324,10 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
     columns = ColumnsOf(xs);
     rows = RowsOf(ys);
   }
+  // Within one bitmap, rectangles that do not overlap read straight from it.
   std::unique_ptr<Bitmap> copy;
-  const Bitmap& source = *SourceFor(*src->bitmap, target, copy);
+  const bool apart = detail::FastPathsEnabled() && !ReadsWhatItWrites(columns, rows);
+  const Bitmap& source = apart ? *src->bitmap : *SourceFor(*src->bitmap, target, copy);
   target.PixelsChanged();
   if (op == Rop::Copy && CopyRowsDirectly(target, source, columns, rows)) return true;
   const PixelConverter conv(source, *src, target, *dst);

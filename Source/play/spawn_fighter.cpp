@@ -15,6 +15,7 @@
 #include "com/com_action.h"
 #include "game/screen_stage.h"
 #include "game/tables/color_tables.h"
+#include "game/tables/table_lookup.h"
 #include "shell/consumption_graphic.h"
 #include "shell/damage_graphic.h"
 #include "shell/face_graphic.h"
@@ -27,14 +28,10 @@ namespace {
 // A cell of a data table; a missing row or column reads 0.
 template <class Row>
 int64_t Cell(const std::vector<Row>& rows, int64_t row, size_t column) {
-  if (row < 0 || size_t(row) >= rows.size() || column >= rows[size_t(row)].size()) return 0;
-  return rows[size_t(row)][column];
+  return tables::ValueAt(tables::RowAt(rows, row), int64_t(column));
 }
 
-int32_t Draw(CScreenStage& s, size_t count) {
-  s.randomPick = int32_t(int64_t(Random()) * int64_t(count) / 32768);
-  return s.randomPick;
-}
+int32_t Draw(CScreenStage& s, size_t count) { return DrawPick(s, count); }
 
 struct FighterData {
   std::string name;
@@ -47,6 +44,7 @@ struct FighterData {
   std::array<int32_t, 10> value{};
   std::vector<uint8_t> learned;
   std::array<int64_t, 4> colourRows{};
+  int16_t facing = 1;
 };
 
 FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
@@ -56,12 +54,12 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
     for (size_t a = 0; a < d.value.size(); ++a)
       d.value[a] = s.calculateStatus->Calculate(int32_t(base), int32_t(personal), int32_t(family), int32_t(a));
   };
+  d.facing = src.facing;
   if (src.minorEnemy) {
     const int64_t g = src.familyRow;
     const size_t n = size_t(src.slot);
     calc(Cell(s.familyBytes, g, 0), src.slot, Cell(s.familyBytes, g, 1));
-    if (g >= 0 && size_t(g) < s.familyTexts.size() && n < s.familyTexts[size_t(g)].size())
-      d.name = s.familyTexts[size_t(g)][n];
+    d.name = tables::NameAt(tables::RowAt(s.familyTexts, g), int64_t(n));
     d.style = int16_t(Cell(s.familyBytes, g, 2));
     d.picture = src.slot;
     d.reward = int32_t(Cell(s.familyBytes, g, 3));
@@ -71,14 +69,14 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
   const int32_t o = src.person;
   const int32_t p = ChosenPerson(s, o);
   calc(Cell(s.charaRows, o, 1), Cell(s.charaRows, p, 2), Cell(s.charaRows, p, 3));
-  if (p >= 0 && size_t(p) < s.charaNames.size()) d.name = s.charaNames[size_t(p)];
+  d.name = tables::NameAt(s.charaNames, p);
   d.style = int16_t(Cell(s.charaRows, p, 4));
   d.picture = int32_t(Cell(s.charaRows, p, 0));
   d.sheet = 1;
   d.person = p;
   d.speaks = 1;
   d.reward = int32_t(Cell(s.charaRows, p, 6));
-  if (p >= 0 && size_t(p) < s.charaBytes[0].size()) d.learned = s.charaBytes[0][size_t(p)];
+  if (const auto* moves = tables::RowAt(s.charaBytes[0], p)) d.learned = *moves;
   for (size_t k = 0; k < 4; ++k) d.colourRows[k] = Cell(s.charaRows, p, 7 + k);
   return d;
 }
@@ -98,7 +96,7 @@ Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlo
                    info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
                    dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
                    lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.sheet, d.person, d.speaks,
-                   d.reward, 0, 0, 0, 0, 1, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
+                   d.reward, 0, 0, 0, 0, d.facing, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
                    stat(7), stat(8), stat(8), stat(9), stat(9), d.learned, colours[0], colours[1], colours[2],
                    colours[3], hudSlot);
 }
@@ -117,6 +115,11 @@ void PlaceAtStageStart(CScreenStage& s, Status& st) {
 }
 
 }  // namespace
+
+int32_t DrawPick(CScreenStage& s, size_t count) {
+  s.randomPick = int32_t(int64_t(Random()) * int64_t(count) / 32768);
+  return s.randomPick;
+}
 
 int32_t ChosenPerson(const CScreenStage& s, int32_t o) {
   static constexpr std::array<int32_t, 4> kInitial = {0, 2, 4, 5};
@@ -182,10 +185,12 @@ int32_t FarthestBossPoint(const CScreenStage& s) {
   return best;
 }
 
-Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement) {
-  const int16_t side = FirstFreeEnemySide(s);
-  Human* fighter = Build(s, ReadData(s, source), side, int16_t(3 - side));
+Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
+                    const std::function<void(Human&)>& prepare) {
+  const int16_t side = source.survivor ? int16_t(-1) : FirstFreeEnemySide(s);
+  Human* fighter = Build(s, ReadData(s, source), side, source.survivor ? int16_t(-1) : int16_t(3 - side));
   s.charas.push_back(fighter);
+  if (prepare) prepare(*fighter);
   if (!s.consumptionGraphics.empty() && s.damageGraphic) {
     const size_t scheme = s.stage->fieldType2 < s.consumptionGraphics.size() ? s.stage->fieldType2 : 0;
     fighter->SetGaugeGraphics(s.consumptionGraphics[scheme]->holderDC, s.consumptionGraphics.back()->holderDC,
@@ -200,9 +205,8 @@ Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement plac
     PlaceAtStageStart(s, st);
   else
     s.stage->PlaceInFollowerArea(st, OffScreenFollowerArea(s));
-  const size_t styleNo = size_t(st.styleNo);
   std::vector<int16_t> style;
-  if (st.styleNo >= 0 && styleNo < s.comStyleRows.size()) style = s.comStyleRows[styleNo];
+  if (const auto* row = tables::RowAt(s.comStyleRows, st.styleNo)) style = *row;
   Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
   auto* planner = new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
   s.comActions.push_back(planner);

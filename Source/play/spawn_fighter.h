@@ -3,6 +3,7 @@
 // and handed a planner that starts to think in the next frame.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 class CScreenStage;
 class Human;
@@ -14,10 +15,14 @@ struct FighterSource {
   int32_t person = 0;     // story character as the data names it (before the edit-mode choice)
   int32_t familyRow = 0;  // minor enemy: the family's data row
   int32_t slot = 0;       // minor enemy: its slot 0..19 (name, picture, growth row)
+  bool survivor = false;  // a survival member: side -1 and no gauge place
+  int16_t facing = 1;
 };
 
 enum class Placement { FollowerArea, BossPoint };
 
+// A number below `count` from the game's generator, kept in randomPick.
+int32_t DrawPick(CScreenStage& s, size_t count);
 // The story character that comes for person o once the edit mode's choices replace the first four.
 int32_t ChosenPerson(const CScreenStage& s, int32_t o);
 // The highest enemy side (-1, -2, ...) that no chara on the stage holds.
@@ -28,6 +33,8 @@ int32_t OffScreenFollowerArea(CScreenStage& s);
 int32_t FarthestBossPoint(const CScreenStage& s);
 
 // Builds, lists, places and plans an enemy fighter; returns it (it is the last of `charas`).
-Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement);
+// `prepare` runs on the new fighter once it is listed, before its gauges, reset, place and planner.
+Human* SpawnFighter(CScreenStage& s, const FighterSource& source, Placement placement,
+                    const std::function<void(Human&)>& prepare = {});
 
 }  // namespace play

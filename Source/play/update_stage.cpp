@@ -18,6 +18,11 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "play/family_appearances.h"
+#include "play/fight_end.h"
+#include "play/survival_top_up.h"
+#include "play/townspeople.h"
+#include "play/weapon_requests.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
 
@@ -44,8 +49,13 @@ void CScreenStage::UpdateStage() {
   CleanUpOutOfPlay();
   ThrowBackAtVersusEdge();
 
-  // No family stands on the section until the family loop comes to the stage.
-  const bool familyPresent = false;
+  // The families: the one standing on this section sends its fighters.
+  bool familyPresent = play::UpdateFamilyAppearances(*this);
+  if (play::TopUpSurvival(*this)) familyPresent = true;
+
+  // Townspeople walk through while no family stands here and no boss music plays.
+  if (!familyPresent && stage->townspeopleOn && !bgm2Active && !g_versus && !endingTrigger2)
+    play::UpdateTownspeople(*this);
 
   // The boss music ends with the last enemy: the normal music starts again from its beginning.
   if (bgm2Active && !g_versus) {
@@ -95,6 +105,8 @@ void CScreenStage::UpdateStage() {
         s.objectState = 64;
       }
     }
+
+  play::ServeWeaponRequests(*this);
 
   // The computer planners look at every chara and decide; one made during this frame starts inactive
   // and thinks from the next frame on.
@@ -252,7 +264,11 @@ void CScreenStage::UpdateStage() {
     for (size_t i = 0; i < c.size(); ++i)
       if (c[i]->status->playerNo >= 1 && c[i]->input) stage->CheckAreaChange(*c[i]->status, *c[i]->input);
 
+  play::RunFightClock(*this);
+  play::CheckFightEnd(*this);
+
   for (size_t i = 0; i < c.size(); ++i) stage->CheckDeleteArea(*c[i]->status);
+  play::PlaceVersusDropOuts(*this);
 
   // The clear-all move: every object drops where it is, transformations end, and every box goes.
   for (size_t a = 0; a < c.size(); ++a) {

@@ -117,6 +117,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   InitRenderStates();
 
   uint32_t lastFrame = 0;
+  std::optional<uint32_t> sleptUntil;  // when the last sleep should have ended
   uint64_t framesRun = 0;
   MSG msg;
   plat::Current().SetFrameNumber(0);
@@ -143,7 +144,12 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
     uint32_t now = timeGetTime();
     uint32_t frameTime = OstevranFormatGetFlameTime(g_pFormat->handle);
     if (uint32_t(now - lastFrame) >= frameTime) {
-      lastFrame = now;
+      // A frame after a wake-up later than the loop asked for counts from the time it asked for, so late
+      // wake-ups do not add up and the frames keep the configured rate; one late by a whole frame or more
+      // counts from now.
+      const uint32_t late = sleptUntil ? uint32_t(now - *sleptUntil) : 0;
+      lastFrame = late < frameTime ? now - late : now;
+      sleptUntil.reset();
       RunFrame(framesRun);
     } else if (now < lastFrame) {
       lastFrame = 0;  // the millisecond counter wrapped
@@ -155,6 +161,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
         Sleep(wait);
       else
         OstevranFormatSleep(g_pFormat->handle, wait);
+      sleptUntil = now + wait;
     }
     if (OstevranErrorIsString(g_pError->handle)) break;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogue/items_in_effect.h"
 #include "catalogue/item_list.h"
 #include "catalogue/party.h"
 #include "chara/back.h"
@@ -112,10 +113,7 @@ void ApplyEquippedItems(CScreenStage& s) {
     Status& st = *chara->status;
     Party* p = st.party;
     if (st.side < 1 || !p) continue;
-    for (size_t j = 0; j < p->items.size() && j < p->inUse.size(); ++j)
-      if (p->inUse[j] && p->items[j] == 151) s.itemList->UseItem(&s.showEnemyGauges, 151, &st, &s.specialItems);
-    for (size_t k = 0; k < p->inUse.size() && k < p->items.size(); ++k)
-      if (p->inUse[k]) s.itemList->UseItem(&s.showEnemyGauges, p->items[k], &st, &s.specialItems);
+    catalogue::ApplyItemsInEffect(*s.itemList, *p, st, &s.showEnemyGauges, &s.specialItems);
   }
 }
 

@@ -18,6 +18,9 @@ void GiveGaugePictures(CScreenStage& s);
 void ApplyEquippedItems(CScreenStage& s);
 // The player-side fighters are reset for the stage and stand at the first row of stand points.
 void PlaceAtStandPoints(CScreenStage& s);
+// The stage's movable objects: one at each weapon point, its kind drawn from the pool of the stage's
+// field type and the point's code.
+void CreateMovableObjects(CScreenStage& s);
 // The scenery sprites of the stage's object table.
 void CreateSceneryObjects(CScreenStage& s);
 // The moving objects of the stage, caught up with the stage's moves of its first timer period.

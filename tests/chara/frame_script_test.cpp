@@ -2,6 +2,7 @@
 // the checks every script table must pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "action_fixture.h"
 #include "chara/actions/basic_action_scripts.h"
 #include "chara/actions/frame_script.h"
+#include "chara/specials/special_moves_135_to_199.h"
+#include "chara/specials/special_scripts.h"
 #include "shell/effect_sound_table.h"
 
 namespace {
@@ -125,13 +128,13 @@ TEST_F(FrameScript, AimAndItsClearing) {
 }
 
 // Every script: entries lie within their phase, no exact count twice in one phase, sounds that exist.
-TEST(FrameScriptTables, EveryScriptIsWellFormed) {
+void ExpectWellFormed(const std::vector<Script>& scripts) {
   auto checkSound = [](const Script& sc, const Effect& e) {
     if (e.op != Op::Sound) return;
     EXPECT_NE(e.arg, 24) << sc.attackType;
     EXPECT_NE(EffectSoundFile(e.arg), nullptr) << sc.attackType << " slot " << e.arg;
   };
-  for (const Script& sc : fighteractions::BasicActionScripts()) {
+  for (const Script& sc : scripts) {
     ASSERT_FALSE(sc.phases.empty()) << sc.attackType;
     std::map<int, std::set<int>> seen;
     for (const Entry& e : sc.entries) {
@@ -153,22 +156,36 @@ TEST(FrameScriptTables, EveryScriptIsWellFormed) {
   }
 }
 
+TEST(FrameScriptTables, EveryScriptIsWellFormed) {
+  ExpectWellFormed(fighteractions::BasicActionScripts());
+  ExpectWellFormed(specials::SpecialMoveScripts());
+  ExpectWellFormed(specials::SpecialMoveScripts135To199());
+}
+
 }  // namespace
 
 namespace {
 
 // A script's first phase is the count its start gives (the guard and the catch are restarted by the
-// collision and grab code with counts of their own; the second half of the slam inherits its count).
-TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
+// collision and grab code with counts of their own; the second half of the slam inherits its count; the
+// variants -108 and -114 have no start of their own, the transfer keeps the count, the dive is a hand-over).
+void ExpectFirstPhaseIsStartCount(const std::vector<framescript::Script>& scripts, std::vector<int> except) {
   g_versus = 0;
-  for (const framescript::Script& sc : fighteractions::BasicActionScripts()) {
-    if (sc.attackType == 10 || sc.attackType == 11 || sc.attackType == 23 || sc.attackType == -28) continue;
+  for (const framescript::Script& sc : scripts) {
+    if (std::find(except.begin(), except.end(), sc.attackType) != except.end()) continue;
     testworld::TestWorld w;
     Human* h = w.AddFighter({});
     h->status->heldKind = sc.holding == framescript::Holding::Weapon ? 13 : sc.holding == framescript::Holding::NotWeapon ? 3 : 0;
     h->SetAttackType(sc.attackType);
     EXPECT_EQ(h->status->count, sc.phases[0]) << sc.attackType;
   }
+}
+
+TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
+  ExpectFirstPhaseIsStartCount(fighteractions::BasicActionScripts(), {10, 11, 23, -28});
+  ExpectFirstPhaseIsStartCount(specials::SpecialMoveScripts(), {-108, -114, 122, -133});
+  // The second evade stance's rows reach up to the count the hit reaction restarts it with.
+  ExpectFirstPhaseIsStartCount(specials::SpecialMoveScripts135To199(), {151});
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct Tables {
   std::map<std::string, std::vector<std::vector<std::string>>> colours;
   std::map<std::string, std::vector<std::string>> oneColumn;
   size_t familyStatusRows = 0, serifuLines = 0;
-  int faceRows = 0, followerFaceRows = 0, townFaceRows = 0;
+  int faceRows = 0, followerFaceRows = 0, townFaceRows = 0, townFaceHeight = 0;
 
   Tables() {
     auto rows = [](const std::string& file, const std::string& name) {
@@ -81,6 +81,7 @@ struct Tables {
     faceRows = PictureHeight("Graphics/face.bmp") / 8;
     followerFaceRows = PictureHeight("Graphics/followerface.bmp") / 8;
     townFaceRows = PictureHeight("Graphics/generalgirlface.bmp") / 12;
+    townFaceHeight = PictureHeight("Graphics/generalgirlface.bmp");
   }
   static int PictureHeight(const std::string& file) {
     gdi::HBITMAP bitmap = gdi::LoadImage(nullptr, DataPath(file).c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
@@ -266,6 +267,9 @@ TEST(DataLint, CharacterRowsNameExistingRows) {
     for (size_t f : {14u, 15u})
       for (const std::string& item : ListItems(row[f])) EXPECT_IN(Decimal(item), 0L, 40L, who << " ability");
   }
+  // Stage play draws a townsperson's picture row below (doubled sheet height) / 24: no partial row.
+  EXPECT_GT(t.townFaceHeight, 0);
+  EXPECT_EQ(2 * t.townFaceHeight % 24, 0) << "the townspeople's sheet height";
   ASSERT_GE(t.neutral.size(), 1u);
   for (size_t r = 0; r < t.neutral.size(); ++r) {
     const auto& row = t.neutral[r];
@@ -330,6 +334,7 @@ TEST(DataLint, EventRowsNameExistingRows) {
     ASSERT_TRUE(row.size() == 9 || row.size() == 15) << who << " has " << row.size() << " fields";
     const auto members = ListItems(row[0]);
     EXPECT_FALSE(members.empty()) << who;
+    EXPECT_LE(members.size(), 4u) << who << ": the boss wave has the 4 points of a BOSSPOINT row";
     for (const auto& m : members) EXPECT_IN(Decimal(m), 0L, charas, who << " member");
     EXPECT_EQ(ListItems(row[1]).size(), members.size()) << who << " needs one byte per member";
     const long familyRow = Decimal(row[2]);
@@ -565,5 +570,36 @@ TEST(DataLint, NamesFitASaveLine) {
     for (const std::string& name : ListItems(row[10])) expectFits(name, "family member");
 }
 
+
+// One free-battle fighter knows every special move (144 to 157, then 255 for all below), and each family
+// of the special moves 0 to 34 and 100 to 107 is known by someone of the story cast.
+TEST(DataLint, TheSpecialMovesAreKnownBySomeone) {
+  const Tables& t = Data();
+  std::vector<long> everyMove;
+  for (long k = 144; k <= 157; ++k) everyMove.push_back(k);
+  everyMove.push_back(255);
+  bool allKnown = false;
+  for (const auto& row : t.duel2) {
+    ASSERT_GE(row.size(), 20u);
+    std::vector<long> moves;
+    for (const std::string& item : ListItems(row[18])) moves.push_back(Decimal(item));
+    allKnown = allKnown || moves == everyMove;
+  }
+  EXPECT_TRUE(allKnown);
+
+  std::set<long> known;
+  for (size_t r = 0; r < 8 && r < t.chara.size(); ++r)
+    for (const std::string& item : ListItems(t.chara[r][13])) known.insert(Decimal(item));
+  const std::vector<std::vector<long>> families = {
+      {0, 1, 2, 3, 8, 11, 15, 16, 18, 19, 20, 34},           // ground strikes
+      {5, 6, 9, 25, 26, 27, 28, 29, 30, 31, 32, 33},         // airborne moves
+      {4, 7, 10, 12, 13, 14, 17, 21, 22, 23, 24},            // carrying, aimed, held and effect moves
+      {100, 101, 102, 103, 104, 105, 106, 107}};             // throws and swings
+  for (size_t k = 0; k < families.size(); ++k) {
+    bool any = false;
+    for (long move : families[k]) any = any || known.count(move);
+    EXPECT_TRUE(any) << "family " << k;
+  }
+}
 }  // namespace
 }  // namespace lint

@@ -222,8 +222,8 @@ TEST_F(TitleMenu, EachItemEntersItsModeWithWhatItExpects) {
   }
 }
 
-// Down three times and Punch: edit mode with the menu music. Edit mode has no screen yet and shows a
-// cleared frame; F1 stops its music and brings the title back.
+// Down three times and Punch: edit mode with the menu music and its panel; F1 stops its music and
+// brings the title back.
 TEST_F(TitleMenu, EditModeStartsTheMenuMusicAndF1ComesBack) {
   RunTitle(dir_, 14, Presses({{2, "Down"}, {4, "Down"}, {6, "Down"}, {8, "Return"}, {11, "F1"}}),
            {{9,
@@ -236,7 +236,7 @@ TEST_F(TitleMenu, EditModeStartsTheMenuMusicAndF1ComesBack) {
             {11,
              [](CScreenStage& s) {
                EXPECT_EQ(s.mode, -9);
-               EXPECT_EQ(BackBuffer(s)(10, 100), kBackground);
+               EXPECT_EQ(BackBuffer(s)(10, 100), 0x1B3F5Fu) << "the panel";
                EXPECT_TRUE(s.bgm->IsPlaying()) << "kept going";
              }},
             {12, [](CScreenStage& s) {

@@ -103,6 +103,64 @@ TEST(ImageFiles, LoadsEightBitBmpAsAColourBitmapAndMapsItToAPalette) {
   EXPECT_TRUE(DeleteObject(loaded));
 }
 
+TEST(ImageFiles, EightBitFilesKeptAsIndicesDoubleToTheSamePixelsAsColourLoads) {
+  TempDir dir;
+  // The file's table repeats colours, and so does the game palette, whose first entry of a colour wins.
+  const std::vector<RGBQUAD> palette = {Quad(0, 200, 200), Quad(255, 255, 255), Quad(10, 20, 30),
+                                        Quad(255, 255, 255), Quad(250, 0, 0)};
+  const std::vector<std::vector<uint32_t>> rows = {{1, 2, 0, 3, 4}, {3, 4, 4, 0, 1}, {2, 2, 1, 0, 3}};
+  const RGBQUAD game[6] = {Quad(0, 0, 0), Quad(255, 255, 255), Quad(12, 20, 30),
+                           Quad(0, 200, 200), Quad(255, 0, 0), Quad(255, 255, 255)};
+  for (bool topDown : {false, true}) {
+    SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+    dir.Write("sheet.bmp", BmpFile(5, rows, 8, palette, topDown));
+    HBITMAP colour = Load(dir / "sheet.bmp");
+    HBITMAP indexed = LoadImage(nullptr, (dir / "sheet.bmp").c_str(), IMAGE_BITMAP, 0, 0,
+                                LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(indexed, nullptr);
+    EXPECT_EQ(indexed->bitsPerPixel(), 8);
+    EXPECT_TRUE(indexed->isDib());
+    EXPECT_EQ(indexed->colorCount, 5);
+    for (int32_t y = 0; y < 3; ++y)
+      for (int32_t x = 0; x < 5; ++x) {
+        EXPECT_EQ(indexed->PixelValue(x, y), rows[size_t(y)][size_t(x)]);
+        EXPECT_EQ(indexed->PixelColor(x, y), colour->PixelColor(x, y));
+      }
+
+    // Put in the game palette and doubled, the indices are those of doubling the colour load.
+    Canvas fromColour(Format::Dib8, 10, 6, game, 6), fromIndices(Format::Dib8, 10, 6, game, 6);
+    HDC colourDc = CreateCompatibleDC(nullptr), indexedDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ stock1 = SelectObject(colourDc, colour), stock2 = SelectObject(indexedDc, indexed);
+    ASSERT_TRUE(MapToColorTable(indexedDc, game, 6));
+    EXPECT_EQ(indexed->colorCount, 6);
+    ASSERT_TRUE(StretchBlt(fromColour.dc, 0, 0, 10, 6, colourDc, 0, 0, 5, 3, SRCCOPY));
+    ASSERT_TRUE(StretchBlt(fromIndices.dc, 0, 0, 10, 6, indexedDc, 0, 0, 5, 3, SRCCOPY));
+    EXPECT_EQ(fromIndices.Values(), fromColour.Values());
+    EXPECT_FALSE(MapToColorTable(colourDc, game, 6));  // a colour bitmap has no table to change
+    SelectObject(colourDc, stock1);
+    SelectObject(indexedDc, stock2);
+    DeleteDC(colourDc);
+    DeleteDC(indexedDc);
+    DeleteObject(colour);
+    DeleteObject(indexed);
+  }
+  // An index outside the file's table, and a file of other depth, load as before: in colour.
+  dir.Write("outside.bmp", BmpFile(2, {{0, 7}}, 8, {Quad(1, 2, 3), Quad(4, 5, 6)}));
+  dir.Write("deep.bmp", BmpFile(2, {{0x010203, 0x040506}}, 24));
+  for (const char* name : {"outside.bmp", "deep.bmp"}) {
+    HBITMAP loaded = LoadImage(nullptr, (dir / name).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    HBITMAP plain = Load(dir / name);
+    ASSERT_EQ(loaded == nullptr, plain == nullptr) << name;
+    if (loaded) {
+      EXPECT_EQ(loaded->bitsPerPixel(), 32) << name;
+      EXPECT_EQ(Colours(loaded), Colours(plain)) << name;
+    }
+    DeleteObject(loaded);
+    DeleteObject(plain);
+  }
+}
+
 TEST(ImageFiles, LoadsTwentyFourBitBmpInEitherRowOrder) {
   TempDir dir;
   const std::vector<std::vector<uint32_t>> rows = {{0x010203, 0x040506, 0x070809}, {0xFFFFFF, 0, 0x00C8C8}};

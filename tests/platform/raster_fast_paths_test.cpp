@@ -128,6 +128,78 @@ TEST(RasterFastPaths, SelfTransfersMatchTheGeneralPath) {
   }
 }
 
+TEST(RasterFastPaths, TransfersWithinOneBitmapMatchTheGeneralPathApartOrOverlapping) {
+  // Rectangles that lie apart read straight from the bitmap; overlapping ones must still read the old pixels.
+  const Geometry cases[] = {
+      {"1:1 apart", 20, 0, 17, 10, 0, 11, 17, 10},
+      {"1:1 touching edges", 17, 0, 17, 21, 0, 0, 17, 21},
+      {"1:1 overlapping by one column", 16, 0, 17, 21, 0, 0, 17, 21},
+      {"mirrored across beside its source", 19, 0, 18, 21, 17, 0, -18, 21},
+      {"mirrored across over its source", 10, 0, 18, 21, 17, 0, -18, 21},
+      {"doubled below its source", 0, 8, 30, 12, 0, 0, 15, 6},
+      {"doubled over its source", 0, 2, 30, 12, 0, 0, 15, 6},
+  };
+  std::mt19937 random(21);
+  const std::vector<RGBQUAD> table = RandomTable(random);
+  for (Format format : {Format::Rgb32, Format::Dib8, Format::Mono})
+    for (const Geometry& g : cases)
+      for (uint32_t rop : {SRCCOPY, SRCPAINT}) {
+        SCOPED_TRACE(std::string(FormatName(format)) + ", " + g.name + ", rop " + std::to_string(rop));
+        Canvas fast(format, 37, 21, table.data(), 256), general(format, 37, 21, table.data(), 256);
+        Scramble(fast, random);
+        general.Set(fast.Values());
+        {
+          FastPaths on(true);
+          StretchBlt(fast.dc, g.x, g.y, g.w, g.h, fast.dc, g.sx, g.sy, g.sw, g.sh, rop);
+        }
+        {
+          FastPaths off(false);
+          StretchBlt(general.dc, g.x, g.y, g.w, g.h, general.dc, g.sx, g.sy, g.sw, g.sh, rop);
+        }
+        ASSERT_EQ(fast.Values(), general.Values());
+      }
+}
+
+TEST(RasterFastPaths, ParallelogramsMatchTheGeneralPath) {
+  struct Turn {
+    const char* name;
+    POINT points[3];
+    int32_t sx, sy, w, h;
+    bool self;  // drawn within the source bitmap
+  };
+  // Sources are 23 x 13; targets 37 x 29.
+  const Turn turns[] = {
+      {"quarter turn anticlockwise", {{0, 23}, {0, 0}, {13, 23}}, 0, 0, 23, 13, false},
+      {"quarter turn clockwise", {{13, 0}, {13, 23}, {0, 0}}, 0, 0, 23, 13, false},
+      {"quarter turn of part, clipped", {{-3, 20}, {-3, 2}, {9, 20}}, 4, 1, 18, 12, false},
+      {"skewed", {{2, 1}, {30, 9}, {6, 20}}, 0, 0, 23, 13, false},
+      {"skewed and mirrored, odd sizes", {{35, 3}, {4, 11}, {31, 27}}, 1, 2, 21, 11, false},
+      {"stretched down to one pixel", {{5, 5}, {5, 6}, {6, 5}}, 0, 0, 23, 13, false},
+      {"quarter turn below its source", {{0, 37}, {0, 14}, {13, 37}}, 0, 0, 23, 13, true},
+      {"quarter turn over its source", {{0, 23}, {0, 0}, {13, 23}}, 0, 0, 23, 13, true},
+  };
+  std::mt19937 random(8);
+  const std::vector<RGBQUAD> table = RandomTable(random);
+  for (Format format : {Format::Rgb32, Format::Dib8})
+    for (const Turn& t : turns) {
+      SCOPED_TRACE(std::string(FormatName(format)) + ", " + t.name);
+      Canvas src(format, 23, 13, table.data(), 256);
+      Canvas fast(format, 37, 29, table.data(), 256), general(format, 37, 29, table.data(), 256);
+      Scramble(src, random);
+      Scramble(fast, random);
+      general.Set(fast.Values());
+      {
+        FastPaths on(true);
+        PlgBlt(fast.dc, t.points, t.self ? fast.dc : src.dc, t.sx, t.sy, t.w, t.h, nullptr, 0, 0);
+      }
+      {
+        FastPaths off(false);
+        PlgBlt(general.dc, t.points, t.self ? general.dc : src.dc, t.sx, t.sy, t.w, t.h, nullptr, 0, 0);
+      }
+      ASSERT_EQ(fast.Values(), general.Values());
+    }
+}
+
 namespace {
 
 // A picture with its mask and two identical backgrounds, drawn once in one pass and once as two transfers.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "catalogue/family.h"
 #include "chara/chara.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -91,8 +92,12 @@ TEST(NewGameStart, ALonePlayerGetsTheNextMemberAsAComputerPartner) {
     ASSERT_EQ(s.party.size(), 4u);
     ASSERT_EQ(s.partyComActions.size(), 4u);
     for (size_t j = 0; j < 4; ++j) EXPECT_EQ(s.partyComActions[j]->fighter, s.party[j]);
-    // The partner stands beside the player on side 2 and its planner runs in the frame.
-    ASSERT_EQ(s.comActions, std::vector<COMAction*>{s.partyComActions[1]});
+    // The partner stands beside the player on side 2 and its planner runs in the frame, first of the
+    // planners (the others drive the enemies).
+    ASSERT_FALSE(s.comActions.empty());
+    EXPECT_EQ(s.comActions[0], s.partyComActions[1]);
+    for (size_t j : {0u, 2u, 3u})
+      EXPECT_EQ(std::find(s.comActions.begin(), s.comActions.end(), s.partyComActions[j]), s.comActions.end());
     EXPECT_EQ(s.comActions[0]->active, 1);
     const Status& partner = *s.party[1]->status;
     EXPECT_EQ(partner.playerNo, 0);
@@ -100,6 +105,43 @@ TEST(NewGameStart, ALonePlayerGetsTheNextMemberAsAComputerPartner) {
     EXPECT_EQ(partner.hudSlot, 1);
     EXPECT_NE(std::find(s.charas.begin(), s.charas.end(), s.party[1]), s.charas.end());
     EXPECT_EQ(std::find(s.charas.begin(), s.charas.end(), s.party[2]), s.charas.end());
+  };
+  ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  EXPECT_TRUE(checked);
+}
+
+TEST(NewGameStart, TheFirstStartingRowsFamilyStandsOnTheFirstSection) {
+  testing_support::TempDir dir;
+  testing_support::CopyBuiltData(dir.path());
+  testing_support::InProcessRun run;
+  run.script = "0 press Return\n";
+  run.frames = 100;
+  bool checked = false;
+  run.afterFrame = [&](uint64_t) {
+    CScreenStage& s = *g_pScreen;
+    if (checked || s.mode != 0) return;
+    checked = true;
+    // Scenario row 1 is the one starting row: it brings family type 0 (the members 1, 8 and 9).
+    ASSERT_EQ(s.families.size(), 1u);
+    const Family& f = *s.families[0];
+    EXPECT_EQ(f.members, (std::vector<int16_t>{1, 8, 9}));
+    EXPECT_EQ(f.processIndex, 1);
+    EXPECT_EQ(f.dataRow, 0);
+    EXPECT_EQ(f.texts.size(), 20u);
+    EXPECT_EQ(f.stageNo, 0);
+    EXPECT_EQ(f.areaNo, 0);
+    ASSERT_EQ(s.defeatedFamilies.size(), s.processRows.size());
+    for (size_t p = 0; p < s.defeatedFamilies.size(); ++p) EXPECT_EQ(s.defeatedFamilies[p], p == 1) << p;
+    ASSERT_FALSE(s.totalSwitches.empty());
+    EXPECT_TRUE(s.totalSwitches[0]);
+    // The section has townspeople: they dress like the family's lead member.
+    EXPECT_EQ(s.townspeopleLook, 1);
+    // One movable object at each of the section's three weapon points.
+    std::vector<int16_t> kinds;
+    for (Chara* c : s.charas)
+      if (c->status->kind >= 2) kinds.push_back(c->status->kind);
+    EXPECT_EQ(kinds.size(), s.stage->weaponTypes.size());
+    EXPECT_EQ(kinds.size(), 3u);
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   EXPECT_TRUE(checked);

@@ -258,6 +258,7 @@ TEST(StageFrame, EndCountersStopAtZero) {
     w.s.playCountdown = -3;
     g_learnWindow = 1;
     w.s.defeatDelay = 1;
+    w.Add("P", 1, 100, 1, 1);  // a player still stands, so no defeat restarts the delay
     w.Frames(2);
     EXPECT_EQ(w.s.flashCount, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(w.s.playCountdown, -3);

@@ -75,6 +75,7 @@ void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>
     body(play);
     s.DeleteStageObjects();
     g_versus = 0;
+    g_host = 0;
     g_itemEffectTimer = 0;
   });
 }

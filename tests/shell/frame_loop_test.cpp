@@ -43,6 +43,30 @@ TEST_F(FrameLoop, RunsTheRequestedFramesAndEndsWithZero) {
   EXPECT_NEAR(double(times.back() - times.front()), 119 * 1000.0 / 60, 1.0);
 }
 
+TEST_F(FrameLoop, LateWakeUpsDoNotSlowTheFrameRate) {
+  // Every sleep ends 3 ms late, yet 120 frames still take 119 frame times at 60 a second.
+  std::vector<uint32_t> times;
+  InProcessRun run;
+  run.frames = 120;
+  run.prepare = [](plat::HeadlessBackend& b) { b.SetOversleep(3); };
+  run.afterFrame = [&](uint64_t) { times.push_back(win::timeGetTime()); };
+  EXPECT_EQ(RunInProcess(folder.path(), run), 0);
+  ASSERT_EQ(times.size(), 120u);
+  EXPECT_NEAR(double(times.back() - times.front()), 119 * 1000.0 / 60, 3.0);
+  // A stall longer than a frame starts afresh: the frame after it runs at once, and the next one a frame later,
+  // with no burst of frames to catch up.
+  times.clear();
+  run.afterFrame = [&](uint64_t n) {
+    times.push_back(win::timeGetTime());
+    if (n == 10) CurrentHeadless().SetClock(win::timeGetTime() + 500);
+  };
+  run.frames = 13;
+  EXPECT_EQ(RunInProcess(folder.path(), run), 0);
+  ASSERT_EQ(times.size(), 13u);
+  EXPECT_EQ(times[10] - times[9], 500u);
+  EXPECT_GE(times[11] - times[10], 16u);
+}
+
 TEST_F(FrameLoop, FrameRateCounterReadsTheConfiguredRate) {
   int fps = -1;
   InProcessRun run;

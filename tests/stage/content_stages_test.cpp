@@ -237,6 +237,8 @@ TEST(StageValidator, NamesWhatTheReaderTakesOnTrust) {
       {"text with a comma", [](auto& s) { s.countryName = "a,b"; }},
       {"no CONNECT in area 0", [](auto& s) { s.connect.reset(); }},
       {"over-long line", [](auto& s) { s.introduction = std::string(600, 'x'); }},
+      {"section without boss points", [](auto& s) { s.bossPoints.clear(); }},
+      {"section without follower areas", [](auto& s) { s.followerAreas.clear(); }},
   };
   for (const Case& c : cases) {
     stagegen::StageDesc s = good;

@@ -382,6 +382,10 @@ std::vector<std::string> ValidatePack(const std::vector<StageDesc>& stages) {
     char tail = 0;
     bool areaZero = std::sscanf(s.name.c_str(), "Stage%d-%d%c", &stage, &area, &tail) == 2 && area == 0;
     if (areaZero && !s.connect) out.push_back(s.name + ": an area-0 file needs CONNECT");
+    // Story sections send minor enemies from follower areas and bring bosses to boss points.
+    const bool section = std::sscanf(s.name.c_str(), "Stage%d-%d%c", &stage, &area, &tail) == 2;
+    if (section && s.bossPoints.empty()) out.push_back(s.name + ": a story section needs BOSSPOINT rows");
+    if (section && s.followerAreas.empty()) out.push_back(s.name + ": a story section needs FOLLOWERAREA rows");
     if (s.connect) {
       for (int link : *s.connect) {
         if (link != -1 && storyStages.count(link) == 0)

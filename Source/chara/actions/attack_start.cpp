@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chara/actions/action_boxes.h"
+#include "chara/actions/stick_facing.h"
 #include "chara/human.h"
 #include "chara/sphere_rules.h"
 #include "chara/status.h"
@@ -232,14 +233,6 @@ void PowerRoll(Status& s, bool lucky) {
   }
 }
 
-void FaceStick(Status& s, const Inputconvert* in) {
-  if (!in) return;
-  if (s.facing == 0 && (in->moveXHeld == 1 || in->moveXPushed == 1))
-    s.facing = 1;
-  else if (s.facing == 1 && (in->moveXHeld == -1 || in->moveXPushed == -1))
-    s.facing = 0;
-}
-
 // Air starts of move 156's practice: twenty in a row master it; a start on the ground begins again.
 void AirPractice(Status& s) {
   constexpr int kMove = 156;
@@ -256,6 +249,14 @@ void AirPractice(Status& s) {
 }
 
 }  // namespace
+
+void fighteractions::FaceStick(Status& s, const Inputconvert* in) {
+  if (!in) return;
+  if (s.facing == 0 && (in->moveXHeld == 1 || in->moveXPushed == 1))
+    s.facing = 1;
+  else if (s.facing == 1 && (in->moveXHeld == -1 || in->moveXPushed == -1))
+    s.facing = 0;
+}
 
 void Human::SetAttackType(int attackType) {
   Status& s = *status;
@@ -286,7 +287,7 @@ void Human::SetAttackType(int attackType) {
 
     if (r & kTakeOff) s.actionStart = 1;
     if (r & kNoReaction) s.hitType = 0;
-    if (r & kFaceStick) FaceStick(s, input);
+    if (r & kFaceStick) fighteractions::FaceStick(s, input);
     if (r & kAirborne) s.movestate = (s.movestate == 2 || s.movestate == 6) ? 4 : 3;
     if (r & kJumpSide) s.jumpKind = s.facing > 0 ? 1 : 0;
     if (r & kCombo) {

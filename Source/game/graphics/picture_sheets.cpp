@@ -17,10 +17,12 @@
 
 namespace {
 
-// A sheet at its stored size, compatible with the display, in a new context.
-void LoadSheet(const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
+// A sheet at its stored size, compatible with the display, in a new context. With `keepIndices` an 8-bit
+// file stays 8-bit.
+void LoadSheet(const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, bool keepIndices = false) {
   const std::string path = std::string("Graphics/") + file;
-  bitmap = gdi::LoadImage(nullptr, path.c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
+  bitmap = gdi::LoadImage(nullptr, path.c_str(), gdi::IMAGE_BITMAP, 0, 0,
+                          gdi::LR_LOADFROMFILE | (keepIndices ? gdi::LR_CREATEDIBSECTION : 0u));
   if (!bitmap) bitmap = EmptyPicture(32);
   info = SizeRecord(bitmap);
   dc = gdi::CreateCompatibleDC(nullptr);
@@ -61,12 +63,17 @@ static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gd
 void CScreenStage::LoadPictureSheets() {
   // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
   // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
+  // An 8-bit sheet is first put in the game palette (each colour to its nearest entry, as drawing it would),
+  // so that the doubling copies indices.
   auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
-    LoadSheet(file, loadDC, loadBitmap, loadInfo);
+    LoadSheet(file, loadDC, loadBitmap, loadInfo, true);
     const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
     bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &dibBits);
     info = SizeRecord(bitmap);
     dc = ContextFor(bitmap);
+    std::array<gdi::RGBQUAD, 256> palette{};
+    const unsigned entries = gdi::GetDIBColorTable(dc, 0, 256, palette.data());
+    if (entries > 0) gdi::MapToColorTable(loadDC, palette.data(), int(entries));
     DrawDoubled(dc, 0, 0, loadDC, w, h);
   };
   auto loadDoubledCompatible = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {

@@ -1,6 +1,7 @@
 #include "game/tables/duel_settings.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
@@ -45,19 +46,67 @@ std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines) {
   return flags;
 }
 
+std::string DuelSettingsText(const DuelSettings& s) {
+  const int32_t values[12] = {s.difficulty, s.speakSpeed,  s.accelType,   s.influence,
+                              s.weaponMaxNum, s.charaTotal, s.partyHit,    s.sameChara,
+                              s.attackLevel, s.defenceLevel, s.hardnessLevel, s.enemyAttackJudge};
+  std::string text = "/Difficulty/SpeakSpeed/AccelType/Influence/WeaponMaxNum/PartyHit\n\n#SETTINGDATASTART#\n";
+  for (int32_t v : values) text += ", " + std::to_string(v);
+  text += ",\n#SETTINGDATAEND#\n";
+  return text;
+}
+
+std::string DuelHandicapsText(const std::vector<bool>& flags) {
+  std::string text = "#HANDIDATASTART#\n";
+  for (bool on : flags) text += on ? ", 1" : ", 0";
+  text += ",\n#HANDIDATAEND#\n";
+  return text;
+}
+
 }  // namespace tables
+
+namespace {
+
+tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
+  tables::DuelSettings s;
+  s.difficulty = g_duelDifficulty;
+  s.speakSpeed = g.duelSpeakSpeed;
+  s.accelType = g.duelAccelType;
+  s.influence = g.duelInfluence;
+  s.weaponMaxNum = g_duelWeaponMaxNum;
+  s.charaTotal = g.duelCharaTotal;
+  s.partyHit = g_duelPartyHit;
+  s.sameChara = g.duelSameChara;
+  s.attackLevel = g_duelAttackLevel;
+  s.defenceLevel = g_duelDefenceLevel;
+  s.hardnessLevel = g_duelHardnessLevel;
+  s.enemyAttackJudge = g_duelEnemyAttackJudge;
+  return s;
+}
+
+}  // namespace
+
+bool CScreenStage::WriteDuelSettings() {
+  lineText = tables::DuelSettingsText(HeldDuelSettings(*this));
+  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", tables::kDuelSettingPath);
+  const bool written = datafile::WriteTextFile(pathBuffer, lineText);
+  lineText.clear();
+  return written;
+}
+
+bool CScreenStage::WriteDuelItemFlags() {
+  lineText = tables::DuelHandicapsText(duelHandiFlags);
+  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", tables::kDuelHandiPath);
+  const bool written = datafile::WriteTextFile(pathBuffer, lineText);
+  lineText.clear();
+  return written;
+}
 
 void CScreenStage::LoadDuelSettings() {
   // Values 1 to 8 start from what they hold; 9 to 12 from the set-up's defaults.
-  tables::DuelSettings s;
-  s.difficulty = g_duelDifficulty;
-  s.speakSpeed = duelSpeakSpeed;
-  s.accelType = duelAccelType;
-  s.influence = duelInfluence;
-  s.weaponMaxNum = g_duelWeaponMaxNum;
-  s.charaTotal = duelCharaTotal;
-  s.partyHit = g_duelPartyHit;
-  s.sameChara = duelSameChara;
+  tables::DuelSettings s = HeldDuelSettings(*this);
+  s.attackLevel = s.defenceLevel = s.hardnessLevel = 2;
+  s.enemyAttackJudge = 1;
   if (ReadBinaryLines(tables::kDuelSettingPath, fileLines)) {
     tables::ApplyDuelSettings(fileLines, s);
     FreeLines();

@@ -33,4 +33,8 @@ void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& sett
 // The handicap flags: 64, all off unless the section's lines switch them on.
 std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines);
 
+// The whole text of each file as the set-up writes it, with LF line ends (the writer stores CR LF).
+std::string DuelSettingsText(const DuelSettings& settings);
+std::string DuelHandicapsText(const std::vector<bool>& flags);
+
 }  // namespace tables

@@ -17,7 +17,7 @@ class HeadlessBackend : public Backend {
 
   bool headless() const override { return true; }
   uint32_t Now() override { return clock_; }
-  void Sleep(uint32_t milliseconds) override { clock_ += milliseconds; }
+  void Sleep(uint32_t milliseconds) override { clock_ += milliseconds + oversleep_; }
   void Pump() override;
   bool Wait() override;
   bool OpenWindow(const std::string&, int, int, bool, bool) override { return true; }
@@ -37,6 +37,8 @@ class HeadlessBackend : public Backend {
 
   // For tests.
   void SetClock(uint32_t now) { clock_ = now; }
+  // Every sleep then lasts this much longer than asked, as a busy machine's sleeps do.
+  void SetOversleep(uint32_t milliseconds) { oversleep_ = milliseconds; }
   void SetJoystickCount(int count) { joystickCount_ = count; }
   void SetDesktopSize(int width, int height) { desktopWidth_ = width, desktopHeight_ = height; }
   bool fullScreen() const { return fullScreen_; }
@@ -48,6 +50,7 @@ class HeadlessBackend : public Backend {
   void Deliver(const ScriptEvent& event);
 
   uint32_t clock_ = 60000;  // a minute after the machine started
+  uint32_t oversleep_ = 0;
   uint64_t frame_ = 0;
   std::vector<ScriptEvent> script_;
   size_t next_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -97,6 +99,15 @@ void SdlBackend::Translate(const SDL_Event& e) {
 
 namespace {
 
+// True when the machine shows no graphics device of its own (no DRI node), so that any OpenGL on it is drawn
+// by the processor. Such a machine never loads OpenGL at all: SDL's software renderer draws into the
+// window's own surface.
+bool NoGraphicsDevice() {
+  for (const char* node : {"/dev/dri/renderD128", "/dev/dri/card0", "/dev/dri/card1", "/dev/nvidia0"})
+    if (::access(node, F_OK) == 0) return false;
+  return true;
+}
+
 // True when the renderer draws through OpenGL and the OpenGL in use is a software rasteriser.
 bool OnlySoftwareOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -122,7 +133,11 @@ bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, b
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // A driver the user names (SDL_RENDER_DRIVER) is tried as SDL tries it; else no graphics device means
+  // straight to the software renderer.
+  const bool softwareOnly = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGraphicsDevice();
+  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window surface, not a texture
+  renderer_ = softwareOnly ? nullptr : SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ && OnlySoftwareOpenGl(renderer_)) {
     // OpenGL drawn by the processor costs far more than SDL's own software renderer for one scaled copy.
     SDL_DestroyRenderer(renderer_);

@@ -1,0 +1,7 @@
+#include "game/screen_stage.h"
+
+// The working data of the in-game menus that the return to the title clears.
+void CScreenStage::ResetMenuWork() {
+  statusCounters.clear();
+  itemUseResult = 0;
+}

@@ -1,0 +1,26 @@
+// The lines a family says during stage play: the speaker's character number after the preset swap,
+// the quiet test, and one member's next line from a line list, advancing its cursor.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CScreenStage;
+class Family;
+
+namespace play {
+
+// The character number that speaks for story character `person` once the presets are swapped in:
+// each preset position 0..3 that holds the current number turns it into 0, 2, 4 or 5.
+int32_t PresetPerson(const CScreenStage& s, int32_t person);
+// No balloon is shown and both battle-line slots are empty.
+bool Quiet(const CScreenStage& s);
+// The indices of `lines` whose member index is m, ascending.
+std::vector<int32_t> Candidates(const std::vector<int32_t>& lines, int32_t m);
+// Member k has a next line: candidates exist and its cursor lies in 0 .. the last candidate.
+bool HasNextLine(const std::vector<int32_t>& cursors, const std::vector<int32_t>& candidates, int32_t k);
+// Says member k's next line of `lines` and moves its cursor to the next candidate (-1 after the last).
+// A member, cursor or line outside its list or store says nothing; the cursor still moves on.
+void SayMemberLine(CScreenStage& s, const Family& f, int32_t k, const std::vector<int32_t>& lines,
+                   std::vector<int32_t>& cursors, const std::vector<int32_t>& candidates);
+
+}  // namespace play

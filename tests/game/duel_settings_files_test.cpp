@@ -1,0 +1,178 @@
+// The free-battle settings files as the set-up writes them, and what each kind of file reads as.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "game/data/data_file.h"
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "game/tables/duel_settings.h"
+#include "support/game_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+using tables::DuelSettings;
+
+const char* const kWrittenSettings =
+    "/Difficulty/SpeakSpeed/AccelType/Influence/WeaponMaxNum/PartyHit\r\n"
+    "\r\n"
+    "#SETTINGDATASTART#\r\n"
+    ", 3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1,\r\n"
+    "#SETTINGDATAEND#\r\n";
+
+std::set<std::string> Listing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+void HoldSettings(CScreenStage& s, const DuelSettings& v) {
+  g_duelDifficulty = v.difficulty;
+  s.duelSpeakSpeed = v.speakSpeed;
+  s.duelAccelType = v.accelType;
+  s.duelInfluence = v.influence;
+  g_duelWeaponMaxNum = v.weaponMaxNum;
+  s.duelCharaTotal = v.charaTotal;
+  g_duelPartyHit = v.partyHit;
+  s.duelSameChara = v.sameChara;
+  g_duelAttackLevel = v.attackLevel;
+  g_duelDefenceLevel = v.defenceLevel;
+  g_duelHardnessLevel = v.hardnessLevel;
+  g_duelEnemyAttackJudge = v.enemyAttackJudge;
+}
+
+TEST(DuelSettingsFiles, WritersGiveTheExactLinesAndReadBack) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    HoldSettings(s, DuelSettings{3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1});
+    ASSERT_TRUE(s.WriteDuelSettings());
+    EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);
+    EXPECT_TRUE(s.lineText.empty());
+
+    s.duelHandiFlags.assign(64, false);
+    s.duelHandiFlags[0] = s.duelHandiFlags[39] = s.duelHandiFlags[63] = true;
+    ASSERT_TRUE(s.WriteDuelItemFlags());
+  });
+  const std::string flags = dir.Read("Datas/duelhandi.txt");
+  const std::vector<std::string> lines = datafile::BinaryLines(flags);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(flags.substr(flags.size() - 2), "\r\n");
+  EXPECT_EQ(lines[0], "#HANDIDATASTART#");
+  EXPECT_EQ(lines[2], "#HANDIDATAEND#");
+  EXPECT_EQ(lines[1].size(), 64u * 3 + 1);
+  EXPECT_EQ(lines[1].substr(0, 6), ", 1, 0");
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 4), ", 1,");
+
+  // The next run starts with what was written.
+  RunFrames(dir, 1, [](CScreenStage& s) {
+    EXPECT_EQ(g_duelDifficulty, 3);
+    EXPECT_EQ(s.duelSpeakSpeed, 2);
+    EXPECT_EQ(g_duelWeaponMaxNum, 6);
+    EXPECT_EQ(g_duelPartyHit, 1);
+    EXPECT_EQ(g_duelEnemyAttackJudge, 1);
+    std::vector<bool> expected(64, false);
+    expected[0] = expected[39] = expected[63] = true;
+    EXPECT_EQ(s.duelHandiFlags, expected);
+  });
+}
+
+// Each file as the start-up reader splits it (a line ends at LF, with or without CR before it).
+TEST(DuelSettingsFiles, ReadingCases) {
+  DuelSettings start;
+  start.speakSpeed = 1;
+  start.difficulty = 2;
+  const std::string head = "/comment\r\n\r\n#SETTINGDATASTART#\r\n";
+  const std::string end = "#SETTINGDATAEND#\r\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    int32_t difficulty, speakSpeed, accelType;
+    uint8_t charaTotal = 0;
+  };
+  const Case cases[] = {
+      {"one value", head + ", 5,\r\n" + end, 5, 1, 0},
+      {"an empty field keeps its place", head + ", 4,, 3,\r\n" + end, 4, 1, 3},
+      {"a later line wins", head + ", 5, 3,\r\n, 1,\r\n" + end, 1, 3, 0},
+      {"a line without a comma", head + "4\r\n" + end, 4, 1, 0},
+      {"a byte value other than 0", head + ",,,,, 0, 7,\r\n" + end, 2, 1, 0, 1},
+      {"a blank and a letter", head + ", a,\r\n" + end, 0, 1, 0},
+      {"no start marker: from the second line", "x\r\n, 3, 4,\r\n" + end, 3, 4, 0},
+      {"no end marker", head + ", 5,\r\n", 2, 1, 0},
+      {"end marker right after the start", head + end + ", 5,\r\n", 2, 1, 0},
+      {"the last start marker counts", head + ", 5,\r\n#SETTINGDATASTART#\r\n, 6,\r\n" + end, 6, 1, 0},
+      // Line feeds alone end lines too, and the unended last line counts, so a file saved by an
+      // editor that drops the CRs keeps its settings.
+      {"LF-only lines", "/comment\n\n#SETTINGDATASTART#\n, 5, 3,\n#SETTINGDATAEND#\n", 5, 3, 0},
+      {"end marker without CR LF", head + ", 6,\r\n#SETTINGDATAEND#", 6, 1, 0},
+  };
+  for (const Case& c : cases) {
+    DuelSettings s = start;
+    tables::ApplyDuelSettings(datafile::EditableBinaryLines(c.file), s);
+    EXPECT_EQ(s.difficulty, c.difficulty) << c.name;
+    EXPECT_EQ(s.speakSpeed, c.speakSpeed) << c.name;
+    EXPECT_EQ(s.accelType, c.accelType) << c.name;
+    EXPECT_EQ(s.charaTotal, c.charaTotal) << c.name;
+    EXPECT_EQ(s.attackLevel, 2) << c.name;
+    EXPECT_EQ(s.enemyAttackJudge, 1) << c.name;
+  }
+
+  // Forty item values set entries 0..39; written back they are 64.
+  std::string forty;
+  for (int k = 0; k < 40; ++k) forty += ", 1";
+  const std::vector<bool> flags =
+      tables::ParseDuelHandicaps(datafile::EditableBinaryLines("#HANDIDATASTART#\r\n" + forty + ",\r\n#HANDIDATAEND#\r\n"));
+  std::vector<bool> expected(64, false);
+  std::fill(expected.begin(), expected.begin() + 40, true);
+  EXPECT_EQ(flags, expected);
+  EXPECT_EQ(tables::ParseDuelHandicaps(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))), expected);
+  EXPECT_EQ(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))[1].size(), 64u * 3 + 1);
+}
+
+// A write that fails leaves the earlier file byte for byte and the values in memory.
+TEST(DuelSettingsFiles, AFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  dir.Write("Datas/duelsetting.txt", kWrittenSettings);
+  const std::string oldFlags = "#HANDIDATASTART#\r\n, 1,\r\n#HANDIDATAEND#\r\n";
+  dir.Write("Datas/duelhandi.txt", oldFlags);
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    const std::set<std::string> before = Listing(dir / "Datas");
+    g_duelDifficulty = 6;
+    s.duelHandiFlags.assign(64, true);
+    // The file-size limit stops the write once the temporary file has been begun.
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool settings = s.WriteDuelSettings(), flags = s.WriteDuelItemFlags();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(settings);
+    EXPECT_FALSE(flags);
+    EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);
+    EXPECT_EQ(dir.Read("Datas/duelhandi.txt"), oldFlags);
+    EXPECT_EQ(g_duelDifficulty, 6);
+    EXPECT_EQ(s.duelHandiFlags, std::vector<bool>(64, true));
+
+    // A folder that cannot be written to (the owner's rights do not stop root).
+    if (geteuid() != 0) {
+      std::filesystem::permissions(dir / "Datas", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      EXPECT_FALSE(s.WriteDuelSettings());
+      EXPECT_FALSE(s.WriteDuelItemFlags());
+      std::filesystem::permissions(dir / "Datas", std::filesystem::perms::owner_all);
+      EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);
+      EXPECT_EQ(dir.Read("Datas/duelhandi.txt"), oldFlags);
+    }
+    EXPECT_EQ(Listing(dir / "Datas"), before) << "no temporary file is left";
+  });
+}
+
+}  // namespace
