@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "chara/actions/action_boxes.h"
+#include "chara/actions/reactions.h"
 #include "chara/guard_sphere.h"
 #include "chara/hit_sphere.h"
 #include "chara/human.h"
@@ -136,7 +137,7 @@ bool Landed(const Human& f, Landing test) {
     case Landing::None:
       return false;
     case Landing::L1:
-      return s.z - s.topographyZ == 0 && !s.actionStart;
+      return fighteractions::Landed(s);
     case Landing::L2:
       return s.z - s.topographyZ == 0;
     case Landing::L3:

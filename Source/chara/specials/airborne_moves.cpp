@@ -19,7 +19,7 @@ void Flip(Status& s) { s.facing = int16_t(std::abs(s.facing - 1)); }
 template <int kWindow, bool kWeaponBack>
 void EndOnLanding(Human& f) {
   Status& s = *f.status;
-  if (!Landed(s)) return;
+  if (!Landed(f, Landing::L1)) return;
   EndMove(f);
   if (kWeaponBack) s.takeType = 2;
   if (kWindow == 1) s.preserveFlag = 1;
@@ -30,7 +30,7 @@ void EndOnLanding(Human& f) {
 // The held jump attack: ends on landing; it never shows a carrying pose.
 void JumpAttackLanding(Human& f) {
   Status& s = *f.status;
-  if (Landed(s)) {
+  if (Landed(f, Landing::L1)) {
     EndMove(f);
     s.count = 0;
   }
@@ -58,7 +58,7 @@ void Bounces(Human& f) {
     else if (s.moveZ < 0)
       Apply(f, Hs());
   }
-  if (!Landed(s)) return;
+  if (!Landed(f, Landing::L1)) return;
   s.bounceCount -= 1;
   Apply(f, NoH());
   if (s.bounceCount > 0) {
@@ -97,7 +97,7 @@ void TurningJump(Human& f) {
         s.count = 24;
       }
     }
-    if (Landed(s)) s.attackLanded = 1;
+    if (Landed(f, Landing::L1)) s.attackLanded = 1;
   }
   if (s.attackLanded) {
     if (s.moveZ <= 0 && !f.hitSpheres.empty()) {

@@ -47,8 +47,6 @@ void RunSpecialScript(Human& fighter) {
 
 bool InAir(const Status& s) { return s.z - s.topographyZ > 0; }
 
-bool Landed(const Status& s) { return s.z - s.topographyZ == 0 && !s.actionStart; }
-
 void EndMove(Human& f) {
   f.status->attackType = 0;
   fighteractions::DestroyBoxes(f.guardSpheres);

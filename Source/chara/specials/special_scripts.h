@@ -26,8 +26,6 @@ void AddSwingsAndGrabs(std::vector<framescript::Script>& scripts);       // swin
 
 // Shared pieces of the move code.
 bool InAir(const Status& s);
-// On the ground with no take-off pending.
-bool Landed(const Status& s);
 // attackType 0, then every guard box and every attack box removed.
 void EndMove(Human& fighter);
 // Both attack buttons held and one of them pushed this frame.
