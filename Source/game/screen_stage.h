@@ -206,6 +206,12 @@ class CScreenStage : public CScreen {
   void UpdateCamera(bool halvesAwayFromZero = false);
   // Brings the chara's screen x to a whole pixel against the scroll `scroll`.
   void SnapToPixel(Chara& chara, double scroll, bool halvesAwayFromZero = false);
+  // Answers the aim, seek, pull, hurl, draw and fling requests that moves raised this frame, and hands
+  // transformation switches to ApplyTransformation.
+  void ResolveMoveEffects();
+  // Gives the chara at `index` of `charas` the look, moves and stats of another person while it is
+  // transformed, else its own again; its items and boosts go on top either way.
+  void ApplyTransformation(int32_t index);
   void CheckAreaLeave();  // the players leave the section once every one of them stands in an exit
   void EndStageFrame();   // the money item's timer, the start mark and the frame counters
   // Gives every party the money put aside while the money item runs, and ends the item.

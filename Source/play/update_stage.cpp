@@ -294,6 +294,7 @@ void CScreenStage::UpdateStage() {
     }
   }
 
+  ResolveMoveEffects();
   CheckAreaLeave();
   UpdateCamera();
   EndStageFrame();
