@@ -98,6 +98,24 @@ TEST(DuelResult, VersusCursorWrapsAndTheFirstActivePlayerDecides) {
   });
 }
 
+TEST(DuelResult, WaitsForTheEndCountBeforeTheMenuRuns) {
+  WithGame([](CScreenStage& s) {
+    StartFight(s);
+    Clear(s);
+    s.inputs[0]->moveYPushed = 1;
+    s.fightEndCount = 1;
+    s.modeFrame = 5;
+    s.RunMode();
+    EXPECT_EQ(s.modeFrame, 5) << "only the stage is drawn while the count runs";
+    EXPECT_EQ(s.cursorY, 0);
+    s.fightEndCount = 0;
+    s.RunMode();
+    EXPECT_EQ(s.modeFrame, 6);
+    EXPECT_EQ(s.cursorY, 1);
+    Clear(s);
+  });
+}
+
 TEST(DuelResult, VersusPanelIsDrawnOverTheStage) {
   WithGame([](CScreenStage& s) {
     StartFight(s);
