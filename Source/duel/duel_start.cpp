@@ -74,6 +74,8 @@ void FallBackToBossMusic(CScreenStage& s) {
   s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
 }
 
+}  // namespace
+
 void ChooseFightMusic(CScreenStage& s) {
   if (s.bgm) {
     s.bgm->Pause();
@@ -87,7 +89,6 @@ void ChooseFightMusic(CScreenStage& s) {
   if (!s.bgm->buffer) FallBackToBossMusic(s);
 }
 
-}  // namespace
 
 SurvivalSlice SliceOfRound(size_t teams, int32_t round, int32_t rounds) {
   // A round count below 1 or a round outside them (only damaged values) is taken as the nearest.

@@ -1,6 +1,8 @@
 // The pages of the free-battle set-up screen (mode -7), one handler per page for a frame's logic and
 // one for its drawing, and the work done when the screen is entered or left.
 #pragma once
+#include <cstdint>
+
 #include "duel/menu_controls.h"
 
 class CScreenStage;
@@ -45,6 +47,10 @@ void SaveCharaPage(CScreenStage& s, const MenuControls& in);
 void DrawSaveSlots(CScreenStage& s);
 void DrawSaveCharas(CScreenStage& s);
 // The fighter choice: one roster entry and weapon per place.
+// Place i starts on roster entry i, or on the last entry when the roster is shorter; no weapons.
+void FillPlaces(CScreenStage& s, int32_t rosterSize);
+// The fighter choice's lasting help balloon.
+void PushFighterChoiceHelp(CScreenStage& s);
 void FighterChoicePage(CScreenStage& s, const MenuControls& in);
 void DrawFighterChoice(CScreenStage& s);
 // The map choice: a confirmed map starts the battle in the same frame.

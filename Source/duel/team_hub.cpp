@@ -18,18 +18,6 @@ namespace {
 
 constexpr int32_t kHubEntries = 3;
 
-// Every place starts on its own roster entry while there are enough, the rest on the last one; no
-// place starts with a weapon.
-void FillPlaces(CScreenStage& s, int32_t rosterSize) {
-  std::vector<int32_t>& weapons = s.arenaState.entrantSpecialMoves;
-  s.placeFighters.clear();
-  weapons.clear();
-  for (int32_t i = 0; i < s.duelFighterCount; ++i) {
-    s.placeFighters.push_back(std::min(i, rosterSize - 1));
-    weapons.push_back(0);
-  }
-}
-
 void OpenFighterChoice(CScreenStage& s) {
   const int32_t n = CountRoster(s).Size();
   // A survival round draws its opponents from the team pool, so survival needs a team there.
@@ -53,8 +41,7 @@ void OpenFighterChoice(CScreenStage& s) {
     s.speakSpeed = s.duelSpeakSpeed;
     FillPlaces(s, n);
     ChangeScreenMusic(s, "Menu");
-    PushLastingHint(s, texts::Stored("←→切换人物　↑↓切换武器　Ａ＋Ｂ查看人物", 42),
-                    texts::Stored("选择键随机选择人物　开始键直接开始", 46));
+    PushFighterChoiceHelp(s);
   }
   g_attackLevel = g_duelAttackLevel;
   g_defenceLevel = g_duelDefenceLevel;
@@ -62,6 +49,23 @@ void OpenFighterChoice(CScreenStage& s) {
 }
 
 }  // namespace
+
+// Every place starts on its own roster entry while there are enough, the rest on the last one; no
+// place starts with a weapon.
+void FillPlaces(CScreenStage& s, int32_t rosterSize) {
+  std::vector<int32_t>& weapons = s.arenaState.entrantSpecialMoves;
+  s.placeFighters.clear();
+  weapons.clear();
+  for (int32_t i = 0; i < s.duelFighterCount; ++i) {
+    s.placeFighters.push_back(std::min(i, rosterSize - 1));
+    weapons.push_back(0);
+  }
+}
+
+void PushFighterChoiceHelp(CScreenStage& s) {
+  PushLastingHint(s, texts::Stored("←→切换人物　↑↓切换武器　Ａ＋Ｂ查看人物", 42),
+                  texts::Stored("选择键随机选择人物　开始键直接开始", 46));
+}
 
 void TeamSizePage(CScreenStage& s, const MenuControls& in) {
   const int32_t teams = int32_t(s.teamSizes.size());

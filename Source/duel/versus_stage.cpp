@@ -32,24 +32,33 @@ void RememberSceneryPositions(CScreenStage& s) {
 void PlaceOnDuelStandPoints(CScreenStage& s) {
   if (!s.stage) return;
   Stage& st = *s.stage;
-  const size_t points = std::min({st.duelPointCol.size(), st.duelPointRow.size(), st.duelPointZ.size()});
   for (Chara* chara : s.charas) {
     Status& who = *chara->status;
     if (who.kind != 1) continue;
     chara->ResetForStage(st.mapColumns, st.mapRows);
-    if (points == 0 || who.hudSlot < 0) continue;
-    // The stage places by gauge place; a place past the table takes the entry it comes round to.
-    const int16_t place = who.hudSlot;
-    who.hudSlot = int16_t(size_t(place) % points);
-    st.PlaceAtDuelStandPoint(who);
-    who.hudSlot = place;
+    StandOnDuelPoint(st, who);
   }
+}
+
+void StandOnDuelPoint(Stage& st, Status& who) {
+  const size_t points = std::min({st.duelPointCol.size(), st.duelPointRow.size(), st.duelPointZ.size()});
+  if (points == 0 || who.hudSlot < 0) return;
+  // The stage places by gauge place; a place past the table takes the entry it comes round to.
+  const int16_t place = who.hudSlot;
+  who.hudSlot = int16_t(size_t(place) % points);
+  st.PlaceAtDuelStandPoint(who);
+  who.hudSlot = place;
 }
 
 void SetStartingCamera(CScreenStage& s) {
   double sum = 0;
-  for (const Chara* chara : s.charas) sum += chara->status->x;
-  const double mean = s.charas.empty() ? 0 : sum / double(s.charas.size());
+  size_t persons = 0;
+  for (const Chara* chara : s.charas) {
+    if (chara->status->kind != 1) continue;
+    sum += chara->status->x;
+    ++persons;
+  }
+  const double mean = persons == 0 ? 0 : sum / double(persons);
   const double width = s.pictureInfo[1].bmWidth;
   s.scrollX = 304 - mean;
   if (s.scrollX > 0)

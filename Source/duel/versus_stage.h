@@ -5,6 +5,8 @@
 #pragma once
 
 class CScreenStage;
+class Stage;
+struct Status;
 
 namespace duel {
 
@@ -15,7 +17,9 @@ void BuildVersusStage(CScreenStage& s);
 // place); with fewer stand points than places the entries are used again in turn, and without any the
 // fighter stays where it was made.
 void PlaceOnDuelStandPoints(CScreenStage& s);
-// The camera over the middle of the charas, kept on the stage picture.
+// One fighter onto the stand point of its place, as above.
+void StandOnDuelPoint(Stage& st, Status& who);
+// The camera over the middle of the persons, kept on the stage picture.
 void SetStartingCamera(CScreenStage& s);
 // At most `g_duelWeaponMaxNum` weapon points get a movable object drawn from their bag; when the stage
 // has as many points as that or more, each point is used with one chance in two.

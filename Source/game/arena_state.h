@@ -13,6 +13,7 @@ struct ArenaState {
   int32_t arenaPick = 0;  // the latest random draw of the show
   uint8_t arenaFlag = 0;
   std::vector<int32_t> singleOdds;
+  std::vector<int32_t> pairOdds;  // per entrant pair (i, j), i < j, in row-major order; in tenths
   uint8_t entrantCount = 0;  // 4 in a new game
   uint8_t arenaStep = 0;
 };

@@ -4,7 +4,6 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::DuelResultMenu() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}

@@ -510,6 +510,7 @@ class CScreenStage : public CScreen {
 
   // ===== Block 8: arena, key configuration and event runs =====
   ArenaState arenaState;
+  std::vector<bool> hallEntrants;  // one flag per participant still taking part in the arena
   uint8_t expandEventFlag = 0;
   std::vector<uint8_t> expertComments;
   std::vector<std::vector<uint8_t>> ticketCodes;
