@@ -5,9 +5,6 @@
 
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::DuelResultMenu() { ClearFrame(); }
-void CScreenStage::EnterDestination(int) {}
-void CScreenStage::StageLoadingScreen() { ClearFrame(); }
-void CScreenStage::LoadStageSection() {}
 void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::TacticsMenu() { ClearFrame(); }
