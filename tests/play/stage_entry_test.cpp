@@ -200,6 +200,8 @@ TEST(SectionLoad, TheSectionsObjectsMusicAndListener) {
     d.heights = stagegen::Grid(100, std::vector<int>(40, 0));
     d.slopes = d.heights;
     d.floors = d.heights;
+    d.timers.push_back({20, 10, 1});  // the first timer period counts from 10
+    d.moves.push_back({0, 0, 0, 0, {100, 0, 0, 0, 0, 0, 0}});
     d.moveObjects.push_back({0, -1, 5, 50, 0, 1, 1, 1, {}});
     d.weaponTypes = {0, 7};
     d.weaponPoints = {{3, 50, 0}, {4, 50, 0}};
@@ -220,7 +222,7 @@ TEST(SectionLoad, TheSectionsObjectsMusicAndListener) {
     EXPECT_EQ(g_soundCenter.x, 320.0);
     EXPECT_EQ(g_soundCenter.y, 208.0);
     EXPECT_EQ(g_soundCenter.z, 0.0);
-    // One weapon (code 7 has no pool) and the moving object.
+    // One weapon (code 7 has no pool), and the moving object where ten frames of its move bring it.
     int weapons = 0;
     const Chara* mover = nullptr;
     for (const Chara* c : s.charas) {
@@ -229,7 +231,7 @@ TEST(SectionLoad, TheSectionsObjectsMusicAndListener) {
     }
     EXPECT_EQ(weapons, 1);
     ASSERT_NE(mover, nullptr);
-    EXPECT_EQ(mover->status->x, s.stage->moveObjectX[0]);  // no move entry reaches it
+    EXPECT_DOUBLE_EQ(mover->status->x, s.stage->moveObjectX[0] + 10.0);  // ten frames at 1.0
     for (Family* f : s.families) delete f;
     s.families.clear();
   });
