@@ -4,9 +4,6 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::EnterDestination(int) {}
-void CScreenStage::StageLoadingScreen() { ClearFrame(); }
-void CScreenStage::LoadStageSection() {}
 void CScreenStage::SkillMenu() { ClearFrame(); }
 void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::TacticsMenu() { ClearFrame(); }

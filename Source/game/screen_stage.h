@@ -407,6 +407,9 @@ class CScreenStage : public CScreen {
   int32_t nextEntrance = 0;
   int32_t facility = 0;
   int32_t shopNumber = 0;
+  // The scenario row a home talk or visitor scene plays, and its row of the talk table.
+  int32_t processRow = 0;
+  int32_t eventTalkRow = 0;
 
   // ===== Block 6: stage-play working values, music and reading buffers =====
   double meanScreenX = 0;
@@ -555,6 +558,9 @@ class CScreenStage : public CScreen {
 
   // ===== Block 9: mode and menu state =====
   int32_t loadingCount = 0;
+  uint8_t loadingSkip = 0;          // the loading screen's figure is leaving
+  uint8_t loadingBalloonShown = 0;  // the loading screen's balloon was made
+  int32_t loadingLeave = 0;         // frames the figure has been leaving
   uint8_t stageEntryStep = 0;
   uint8_t introLeave = 0;
   uint8_t introSpoken = 0;

@@ -28,13 +28,6 @@ void SetSwitches(CScreenStage& s, const std::vector<std::vector<int16_t>>& lists
   for (size_t k = 0; k < list->size(); ++k) SetSwitch(s, (*list)[k], on);
 }
 
-// An extra row counts only after a finished story whose lowest difficulty reached its threshold.
-bool ExtraRowLocked(const CScreenStage& s, size_t row) {
-  const size_t rows = s.processRows.size(), extra = s.extraProcessBytes.size();
-  if (extra > rows || row < rows - extra) return false;
-  return g_endingSeen[0] == 0 || s.extraProcessBytes[row - (rows - extra)] > g_endingSeen[1];
-}
-
 // Whether the value of a row of a kind that reads a table names a row of that table.
 bool ValueInTable(const CScreenStage& s, int16_t kind, int32_t v) {
   switch (kind) {
@@ -139,6 +132,12 @@ void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
 }
 
 }  // namespace
+
+bool ExtraRowLocked(const CScreenStage& s, size_t row) {
+  const size_t rows = s.processRows.size(), extra = s.extraProcessBytes.size();
+  if (extra > rows || row < rows - extra) return false;
+  return g_endingSeen[0] == 0 || s.extraProcessBytes[row - (rows - extra)] > g_endingSeen[1];
+}
 
 bool TestSwitch(CScreenStage& s, int32_t n) {
   if (n < 0) return true;

@@ -15,6 +15,9 @@ bool TestSwitch(CScreenStage& s, int32_t n);
 void SetSwitch(CScreenStage& s, int32_t n, bool on);
 // Sets the result switches of scenario row `row`, in list order.
 void SetResultSwitches(CScreenStage& s, size_t row);
+// Whether scenario row `row` is an extra row still locked: one counts only after a finished story
+// whose lowest difficulty reached its threshold.
+bool ExtraRowLocked(const CScreenStage& s, size_t row);
 // Sets the run bit of scenario row `row`.
 void MarkRow(CScreenStage& s, size_t row);
 

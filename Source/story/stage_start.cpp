@@ -57,6 +57,11 @@ T At(const std::vector<T>& list, size_t i) {
 }  // namespace
 
 void LoadStagePictures(CScreenStage& s, bool duelStage) {
+  LoadStagePictures(s, s.stageNumber, s.areaNumber, false, duelStage);
+}
+
+void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool variant, bool duelStage) {
+  const char* look = variant ? "s" : "";
   for (gdi::HDC* dc : {&s.stageDC, &s.stageObjectDC, &s.stageObjectMaskDC}) {
     if (*dc) gdi::DeleteDC(*dc);
     *dc = nullptr;
@@ -71,16 +76,16 @@ void LoadStagePictures(CScreenStage& s, bool duelStage) {
   s.loadInfo = gdi::BITMAP{};
 
   if (duelStage)
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", s.stageNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", stageNo);
   else
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d.bmp", s.stageNumber, s.areaNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d%s.bmp", stageNo, areaNo, look);
   LoadDoubled(s, s.pathBuffer, s.stageBitmap, s.stageDC, s.pictureInfo[1]);
   ReleaseLoaded(s);
 
   if (duelStage)
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d_Object.bmp", s.stageNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d_Object.bmp", stageNo);
   else
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d_Object.bmp", s.stageNumber, s.areaNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d%s_Object.bmp", stageNo, areaNo, look);
   LoadDoubled(s, s.pathBuffer, s.stageObjectBitmap, s.stageObjectDC, s.pictureInfo[2]);
   const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
 
@@ -135,12 +140,16 @@ void PlaceAtStandPoints(CScreenStage& s) {
 void CreateSceneryObjects(CScreenStage& s) {
   if (!s.stage) return;
   const Stage& st = *s.stage;
-  for (size_t j = 0; j < st.objectData1.size(); ++j)
+  // A row's place in the position tables is its object number; rows past their end place nothing.
+  for (size_t j = 0; j < st.objectData1.size() && j + 8 < s.objectPositionsX.size(); ++j) {
+    s.objectPositionsX[j + 8] = At(st.objectX, j);
+    s.objectPositionsY[j + 8] = At(st.objectY, j);
     s.charas.push_back(new Back(s.backDC, &s.stageObjectDC, &s.stageObjectMaskDC, &s.pictureInfo[2], int32_t(j + 8),
                                 At(st.objectData1, j), At(st.objectData2, j), At(st.objectData3, j),
                                 At(st.objectData4, j), At(st.objectData5, j), At(st.objectX, j), At(st.objectY, j),
                                 At(st.objectZ, j), At(st.objectWidth, j), At(st.objectDepth, j),
                                 At(st.objectHeight, j)));
+  }
 }
 
 void CreateMovingObjects(CScreenStage& s) {

@@ -1,0 +1,110 @@
+// Loading the section a party walks into: its pictures, the old section's people and objects gone,
+// the party at the entrance, the section's own objects, its boss music and the view on the players.
+#include <cstdio>
+
+#include "catalogue/family.h"
+#include "chara/chara.h"
+#include "chara/hold_sphere.h"
+#include "chara/status.h"
+#include "com/com_action.h"
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "play/scenario_processes.h"
+#include "play/spawn_fighter.h"
+#include "shell/body_graphic.h"
+#include "shell/game_random.h"
+#include "shell/sound.h"
+#include "stage/stage.h"
+#include "story/stage_entry.h"
+#include "story/stage_start.h"
+
+namespace {
+
+// Everyone outside the party goes, except an object someone is holding: it comes along.
+void RemoveOldSection(CScreenStage& s) {
+  for (Chara* chara : s.charas) {
+    Status& st = *chara->status;
+    const bool held = st.kind >= 2 && chara->holdSphere && chara->holdSphere->holder && st.holdStatus;
+    if (st.side <= 0 && !held) st.removed = 1;
+  }
+  // Stage play's clean-up cuts every tie to a removed chara, loose objects' too.
+  s.RemoveCharas();
+}
+
+void SwitchToMusic(CScreenStage& s, const char* name, int number) {
+  delete s.bgm;
+  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Bgms/%s%d.wav", name, number);
+  std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "Bgms/%s%d.txt", name, number);
+  s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
+}
+
+// A visitor scene opens the section when the stage allows one and a visitor row can fire.
+void StartVisitorScene(CScreenStage& s) {
+  if (!s.stage || !s.stage->bossMusicOn) return;
+  const int32_t j = story::FirstLiveScenarioRow(s, 2);
+  if (j < 0) return;
+  const int32_t k = size_t(j) < s.processParams.size() ? s.processParams[size_t(j)] : -1;
+  const std::vector<int16_t>* talk = k >= 0 && size_t(k) < s.eventTalkRows.size() ? &s.eventTalkRows[size_t(k)] : nullptr;
+  SwitchToMusic(s, "Boss", talk && talk->size() > 1 ? (*talk)[1] : 0);
+  s.mode = 32;
+  s.eventTalkRow = k;
+  s.processRow = j;
+  s.firstFrame = 1;
+  play::MarkRow(s, size_t(j));
+}
+
+}  // namespace
+
+void CScreenStage::LoadStageSection() {
+  if (!stage) {
+    stageEntryStep = 0;
+    mode = 0;
+    return;
+  }
+  story::LoadStagePictures(*this, nextStage, nextArea, stage->variant != 0);
+  story::CreateBackground(*this);
+  for (size_t list = 1; list <= 2; ++list) {
+    for (BodyGraphic* holder : bodyGraphics[list]) delete holder;
+    bodyGraphics[list].clear();
+  }
+
+  RemoveOldSection(*this);
+  story::GiveGaugePictures(*this);
+  for (Chara* chara : charas) {
+    chara->ResetForStage(stage->mapColumns, stage->mapRows);
+    if (chara->status->side >= 1) stage->PlaceAtStandPoint(*chara->status, nextEntrance);
+  }
+  for (COMAction* planner : comActions) {
+    planner->Reset(stage);
+    planner->balloonFont = StageFont();
+  }
+  if (stage->townspeopleOn && !families.empty()) {
+    randomPick = int32_t(int64_t(Random()) * int64_t(families.size()) / 32768);
+    const Family& f = *families[size_t(randomPick)];
+    if (!f.members.empty()) townspeopleLook = play::ReplacePresetCharacter(*this, f.members[0]);
+  }
+  mode = 0;
+  StartVisitorScene(*this);
+
+  story::CreateMovableObjects(*this);
+  for (Chara* chara : charas) chara->status->areaChanged = 0;
+  story::PutPlayersOnScreen(*this);
+  story::CreateSceneryObjects(*this);
+  story::CreateMovingObjects(*this);
+  stageNumber = nextStage;
+  areaNumber = nextArea;
+
+  for (const Family* f : families) {
+    if (f->stageNo != stageNumber || f->areaNo != areaNumber) continue;
+    delete bgm2;
+    std::snprintf(pathBuffer, sizeof pathBuffer, "Bgms/Boss%d.wav", f->bossBgm);
+    std::snprintf(pathBuffer2, sizeof pathBuffer2, "Bgms/Boss%d.txt", f->bossBgm);
+    bgm2 = new Sound(pathBuffer, pathBuffer2);
+  }
+  story::PlaceListener(stage->mapRows);
+
+  g_learnWindow = 3600;
+  UpdateCamera();
+  if (bgm) bgm->Play(true);
+  stageEntryStep = 0;
+}

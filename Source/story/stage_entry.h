@@ -1,0 +1,20 @@
+// Going from one stage section to the next: which scenario row fires on the way, and which look of the
+// section is used.
+#pragma once
+#include <cstdint>
+
+class CScreenStage;
+
+namespace story {
+
+// The first scenario row of `kind` that can fire now: not yet run, every switch it requires set, and
+// for an extra row the finished story it waits for. -1 when there is none.
+int32_t FirstLiveScenarioRow(CScreenStage& s, int16_t kind);
+// Whether section (stage, area) is shown in its other look: a rule 0 entry always asks for it, a rule
+// 2 entry on a coin of its own; any entry asking is enough.
+bool UsesOtherLook(CScreenStage& s, int32_t stage, int32_t area);
+// The colours of the home talk's guest (a story character, remapped through the edit-mode choices)
+// copied into the preview colours.
+void TakeGuestColours(CScreenStage& s, int32_t person);
+
+}  // namespace story
