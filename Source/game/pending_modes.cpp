@@ -8,8 +8,6 @@ void CScreenStage::DuelResultMenu() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
-void CScreenStage::SkillMenu() { ClearFrame(); }
-void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
 void CScreenStage::TacticsMenu() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::GameSettingMenu() { ClearFrame(); }
