@@ -8,7 +8,6 @@ void CScreenStage::DuelResultMenu() { ClearFrame(); }
 void CScreenStage::EnterDestination(int) {}
 void CScreenStage::StageLoadingScreen() { ClearFrame(); }
 void CScreenStage::LoadStageSection() {}
-void CScreenStage::TacticsMenu() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::GameSettingMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
