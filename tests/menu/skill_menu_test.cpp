@@ -109,7 +109,7 @@ TEST(SkillMenu, TheCommandBalloonFollowsTheCursorOnAPlayersPageAlsoOnRepeatSteps
     // A partner's page shows none.
     m.s.menuPage = 1;
     m.Frame();
-    m.s.balloons.clear();
+    menukit::DeleteBalloonList(m.s.balloons);
     partner.learnedMoves[1] = 2;
     m.Frame(0, {.y = 1});
     EXPECT_TRUE(m.s.balloons.empty());
