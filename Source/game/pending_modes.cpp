@@ -4,9 +4,6 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::SkillMenu() { ClearFrame(); }
-void CScreenStage::SpecialEquipMenu() { ClearFrame(); }
-void CScreenStage::TacticsMenu() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }

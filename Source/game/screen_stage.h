@@ -596,6 +596,8 @@ class CScreenStage : public CScreen {
   uint8_t speechShown = 0;
   Chara* currentChara = nullptr;
   uint8_t initNextFrame = 0;
+  // The tactics screen's working choices, one entry per page, while the screen is open.
+  std::vector<uint8_t> tacticTargets, tacticStyles, tacticSpeeds, tacticWeapons;
   std::vector<int32_t> sceneTimers;
   std::vector<int32_t> figureSlots;
   std::vector<int32_t> figureStates;

@@ -4,4 +4,8 @@
 void CScreenStage::ResetMenuWork() {
   statusCounters.clear();
   itemUseResult = 0;
+  tacticTargets.clear();
+  tacticStyles.clear();
+  tacticSpeeds.clear();
+  tacticWeapons.clear();
 }

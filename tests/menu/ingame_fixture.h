@@ -73,6 +73,9 @@ struct Menu {
       case 3: s.ItemMenu(); break;
       case 4: s.StatusMenu(); break;
       case 5: s.GrowthMenu(); break;
+      case 6: s.SkillMenu(); break;
+      case 7: s.SpecialEquipMenu(); break;
+      case 9: s.TacticsMenu(); break;
       case 21: s.NameEntry(); break;
       case -9: s.EditMode(); break;
       case -3: s.KeyConfigMenu(); break;

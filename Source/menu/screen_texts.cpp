@@ -1,0 +1,63 @@
+#include "menu/screen_texts.h"
+
+#include "platform/encoding.h"
+
+namespace ingame {
+
+namespace {
+
+std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+
+// One row of options, each ten bytes: its name and full-width blanks, then the font's own blank.
+std::string OptionRow(const std::vector<const char*>& padded) {
+  std::string row;
+  for (size_t k = 0; k + 1 < padded.size(); ++k) row += G(padded[k]) + "\x81\x40";
+  return row + G(padded.back(), 6);
+}
+
+ScreenTexts Make() {
+  ScreenTexts t;
+  t.skillTitle = G("　　　　　　的技能栏　　", 18);
+  t.equipTitle = G("　　特殊装备　", 16);
+  t.equipLabels = {G("巴士呼叫机", 6), G("敌人血条显示", 4), G("ＣＯＭ二人", 4), G("ＣＯＭ三人", 6),
+                   G("队伍复活书", 4), G("解除限制书", 6),   G("属性上限书", 6)};
+  t.tacticsTitle = G("　　　　　　的战略　　", 8);
+  t.personalityLabel = G("性格　…　", 4);
+  t.stateLabel = G("状态　…", 8);
+  t.playerControl = G("控制　模式");
+  t.comControl = G("ＣＯＭ　模式");
+  t.personalities = {G("随心所欲", 4), G("任性", 4),   G("心情屋", 2), G("普通", 10),
+                     G("玻璃心", 8),   G("另类", 10), G("危险", 10),  G("协作", 12)};
+  t.rowTitles = {G("　攻击目标　　"), G("　　　攻击样式　　", 8), G("　　攻速　　", 4), G("　　武器　　")};
+  t.options = {
+      {G("近的", 6), G("弱的", 6), G("一样的", 4), G("强的", 6), G("不同的", 4), G("委托", 4)},
+      {G("接近", 4), G("远离", 4), G("正常", 4), G("委托", 4)},
+      {G("速攻", 4), G("慢攻", 4), G("正常", 4), G("待机", 6), G("委托", 4)},
+      {G("投掷", 6), G("使用", 2), G("正常", 4), G("不用", 4), G("委托", 4)},
+  };
+  t.optionRows = {
+      OptionRow({"近的　　", "弱的　　", "一样的　", "强的　　", "不同的　", "委托"}),
+      OptionRow({"接近　　", "远离　　", "正常　　", "委托"}),
+      OptionRow({"速攻　　", "慢攻　　", "正常　　", "待机　　", "委托"}),
+      OptionRow({"投掷　　", "使用　　", "正常　　", "不用　　", "委托"}),
+  };
+  return t;
+}
+
+}  // namespace
+
+const ScreenTexts& ScreenWords() {
+  static const ScreenTexts texts = Make();
+  return texts;
+}
+
+std::vector<std::string> ScreenGbkTexts() {
+  const ScreenTexts& t = ScreenWords();
+  std::vector<std::string> all = {t.skillTitle,  t.equipTitle,    t.tacticsTitle, t.personalityLabel,
+                                  t.stateLabel, t.playerControl, t.comControl};
+  for (const auto* list : {&t.equipLabels, &t.personalities, &t.rowTitles}) all.insert(all.end(), list->begin(), list->end());
+  for (const auto& row : t.options) all.insert(all.end(), row.begin(), row.end());
+  return all;
+}
+
+}  // namespace ingame
