@@ -73,13 +73,7 @@ void RetryDuel(CScreenStage& s) {
   duel::SetStartingCamera(s);
   for (COMAction* planner : s.comActions)
     if (planner) planner->ChooseWeapon();
-  s.mode = 0;
-  s.setupCandidates.clear();
-  s.modeFrame = 0;
-  s.stageStarting = 1;
-  s.nextRank = uint8_t(s.duelFighterCount);
-  s.fightEndCount = 64;
-  duel::ChooseFightMusic(s);
+  duel::HandFightToStagePlay(s);
 }
 
 }  // namespace arena

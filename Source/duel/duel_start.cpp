@@ -102,15 +102,19 @@ void StartFreeBattle(CScreenStage& s) {
   CreateDuelFighters(s);
   BuildVersusStage(s);
   if (s.duelMode == 1) StartSurvivalRound(s);
+  ClearHints(s);
+  HandFightToStagePlay(s);
+  story::PlaceListener(s.stage ? s.stage->mapRows : 0);
+}
+
+void HandFightToStagePlay(CScreenStage& s) {
   s.mode = 0;
   s.setupCandidates.clear();
   s.modeFrame = 0;
   s.stageStarting = 1;
   s.nextRank = uint8_t(s.duelFighterCount);
   s.fightEndCount = 64;
-  ClearHints(s);
   ChooseFightMusic(s);
-  story::PlaceListener(s.stage ? s.stage->mapRows : 0);
 }
 
 }  // namespace duel

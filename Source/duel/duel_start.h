@@ -28,6 +28,9 @@ SurvivalSlice SliceOfRound(size_t teams, int32_t round, int32_t rounds);
 // stage side, survival round, counters, balloons, music and listener.
 void StartFreeBattle(CScreenStage& s);
 
+// Hands a built fight to stage play: mode 0 with the counters a fight starts from, and its music.
+void HandFightToStagePlay(CScreenStage& s);
+
 // The fight's music, made ready and not started: the stage's own piece, else the boss music of a
 // fighter drawn among the places.
 void ChooseFightMusic(CScreenStage& s);

@@ -10,6 +10,7 @@
 #include "chara/status.h"
 #include "chara/back.h"
 #include "game/game_globals.h"
+#include "game/graphics/engine_frame.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
 #include "play/solid_fill.h"
@@ -45,14 +46,7 @@ void CScreenStage::DrawStageFrame() {
   pendingCharas.clear();
   hasBlocks = 0;
 
-  // Without the surfaces (their creation failed and was reported) the engine mode has nothing to draw on.
-  const bool engineFrame = g_drawMode == 0 && g_pDevice && drawSurface && renderTarget;
-  if (engineFrame) {
-    g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f,
-                     0);
-    g_pDevice->BeginScene();
-    getDCResult = drawSurface->GetDC(&backDC);
-  }
+  BeginEngineFrame(*this);
 
   for (Chara* chara : charas) {
     Status& st = *chara->status;
@@ -114,10 +108,5 @@ void CScreenStage::DrawStageFrame() {
     for (Chara* chara : charas)
       if (chara->holdSphere) chara->holdSphere->Draw(backDC);
 
-  if (engineFrame) {
-    drawSurface->ReleaseDC(backDC);
-    lastResult = g_pDevice->StretchRect(drawSurface, nullptr, renderTarget, nullptr, d3d::D3DTEXF_NONE);
-    if (d3d::FAILED(lastResult)) lastResult = g_pDevice->GetRenderTargetData(drawSurface, renderTarget);
-  }
-  if (g_drawMode == 0 && text2D) OstevranText2DBegin(text2D->handle, 48);
+  EndEngineFrame(*this);
 }

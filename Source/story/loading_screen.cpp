@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_globals.h"
+#include "game/graphics/engine_frame.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
 #include "play/solid_fill.h"
@@ -39,13 +40,7 @@ int32_t IdleCell(int32_t c) {
 
 void CScreenStage::StageLoadingScreen() {
   const int32_t c = loadingCount, k = loadingLeave;
-  const bool engineFrame = g_drawMode == 0 && g_pDevice && drawSurface && renderTarget;
-  if (engineFrame) {
-    g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f,
-                     0);
-    g_pDevice->BeginScene();
-    getDCResult = drawSurface->GetDC(&backDC);
-  }
+  BeginEngineFrame(*this);
   play::SolidFill(*this, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
 
   for (int32_t p = 0; p < playerCount && size_t(p) < inputs.size(); ++p) {
@@ -93,12 +88,7 @@ void CScreenStage::StageLoadingScreen() {
     }
   }
 
-  if (engineFrame) {
-    drawSurface->ReleaseDC(backDC);
-    lastResult = g_pDevice->StretchRect(drawSurface, nullptr, renderTarget, nullptr, d3d::D3DTEXF_NONE);
-    if (d3d::FAILED(lastResult)) lastResult = g_pDevice->GetRenderTargetData(drawSurface, renderTarget);
-  }
-  if (g_drawMode == 0 && text2D) OstevranText2DBegin(text2D->handle, 48);
+  EndEngineFrame(*this);
 
   loadingCount = c + 1;
   if (loadingLeave > kSlideFrames) {

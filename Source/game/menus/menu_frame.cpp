@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_globals.h"
+#include "game/graphics/engine_frame.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
@@ -38,30 +39,13 @@ void FillPanel(CScreenStage& s, gdi::COLORREF colour, int left, int top, int rig
   gdi::Rectangle(s.backDC, left, top, right, bottom);
 }
 
-namespace {
-// Without the surfaces (their creation failed and was reported) the engine mode has nothing to draw on.
-bool EngineFrame(const CScreenStage& s) { return g_drawMode == 0 && g_pDevice && s.drawSurface && s.renderTarget; }
-}  // namespace
-
 void BeginMenuFrame(CScreenStage& s) {
-  if (EngineFrame(s)) {
-    g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f,
-                     0);
-    g_pDevice->BeginScene();
-    s.getDCResult = s.drawSurface->GetDC(&s.backDC);
-  }
+  BeginEngineFrame(s);
   FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
   FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
 }
 
-void EndMenuFrame(CScreenStage& s) {
-  if (EngineFrame(s)) {
-    s.drawSurface->ReleaseDC(s.backDC);
-    s.lastResult = g_pDevice->StretchRect(s.drawSurface, nullptr, s.renderTarget, nullptr, d3d::D3DTEXF_NONE);
-    if (d3d::FAILED(s.lastResult)) s.lastResult = g_pDevice->GetRenderTargetData(s.drawSurface, s.renderTarget);
-  }
-  if (g_drawMode == 0 && s.text2D) OstevranText2DBegin(s.text2D->handle, 48);
-}
+void EndMenuFrame(CScreenStage& s) { EndEngineFrame(s); }
 
 StringChara* Painter(const std::vector<StringChara*>& list, size_t index) {
   return index < list.size() ? list[index] : nullptr;
