@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chara/status.h"
+#include "shell/picture_info.h"
 #include "town/town_fixture.h"
 #include "town/town_texts.h"
 
@@ -219,6 +220,34 @@ TEST(TownDrawing, StatusStripPagesAndTokens) {
     town::DrawTownStatusStrip(v.s);
     EXPECT_EQ(v.TextAt(88, 16), nullptr);
     v.s.storySwitch = 0;
+  });
+}
+
+TEST(TownDrawing, HomeTalkCharacterInItsOwnColours) {
+  partytest::WithParty([](PartyStage& p) {
+    Visit v(p, town::kHome, 1, 1);
+    ASSERT_GT(v.s.charaRows.size(), 3u);
+    const uint8_t colours[4][3] = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}, {100, 110, 120}};
+    for (size_t k = 0; k < 4; ++k) v.s.previewColors[k].assign(colours[k], colours[k] + 3);
+    v.s.presetChoices = {0, 2, 4, 5};
+    town::DrawHomeTalkCharacter(v.s, 3);
+    std::array<gdi::RGBQUAD, 256> table{};
+    ASSERT_GT(gdi::GetDIBColorTable(v.s.charaActionDC, 0, 256, table.data()), 0u);
+    for (size_t k = 0; k < 4; ++k) {
+      const gdi::RGBQUAD& e = table[g_paletteIndex[k]];
+      EXPECT_EQ((std::array<int, 3>{e.rgbRed, e.rgbGreen, e.rgbBlue}),
+                (std::array<int, 3>{colours[k][0], colours[k][1], colours[k][2]}));
+    }
+    ASSERT_EQ(v.log.figures.size(), 2u);
+    const town::DrawnFigure& face = v.log.figures[0];
+    EXPECT_EQ(face.y, 146);
+    EXPECT_EQ(face.x, 144);
+    EXPECT_EQ(face.sy, 16 * v.s.charaRows[3][0]);
+    const town::DrawnFigure& body = v.log.figures[1];
+    EXPECT_EQ(body.picture, v.s.charaActionDC);
+    EXPECT_EQ(body.y, 162);
+    EXPECT_EQ(body.width, 34);
+    EXPECT_EQ(body.height, 48);
   });
 }
 
