@@ -124,6 +124,14 @@ struct TownPose {
 std::span<const TownPose> TownPoses();
 const TownPose* FindTownPose(int set, int number);
 
+// The members' gestures in the town and the arena: whole figures (with their own heads) in fixed cells
+// of the body sheet, rows 448 to 543, drawn by the content generator from these figures.
+struct GestureCell {
+  Piece cell;  // w, h, sx, sy (dx and dy unused)
+  Figure figure;
+};
+std::span<const GestureCell> GestureCells();
+
 // Effect sprites of the body sheet (source x, source y, width, height) and what they show.
 enum class EffectArt : uint8_t {
   Sparkle,

@@ -8,5 +8,4 @@ void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::PlayEventVisitor() {}
-void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }

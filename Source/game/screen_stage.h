@@ -590,6 +590,9 @@ class CScreenStage : public CScreen {
   std::vector<int32_t> companionChoiceList;
   std::vector<int32_t> weaponChoiceList;
   std::vector<uint8_t> townChoiceBytes;
+  // Per member of the party in the town and the arena: the gesture its figure shows and its frames left.
+  std::vector<int32_t> gestureKinds;
+  std::vector<int32_t> gestureFrames;
   int32_t modeStep = 0;
   uint8_t firstFrame = 0;
   int32_t currentPlayer = 0;
@@ -661,20 +664,26 @@ class CScreenStage : public CScreen {
   int32_t townspeopleLook = 0;
   std::array<std::vector<uint8_t>, 4> previewColors{};
   uint8_t storySwitch = 0;
-  std::vector<uint8_t> townBytes;
-  uint8_t townFlag = 0;
-  int32_t townValue = 0;
-  std::array<uint8_t, 2> townSteps{};
-  std::vector<bool> townFlags1;
-  std::vector<int32_t> townValues;
-  std::vector<bool> townFlags2;
-  std::vector<bool> townFlags3;
+  // The town's working data: the digits of an amount being entered (least significant first) and the
+  // digit being changed, the hall's wait before some steps take input, the two dice, and per member
+  // (index k for member k): taking part in the hall's games or the arena, the stake, odd called, stake
+  // placed.
+  std::vector<uint8_t> amountDigits;
+  uint8_t amountDigitCursor = 0;
+  int32_t hallWait = 0;
+  std::array<uint8_t, 2> diceValues{};
+  std::vector<bool> hallEntrants;
+  std::vector<int32_t> betAmounts;
+  std::vector<bool> oddBets;
+  std::vector<bool> betPlaced;
   std::vector<int32_t> cardDeck;
-  std::vector<uint8_t> shuffledDeck;
-  std::vector<uint8_t> cardHand;
-  std::vector<std::vector<uint8_t>> cardRows;
-  uint8_t cardStep = 0;
+  // The hall's card game: the shuffled pile, the dealer's cards, each bettor's hands, the member who
+  // leads, and per member the hand it plays (11: none).
   std::vector<uint8_t> cardPile;
+  std::vector<uint8_t> dealerCards;
+  std::vector<std::vector<uint8_t>> cardHands;
+  uint8_t leadMember = 0;
+  std::vector<uint8_t> handOfMember;
   std::vector<int32_t> eventInts1;
   std::vector<int32_t> eventInts2;
   std::vector<uint8_t> eventBytes;

@@ -14,6 +14,7 @@
 #include "shell/sound.h"
 #include "stage/stage.h"
 #include "text/speak_chara.h"
+#include "town/town.h"
 
 namespace story {
 
@@ -75,15 +76,7 @@ void EnterFacility(CScreenStage& s) {
   std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "%s", opening ? "Bgms/Opening.txt" : "Bgms/Map.txt");
   s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
   if (s.bgm2) s.bgm2->Stop();
-  s.mode = 50;
-  s.viewSlide = s.talkStep = s.talkCount = 0;
-  s.cursorX = s.cursorY = s.modeStep = 0;
-  s.firstFrame = 1;
-  s.currentPlayer = 0;
-  s.hudPage = 0;
-  s.hudSlide = 0;
-  s.speechShown = 0;
-  s.currentChara = nullptr;
+  town::BeginVisit(s);
   const bool ending = s.facility == 0 && s.endingTrigger2;
   if (!ending && s.stage) {
     for (Chara* chara : s.charas) {

@@ -1,6 +1,6 @@
 // The character-action sheet "Graphics/charaaction.bmp" (256×1280), drawn from the game's pose table:
 // every body cell of every pose from the figure its entry describes, the extra pieces, the townspeople's
-// bodies, the effect sprites, the shadow, the ripples and the travel map's small figure pieces, each at
+// bodies, the members' gestures in the town, the effect sprites, the shadow, the ripples and the travel map's small figure pieces, each at
 // the place the game reads it from. The background is the transparent colour.
 #include <string>
 
@@ -31,6 +31,8 @@ void WriteBodySheet(Output& out) {
     draw("extra piece of pose", extra.number, extra.bodyExtra, extra.figure);
   for (const posetable::TownPose& pose : posetable::TownPoses())
     draw("townsperson pose", pose.number, pose.body, pose.figure);
+  int gesture = 0;
+  for (const posetable::GestureCell& g : posetable::GestureCells()) draw("gesture", gesture++, g.cell, g.figure);
   for (const posetable::EffectSprite& sprite : posetable::EffectSprites()) DrawEffectSprite(sheet, sprite);
   DrawMapFigurePieces(sheet);
   out.Write("Graphics/charaaction.bmp", sheet.EncodeBmp());

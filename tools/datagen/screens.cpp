@@ -104,63 +104,107 @@ Picture LoadingFigure() {
   return p;
 }
 
-// Three rooms side by side, 64 pixels each: home and inn, shop, hall.
+// Three rooms side by side, 64 x 96 pixels each (drawn doubled: 128 x 192 from (96, 144), so the
+// facility's name at (96, 336) shows just below the room): home and inn, shop, hall.
 Picture Indoor() {
-  Picture p(192, 120);
+  Picture p(192, 96);
   const uint8_t wallA = Colour(234, 192, 134), wallB = Colour(171, 231, 255), wallC = Colour(187, 187, 187),
                 floor = Colour(141, 85, 36), dark = Colour(60, 36, 20), shelf = Colour(153, 102, 51);
   const uint8_t walls[3] = {wallA, wallB, wallC};
   for (int c = 0; c < 3; ++c) {
     const int x = 64 * c;
-    p.Fill(x, 0, 64, 80, walls[c]);
-    p.Fill(x, 80, 64, 40, floor);
-    for (int j = 84; j < 120; j += 8) p.Fill(x, j, 64, 1, dark);
-    p.Frame(x, 0, 64, 120, dark);
+    p.Fill(x, 0, 64, 56, walls[c]);
+    p.Fill(x, 56, 64, 40, floor);
+    for (int j = 60; j < 96; j += 8) p.Fill(x, j, 64, 1, dark);
+    p.Frame(x, 0, 64, 96, dark);
   }
-  p.Fill(10, 30, 18, 14, Colour(102, 153, 204)), p.Frame(10, 30, 18, 14, dark);  // window
-  p.Fill(34, 60, 24, 20, shelf), p.Frame(34, 60, 24, 20, dark);                    // bed
-  p.Fill(36, 56, 8, 5, Colour(255, 255, 255));
-  for (int k = 0; k < 3; ++k) p.Fill(70, 16 + 18 * k, 52, 3, shelf);             // shop shelves
-  p.Fill(70, 66, 52, 14, shelf), p.Frame(70, 66, 52, 14, dark);                  // counter
-  for (int k = 0; k < 6; ++k) p.Ellipse(76 + 8 * k, 13 + 18 * (k % 3), 2, 2, Colour(180, 40, 40));
-  p.Fill(140, 10, 40, 20, Colour(180, 40, 40)), p.Frame(140, 10, 40, 20, dark);  // banner
-  p.Ellipse(160, 98, 26, 10, Colour(221, 221, 221)), p.EllipseOutline(160, 98, 26, 10, dark);
+  p.Fill(8, 14, 16, 12, Colour(102, 153, 204)), p.Frame(8, 14, 16, 12, dark);  // window
+  p.Fill(40, 40, 20, 16, shelf), p.Frame(40, 40, 20, 16, dark);                // bed
+  p.Fill(42, 37, 8, 4, Colour(255, 255, 255));
+  p.Fill(4, 44, 56, 6, shelf), p.Frame(4, 44, 56, 6, dark);  // the home's and the inn's counter
+  for (int k = 0; k < 2; ++k) p.Fill(70, 8 + 14 * k, 52, 3, shelf);  // shop shelves
+  for (int k = 0; k < 6; ++k) p.Ellipse(76 + 8 * k, 5 + 14 * (k % 2), 2, 2, Colour(180, 40, 40));
+  p.Fill(68, 44, 56, 6, shelf), p.Frame(68, 44, 56, 6, dark);  // shop counter
+  p.Fill(140, 6, 40, 14, Colour(180, 40, 40)), p.Frame(140, 6, 40, 14, dark);  // banner
+  p.Ellipse(160, 50, 26, 8, Colour(34, 120, 60)), p.EllipseOutline(160, 50, 26, 8, dark);  // the hall's table
   return p;
 }
 
-void Person(Picture& p, int x, int y, int w, int h, int look) {
+// How a facility person stands in one frame: how far the head and shoulders drop (a bow), and where
+// each hand is: 0 at the side, 1 raised to the face (talking), 2 held out to the left (toward the
+// members), 3 above the head, 4 down on the counter in front.
+struct Stance {
+  int drop = 0;
+  int nearHand = 0, farHand = 0;
+};
+
+void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {}) {
   static const int cloth[][3] = {{60, 110, 200}, {170, 40, 40}, {100, 200, 127}, {120, 80, 160}, {250, 210, 60}, {90, 90, 90}};
   const auto& c = cloth[look % 6];
   const uint8_t body = Colour(c[0], c[1], c[2]), line = Colour(34, 34, 34), skin = Colour(250, 210, 180);
   const int headW = std::min(16, w - 2), headH = std::min(h / 3, headW * 3 / 4 + 1);
+  const int drop = std::min(st.drop, h / 4);
   HeadLook hl{Colour(60 + 30 * (look % 3), 40 + 10 * (look % 4), 20), look % 6, false};
-  DrawHead(p, x + (w - headW) / 2, y, headW, headH, hl, Expression::Normal);
+  // A bow leans the head forward (left) as it drops.
+  DrawHead(p, x + (w - headW) / 2 - drop / 2, y + drop, headW, headH, hl, Expression::Normal);
   // Shoulders, a body that widens downwards and two hands.
-  const int top = y + headH, bw = std::max(6, w * 2 / 3);
+  const int top = y + drop + headH, bw = std::max(6, w * 2 / 3);
   for (int j = top; j < y + h; ++j) {
     const int widen = std::min((j - top) / 3, (w - bw) / 2);
     const int half = bw / 2 + widen;
     p.Fill(x + w / 2 - half, j, 2 * half, 1, body);
   }
-  p.Fill(x + w / 2 - bw / 2 - 1, top + (h - headH) / 2, 2, 2, skin);
-  p.Fill(x + w / 2 + bw / 2 - 1, top + (h - headH) / 2, 2, 2, skin);
   p.Frame(x + w / 2 - bw / 2, top, bw, 1, line);
-  p.Fill(x + w / 2, top + 1, 1, std::max(1, (h - headH) / 3), line);
+  p.Fill(x + w / 2, top + 1, 1, std::max(1, (y + h - top) / 3), line);
+  const int shoulderY = top + 1, sideY = top + (y + h - top) / 2;
+  auto hand = [&](int kind, int shoulderX, int side) {
+    int hx = shoulderX, hy = sideY;
+    if (kind == 1) hx = shoulderX - 2 * side, hy = top - headH / 2;
+    if (kind == 2) hx = x + (side < 0 ? 0 : w - 2), hy = shoulderY + 2;
+    if (kind == 3) hx = shoulderX, hy = std::max(y, top - headH - 2);
+    if (kind == 4) hx = shoulderX - 3, hy = sideY + 2;
+    hx = std::clamp(hx, x, x + w - 2), hy = std::clamp(hy, y, y + h - 2);
+    p.Line(shoulderX, shoulderY, hx, hy, body);
+    p.Fill(hx, hy, 2, 2, skin);
+  };
+  hand(st.nearHand, x + w / 2 - bw / 2 - 1, -1);
+  hand(st.farHand, x + w / 2 + bw / 2 - 1, 1);
 }
 
-// Facility people, hosts and portraits at the cells the town, the arena and the scenes read.
+// Facility people, hosts and portraits at the cells the town, the arena and the scenes read. Each
+// person's frames show its movement: the clerks bow in four depths and raise a hand to talk, the hall
+// master talks, shakes the dice cup and deals cards, the host talks and looks about.
 Picture FacilityPeople() {
   Picture p(112, 352);
   int look = 0;
   Person(p, 0, 0, 20, 36, look++), Person(p, 20, 0, 20, 36, look++);
-  Person(p, 40, 0, 20, 28, look++), Person(p, 60, 0, 20, 28, look++);
-  for (int k = 0; k < 6; ++k) Person(p, 16 * k, 36, 16, 32, look++);
-  for (int k = 0; k < 6; ++k) Person(p, 16 * k, 68, 16, 36, look++);
-  for (int row = 0; row < 4; ++row)
-    for (int k = 0; k < 6; ++k) Person(p, 16 * k, 104 + 32 * row, 16, 32, look++);
+  // The named person at rest and talking.
+  Person(p, 40, 0, 20, 28, 2), Person(p, 60, 0, 20, 28, 2, {0, 1, 0});
+  // The inn's clerk (row 36) and the shop clerk (row 68): upright, bowing deeper and deeper, talking.
+  const Stance clerk[6] = {{}, {2, 0, 0}, {4, 0, 0}, {6, 4, 4}, {8, 4, 4}, {0, 1, 2}};
+  for (int k = 0; k < 6; ++k) Person(p, 16 * k, 36, 16, 32, 3, clerk[k]);
+  for (int k = 0; k < 6; ++k) Person(p, 16 * k, 68, 16, 36, 0, clerk[k]);
+  // The hall master: A at rest (0), talking (19), looking about (38, 57); B shaking the dice cup;
+  // C the cup set down; D at the card table; E dealing, hand out (0), reaching (21), card down (42).
+  const int master = 5;
+  const Stance a[4] = {{}, {0, 1, 0}, {1, 0, 2}, {0, 2, 0}};
+  for (int k = 0; k < 4; ++k) Person(p, 19 * k, 104, 19, 32, master, a[k]);
+  Person(p, 0, 136, 32, 32, master, {0, 3, 3}), Person(p, 32, 136, 32, 32, master, {0, 2, 2});
+  Person(p, 64, 136, 16, 32, master, {2, 4, 4});
+  const Stance d[4] = {{}, {0, 1, 4}, {1, 4, 2}, {0, 4, 1}};
+  for (int k = 0; k < 4; ++k) Person(p, 21 * k, 168, 21, 32, master, d[k]);
+  const Stance e[3] = {{0, 0, 2}, {2, 0, 2}, {3, 4, 4}};
+  for (int k = 0; k < 3; ++k) Person(p, 21 * k, 200, 21, 32, master, e[k]);
+  // A card on the table.
   p.Fill(63, 200, 3, 5, Colour(255, 255, 255));
-  Person(p, 0, 232, 24, 31, look++), Person(p, 24, 232, 39, 37, look++), Person(p, 63, 232, 39, 37, look++);
-  Person(p, 0, 269, 39, 37, look++), Person(p, 39, 269, 39, 37, look++), Person(p, 78, 269, 34, 37, look++);
+  p.Set(64, 202, Colour(180, 40, 40));
+  look = 12;
+  // The mysterious person; the host talking (24 at rest, 63 talking) and looking about (row 269).
+  Person(p, 0, 232, 24, 31, look++);
+  Person(p, 24, 232, 39, 37, 1), Person(p, 63, 232, 39, 37, 1, {0, 1, 0});
+  Person(p, 0, 269, 39, 37, 1, {0, 0, 3}), Person(p, 39, 269, 39, 37, 1, {0, 2, 0});
+  look = 17;
+  Person(p, 78, 269, 34, 37, look++);
   Person(p, 0, 306, 39, 44, look++), Person(p, 39, 306, 39, 44, look++);
   Person(p, 78, 306, 16, 40, look++), Person(p, 94, 306, 16, 40, look++);
   return p;
