@@ -4,8 +4,6 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::EstablishMenu() { ClearFrame(); }
-void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::BettingArena() { ClearFrame(); }

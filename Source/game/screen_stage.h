@@ -513,7 +513,7 @@ class CScreenStage : public CScreen {
 
   // ===== Block 8: arena, key configuration and event runs =====
   ArenaState arenaState;
-  std::vector<bool> hallEntrants;  // one flag per participant still taking part in the arena
+  std::vector<bool> hallEntrants;  // one flag per member or participant still taking part (hall, arena)
   uint8_t expandEventFlag = 0;
   std::vector<uint8_t> expertComments;
   std::vector<std::vector<uint8_t>> ticketCodes;
@@ -672,7 +672,6 @@ class CScreenStage : public CScreen {
   uint8_t amountDigitCursor = 0;
   int32_t hallWait = 0;
   std::array<uint8_t, 2> diceValues{};
-  std::vector<bool> hallEntrants;
   std::vector<int32_t> betAmounts;
   std::vector<bool> oddBets;
   std::vector<bool> betPlaced;

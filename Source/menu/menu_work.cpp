@@ -8,4 +8,5 @@ void CScreenStage::ResetMenuWork() {
   tacticStyles.clear();
   tacticSpeeds.clear();
   tacticWeapons.clear();
+  revivalList.clear();
 }

@@ -8,6 +8,59 @@ namespace {
 
 std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
 
+// A text of the settings screen: padded with blanks to 30 bytes, and never with fewer than two.
+std::string Padded(const char* utf8) {
+  std::string text = enc::Gbk(utf8);
+  return text + std::string(text.size() + 2 > 30 ? 2 : 30 - text.size(), ' ');
+}
+std::vector<std::string> PaddedList(const std::vector<const char*>& words) {
+  std::vector<std::string> texts;
+  for (const char* word : words) texts.push_back(Padded(word));
+  return texts;
+}
+
+void AddSettings(ScreenTexts& t) {
+  t.settingLabels = PaddedList({"　　难度　　", "　　对话速度　　", "　　水流速度　　", "　　水流影响　　",
+                                "　　场景武器上限　　", "　　杂鱼一次出现数　　", "　　杂鱼出现总数　　",
+                                "　　习得特技　　", "　　　　全体攻击力　　", "　　　　全体防御力　　",
+                                "　　　　全体硬度　　", "　　　敌人攻击判定　　"});
+  const std::string levels = Padded("低↓　　较低↓　普通　　较高↑　高↑");
+  t.settingOptionLines = {Padded("试玩　　菜鸟　　简单　　普通　　较难　　困难　　地狱"),
+                          Padded("慢　　　较慢　　普通　　较快　　快"),
+                          Padded("无　　　慢　　　正常　　快　　　极快"),
+                          Padded("无　　　少有　　有"),
+                          enc::Cp932("４　　　５　　　６　　　７　　　８"),
+                          enc::Cp932("１　　　２　　　３　　　４"),
+                          enc::Cp932("　４　　　　１０　　　　２０"),
+                          Padded("否　　　　　　　是"),
+                          levels,
+                          levels,
+                          levels,
+                          Padded("关　　　　　　　开")};
+  const std::vector<std::string> levelValues = PaddedList({"低↓", "较低↓", "普通", "较高↑", "高↑"});
+  t.settingValues = {PaddedList({"试玩", "菜鸟", "简单", "普通", "较难", "困难", "地狱"}),
+                     PaddedList({"慢", "较慢", "普通", "较快", "快"}),
+                     PaddedList({"无", "慢", "正常", "快", "极快"}),
+                     PaddedList({"无", "少有", "有"}),
+                     {},
+                     {},
+                     {enc::Cp932("　４"), enc::Cp932("１０"), enc::Cp932("２０")},
+                     PaddedList({"否", "是"}),
+                     levelValues,
+                     levelValues,
+                     levelValues,
+                     PaddedList({"关", "开"})};
+}
+
+void AddRevival(ScreenTexts& t) {
+  t.reviveTitle = G("　　至今为止打倒的队伍　　", 12);
+  t.reviveQuestion1 = G("确定复活　吗？", 30);
+  t.reviveQuestion2 = G("　　　　　是　　　　　　　否", 16);
+  t.revived = G("已复活", 14);
+  t.refused = G("不能再复活了…", 20);
+  t.teamSuffix = G("队伍", 2);
+}
+
 // One row of options, each ten bytes: its name and full-width blanks, then the font's own blank.
 std::string OptionRow(const std::vector<const char*>& padded) {
   std::string row;
@@ -41,6 +94,8 @@ ScreenTexts Make() {
       OptionRow({"速攻　　", "慢攻　　", "正常　　", "待机　　", "委托"}),
       OptionRow({"投掷　　", "使用　　", "正常　　", "不用　　", "委托"}),
   };
+  AddSettings(t);
+  AddRevival(t);
   return t;
 }
 
@@ -57,6 +112,16 @@ std::vector<std::string> ScreenGbkTexts() {
                                   t.stateLabel, t.playerControl, t.comControl};
   for (const auto* list : {&t.equipLabels, &t.personalities, &t.rowTitles}) all.insert(all.end(), list->begin(), list->end());
   for (const auto& row : t.options) all.insert(all.end(), row.begin(), row.end());
+  for (size_t row = 0; row < t.settingLabels.size(); ++row) {
+    all.push_back(t.settingLabels[row]);
+    // Rows 4 to 6 show Shift-JIS digits.
+    if (row >= 4 && row <= 6) continue;
+    all.push_back(t.settingOptionLines[row]);
+    all.insert(all.end(), t.settingValues[row].begin(), t.settingValues[row].end());
+  }
+  for (const std::string* text : {&t.reviveTitle, &t.reviveQuestion1, &t.reviveQuestion2, &t.revived, &t.refused,
+                                  &t.teamSuffix})
+    all.push_back(*text);
   return all;
 }
 

@@ -76,6 +76,8 @@ struct Menu {
       case 6: s.SkillMenu(); break;
       case 7: s.SpecialEquipMenu(); break;
       case 9: s.TacticsMenu(); break;
+      case 10: s.EstablishMenu(); break;
+      case 12: s.ReviveTeams(); break;
       case 21: s.NameEntry(); break;
       case -9: s.EditMode(); break;
       case -3: s.KeyConfigMenu(); break;

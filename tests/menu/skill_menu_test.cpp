@@ -14,7 +14,14 @@ using ingame_test::Push;
 
 // A person on page side - 1, player `playerNo` (0: a partner), with the full lists of moves.
 Status& Person(Menu& m, int16_t side, int16_t playerNo) {
-  Status& st = Menu::St(m.AddPerson("Ann", side));
+  Chara* c = m.AddPerson("Ann", side);
+  // A player's person runs on the screen's controls, as in play (it does not delete them); a partner
+  // keeps its own record, which goes with it.
+  if (playerNo > 0) {
+    delete c->input;
+    c->input = m.s.inputs[size_t(playerNo - 1)];
+  }
+  Status& st = Menu::St(c);
   st.playerNo = playerNo;
   st.learnedMoves.assign(180, 0);
   st.masteredMoves.assign(180, 0);

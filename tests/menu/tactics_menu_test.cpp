@@ -28,12 +28,16 @@ struct Planners {
     owned.clear();
   }
   COMAction& Add(const std::string& name, int16_t side, int16_t playerNo, int16_t personality = 3) {
-    auto* fighter = testworld::NewFighter<testing_support::IdleChara<Human>>(testworld::FighterArgs{});
+    // A player's fighter runs on the screen's controls, as in play; a partner keeps its own record,
+    // which goes with the fighter.
+    testworld::FighterArgs args;
+    args.name = name;
+    args.side = side;
+    args.playerNo = playerNo;
+    if (playerNo > 0) args.controls = m.s.inputs[size_t(playerNo - 1)];
+    auto* fighter = testworld::NewFighter<testing_support::IdleChara<Human>>(args);
     Status& st = *fighter->status;
-    st.name = name;
-    st.side = side;
     st.kind = 1;
-    st.playerNo = playerNo;
     m.s.charas.push_back(fighter);
     owned.push_back(std::make_unique<COMAction>());
     COMAction& planner = *owned.back();

@@ -1,0 +1,184 @@
+// The settings screen: values stepped and held in their ranges, the two-state rows, the page that
+// follows the cursor and its slide, leaving, and where the values are drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_globals.h"
+#include "game/screen_stage.h"
+#include "ingame_fixture.h"
+#include "menu/ingame_texts.h"
+#include "menu/screen_texts.h"
+
+namespace settings_menu_test {
+
+using ingame_test::Menu;
+using ingame_test::Push;
+
+// The setting of a row, read and written as a number.
+int32_t Get(const CScreenStage& s, int row) {
+  switch (row) {
+    case 0: return g_difficulty;
+    case 1: return s.speakSpeed;
+    case 4: return g_weaponMaxNum;
+    case 5: return s.minorEnemiesAtOnce;
+    case 7: return g_learnTechniques;
+    case 11: return g_enemyAttackJudge;
+    default: return s.accelType;  // row 2
+  }
+}
+void Put(CScreenStage& s, int row, int32_t v) {
+  switch (row) {
+    case 0: g_difficulty = v; break;
+    case 1: s.speakSpeed = v; break;
+    case 4: g_weaponMaxNum = v; break;
+    case 5: s.minorEnemiesAtOnce = uint8_t(v); break;
+    case 7: g_learnTechniques = uint8_t(v); break;
+    case 11: g_enemyAttackJudge = uint8_t(v); break;
+    default: s.accelType = v; break;
+  }
+}
+
+TEST(SettingsMenu, PushesStepValuesInsideTheirRangesAndTwoStateRowsOnlyTowardTheOtherState) {
+  ingame_test::WithMenu(10, 1, 0, [](Menu& m) {
+    struct Case {
+      int row, from, x, to, sounds;
+    } cases[] = {
+        {0, 6, 1, 6, 0},   {0, 0, -1, 0, 0},  {0, 3, 1, 4, 1},  {5, 1, -1, 1, 0},  {4, 8, 1, 8, 0},
+        {4, 4, 1, 5, 1},   {7, 1, 1, 1, 0},   {7, 1, -1, 0, 1}, {7, 0, 1, 1, 1},   {11, 0, -1, 0, 0},
+        {11, 3, 1, 3, 0},  {11, 3, -1, 0, 1}, {2, 2, 0, 2, 0},
+        // A value already outside its range is brought inside by the first push, either way.
+        {0, 9, -1, 6, 1},  {0, 9, 1, 6, 1},   {5, 0, 1, 1, 1},  {1, -3, 1, 0, 1},  {4, 20, -1, 8, 1},
+    };
+    for (const Case& c : cases) {
+      m.sounds.clear();
+      m.s.cursorY = c.row;
+      m.s.menuPage = c.row / 4;
+      Put(m.s, c.row, c.from);
+      m.Frame(0, {.x = c.x});
+      EXPECT_EQ(Get(m.s, c.row), c.to) << "row " << c.row << " from " << c.from;
+      EXPECT_EQ(m.Count(23), c.sounds) << "row " << c.row << " from " << c.from;
+    }
+  });
+}
+
+TEST(SettingsMenu, DownHeldRepeatsAndThePageFollowsOneStepAFrameSliding16) {
+  ingame_test::WithMenu(10, 1, 0, [](Menu& m) {
+    m.Hold(0, 0, 1);
+    m.Frame(0, {.y = 1});
+    EXPECT_EQ(m.s.cursorY, 1);
+    for (int frame = 2; frame < 32; ++frame) m.Frame();
+    EXPECT_EQ(m.s.cursorY, 1);
+    m.Frame();
+    EXPECT_EQ(m.s.cursorY, 2) << "frame 32";
+    for (int frame = 33; frame <= 39; ++frame) m.Frame();
+    EXPECT_EQ(m.s.cursorY, 3);
+    EXPECT_EQ(m.s.menuPage, 0);
+    m.Frame();
+    EXPECT_EQ(m.s.cursorY, 4) << "frame 40";
+    EXPECT_EQ(m.s.menuPage, 1);
+    EXPECT_EQ(m.s.menuSlide, -16);
+    m.Hold(0, 0, 0);
+    for (int frame = 0; frame < 38; ++frame) m.Frame();
+    EXPECT_EQ(m.s.menuSlide, -624);
+    m.Frame();
+    EXPECT_EQ(m.s.menuSlide, -640) << "40 frames a page";
+    // A cursor two pages away: the page takes one step a frame.
+    m.s.cursorY = 11;
+    m.s.menuPage = 0;
+    m.Frame();
+    EXPECT_EQ(m.s.menuPage, 1);
+    m.Frame();
+    EXPECT_EQ(m.s.menuPage, 2);
+  });
+}
+
+TEST(SettingsMenu, OnlyTheFirstActivePlayerCountsAndAHeldSideDirectionIsActivity) {
+  ingame_test::WithMenu(10, 2, 0, [](Menu& m) {
+    m.Hold(0, 1, 0);
+    m.Frame(1, {.y = 1});
+    EXPECT_EQ(m.s.cursorY, 0);
+    m.Hold(0, 0, 0);
+    m.Frame(1, {.y = 1});
+    EXPECT_EQ(m.s.cursorY, 1);
+  });
+}
+
+// One text of a row band: its painter, bytes and x.
+struct Piece {
+  StringChara* painter;
+  std::string text;
+  int x;
+};
+// Whether the band of 16 pixel rows at y shows exactly these texts drawn in this order on the panel.
+bool BandShows(Menu& m, int y, const std::vector<Piece>& pieces) {
+  std::vector<uint32_t> before;
+  for (int dy = 0; dy < 16; ++dy)
+    for (int x = 0; x < 640; ++x) before.push_back(m.Pixel(x, y + dy));
+  menukit::FillPanel(m.s, Menu::Ground(y), 0, y, 641, y + 17);
+  for (const Piece& p : pieces) p.painter->DrawString(m.s.backDC, p.text, p.x, y);
+  size_t i = 0;
+  bool same = true;
+  for (int dy = 0; dy < 16; ++dy)
+    for (int x = 0; x < 640; ++x) same = same && before[i++] == m.Pixel(x, y + dy);
+  return same;
+}
+
+TEST(SettingsMenu, PunchKickOrStartLeaveAfterTheFramesValueChange) {
+  for (const Push leave : {Push{.x = 1, .punch = 1}, Push{.kick = 1}, Push{.start = 1}}) {
+    ingame_test::WithMenu(10, 1, 0, [&](Menu& m) {
+      const ingame::ScreenTexts& t = ingame::ScreenWords();
+      g_difficulty = 3;
+      m.Frame(0, leave);
+      EXPECT_EQ(m.s.mode, 2);
+      EXPECT_NE(m.s.bgm, nullptr) << "the stage music is made ready";
+      EXPECT_EQ(g_difficulty, 3 + leave.x) << "Punch itself changes nothing";
+      const int x = 96 * g_difficulty;
+      EXPECT_TRUE(BandShows(m, 128, {{m.s.stringCharas[1], t.settingOptionLines[0], 0},
+                                     {m.s.stringCharas[0], t.settingValues[0][size_t(g_difficulty)], x},
+                                     {m.s.stringCharas[0], ingame::kPointer, x - 16}}))
+          << "the last frame shows the new value";
+    });
+  }
+}
+
+TEST(SettingsMenu, ValueTextsDigitCellsAndTheMarkStandWhereTheValueIs) {
+  ingame_test::WithMenu(10, 1, 0, [](Menu& m) {
+    const ingame::ScreenTexts& t = ingame::ScreenWords();
+    StringChara* white = m.s.stringCharas[0];
+    StringChara* grey = m.s.stringCharas[1];
+    g_difficulty = 2;
+    m.Frame();
+    EXPECT_EQ(m.Pixel(320, 79), gdi::RGB(5, 5, 5));
+    EXPECT_EQ(m.Pixel(5, 399), gdi::RGB(27, 63, 95));
+    EXPECT_TRUE(m.Shows(256, 96, t.settingLabels[0]));
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[0], 0}, {white, t.settingValues[0][2], 192},
+                                   {white, ingame::kPointer, 176}}));
+
+    // Page 1 in view: the weapon limit as a digit cell at strip x 544 + 64 v, the enemies in all as
+    // their text at 832 + 96 v.
+    g_weaponMaxNum = 6;
+    m.s.minorEnemiesTotal = 2;
+    m.s.cursorY = 4;
+    m.s.menuPage = 1;
+    m.s.menuSlide = -640;
+    m.s.modeFrame = 0;
+    m.Frame();
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[4], 800 - 640}, {white, "60", 928 - 640},
+                                   {white, ingame::kPointer, 912 - 640}}));
+    EXPECT_TRUE(BandShows(m, 288, {{grey, t.settingOptionLines[6], 832 - 640},
+                                   {white, t.settingValues[6][2], 832 + 192 - 640}}));
+
+    // A value outside its range shows no value text over its option line; without the blink no mark.
+    g_difficulty = 9;
+    m.s.menuPage = 0;
+    m.s.menuSlide = 0;
+    m.s.cursorY = 0;
+    m.s.modeFrame = 16;
+    m.Frame();
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[0], 0}}));
+  });
+}
+
+}  // namespace settings_menu_test
