@@ -183,7 +183,42 @@ struct MaskRuns {
   // The last table drawn through and its white entries.
   std::array<uint32_t, 256> lastTable{};
   std::array<uint64_t, 4> lastWhite{};  // an all-black table has none
+  // The runs cut to the windows drawn lately (a sprite sheet is drawn cell by cell): columns [low, high) of
+  // rows [top, top + rows), as spans relative to the window.
+  struct Window {
+    int32_t low = 0, high = 0, top = 0, rows = -1;
+    std::vector<detail::PairSpan> spans;
+    std::vector<uint32_t> rowSpans;
+  };
+  static constexpr size_t kWindows = 16;
+  std::array<Window, kWindows> windows;
+  size_t nextWindow = 0;
 };
+
+// The runs of rows [top, top + rows) cut to columns [low, high).
+const MaskRuns::Window& WindowOf(MaskRuns& r, int32_t low, int32_t high, int32_t top, int32_t rows) {
+  for (const MaskRuns::Window& w : r.windows)
+    if (w.low == low && w.high == high && w.top == top && w.rows == rows) return w;
+  MaskRuns::Window& w = r.windows[r.nextWindow];
+  r.nextWindow = (r.nextWindow + 1) % MaskRuns::kWindows;
+  w.low = low;
+  w.high = high;
+  w.top = top;
+  w.rows = rows;
+  w.spans.clear();
+  w.rowSpans.assign(1, 0);
+  for (int32_t i = 0; i < rows; ++i) {
+    const size_t sy = size_t(top + i);
+    const MaskRuns::Run* run = r.runs.data() + r.blockFirst[sy * size_t(r.blocks) + size_t(low / MaskRuns::kBlock)];
+    const MaskRuns::Run* last = r.runs.data() + r.rowFirst[sy + 1];
+    while (run != last && run->end <= low) ++run;
+    for (; run != last && run->first < high; ++run)
+      w.spans.push_back({std::max(run->first, low) - low, std::min(run->end, high) - low,
+                         run->kind == MaskRuns::Kind::Copy});
+    w.rowSpans.push_back(uint32_t(w.spans.size()));
+  }
+  return w;
+}
 
 std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
   static std::unordered_map<const Bitmap*, MaskRuns> all;
@@ -193,7 +228,7 @@ std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
 // The runs of `mask` drawn with `picture` (through `table`), or null while working them out does not pay:
 // they are worked out once a quarter of the mask's pixels have been drawn with the same picture, pixels and
 // white entries. Runs shorter than a few pixels join the mixed runs around them, which draw them as well.
-const MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
+MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
   constexpr uint32_t kWhite = 0x00FFFFFFu;
   constexpr int32_t kShortestRun = 8;
   MaskRuns& r = AllMaskRuns()[&mask];
@@ -248,6 +283,7 @@ const MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uin
       r.blockFirst.push_back(uint32_t(at));
     }
   }
+  r.windows = {};
   r.key = key;
   r.valid = true;
   return &r;
@@ -387,6 +423,17 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
   if (xs.columns || src.bitsPerPixel() != dst.bitsPerPixel()) return false;
   if (src.bitsPerPixel() == 8 && !detail::SameColorTables(src, dst)) return false;
   const size_t count = size_t(xs.count);
+  const size_t pixelBytes = src.bitsPerPixel() == 32 ? 4 : 1;
+  if (!ys.rows && xs.count == src.width() && xs.count == dst.width()) {
+    // Whole rows of bitmaps of one width: one block.
+    const size_t dstAt = size_t(ys.dstFirst) * count, srcAt = size_t(ys.srcFirst) * count;
+    const size_t bytes = count * size_t(ys.count) * pixelBytes;
+    if (pixelBytes == 4)
+      std::memmove(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes);
+    else
+      std::memmove(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, bytes);
+    return true;
+  }
   for (int32_t i = 0; i < ys.count; ++i) {
     const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
     const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
@@ -529,10 +576,20 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       constexpr uint32_t kWhite = 0x00FFFFFFu;
       constexpr size_t kSmallestForRuns = 512;
       const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
-      const MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
-                                 ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
-                                 : nullptr;
+      MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
+                           ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
+                           : nullptr;
       const int32_t low = columns.srcFirst, high = columns.srcFirst + columns.count;
+      if (runs && converted) {
+        const MaskRuns::Window& window = WindowOf(*runs, low, high, rows.srcFirst, rows.count);
+        const size_t top = size_t(rows.srcFirst);
+        detail::MaskPairSpans32(
+            target.pixels32.data() + size_t(rows.dstFirst) * size_t(target.width()) + size_t(columns.dstFirst),
+            size_t(target.width()), maskBits.pixels8.data() + top * size_t(maskBits.width()) + size_t(low),
+            size_t(maskBits.width()), zero, one, converted + top * size_t(pictureBits.width()) + size_t(low),
+            size_t(pictureBits.width()), window.spans.data(), window.rowSpans.data(), size_t(rows.count));
+        return true;
+      }
       for (int32_t i = 0; i < rows.count; ++i) {
         const size_t sy = size_t(rows.srcFirst + i);
         uint32_t* out = target.pixels32.data() + size_t(rows.dstFirst + i) * size_t(target.width()) +
