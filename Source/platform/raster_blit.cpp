@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -478,9 +479,8 @@ const Bitmap* SourceFor(const Bitmap& src, const Bitmap& dst, std::unique_ptr<Bi
   return copy.get();
 }
 
-bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
-              int64_t swidth, int64_t sheight, Rop op) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+bool TransferPixels(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
+                    int64_t swidth, int64_t sheight, Rop op) {
   if (swidth == 0 || sheight == 0) return width == 0 || height == 0;
   Bitmap& target = *dst->bitmap;
   Columns columns;
@@ -522,9 +522,60 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   return true;
 }
 
+// The last copy between 32-bit bitmaps into a window and both bitmaps' generations just after it. While
+// neither bitmap has changed since, the same copy again would write the very pixels the window holds, so
+// it is neither done nor compared again (a frame that has not changed is copied into the window every
+// frame). A bitmap made where one of the two was forgets it, since its generations start again.
+struct WindowCopy {
+  const Bitmap* target = nullptr;
+  const Bitmap* source = nullptr;
+  uint64_t targetGeneration = 0, sourceGeneration = 0;
+  std::array<int64_t, 8> place{};
+  bool Repeats(const WindowCopy& call) const {
+    return call.target == target && call.source == source && call.target->generation() == targetGeneration &&
+           call.source->generation() == sourceGeneration && call.place == place;
+  }
+};
+std::mutex& WindowCopyLock() {
+  static std::mutex lock;
+  return lock;
+}
+WindowCopy& LastWindowCopy() {
+  static WindowCopy last;
+  return last;
+}
+
+bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
+              int64_t swidth, int64_t sheight, Rop op) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+  const bool windowCopy = op == Rop::Copy && dst->isWindow && src->bitmap != dst->bitmap &&
+                          dst->bitmap->bitsPerPixel() == 32 && src->bitmap->bitsPerPixel() == 32 &&
+                          detail::FastPathsEnabled();
+  if (!windowCopy) return TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
+  WindowCopy call{dst->bitmap, src->bitmap, 0, 0, {x, y, width, height, sx, sy, swidth, sheight}};
+  {
+    std::lock_guard<std::mutex> hold(WindowCopyLock());
+    if (LastWindowCopy().Repeats(call)) return true;
+  }
+  const bool done = TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
+  if (done) {
+    call.targetGeneration = call.target->generation();
+    call.sourceGeneration = call.source->generation();
+    std::lock_guard<std::mutex> hold(WindowCopyLock());
+    LastWindowCopy() = call;
+  }
+  return done;
+}
+
 }  // namespace
 
 namespace detail {
+void ForgetPlace(const Bitmap* bitmap) {
+  std::lock_guard<std::mutex> hold(WindowCopyLock());
+  WindowCopy& last = LastWindowCopy();
+  if (last.target == bitmap || last.source == bitmap) last = WindowCopy();
+}
+
 void ForgetMaskRuns(const Bitmap* bitmap) {
   auto& all = AllMaskRuns();
   all.erase(bitmap);
