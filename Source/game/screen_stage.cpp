@@ -8,6 +8,7 @@
 #include "catalogue/item_list.h"
 #include "game/game_globals.h"
 #include "game/keep_to_end.h"
+#include "menu/title_stage.h"
 #include "platform/clock.h"
 #include "shell/engine_surfaces.h"
 #include "shell/game_random.h"
@@ -108,6 +109,7 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
+  title::ForgetDrawnTitle();
   // What stands on the stage and in the party goes first, with the messages and any screen's music still
   // playing; the stages after it.
   DeleteStageObjects();

@@ -222,16 +222,48 @@ void DrawMixedText(StringChara& painter, gdi::HDC target, const std::string& tex
   painter.DrawString(target, text.substr(pieceStart), x + 8 * int32_t(pieceStart), y);
 }
 
+StringChara* WhitePainter(const CScreenStage& s) { return s.stringCharas.empty() ? nullptr : s.stringCharas[0]; }
+
 void Draw(CScreenStage& s) {
   FillRectangle(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
   FillRectangle(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
-  if (s.stringCharas.empty() || !s.stringCharas[0]) return;
-  StringChara& white = *s.stringCharas[0];
+  StringChara* painter = WhitePainter(s);
+  if (!painter) return;
+  StringChara& white = *painter;
   for (int row = 0; row < kItemCount; ++row)
     white.DrawString(s.backDC, ItemTexts()[size_t(row)], kItemX, kItemTop + kRowHeight * row);
   DrawMixedText(white, s.backDC, EditionLine(), 144, 368);
   if (s.modeFrame >= kBlinkShownFrom)
     white.DrawString(s.backDC, CursorMark(), kCursorX, kItemTop + kRowHeight * s.cursorY);
+}
+
+// What the title drew last: on which picture of which game, the picture's generation just after, and what
+// the drawing depended on.
+struct TitleDrawn {
+  const CScreenStage* screen = nullptr;
+  const gdi::Bitmap* target = nullptr;
+  uint64_t generation = 0;
+  const StringChara* painter = nullptr;
+  int32_t cursorRow = 0;
+  bool cursorShown = false;
+  bool operator==(const TitleDrawn&) const = default;
+};
+TitleDrawn& LastDrawn() {
+  static TitleDrawn last;
+  return last;
+}
+
+// The title covers the whole picture, so a picture untouched since the title drew the same cursor on it
+// shows this frame already: an idle title is drawn only when the cursor blinks or moves. The window then
+// holds the frame already and nothing is presented again.
+void DrawUnlessShown(CScreenStage& s) {
+  const gdi::Bitmap* target = s.backDC ? s.backDC->bitmap : nullptr;
+  TitleDrawn now{&s, target, target ? target->generation() : 0, WhitePainter(s), s.cursorY,
+                 s.modeFrame >= kBlinkShownFrom};
+  if (target && now == LastDrawn()) return;
+  Draw(s);
+  now.generation = target ? target->generation() : 0;
+  LastDrawn() = now;
 }
 
 void Warn(const char* utf8Text) {
@@ -261,6 +293,8 @@ void EndEngineFrame(CScreenStage& s) {
 
 }  // namespace
 
+void title::ForgetDrawnTitle() { LastDrawn() = TitleDrawn{}; }
+
 void CScreenStage::TitleMenu() {
   // Any save file puts the cursor on the continue item; nothing is read from them.
   if (firstFrame) {
@@ -281,7 +315,7 @@ void CScreenStage::TitleMenu() {
 
   const bool engineFrame = g_drawMode == 0 && g_pDevice && drawSurface && renderTarget;
   if (engineFrame) BeginEngineFrame(*this);
-  Draw(*this);
+  DrawUnlessShown(*this);
   if (engineFrame) EndEngineFrame(*this);
   if (g_drawMode == 0) OstevranText2DBegin(text2D->handle, 48);
 }

@@ -1,5 +1,6 @@
-// The stages that the title menu deletes and creates. The title drops whatever stage is left over from
-// an earlier game every frame, and its start item loads the first stage of a new story.
+// The stages that the title menu deletes and creates, and what it drew last. The title drops whatever
+// stage is left over from an earlier game every frame, and its start item loads the first stage of a new
+// story.
 #pragma once
 #include <cstdint>
 
@@ -12,5 +13,9 @@ void DeleteStages(CScreenStage& screen);
 // Creates the current stage from the stage and area numbers and answers its number of rows (0 for a
 // stage without rows).
 int32_t CreateStartStage(CScreenStage& screen);
+
+// Forgets what the title drew last, so that its next frame is drawn whole. Called when the game object
+// goes: a new one and its pictures may take the places and the counts of changes of the old ones.
+void ForgetDrawnTitle();
 
 }  // namespace title

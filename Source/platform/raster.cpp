@@ -118,6 +118,7 @@ Bitmap::Bitmap(int32_t width, int32_t height, int bitsPerPixel, bool dib)
       height_(std::max(height, 0)),
       bpp_(bitsPerPixel),
       dib_(dib) {
+  detail::ForgetPlace(this);
   const size_t count = size_t(width_) * size_t(height_);
   if (bpp_ == 32)
     pixels32.resize(count);

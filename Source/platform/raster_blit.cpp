@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -183,7 +184,42 @@ struct MaskRuns {
   // The last table drawn through and its white entries.
   std::array<uint32_t, 256> lastTable{};
   std::array<uint64_t, 4> lastWhite{};  // an all-black table has none
+  // The runs cut to the windows drawn lately (a sprite sheet is drawn cell by cell): columns [low, high) of
+  // rows [top, top + rows), as spans relative to the window.
+  struct Window {
+    int32_t low = 0, high = 0, top = 0, rows = -1;
+    std::vector<detail::PairSpan> spans;
+    std::vector<uint32_t> rowSpans;
+  };
+  static constexpr size_t kWindows = 16;
+  std::array<Window, kWindows> windows;
+  size_t nextWindow = 0;
 };
+
+// The runs of rows [top, top + rows) cut to columns [low, high).
+const MaskRuns::Window& WindowOf(MaskRuns& r, int32_t low, int32_t high, int32_t top, int32_t rows) {
+  for (const MaskRuns::Window& w : r.windows)
+    if (w.low == low && w.high == high && w.top == top && w.rows == rows) return w;
+  MaskRuns::Window& w = r.windows[r.nextWindow];
+  r.nextWindow = (r.nextWindow + 1) % MaskRuns::kWindows;
+  w.low = low;
+  w.high = high;
+  w.top = top;
+  w.rows = rows;
+  w.spans.clear();
+  w.rowSpans.assign(1, 0);
+  for (int32_t i = 0; i < rows; ++i) {
+    const size_t sy = size_t(top + i);
+    const MaskRuns::Run* run = r.runs.data() + r.blockFirst[sy * size_t(r.blocks) + size_t(low / MaskRuns::kBlock)];
+    const MaskRuns::Run* last = r.runs.data() + r.rowFirst[sy + 1];
+    while (run != last && run->end <= low) ++run;
+    for (; run != last && run->first < high; ++run)
+      w.spans.push_back({std::max(run->first, low) - low, std::min(run->end, high) - low,
+                         run->kind == MaskRuns::Kind::Copy});
+    w.rowSpans.push_back(uint32_t(w.spans.size()));
+  }
+  return w;
+}
 
 std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
   static std::unordered_map<const Bitmap*, MaskRuns> all;
@@ -193,7 +229,7 @@ std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
 // The runs of `mask` drawn with `picture` (through `table`), or null while working them out does not pay:
 // they are worked out once a quarter of the mask's pixels have been drawn with the same picture, pixels and
 // white entries. Runs shorter than a few pixels join the mixed runs around them, which draw them as well.
-const MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
+MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
   constexpr uint32_t kWhite = 0x00FFFFFFu;
   constexpr int32_t kShortestRun = 8;
   MaskRuns& r = AllMaskRuns()[&mask];
@@ -248,6 +284,7 @@ const MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uin
       r.blockFirst.push_back(uint32_t(at));
     }
   }
+  r.windows = {};
   r.key = key;
   r.valid = true;
   return &r;
@@ -387,6 +424,17 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
   if (xs.columns || src.bitsPerPixel() != dst.bitsPerPixel()) return false;
   if (src.bitsPerPixel() == 8 && !detail::SameColorTables(src, dst)) return false;
   const size_t count = size_t(xs.count);
+  const size_t pixelBytes = src.bitsPerPixel() == 32 ? 4 : 1;
+  if (!ys.rows && xs.count == src.width() && xs.count == dst.width()) {
+    // Whole rows of bitmaps of one width: one block.
+    const size_t dstAt = size_t(ys.dstFirst) * count, srcAt = size_t(ys.srcFirst) * count;
+    const size_t bytes = count * size_t(ys.count) * pixelBytes;
+    if (pixelBytes == 4)
+      std::memmove(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes);
+    else
+      std::memmove(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, bytes);
+    return true;
+  }
   for (int32_t i = 0; i < ys.count; ++i) {
     const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
     const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
@@ -431,9 +479,8 @@ const Bitmap* SourceFor(const Bitmap& src, const Bitmap& dst, std::unique_ptr<Bi
   return copy.get();
 }
 
-bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
-              int64_t swidth, int64_t sheight, Rop op) {
-  if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+bool TransferPixels(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
+                    int64_t swidth, int64_t sheight, Rop op) {
   if (swidth == 0 || sheight == 0) return width == 0 || height == 0;
   Bitmap& target = *dst->bitmap;
   Columns columns;
@@ -475,9 +522,60 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   return true;
 }
 
+// The last copy between 32-bit bitmaps into a window and both bitmaps' generations just after it. While
+// neither bitmap has changed since, the same copy again would write the very pixels the window holds, so
+// it is neither done nor compared again (a frame that has not changed is copied into the window every
+// frame). A bitmap made where one of the two was forgets it, since its generations start again.
+struct WindowCopy {
+  const Bitmap* target = nullptr;
+  const Bitmap* source = nullptr;
+  uint64_t targetGeneration = 0, sourceGeneration = 0;
+  std::array<int64_t, 8> place{};
+  bool Repeats(const WindowCopy& call) const {
+    return call.target == target && call.source == source && call.target->generation() == targetGeneration &&
+           call.source->generation() == sourceGeneration && call.place == place;
+  }
+};
+std::mutex& WindowCopyLock() {
+  static std::mutex lock;
+  return lock;
+}
+WindowCopy& LastWindowCopy() {
+  static WindowCopy last;
+  return last;
+}
+
+bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC src, int64_t sx, int64_t sy,
+              int64_t swidth, int64_t sheight, Rop op) {
+  if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+  const bool windowCopy = op == Rop::Copy && dst->isWindow && src->bitmap != dst->bitmap &&
+                          dst->bitmap->bitsPerPixel() == 32 && src->bitmap->bitsPerPixel() == 32 &&
+                          detail::FastPathsEnabled();
+  if (!windowCopy) return TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
+  WindowCopy call{dst->bitmap, src->bitmap, 0, 0, {x, y, width, height, sx, sy, swidth, sheight}};
+  {
+    std::lock_guard<std::mutex> hold(WindowCopyLock());
+    if (LastWindowCopy().Repeats(call)) return true;
+  }
+  const bool done = TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
+  if (done) {
+    call.targetGeneration = call.target->generation();
+    call.sourceGeneration = call.source->generation();
+    std::lock_guard<std::mutex> hold(WindowCopyLock());
+    LastWindowCopy() = call;
+  }
+  return done;
+}
+
 }  // namespace
 
 namespace detail {
+void ForgetPlace(const Bitmap* bitmap) {
+  std::lock_guard<std::mutex> hold(WindowCopyLock());
+  WindowCopy& last = LastWindowCopy();
+  if (last.target == bitmap || last.source == bitmap) last = WindowCopy();
+}
+
 void ForgetMaskRuns(const Bitmap* bitmap) {
   auto& all = AllMaskRuns();
   all.erase(bitmap);
@@ -529,10 +627,20 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       constexpr uint32_t kWhite = 0x00FFFFFFu;
       constexpr size_t kSmallestForRuns = 512;
       const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
-      const MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
-                                 ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
-                                 : nullptr;
+      MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
+                           ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
+                           : nullptr;
       const int32_t low = columns.srcFirst, high = columns.srcFirst + columns.count;
+      if (runs && converted) {
+        const MaskRuns::Window& window = WindowOf(*runs, low, high, rows.srcFirst, rows.count);
+        const size_t top = size_t(rows.srcFirst);
+        detail::MaskPairSpans32(
+            target.pixels32.data() + size_t(rows.dstFirst) * size_t(target.width()) + size_t(columns.dstFirst),
+            size_t(target.width()), maskBits.pixels8.data() + top * size_t(maskBits.width()) + size_t(low),
+            size_t(maskBits.width()), zero, one, converted + top * size_t(pictureBits.width()) + size_t(low),
+            size_t(pictureBits.width()), window.spans.data(), window.rowSpans.data(), size_t(rows.count));
+        return true;
+      }
       for (int32_t i = 0; i < rows.count; ++i) {
         const size_t sy = size_t(rows.srcFirst + i);
         uint32_t* out = target.pixels32.data() + size_t(rows.dstFirst + i) * size_t(target.width()) +

@@ -91,6 +91,9 @@ void SetFastPathsEnabled(bool enabled);
 
 // Drops what the transfers keep about a bitmap that is about to be deleted.
 void ForgetMaskRuns(const Bitmap* bitmap);
+// Drops what the transfers keep about a bitmap that was at the place of a new one (its count of changes
+// starts again).
+void ForgetPlace(const Bitmap* bitmap);
 
 // Every live device context (for the checks of SelectObject and DeleteObject).
 const std::vector<Dc*>& LiveContexts();

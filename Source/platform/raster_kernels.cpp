@@ -200,6 +200,64 @@ template <RowOp op>
 }
 [[gnu::target("avx2")]] void FillAvx2(uint32_t* d, size_t n, uint32_t value) { FillLoop(d, n, value); }
 
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load8(const uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline void Store8(uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// Both kinds of span are idempotent per pixel (a copy, or (d | mask) & picture), so a span of eight pixels
+// or more ends with a vector that may overlap the one before it; shorter ones run pixel by pixel.
+[[gnu::target("avx2")]] void MaskPairSpans32Avx2(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStride,
+                                                 uint32_t zero, uint32_t one, const uint32_t* c, size_t cStride,
+                                                 const PairSpan* spans, const uint32_t* rowSpans, size_t rows) {
+  const __m256i zeros = _mm256_set1_epi32(int(zero)), ones = _mm256_set1_epi32(int(one));
+  const __m256i colour = _mm256_set1_epi32(int(kColour));
+  for (size_t row = 0; row < rows; ++row, d += dStride, m += mStride, c += cStride) {
+    for (const PairSpan *span = spans + rowSpans[row], *end = spans + rowSpans[row + 1]; span != end; ++span) {
+      const size_t from = size_t(span->from), n = size_t(span->to) - from;
+      uint32_t* out = d + from;
+      const uint32_t* picture = c + from;
+      if (n < 8) {
+        if (span->copy)
+          for (size_t i = 0; i < n; ++i) out[i] = picture[i];
+        else
+          for (size_t i = 0; i < n; ++i) {
+            const uint32_t bit = 0u - uint32_t(m[from + i] & 1);
+            out[i] = (out[i] | (one & bit) | (zero & ~bit)) & picture[i] & kColour;
+          }
+        continue;
+      }
+      if (span->copy) {
+        for (size_t i = 0; i + 8 < n; i += 8) Store8(out + i, Load8(picture + i));
+        Store8(out + n - 8, Load8(picture + n - 8));
+        continue;
+      }
+      const uint8_t* mask = m + from;
+      for (size_t i = 0;; i += 8) {
+        if (i + 8 > n) i = n - 8;  // the last vector ends with the span
+        const __m256i mixed =
+            _mm256_and_si256(_mm256_or_si256(Load8(out + i), Pick8(mask + i, zeros, ones)), Load8(picture + i));
+        Store8(out + i, _mm256_and_si256(mixed, colour));
+        if (i + 8 == n) break;
+      }
+    }
+  }
+}
+void MaskPairSpans32Base(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStride, uint32_t zero, uint32_t one,
+                         const uint32_t* c, size_t cStride, const PairSpan* spans, const uint32_t* rowSpans,
+                         size_t rows) {
+  for (size_t row = 0; row < rows; ++row, d += dStride, m += mStride, c += cStride)
+    for (const PairSpan* span = spans + rowSpans[row], *end = spans + rowSpans[row + 1]; span != end; ++span) {
+      const size_t from = size_t(span->from), n = size_t(span->to) - from;
+      if (span->copy)
+        std::memcpy(d + from, c + from, n * sizeof *d);
+      else
+        MaskPair32Loop(d + from, m + from, zero, one, c + from, n);
+    }
+}
+
 #undef DISPATCH_OP
 
 bool HasAvx2() {
@@ -236,6 +294,12 @@ void RowMaskPair(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, con
 
 void RowMaskPair32(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, const uint32_t* c, size_t n) {
   HasAvx2() ? MaskPair32Avx2(d, m, zero, one, c, n) : MaskPair32Base(d, m, zero, one, c, n);
+}
+
+void MaskPairSpans32(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStride, uint32_t zero, uint32_t one,
+                     const uint32_t* c, size_t cStride, const PairSpan* spans, const uint32_t* rowSpans, size_t rows) {
+  (HasAvx2() ? MaskPairSpans32Avx2 : MaskPairSpans32Base)(d, dStride, m, mStride, zero, one, c, cStride, spans,
+                                                          rowSpans, rows);
 }
 
 void Fill32(uint32_t* d, size_t n, uint32_t value) {

@@ -27,6 +27,18 @@ void RowMaskPair(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, con
 // The same with the picture already in 32-bit form: d = ((d | (m[i] & 1 ? one : zero)) & c[i]) & 0xFFFFFF.
 void RowMaskPair32(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, const uint32_t* c, size_t n);
 
+// Columns [from, to) of one row of a mask pair drawn by spans: a copy span copies the picture (the mask is
+// white throughout), any other span takes both sides as RowMaskPair32 does.
+struct PairSpan {
+  int32_t from, to;
+  bool copy;
+};
+// A whole mask pair with a 32-bit picture drawn by spans: row i (target d + i * dStride, mask m + i * mStride,
+// picture c + i * cStride) takes spans[rowSpans[i]] .. spans[rowSpans[i + 1]]; columns in no span keep the
+// target as it is.
+void MaskPairSpans32(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStride, uint32_t zero, uint32_t one,
+                     const uint32_t* c, size_t cStride, const PairSpan* spans, const uint32_t* rowSpans, size_t rows);
+
 void Fill32(uint32_t* d, size_t n, uint32_t value);
 
 }  // namespace gdi::detail

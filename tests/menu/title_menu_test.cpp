@@ -4,6 +4,7 @@
 
 #include "support/idle_chara.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -13,7 +14,9 @@
 #include "com/com_action.h"
 #include "game/screen_stage.h"
 #include "menu/title_fixture.h"
+#include "menu/title_stage.h"
 #include "platform/d3d9.h"
+#include "platform/window.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound.h"
 #include "shell/winmain.h"
@@ -358,6 +361,68 @@ TEST_F(TitleMenu, NewStoryAndLoadScreenDeleteTheGameThatWas) {
                  EXPECT_TRUE(s.partyComActions.empty() && s.outsiderComActions.empty());
                  DropMusic(s);
                }}});
+  }
+}
+
+uint64_t PictureHash(const gdi::Bitmap& picture) {
+  const auto& pixels = picture.pixels32;
+  return std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(uint32_t)));
+}
+
+// A title frame kept from the last one because nothing on it changed is the frame the title would have
+// drawn afresh: compared frame by frame, through blinks, cursor moves and a picture drawn over between
+// frames, in both drawing modes. While the title is idle, nothing is drawn on or copied to the screen.
+TEST_F(TitleMenu, UnchangedTitleIsNotDrawnAgainAndShowsTheSameFrames) {
+  struct Mode {
+    const char* name;
+    const char* system;  // null: the built data's settings (the window drawing mode)
+  };
+  const Mode modes[] = {
+      {"window drawing", nullptr},
+      {"engine drawing", "#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n#DRAWSTART#\r\n,0,1,1,\r\n"
+                         "#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n"},
+  };
+  constexpr int kFrames = 60, kDrawnOver = 30;
+  const std::string script = Presses({{20, "Down"}, {21, "Down"}, {40, "Up"}});
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    struct Frame {
+      uint64_t drawn = 0, shown = 0;  // hashes of the picture drawn on and of what the screen shows
+      uint64_t drawnGeneration = 0, shownGeneration = 0;
+    };
+    auto run = [&](bool drawEveryFrame) {
+      TempDir dir;
+      MakeTitleData(dir.path());
+      if (mode.system) dir.Write("system.txt", mode.system);
+      std::vector<Frame> frames(kFrames + 1);
+      InProcessRun run;
+      run.frames = kFrames;
+      run.script = script;
+      run.afterFrame = [&](uint64_t n) {
+        CScreenStage& s = *g_pScreen;
+        gdi::Bitmap& drawn = mode.system ? s.drawSurface->bitmap() : *s.backBitmap;
+        gdi::HDC window = win::GetDC(g_hWnd);
+        const gdi::Bitmap& shown = mode.system ? s.renderTarget->bitmap() : *window->bitmap;
+        frames[n] = {PictureHash(drawn), PictureHash(shown), drawn.generation(), shown.generation()};
+        win::ReleaseDC(g_hWnd, window);
+        if (n == kDrawnOver) drawn.SetPixelValue(300, 200, 0x123456);
+        if (drawEveryFrame) title::ForgetDrawnTitle();
+      };
+      EXPECT_EQ(RunInProcess(dir.path(), run), 0);
+      return frames;
+    };
+    const std::vector<Frame> kept = run(false), afresh = run(true);
+    for (int n = 1; n <= kFrames; ++n) {
+      EXPECT_EQ(kept[size_t(n)].drawn, afresh[size_t(n)].drawn) << "frame " << n;
+      EXPECT_EQ(kept[size_t(n)].shown, afresh[size_t(n)].shown) << "frame " << n;
+    }
+    // Frames 3 to 14 only count up to the cursor's blink; the frame after the drawing over is whole again.
+    for (int n = 4; n <= 14; ++n) {
+      EXPECT_EQ(kept[size_t(n)].drawnGeneration, kept[3].drawnGeneration) << "frame " << n;
+      EXPECT_EQ(kept[size_t(n)].shownGeneration, kept[3].shownGeneration) << "frame " << n;
+    }
+    EXPECT_NE(kept[kDrawnOver + 1].drawnGeneration, kept[kDrawnOver].drawnGeneration);
   }
 }
 

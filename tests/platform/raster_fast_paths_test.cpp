@@ -411,32 +411,46 @@ TEST(RasterFastPaths, AFrameCopiedIntoTheWindowThatShowsItAlreadyChangesNothing)
   Canvas frame(Format::Rgb32, 29, 17), window(Format::Rgb32, 29, 17);
   window.dc->isWindow = true;
   Scramble(frame, random);
+  enum class Before { Nothing, FramePixel, FrameSame, WindowPixel };
   struct Step {
     const char* name;
-    int32_t x, y, w, h, sx, sy;
-    bool changesFrame;
+    Before before;
+    int32_t x, y, w, h, sx, sy, sw, sh;
+    bool repeat = false;  // the last copy again, nothing changed since
   };
   const Step steps[] = {
-      {"first copy", 0, 0, 29, 17, 0, 0, false},
-      {"same frame again", 0, 0, 29, 17, 0, 0, false},
-      {"last pixel changed", 0, 0, 29, 17, 0, 0, true},
-      {"shifted part", 3, 2, 20, 10, 0, 0, false},
-      {"same part again", 3, 2, 20, 10, 0, 0, false},
+      {"first copy", Before::Nothing, 0, 0, 29, 17, 0, 0, 29, 17},
+      {"same frame again", Before::Nothing, 0, 0, 29, 17, 0, 0, 29, 17, true},
+      {"frame pixel changed", Before::FramePixel, 0, 0, 29, 17, 0, 0, 29, 17},
+      {"frame pixel set to what it was", Before::FrameSame, 0, 0, 29, 17, 0, 0, 29, 17},
+      {"window pixel changed", Before::WindowPixel, 0, 0, 29, 17, 0, 0, 29, 17},
+      {"shifted part", Before::Nothing, 3, 2, 20, 10, 0, 0, 20, 10},
+      {"same part again", Before::Nothing, 3, 2, 20, 10, 0, 0, 20, 10, true},
+      {"stretched", Before::Nothing, 0, 0, 29, 17, 1, 1, 15, 9},
+      {"same stretch again", Before::Nothing, 0, 0, 29, 17, 1, 1, 15, 9, true},
+      {"stretch after a frame change", Before::FramePixel, 0, 0, 29, 17, 1, 1, 15, 9},
+      {"stretch after a window change", Before::WindowPixel, 0, 0, 29, 17, 1, 1, 15, 9},
+      {"mirrored", Before::Nothing, 28, 0, -29, 17, 0, 0, 29, 17},
+      {"same mirror again", Before::Nothing, 28, 0, -29, 17, 0, 0, 29, 17, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    if (step.changesFrame) frame.bitmap->SetPixelValue(28, 16, frame.At(28, 16) ^ 0x10101);
+    if (step.before == Before::FramePixel) frame.bitmap->SetPixelValue(8, 5, frame.At(8, 5) ^ 0x10101);
+    if (step.before == Before::FrameSame) frame.bitmap->SetPixelValue(8, 5, frame.At(8, 5));
+    if (step.before == Before::WindowPixel) window.bitmap->SetPixelValue(2, 1, window.At(2, 1) ^ 0x10101);
     Canvas expected(Format::Rgb32, 29, 17);
     expected.Set(window.Values());
     {
       FastPaths off(false);
-      BitBlt(expected.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+      StretchBlt(expected.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, step.sw, step.sh, SRCCOPY);
     }
     const bool showsAlready = expected.Values() == window.Values();
     const uint64_t generation = window.bitmap->generation();
-    BitBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, SRCCOPY);
+    StretchBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, step.sw, step.sh, SRCCOPY);
     EXPECT_EQ(window.Values(), expected.Values());
-    EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
+    // A 1:1 copy is compared; any copy that repeats the last one unchanged is left out.
+    if (step.sw == step.w && step.sh == step.h) EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
+    if (step.repeat) EXPECT_EQ(window.bitmap->generation(), generation);
   }
 }
 
