@@ -5,5 +5,4 @@
 
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
-void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::BettingArena() { ClearFrame(); }

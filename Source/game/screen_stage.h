@@ -237,8 +237,13 @@ class CScreenStage : public CScreen {
   StringChara* StageFont() const;
   // Puts the speaker's name and the second name into a dialogue text and cuts it at its first "-"
   // into the two lines of a balloon, the second indented under the first line's text.
+  // The event screens put the second name only in place of the first mark, and a question drops the
+  // text behind the break and shows the answer labels as its second line.
+  enum class SecondNames { Every, FirstOnly };
+  enum class BreakRule { SecondLine, QuestionLabels };
   static void ExpandSpeechLine(std::string& line, std::string& secondLine, const std::string& speakerName,
-                               const std::string& secondName);
+                               const std::string& secondName, SecondNames names = SecondNames::Every,
+                               BreakRule breakRule = BreakRule::SecondLine);
   // One line of a family member during stage play: a two-line balloon in the stage font, its voice, and
   // the wait before the next line.
   void SpeakEventLine(const std::string& speaker, int32_t line, const Speech* store);
@@ -546,6 +551,10 @@ class CScreenStage : public CScreen {
   uint8_t guardiansRevived = 0;  // the guardians of the running event stand again
   std::vector<bool> pendingMembers;  // one entry per member the boss wave sent, true while it is out
   int32_t followUpIndex = 0;
+  // The event screens: the last follow-up answer (1 yes), and the townsperson of a visitor scene while
+  // it stands on the stage (it is in `charas`, which owns it).
+  uint8_t followUpYes = 0;
+  Chara* visitor = nullptr;
   std::array<int32_t, 2> stageEntryValues{};
   int32_t playCountdown = 0;
   std::vector<int32_t> eventInts3;

@@ -19,15 +19,14 @@ namespace play {
 
 namespace {
 
-const std::string kSpeakerMark = "\x81\x9B\x81\x9B\x81\x9B\x81\x9B\x81\x9B";
-const std::string kPlayerMark = "\x81\xA2\x81\xA2\x81\xA2\x81\xA2\x81\xA2";
 const std::string kOpenBracket = "\x81\x75";
-const std::string kIndentBlank = "\x81\x40";
 
 // Voices of the lines loaded at start; later lines are loaded each time they are said.
 constexpr int32_t kVoicesLoadedAtStart = 36;
 
-void PlayVoice(int32_t n) {
+}  // namespace
+
+void PlayLineVoice(int32_t n) {
   std::vector<EffectSound*>& voices = g_voiceLists[0];
   if (n < 0 || size_t(n) >= voices.size()) return;
   if (n >= kVoicesLoadedAtStart) {
@@ -38,8 +37,6 @@ void PlayVoice(int32_t n) {
   }
   if (EffectSound* voice = voices[size_t(n)]) voice->Play(false);
 }
-
-}  // namespace
 
 int32_t PresetPerson(const CScreenStage& s, int32_t person) {
   static constexpr int32_t kPresetPersons[] = {0, 2, 4, 5};
@@ -89,23 +86,13 @@ void CScreenStage::SpeakEventLine(const std::string& speaker, int32_t n, const S
   std::string line = speaker + play::kOpenBracket;
   static const std::string kNoText;
   line += store ? store->Text(n) : kNoText;
-  if (size_t at = line.find(play::kSpeakerMark); at != std::string::npos)
-    line.replace(at, play::kSpeakerMark.size(), speaker);
-  // Only the first player mark, always player 1's name.
-  if (size_t at = line.find(play::kPlayerMark); at != std::string::npos) {
-    std::string player;
-    for (const Chara* c : charas)
-      if (c->status->playerNo == 1) player = c->status->name;
-    line.replace(at, play::kPlayerMark.size(), player);
-  }
+  // Only the first second-name mark, always player 1's name.
+  std::string player;
+  for (const Chara* c : charas)
+    if (c->status->playerNo == 1) player = c->status->name;
   std::string second;
-  if (size_t cut = line.find('-'); cut != std::string::npos) {
-    const size_t cells = 1 + (speaker.size() + 1) / 2;
-    for (size_t i = 0; i < cells; ++i) second += play::kIndentBlank;
-    second.append(line, cut + 1, std::string::npos);
-    line.resize(cut);
-  }
-  play::PlayVoice(n);
+  ExpandSpeechLine(line, second, speaker, player, SecondNames::FirstOnly);
+  play::PlayLineVoice(n);
   balloons.push_back(new SpeakChara(StageFont(), line, second));
   if (speakWait.empty()) speakWait.resize(2, 0);
   speakWait[0] = 500 / (std::max(speakSpeed, 0) + 1);

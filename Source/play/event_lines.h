@@ -9,6 +9,10 @@ class Family;
 
 namespace play {
 
+// Plays the voice of dialogue line n. A line from 36 on is loaded anew each time and the voice it
+// replaces is released; a line outside the voice table plays nothing.
+void PlayLineVoice(int32_t n);
+
 // The character number that speaks for story character `person` once the presets are swapped in:
 // each preset position 0..3 that holds the current number turns it into 0, 2, 4 or 5.
 int32_t PresetPerson(const CScreenStage& s, int32_t person);

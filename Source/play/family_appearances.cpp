@@ -165,4 +165,6 @@ void CScreenStage::ResetStageWork() {
   eventTalkPending = 0;
   eventIndex = 0;
   guardiansRevived = 0;
+  followUpYes = 0;
+  visitor = nullptr;
 }

@@ -89,6 +89,25 @@ void PlaceBesideView(CScreenStage& s, Status& st, int32_t row) {
   st.topographyZ = z;
 }
 
+NeutralHuman* NewTownsperson(CScreenStage& s, const TownspersonLook& look) {
+  auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t row) {
+    const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
+    return std::vector<uint8_t>(rgb.begin(), rgb.end());
+  };
+  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
+  static const gdi::HDC noDC = nullptr;
+  static const gdi::BITMAP noInfo{};
+  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
+  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
+  const auto& rows = look.colourRows;
+  return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
+                          &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
+                          info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
+                          look.name, look.graphicIndex, look.rowNo, -1, look.x, look.y, look.z, look.z,
+                          colour(s.clothesColors, rows[0]), colour(s.skinColors, rows[1]),
+                          colour(s.lineColors, rows[2]), colour(s.eyeColors, rows[3]), look.facing);
+}
+
 namespace {
 
 // At the start of play: a follower area drawn among all, then one wholly in view when there is one.
@@ -105,22 +124,11 @@ void PlaceAtStart(CScreenStage& s, Status& st) {
   if (!s.candidateAreas.empty()) stage.PlaceInFollowerArea(st, s.candidateAreas[size_t(j)]);
 }
 
-NeutralHuman* NewTownsperson(CScreenStage& s, int32_t pictureRow) {
-  auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t row) {
-    const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
-    return std::vector<uint8_t>(rgb.begin(), rgb.end());
-  };
-  const int64_t clothesRow = tables::ValueAt(tables::RowAt(s.charaRows, s.townspeopleLook), 7);
-  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
-  static const gdi::HDC noDC = nullptr;
-  static const gdi::BITMAP noInfo{};
-  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
-  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
-  return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
-                          &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
-                          info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
-                          "", pictureRow, 0, -1, 0, 0, 0, 0, colour(s.clothesColors, clothesRow),
-                          colour(s.skinColors, 0), colour(s.lineColors, 0), colour(s.eyeColors, 0), 1);
+NeutralHuman* NewWalker(CScreenStage& s, int32_t pictureRow) {
+  TownspersonLook look;
+  look.graphicIndex = pictureRow;
+  look.colourRows[0] = tables::ValueAt(tables::RowAt(s.charaRows, s.townspeopleLook), 7);
+  return NewTownsperson(s, look);
 }
 
 }  // namespace
@@ -143,7 +151,7 @@ void UpdateTownspeople(CScreenStage& s) {
     const int32_t pictureRow = DrawPick(s, size_t(std::max(sheetHeight / 24, 0)));
     const std::optional<int32_t> row = DrawRow(s);
     if (!row) return;
-    NeutralHuman* person = NewTownsperson(s, pictureRow);
+    NeutralHuman* person = NewWalker(s, pictureRow);
     c.push_back(person);
     person->ResetForStage(s.stage->mapColumns, s.stage->mapRows);
     Status& st = *person->status;

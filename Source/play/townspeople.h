@@ -2,9 +2,12 @@
 // stands on the section, entering beside the view (or in a follower area at the start of play) and
 // removed once they have walked out of it.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 class CScreenStage;
+class NeutralHuman;
 struct Status;
 
 namespace play {
@@ -14,5 +17,17 @@ void UpdateTownspeople(CScreenStage& s);
 // Puts a new townsperson just left or right of the view (one draw) on map row `row`, on the ground or
 // on the highest platform under it.
 void PlaceBesideView(CScreenStage& s, Status& st, int32_t row);
+
+// What sets one townsperson apart: name, face row, body row, the rows of the clothes, skin, line and
+// eye colour tables (a row a table lacks gives its first row), position and facing.
+struct TownspersonLook {
+  std::string name;
+  int32_t graphicIndex = 0, rowNo = 0;
+  std::array<int64_t, 4> colourRows{};
+  double x = 0, y = 0, z = 0;
+  int16_t facing = 1;
+};
+// A new townsperson drawn with the game object's face and body pictures (not yet in `charas`).
+NeutralHuman* NewTownsperson(CScreenStage& s, const TownspersonLook& look);
 
 }  // namespace play

@@ -46,6 +46,9 @@ void StartVisitorScene(CScreenStage& s) {
   const int32_t k = size_t(j) < s.processParams.size() ? s.processParams[size_t(j)] : -1;
   const std::vector<int16_t>* talk = k >= 0 && size_t(k) < s.eventTalkRows.size() ? &s.eventTalkRows[size_t(k)] : nullptr;
   SwitchToMusic(s, "Boss", talk && talk->size() > 1 ? (*talk)[1] : 0);
+  // Only the player's side 1 stays in the picture while the visitor talks.
+  for (Chara* chara : s.charas)
+    if (chara->status->side != 1) chara->status->areaEntryFlag = 1;
   s.mode = 32;
   s.eventTalkRow = k;
   s.processRow = j;

@@ -12,6 +12,7 @@
 #include "game/screen_stage.h"
 #include "play/event_block.h"
 #include "play/family_appearances.h"
+#include "shell/inputconvert.h"
 #include "stage_play_fixture.h"
 #include "story/new_families.h"
 #include "text/speak_chara.h"
@@ -69,17 +70,31 @@ TEST(AskingFamily, TheSpeakerAsksSaysTheLinesOfTheAnswerAndClosesTheEventAfterTh
     }
     EXPECT_EQ(MemberStatus(s, 1)->stageFlag, 1) << "the speaker cannot be beaten";
 
-    // Everybody in view: the talk; it ends at once and hands over to the speaker's question.
+    // Everybody in view: the talk, line by line (each balloon taken down at once), hands over to the
+    // speaker's question.
     play::RunEventBlock(s, *f);
     ASSERT_EQ(s.mode, 30);
-    s.PlayEventTalk();
+    std::vector<std::string> talk;
+    for (int frame = 0; frame < 10 && s.mode == 30; ++frame) {
+      s.PlayEventTalk();
+      for (SpeakChara* b : s.balloons) talk.push_back(b->line1), delete b;
+      s.balloons.clear();
+    }
     ASSERT_EQ(s.mode, 31);
+    ASSERT_EQ(talk.size(), f->lines.size());
+    for (size_t i = 0; i < talk.size(); ++i) EXPECT_TRUE(EndsWith(talk[i], text(f->lines[i]))) << i;
     EXPECT_EQ(s.followUpIndex, 1);
     EXPECT_EQ(f->followUpLines[size_t(s.eventIndex)] % 10, 1);
-    // The first choice with answer mode 0 is the final "yes".
+    // The question; Punch on the left label with answer mode 0 is the final "yes".
     s.PlayEventFollowUp();
+    ASSERT_EQ(s.balloons2.size(), 1u);
+    s.speechShown = 1;
+    s.inputs[0]->punchPushed = 1;
+    s.PlayEventFollowUp();
+    s.inputs[0]->punchPushed = 0;
     ASSERT_EQ(s.mode, 0);
     ASSERT_EQ(s.followUpAnswers[1], 2);
+    EXPECT_TRUE(s.balloons2.empty());
 
     // The speaker says the line of that answer, then the fight is released.
     EXPECT_TRUE(EndsWith(SpokenLine(s, *f), text(f->lines8[0])));

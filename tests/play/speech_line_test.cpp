@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/screen_stage.h"
+#include "platform/encoding.h"
 
 namespace {
 
@@ -42,6 +43,34 @@ TEST(SpeechLine, NamesGoInAndTheFirstDashBreaksTheLine) {
   for (const Case& c : cases) {
     std::string line = c.text, second = "old";
     CScreenStage::ExpandSpeechLine(line, second, c.speaker, c.second);
+    EXPECT_EQ(line, c.line) << c.text;
+    EXPECT_EQ(second, c.secondLine) << c.text;
+  }
+}
+
+TEST(SpeechLine, TheEventScreensTakeTheFirstSecondNameOnlyAndAQuestionShowsTheAnswerLabels) {
+  using Names = CScreenStage::SecondNames;
+  using Break = CScreenStage::BreakRule;
+  const std::string labels = enc::Gbk("\u3000\u3000\u3000\u3000\u3000\u662f\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u5426") +
+                             std::string(16, ' ');
+  ASSERT_EQ(labels.size(), 44u);
+  struct Case {
+    std::string text;
+    Names names;
+    Break cut;
+    std::string line, secondLine;
+  };
+  const Case cases[] = {
+      // A talk line: the first second-name mark only; the break as usual.
+      {kSecond + "&" + kSecond + "-z", Names::FirstOnly, Break::SecondLine, "Pat&" + kSecond, Blanks(2) + "z"},
+      // A question: the text ends at the first "-", the labels are its second line.
+      {"ab-cd", Names::FirstOnly, Break::QuestionLabels, "ab", labels},
+      {kSpeaker + "?" + kSecond + kSecond, Names::FirstOnly, Break::QuestionLabels, "AB?Pat" + kSecond, labels},
+      {"no break", Names::Every, Break::QuestionLabels, "no break", labels},
+  };
+  for (const Case& c : cases) {
+    std::string line = c.text, second = "old";
+    CScreenStage::ExpandSpeechLine(line, second, "AB", "Pat", c.names, c.cut);
     EXPECT_EQ(line, c.line) << c.text;
     EXPECT_EQ(second, c.secondLine) << c.text;
   }
