@@ -6,7 +6,6 @@
 void CScreenStage::EndingScene() { ClearFrame(); }
 void CScreenStage::EstablishMenu() { ClearFrame(); }
 void CScreenStage::ReviveTeams() { ClearFrame(); }
-void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }

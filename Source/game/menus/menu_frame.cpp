@@ -43,7 +43,7 @@ namespace {
 bool EngineFrame(const CScreenStage& s) { return g_drawMode == 0 && g_pDevice && s.drawSurface && s.renderTarget; }
 }  // namespace
 
-void BeginMenuFrame(CScreenStage& s) {
+void BeginPaintedFrame(CScreenStage& s) {
   if (EngineFrame(s)) {
     g_pDevice->Clear(0, nullptr, OstevranFormatGetFlags(g_pFormat->handle), d3d::D3DCOLOR_ARGB(255, 200, 0, 0), 1.0f,
                      0);
@@ -51,6 +51,10 @@ void BeginMenuFrame(CScreenStage& s) {
     s.getDCResult = s.drawSurface->GetDC(&s.backDC);
   }
   FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+}
+
+void BeginMenuFrame(CScreenStage& s) {
+  BeginPaintedFrame(s);
   FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
 }
 
