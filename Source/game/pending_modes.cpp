@@ -4,5 +4,4 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::BettingArena() { ClearFrame(); }

@@ -659,6 +659,7 @@ class CScreenStage : public CScreen {
   std::array<double, 4> mapWorkValues{};
   std::array<std::vector<double>, 5> mapNodes{};
   int32_t mapCursor = 0;
+  std::vector<int32_t> occupiedNodes;  // travel map: the nodes taken so far while markers are spread
   int32_t namePosition = 0;
   int32_t nameMember = 0;  // index in party of the member shown on the name entry
   int32_t nameTarget = 0;  // index in party of the member to name next (differs while the figure walks out)

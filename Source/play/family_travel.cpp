@@ -109,13 +109,17 @@ void AtRandom(CScreenStage& s, const Nodes& n) {
 }
 
 // The new stage from the three lists; false leaves the stage as it is.
-bool ChooseStage(const CScreenStage& s, const Nodes& n, int32_t kind, int32_t& stage) {
+bool ChooseStage(const CScreenStage& s, const Nodes& n, int32_t kind, bool nearBothIsFinal, int32_t& stage) {
   const auto& ly = s.travelListY;
   const auto& lx = s.travelListX;
   const auto& lxy = s.travelListXY;
   int32_t candidate = n.f, distance = 0;
   if (kind == 1) {
     if (!lxy.empty()) Nearest(n, lxy, candidate, distance);
+    if (nearBothIsFinal && !lxy.empty() && distance <= kNearEnough) {
+      stage = candidate;
+      return true;
+    }
     if ((lxy.empty() || distance > kNearEnough) && !lx.empty()) Nearest(n, lx, candidate, distance);
     if ((lx.empty() || distance > kNearEnough) && !ly.empty()) Nearest(n, ly, candidate, distance);
     stage = candidate;
@@ -137,16 +141,16 @@ bool Occupied(const CScreenStage& s, const Family& family) {
 }
 
 // The step itself; false when it has to be undone.
-bool Step(CScreenStage& s, Family& family) {
+bool Step(CScreenStage& s, Family& family, const TravelAims& aims) {
   const int32_t kind = family.roamKind;
   if (kind >= 0 && kind <= 2) {
-    const int32_t target = kind == 0 ? s.mapCursor : s.stageNumber;
+    const int32_t target = kind == 0 ? aims.toward : aims.awayFrom;
     if (!IsNode(s, family.stageNo) || (kind != 2 && !IsNode(s, target))) return false;
     const Nodes n{s, family.stageNo};
     if (kind == 0) TowardCursor(s, n, target);
     if (kind == 1) AwayFromParty(s, n, target);
     if (kind == 2) AtRandom(s, n);
-    ChooseStage(s, n, kind, family.stageNo);
+    ChooseStage(s, n, kind, aims.nearBothIsFinal, family.stageNo);
   }
   const int32_t stages = int32_t(s.areaStageCounts.size());
   if (family.stageNo < 0)
@@ -162,13 +166,17 @@ bool Step(CScreenStage& s, Family& family) {
 }  // namespace
 
 void TravelFamily(CScreenStage& s, Family& family) {
+  TravelFamily(s, family, TravelAims{s.mapCursor, s.stageNumber, false});
+}
+
+void TravelFamily(CScreenStage& s, Family& family, const TravelAims& aims) {
   family.Tick();
   if (!family.sendFlag) return;
   const int32_t stageNo = family.stageNo, areaNo = family.areaNo;
   s.travelListX.clear();
   s.travelListY.clear();
   s.travelListXY.clear();
-  if (!Step(s, family)) {
+  if (!Step(s, family, aims)) {
     family.stageNo = stageNo;
     family.areaNo = areaNo;
   }

@@ -18,9 +18,8 @@
 #include "story/stage_entry.h"
 #include "story/stage_start.h"
 
-namespace {
+namespace story {
 
-// Everyone outside the party goes, except an object someone is holding: it comes along.
 void RemoveOldSection(CScreenStage& s) {
   for (Chara* chara : s.charas) {
     Status& st = *chara->status;
@@ -30,6 +29,34 @@ void RemoveOldSection(CScreenStage& s) {
   // Stage play's clean-up cuts every tie to a removed chara, loose objects' too.
   s.RemoveCharas();
 }
+
+void ResetPlanners(CScreenStage& s) {
+  for (COMAction* planner : s.comActions) {
+    planner->Reset(s.stage);
+    planner->balloonFont = s.StageFont();
+  }
+}
+
+void PickTownspeopleLook(CScreenStage& s) {
+  if (!s.stage || !s.stage->townspeopleOn || s.families.empty()) return;
+  s.randomPick = int32_t(int64_t(Random()) * int64_t(s.families.size()) / 32768);
+  const Family& f = *s.families[size_t(s.randomPick)];
+  if (!f.members.empty()) s.townspeopleLook = play::ReplacePresetCharacter(s, f.members[0]);
+}
+
+void PrepareBossMusic(CScreenStage& s) {
+  for (const Family* f : s.families) {
+    if (f->stageNo != s.stageNumber || f->areaNo != s.areaNumber) continue;
+    delete s.bgm2;
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Bgms/Boss%d.wav", f->bossBgm);
+    std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "Bgms/Boss%d.txt", f->bossBgm);
+    s.bgm2 = new Sound(s.pathBuffer, s.pathBuffer2);
+  }
+}
+
+}  // namespace story
+
+namespace {
 
 void SwitchToMusic(CScreenStage& s, const char* name, int number) {
   delete s.bgm;
@@ -71,21 +98,14 @@ void CScreenStage::LoadStageSection() {
     bodyGraphics[list].clear();
   }
 
-  RemoveOldSection(*this);
+  story::RemoveOldSection(*this);
   story::GiveGaugePictures(*this);
   for (Chara* chara : charas) {
     chara->ResetForStage(stage->mapColumns, stage->mapRows);
     if (chara->status->side >= 1) stage->PlaceAtStandPoint(*chara->status, nextEntrance);
   }
-  for (COMAction* planner : comActions) {
-    planner->Reset(stage);
-    planner->balloonFont = StageFont();
-  }
-  if (stage->townspeopleOn && !families.empty()) {
-    randomPick = int32_t(int64_t(Random()) * int64_t(families.size()) / 32768);
-    const Family& f = *families[size_t(randomPick)];
-    if (!f.members.empty()) townspeopleLook = play::ReplacePresetCharacter(*this, f.members[0]);
-  }
+  story::ResetPlanners(*this);
+  story::PickTownspeopleLook(*this);
   mode = 0;
   StartVisitorScene(*this);
 
@@ -97,13 +117,7 @@ void CScreenStage::LoadStageSection() {
   stageNumber = nextStage;
   areaNumber = nextArea;
 
-  for (const Family* f : families) {
-    if (f->stageNo != stageNumber || f->areaNo != areaNumber) continue;
-    delete bgm2;
-    std::snprintf(pathBuffer, sizeof pathBuffer, "Bgms/Boss%d.wav", f->bossBgm);
-    std::snprintf(pathBuffer2, sizeof pathBuffer2, "Bgms/Boss%d.txt", f->bossBgm);
-    bgm2 = new Sound(pathBuffer, pathBuffer2);
-  }
+  story::PrepareBossMusic(*this);
   story::PlaceListener(stage->mapRows);
 
   g_learnWindow = 3600;

@@ -54,6 +54,24 @@ void TakeGuestColours(CScreenStage& s, int32_t person) {
   }
 }
 
+// What stage play keeps about the section it leaves: its events, spawns and defeat.
+void ResetSectionState(CScreenStage& s) {
+  s.bgm2Active = 0;
+  s.eventIndex = 0;
+  s.eventTalkPending = 0;
+  s.partyDefeated = 0;
+  s.defeatDelay = 0;
+  s.defeatSpeechDone = 0;
+  s.minorEnemySlotsUsed.clear();
+  s.followUpAnswers.clear();
+  for (auto* list : {&s.talkCursors, &s.questionCursors, &s.answerCursors1, &s.answerCursors2, &s.answerCursors3,
+                     &s.defeatCursors})
+    list->clear();
+  s.pendingMembers.clear();
+  s.eventOutcome = 0;
+  s.stageStarting = 1;
+}
+
 }  // namespace story
 
 namespace {
@@ -111,25 +129,6 @@ void EnterFacility(CScreenStage& s) {
   }
 }
 
-// What stage play keeps about the section it leaves: its events, spawns and defeat.
-void ResetSectionState(CScreenStage& s) {
-  s.bgm2Active = 0;
-  s.eventIndex = 0;
-  s.eventTalkPending = 0;
-  s.partyDefeated = 0;
-  s.defeatDelay = 0;
-  s.defeatSpeechDone = 0;
-  s.minorEnemySlotsUsed.clear();
-  s.followUpAnswers.clear();
-  for (auto* list : {&s.talkCursors, &s.questionCursors, &s.answerCursors1, &s.answerCursors2, &s.answerCursors3,
-                     &s.defeatCursors})
-    list->clear();
-  s.pendingMembers.clear();
-  s.eventOutcome = 0;
-  s.viewSlide = 0;
-  s.stageStarting = 1;
-}
-
 }  // namespace
 
 void CScreenStage::EnterDestination(int player) {
@@ -185,6 +184,7 @@ void CScreenStage::EnterDestination(int player) {
     stage = nullptr;
     const bool other = story::UsesOtherLook(*this, nextStage, nextArea);
     stage = new Stage(nextStage, nextArea, false, other);
-    ResetSectionState(*this);
+    story::ResetSectionState(*this);
+    viewSlide = 0;
   }
 }

@@ -16,5 +16,8 @@ bool UsesOtherLook(CScreenStage& s, int32_t stage, int32_t area);
 // The colours of the home talk's guest (a story character, remapped through the edit-mode choices)
 // copied into the preview colours.
 void TakeGuestColours(CScreenStage& s, int32_t person);
+// Forgets what stage play kept about the section left behind: its events, spawns and defeat; the
+// next stage starts.
+void ResetSectionState(CScreenStage& s);
 
 }  // namespace story

@@ -29,17 +29,22 @@ constexpr gdi::COLORREF kTransparentKey = gdi::RGB(0, 200, 200);
 
 // Loads the picture at `path` into a new bitmap of the window's kind at double size; `info` gets its
 // size record and `loaded` the size of the file's picture. The loaded picture stays in `s.loadDC`.
-void LoadDoubled(CScreenStage& s, const char* path, gdi::HBITMAP& bitmap, gdi::HDC& dc, gdi::BITMAP& info) {
+PictureProblems LoadDoubled(CScreenStage& s, const char* path, gdi::HBITMAP& bitmap, gdi::HDC& dc, gdi::BITMAP& info) {
+  PictureProblems problems;
   s.loadBitmap = gdi::LoadImage(nullptr, path, gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
   if (s.loadBitmap) gdi::GetObject(s.loadBitmap, sizeof s.loadInfo, &s.loadInfo);
   const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
+  problems.notLoaded = h == 0;
   s.loadDC = gdi::CreateCompatibleDC(nullptr);
   if (s.loadBitmap) gdi::SelectObject(s.loadDC, s.loadBitmap);
   bitmap = gdi::CreateCompatibleBitmap(g_windowDC, 2 * w, 2 * h);
-  if (bitmap) gdi::GetObject(bitmap, sizeof info, &info);
+  problems.noSizeRecord = !bitmap || gdi::GetObject(bitmap, sizeof info, &info) == 0;
+  problems.emptyDoubled = info.bmHeight == 0;
   dc = gdi::CreateCompatibleDC(nullptr);
   if (bitmap) gdi::SelectObject(dc, bitmap);
-  gdi::StretchBlt(dc, 0, 0, 2 * w, 2 * h, s.loadDC, 0, 0, w, h, gdi::SRCCOPY);
+  const bool stretched = gdi::StretchBlt(dc, 0, 0, 2 * w, 2 * h, s.loadDC, 0, 0, w, h, gdi::SRCCOPY);
+  problems.notStretched = w > 0 && h > 0 && !stretched;
+  return problems;
 }
 
 void ReleaseLoaded(CScreenStage& s) {
@@ -60,7 +65,7 @@ void LoadStagePictures(CScreenStage& s, bool duelStage) {
   LoadStagePictures(s, s.stageNumber, s.areaNumber, false, duelStage);
 }
 
-void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool variant, bool duelStage) {
+PictureProblems LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool variant, bool duelStage) {
   const char* look = variant ? "s" : "";
   for (gdi::HDC* dc : {&s.stageDC, &s.stageObjectDC, &s.stageObjectMaskDC}) {
     if (*dc) gdi::DeleteDC(*dc);
@@ -79,7 +84,7 @@ void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool va
     std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", stageNo);
   else
     std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d%s.bmp", stageNo, areaNo, look);
-  LoadDoubled(s, s.pathBuffer, s.stageBitmap, s.stageDC, s.pictureInfo[1]);
+  const PictureProblems problems = LoadDoubled(s, s.pathBuffer, s.stageBitmap, s.stageDC, s.pictureInfo[1]);
   ReleaseLoaded(s);
 
   if (duelStage)
@@ -105,6 +110,7 @@ void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool va
   s.maskDC = nullptr;
   if (maskBits) gdi::DeleteObject(maskBits);
   ReleaseLoaded(s);
+  return problems;
 }
 
 void GiveGaugePictures(CScreenStage& s) {

@@ -13,8 +13,15 @@ namespace story {
 // Loads "Stages/Stage%d-%d.bmp" (or "Stages/DuelStage%d.bmp" for a duel stage) and its object layer at
 // double size, the layer with its transparency mask, in place of the pictures of the stage before.
 void LoadStagePictures(CScreenStage& s, bool duelStage = false);
+// What failed while the stage picture (not its object layer) was loaded and doubled.
+struct PictureProblems {
+  bool notLoaded = false;     // the file gave no picture
+  bool noSizeRecord = false;  // the doubled picture's size could not be read
+  bool emptyDoubled = false;  // the doubled picture has no height
+  bool notStretched = false;  // doubling the picture failed
+};
 // The same for the given section, from its other look "Stages/Stage%d-%ds.bmp" when `variant` is set.
-void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool variant, bool duelStage = false);
+PictureProblems LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool variant, bool duelStage = false);
 // Every fighter on the stage, then every party member, gets the gauge and damage-digit pictures.
 void GiveGaugePictures(CScreenStage& s);
 // The player-side fighters on the stage apply their party's equipped items, the double-effect book
@@ -42,6 +49,15 @@ void PutPlayersOnScreen(CScreenStage& s);
 void StartStageMusic(CScreenStage& s);
 // Sounds are heard from the middle of the stage's front row; the listener stands there, still.
 void PlaceListener(int rows);
+// The steps of loading a section that the travel map's departure runs in its own order:
+// everyone outside the party goes, except an object someone is holding, which comes along;
+void RemoveOldSection(CScreenStage& s);
+// the planners start on the new stage with its balloon font;
+void ResetPlanners(CScreenStage& s);
+// on a stage with townspeople, the look of one family's first member drawn for them;
+void PickTownspeopleLook(CScreenStage& s);
+// the boss music of the last family standing on the section, ready in the second track.
+void PrepareBossMusic(CScreenStage& s);
 // What every start of play on a stage section sets: the scroll, the learning window, the cleared
 // defeat state and minor-enemy slots, and the section's boss music ready in the second track.
 void SetStageEntryValues(CScreenStage& s);

@@ -621,6 +621,23 @@ TEST(DataLint, StoryStagesHaveMusicAndMapChangesNameTheirSections) {
     EXPECT_TRUE(ReadBytes(music + ".txt").has_value()) << music << ".txt missing";
   }
   EXPECT_GE(areas.size(), 4u) << "the story has stages 0 to 3";
+  // Every section's boss music (the third FIELDTYPE value) exists.
+  for (size_t s = 0; s < areas.size(); ++s)
+    for (long a = 0; a < areas[s]; ++a)
+      for (const char* look : {"", "s"}) {
+        const std::string file = "Stages/Stage" + std::to_string(s) + "-" + std::to_string(a) + look + ".txt";
+        if (!ReadBytes(file)) continue;
+        const auto field = Section(TextLines(file), "FIELDTYPE");
+        ASSERT_TRUE(field && !field->empty()) << file;
+        const auto values = Values(field->front());
+        ASSERT_GE(values.size(), 3u) << file;
+        ExpectBossMusic(Hexadecimal(values[2]), file);
+      }
+  // The travel map has ten nodes, and the families need places to stand apart from the party's.
+  EXPECT_LE(areas.size(), 10u) << "the travel map has nodes for stages 0 to 9";
+  long places = 0;
+  for (long a : areas) places += a;
+  EXPECT_GE(places, long(Data().familyTypes.size()) + 2) << "places for every family and the party";
   const auto rows = Section(TextLines("Datas/eventdata.txt"), "MAPCHANGE");
   ASSERT_TRUE(rows);
   for (const std::string& line : *rows) {

@@ -1,6 +1,8 @@
 // Pictures of whole screens and scenes: the travel map, the name-entry grid, the title picture, the
 // loading screen's figure, the indoor backgrounds and the sheet of facility people.
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "art.h"
 #include "generators.h"
@@ -16,7 +18,11 @@ constexpr int kNodes[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64}, {3
                                {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
 constexpr int kRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {8, 9}, {9, 7}, {7, 6}, {5, 4}};
 
-Picture TravelMap() {
+// Towns and roads are drawn only for the stages the story has (those with an area-0 recipe).
+Picture TravelMap(const std::filesystem::path& recipes) {
+  bool exists[10] = {};
+  for (int k = 0; k < 10; ++k)
+    exists[k] = std::filesystem::exists(recipes / ("Stage" + std::to_string(k) + "-0.stage"));
   Picture p(320, 200, Colour(51, 102, 204));
   const uint8_t land = Colour(102, 153, 51), hill = Colour(51, 102, 0), sand = Colour(234, 192, 134),
                 road = Colour(198, 134, 66), town = Colour(180, 40, 40), roof = Colour(255, 255, 255);
@@ -30,10 +36,11 @@ Picture TravelMap() {
     p.Line(x - 4, y + 3, x, y - 2, hill), p.Line(x, y - 2, x + 4, y + 3, hill);
   }
   for (const auto& r : kRoads)
-    for (int w = 0; w < 2; ++w)
+    for (int w = 0; w < 2 && exists[r[0]] && exists[r[1]]; ++w)
       p.Line(kNodes[r[0]][0] / 2 + w, kNodes[r[0]][1] / 2, kNodes[r[1]][0] / 2 + w, kNodes[r[1]][1] / 2, road);
-  for (const auto& n : kNodes) {
-    const int x = n[0] / 2, y = n[1] / 2;
+  for (int k = 0; k < 10; ++k) {
+    if (!exists[k]) continue;
+    const int x = kNodes[k][0] / 2, y = kNodes[k][1] / 2;
     p.Fill(x - 4, y - 2, 9, 5, town);
     p.Fill(x - 3, y - 4, 7, 2, roof);
     p.Frame(x - 4, y - 2, 9, 5, Colour(17, 17, 17));
@@ -213,7 +220,7 @@ Picture FacilityPeople() {
 }  // namespace
 
 void WriteScreens(Output& out, const GlyphSheet& glyphs) {
-  out.Write("Graphics/map.bmp", TravelMap().EncodeBmp());
+  out.Write("Graphics/map.bmp", TravelMap(out.source() / "stages").EncodeBmp());
   out.Write("Graphics/naming.bmp", NamingGrid(glyphs).EncodeBmp());
   out.Write("Graphics/title.bmp", TitlePicture(glyphs).EncodeBmp());
   out.Write("Graphics/quendaltei.bmp", LoadingFigure().EncodeBmp());

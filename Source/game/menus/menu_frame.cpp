@@ -39,9 +39,13 @@ void FillPanel(CScreenStage& s, gdi::COLORREF colour, int left, int top, int rig
   gdi::Rectangle(s.backDC, left, top, right, bottom);
 }
 
-void BeginMenuFrame(CScreenStage& s) {
+void BeginPaintedFrame(CScreenStage& s) {
   BeginEngineFrame(s);
   FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+}
+
+void BeginMenuFrame(CScreenStage& s) {
+  BeginPaintedFrame(s);
   FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
 }
 

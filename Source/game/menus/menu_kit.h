@@ -86,7 +86,9 @@ void SlidePages(int32_t& menuSlide, int32_t menuPage, int32_t rightStep);
 std::string OwnerLabel(int32_t page, int32_t playerCount);
 
 // ===== The painted frame =====
-// The start of a frame in either drawing mode, then the near-black picture and the blue band.
+// The start of a frame in either drawing mode, then the near-black picture.
+void BeginPaintedFrame(CScreenStage& s);
+// The same, then the blue band.
 void BeginMenuFrame(CScreenStage& s);
 // The hand-over of the picture in the engine drawing mode; nothing in the window drawing mode.
 void EndMenuFrame(CScreenStage& s);
