@@ -9,4 +9,3 @@ void CScreenStage::ReviveTeams() { ClearFrame(); }
 void CScreenStage::TravelMap() { ClearFrame(); }
 void CScreenStage::PlayEventVisitor() {}
 void CScreenStage::Town() { ClearFrame(); }
-void CScreenStage::BettingArena() { ClearFrame(); }
