@@ -12,7 +12,9 @@
 #include "chara/chara.h"
 #include "chara/human.h"
 #include "chara/status.h"
+#include "catalogue/calculate_status.h"
 #include "com/com_action.h"
+#include "duel/duel_start.h"
 #include "duel/duel_fixture.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
@@ -241,6 +243,19 @@ TEST(ArenaSettlement, MoneyStopsAtTheLargestValueAndAMissingFighterTouchesNone) 
   EXPECT_EQ(arena::Payout(100, 15), 150);
 }
 
+TEST(ArenaMatch, TheStageIndexSkipsStagesWithoutAreas) {
+  struct Case {
+    int32_t index, stage, area;
+    uint8_t duel;
+  } cases[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {2, 2, 0, 0}, {4, 2, 2, 0}, {5, 0, 0, 1}, {6, 1, 0, 1}};
+  for (const Case& c : cases) {
+    const duel::StageChoice where = duel::StageAtIndex({2, 0, 3}, c.index);
+    EXPECT_EQ(where.stage, c.stage) << c.index;
+    EXPECT_EQ(where.area, c.area) << c.index;
+    EXPECT_EQ(where.duel, c.duel) << c.index;
+  }
+}
+
 TEST(ArenaMatch, TheMinutesFollowTheDifficulty) {
   const int16_t minutes[] = {2, 2, 3, 3, 4, 5, 6};
   for (int32_t d = 0; d < 7; ++d) EXPECT_EQ(arena::MatchMinutes(d), minutes[d]) << d;
@@ -287,8 +302,10 @@ TEST(ArenaMatch, EightEntrantsFightOnTheirOwnSides) {
     EXPECT_EQ(s.charas[1]->status->specialMove, 12);
     EXPECT_EQ(s.charas[2]->status->specialMove, 17);
     EXPECT_EQ(s.charas[4]->status->specialMove, 0) << "no move 7";
-    // Entrant 3 plays character 2 (its name and growth) with its own base 23.
+    // Entrant 3 plays character 2 (its name and growth rows) with its own base 23.
     EXPECT_EQ(s.charas[2]->status->name, "two");
+    ASSERT_NE(s.calculateStatus, nullptr);
+    EXPECT_EQ(s.charas[2]->status->punch, s.calculateStatus->Calculate(23, 5, 0, 0));
     EXPECT_EQ(s.duelStageFlag, 1);
     EXPECT_EQ(s.mode, 0);
     EXPECT_EQ(g_host, 1);
