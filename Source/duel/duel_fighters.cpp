@@ -137,24 +137,6 @@ Human* MakeFighter(CScreenStage& s, const FighterData& d, int16_t side, int16_t 
                    colours[3], place);
 }
 
-void ApplyDifficulty(Status& st, int32_t offset) {
-  for (int16_t* stat : {&st.punch, &st.kick, &st.weaponSkill, &st.throwing, &st.agility, &st.jump, &st.guard,
-                        &st.defence})
-    *stat = int16_t(std::max<int32_t>(*stat + offset, 0));
-  st.spiritMax = int16_t(std::max<int32_t>(st.spiritMax + 2 * offset, 0));
-  st.staminaMax = int16_t(std::max<int32_t>(st.staminaMax + 2 * offset, 1));
-  st.spirit = std::max<int16_t>(st.spirit, 0);
-  st.stamina = std::max<int16_t>(st.stamina, 1);
-}
-
-COMAction* MakePlanner(CScreenStage& s, Human* fighter) {
-  const int16_t styleNo = fighter->status->styleNo;
-  std::vector<int16_t> style;
-  if (const auto* row = RowAt(s.comStyleRows, styleNo)) style = *row;
-  Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
-  return new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
-}
-
 // The flagged bag entries of the save character's party, the double-effect book first. Only a party
 // line the slot really has is used.
 void ApplyPartyItems(CScreenStage& s, const Fighter& f, Status& st) {
@@ -189,6 +171,24 @@ void ApplyItemEffects(const CScreenStage& s, const Fighter& f, Status& st) {
 }
 
 }  // namespace
+
+void ApplyDifficulty(Status& st, int32_t offset) {
+  for (int16_t* stat : {&st.punch, &st.kick, &st.weaponSkill, &st.throwing, &st.agility, &st.jump, &st.guard,
+                        &st.defence})
+    *stat = int16_t(std::max<int32_t>(*stat + offset, 0));
+  st.spiritMax = int16_t(std::max<int32_t>(st.spiritMax + 2 * offset, 0));
+  st.staminaMax = int16_t(std::max<int32_t>(st.staminaMax + 2 * offset, 1));
+  st.spirit = std::max<int16_t>(st.spirit, 0);
+  st.stamina = std::max<int16_t>(st.stamina, 1);
+}
+
+COMAction* MakePlanner(CScreenStage& s, Human* fighter) {
+  const int16_t styleNo = fighter->status->styleNo;
+  std::vector<int16_t> style;
+  if (const auto* row = RowAt(s.comStyleRows, styleNo)) style = *row;
+  Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
+  return new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
+}
 
 int32_t DifficultyOffset(int32_t difficulty) {
   static constexpr std::array<int32_t, 7> kOffsets = {-255, -16, -8, 0, 8, 16, 64};

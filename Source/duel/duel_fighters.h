@@ -5,12 +5,20 @@
 #include <cstdint>
 
 class CScreenStage;
+class COMAction;
+class Human;
+struct Status;
 
 namespace duel {
 
 // What the free-battle difficulty 0..6 adds to a computer fighter's stats (twice that to the gauge
 // maximums); 0 for any other value.
 int32_t DifficultyOffset(int32_t difficulty);
+// The offset added to the eight stats, twice it to the gauge maximums; stats stay at 0 or more,
+// stamina and its maximum at 1 or more.
+void ApplyDifficulty(Status& st, int32_t offset);
+// The computer planner of a fighter: its style's name row and weights, the stage's font.
+COMAction* MakePlanner(CScreenStage& s, Human* fighter);
 // The team of place i: the first team whose places, counted in list order, reach past i (the number of
 // teams when none does).
 int32_t TeamOfPlace(const CScreenStage& s, int32_t place);

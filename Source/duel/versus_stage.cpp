@@ -67,11 +67,11 @@ void SetStartingCamera(CScreenStage& s) {
     s.scrollX = 640 - width;
 }
 
-void ScatterWeapons(CScreenStage& s) {
+void ScatterWeapons(CScreenStage& s, int32_t weaponCap) {
   if (!s.stage) return;
   const Stage& st = *s.stage;
   const size_t points = st.weaponTypes.size();
-  const size_t cap = size_t(std::max(g_duelWeaponMaxNum, 0));
+  const size_t cap = size_t(std::max(weaponCap, 0));
   const size_t used = points < cap ? points : cap;
   const size_t placeable = std::min({st.weaponPointCol.size(), st.weaponPointRow.size(), st.weaponPointZ.size()});
   for (size_t j = 0; j < used; ++j) {
@@ -84,13 +84,19 @@ void ScatterWeapons(CScreenStage& s) {
   }
 }
 
+void ScatterWeapons(CScreenStage& s) { ScatterWeapons(s, g_duelWeaponMaxNum); }
+
 void BuildVersusStage(CScreenStage& s) {
-  story::LoadStagePictures(s, s.duelStageFlag != 0);
+  BuildVersusStage(s, s.stageNumber, s.areaNumber, g_duelWeaponMaxNum);
+}
+
+void BuildVersusStage(CScreenStage& s, int32_t stageNo, int32_t areaNo, int32_t weaponCap) {
+  story::LoadStagePictures(s, stageNo, areaNo, false, s.duelStageFlag != 0);
   if (!s.stage) return;
   story::GiveGaugePictures(s);
   PlaceOnDuelStandPoints(s);
   SetStartingCamera(s);
-  ScatterWeapons(s);
+  ScatterWeapons(s, weaponCap);
   story::CreateSceneryObjects(s);
   RememberSceneryPositions(s);
   story::CreateMovingObjects(s);

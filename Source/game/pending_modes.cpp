@@ -4,4 +4,3 @@
 #include "game/screen_stage.h"
 
 void CScreenStage::EndingScene() { ClearFrame(); }
-void CScreenStage::BettingArena() { ClearFrame(); }

@@ -73,7 +73,7 @@ void CScreenStage::SetNewGameDefaults() {
   minorEnemiesAtOnce = 4;
   minorEnemiesTotal = 1;
   firstFrame = 1;
-  arenaState.entrantCount = 4;
+  arenaState.expertCount = 4;
   background = nullptr;
   currentChara = nullptr;
   showEnemyGauges = bgm2Active = gameLoaded = stageStarting = storySwitch = 0;

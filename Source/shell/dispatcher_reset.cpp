@@ -164,7 +164,7 @@ void CScreenStage::ResetDuelAndArena() {
   totalTimeMinutes = 0;
   fightDraw = 0;
   arenaState = ArenaState{};
-  arenaState.entrantCount = 4;
+  arenaState.expertCount = 4;
   expandEventFlag = 0;
   ResetArenaWork();
 }

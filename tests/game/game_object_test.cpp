@@ -88,7 +88,7 @@ TEST(GameObject, StartsFromAnEmptyDataFolderAndWritesTheKeyFile) {
     EXPECT_EQ(s.minorEnemiesAtOnce, 4);
     EXPECT_EQ(s.minorEnemiesTotal, 1);
     EXPECT_EQ(s.firstFrame, 0);  // set for the title, whose save-file probe cleared it
-    EXPECT_EQ(s.arenaState.entrantCount, 4);
+    EXPECT_EQ(s.arenaState.expertCount, 4);
     for (const auto& colors : s.previewColors) EXPECT_EQ(colors, (std::vector<uint8_t>{0, 0, 0}));
     EXPECT_EQ(g_difficulty, 3);
     EXPECT_EQ(g_attackLevel, 2);
@@ -248,7 +248,7 @@ TEST(GameObject, UnnamedFieldsStartAtZero) {
     EXPECT_EQ(s->saveSlot, 0);
     EXPECT_EQ(s->mapCursor, 0);
     EXPECT_EQ(s->pathBuffer2[0], 0);
-    EXPECT_EQ(s->arenaState.arenaPick, 0);
+    EXPECT_EQ(s->arenaState.familyEntrantBase, 0);
     EXPECT_TRUE(s->charaRows.empty());
     EXPECT_EQ(s->totalSwitchList, (std::vector<int32_t>{0}));  // only the new progress file's switch 0
     s->~CScreenStage();

@@ -112,7 +112,7 @@ TEST(Dispatcher, F1ReturnsToTheTitleFromAnyMode) {
             s.presetChoices = {9, 9, 9, 9};
             s.loadedEventData.progress3 = {7};
             s.loadedEventData.switchIndexes = {8};
-            s.arenaState.entrantCount = 2;
+            s.arenaState.expertCount = 2;
             s.arenaState.arenaEntrants = {1};
             g_difficulty = 6;
             g_weaponMaxNum = 2;
@@ -152,7 +152,7 @@ TEST(Dispatcher, F1ReturnsToTheTitleFromAnyMode) {
             EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{0, 2, 4, 5}));
             EXPECT_EQ(s.loadedEventData.progress3, std::vector<int32_t>{7});
             EXPECT_TRUE(s.loadedEventData.switchIndexes.empty());
-            EXPECT_EQ(s.arenaState.entrantCount, 4);
+            EXPECT_EQ(s.arenaState.expertCount, 4);
             EXPECT_TRUE(s.arenaState.arenaEntrants.empty());
             EXPECT_EQ(g_difficulty, 3);
             EXPECT_EQ(g_weaponMaxNum, 6);

@@ -1,0 +1,159 @@
+#include "arena/arena_entry.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "arena/arena_show.h"
+#include "arena/ticket_settlement.h"
+#include "chara/back.h"
+#include "chara/neutral_human.h"
+#include "chara/status.h"
+#include "com/com_action.h"
+#include "game/menus/menu_kit.h"
+#include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
+#include "shell/face_graphic.h"
+#include "stage/stage.h"
+
+namespace arena {
+
+namespace {
+
+// Every switch of the list is set; a switch past the list grows it with clear switches first, and a
+// negative switch number counts as clear.
+bool AllSet(std::vector<bool>& switches, const std::vector<int16_t>& list) {
+  for (int16_t x : list) {
+    if (x < 0) return false;
+    if (size_t(x) >= switches.size()) switches.resize(size_t(x) + 1, false);
+    if (!switches[size_t(x)]) return false;
+  }
+  return true;
+}
+
+// The host: row 0 of the neutral characters at the first object position.
+void AddHost(CScreenStage& s) {
+  const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, 0);
+  auto field = [&](int64_t k) { return int64_t(tables::ValueAt(row, k)); };
+  auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t index) {
+    const std::array<uint8_t, 3> rgb = tables::ColorAt(table, index);
+    return std::vector<uint8_t>(rgb.begin(), rgb.end());
+  };
+  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
+  static const gdi::HDC noDC = nullptr;
+  static const gdi::BITMAP noInfo{};
+  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
+  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
+  s.charas2.push_back(new NeutralHuman(
+      s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC, &s.charaActionMaskDC, info(0),
+      info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC, info(1), dc(2), &s.faceTurned[1].maskDC, info(2),
+      dc(3), &s.faceTurned[2].maskDC, info(3), tables::NameAt(s.neutralCharaNames, 0), int32_t(field(1)),
+      int32_t(field(0)), -1, s.objectPositionsX[0], s.objectPositionsY[0], 0, 0, colour(s.clothesColors, field(2)),
+      colour(s.skinColors, field(3)), colour(s.lineColors, field(4)), colour(s.eyeColors, field(5)), 1));
+}
+
+bool Listed(const std::vector<Chara*>& list, const Chara* chara) {
+  return std::find(list.begin(), list.end(), chara) != list.end();
+}
+
+// The story's stage, characters, planners, background and picture handles go aside; the current
+// fields are left empty for the shows.
+void StowStory(CScreenStage& s) {
+  delete s.stowedStage;
+  s.stowedStage = s.stage;
+  s.stage = nullptr;
+
+  // Left over from an earlier visit; one still listed elsewhere belongs there.
+  for (Chara* chara : s.stowedCharas)
+    if (!Listed(s.charas, chara) && !Listed(s.party, chara) && !Listed(s.outsiders, chara)) delete chara;
+  s.stowedCharas = s.charas;
+  s.charas.clear();
+  for (COMAction* planner : s.stowedComActions)
+    if (std::find(s.comActions.begin(), s.comActions.end(), planner) == s.comActions.end() &&
+        std::find(s.partyComActions.begin(), s.partyComActions.end(), planner) == s.partyComActions.end())
+      delete planner;
+  s.stowedComActions = s.comActions;
+  s.comActions.clear();
+
+  if (s.background2 != s.background) delete s.background2;
+  s.background2 = s.background;
+  s.background = nullptr;
+
+  s.stowedStagePictures[0] = {s.stageDC, s.stageBitmap, s.pictureInfo[1]};
+  s.stowedStagePictures[1] = {s.stageObjectDC, s.stageObjectBitmap, s.pictureInfo[2]};
+  s.stowedStagePictures[2] = {s.stageObjectMaskDC, s.stageObjectMaskBitmap, gdi::BITMAP{}};
+  s.stageDC = s.stageObjectDC = s.stageObjectMaskDC = nullptr;
+  s.stageBitmap = s.stageObjectBitmap = s.stageObjectMaskBitmap = nullptr;
+}
+
+void EnterStep(CScreenStage& s) {
+  switch (s.modeStep) {
+    case 0:
+      if (!OpenShow(s)) {
+        s.modeStep = kLeavingStep;
+        EnterStep(s);
+        return;
+      }
+      s.talkStep = 0;
+      s.talkCount = 0;
+      break;
+    case 19: SettleTickets(s); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void GatherCandidates(CScreenStage& s) {
+  for (size_t r = 0; r < s.processRows.size(); ++r) {
+    if (r >= s.defeatedFamilies.size() || !s.defeatedFamilies[r]) continue;
+    static const std::vector<int16_t> kNone;
+    const std::vector<int16_t>* first = tables::RowAt(s.processSetRows, int64_t(r));
+    const std::vector<int16_t>* second = tables::RowAt(s.processAltRows, int64_t(r));
+    bool qualifies = AllSet(s.totalSwitches, first ? *first : kNone);
+    if (!qualifies && second && !second->empty()) qualifies = AllSet(s.totalSwitches, *second);
+    if (!qualifies || tables::ValueAt(s.processList, int64_t(r), int16_t(-1)) != 0) continue;
+    const int32_t type = tables::ValueAt(s.processParams, int64_t(r));
+    if (tables::ValueAt(tables::RowAt(s.familyTypeInts, type), 2) == 1) s.arenaState.arenaCandidates.push_back(type);
+  }
+}
+
+void EnterArena(CScreenStage& s) {
+  ArenaState& a = s.arenaState;
+  a.expertCount = s.expandEventFlag ? 5 : 4;
+  s.ticketCodes.clear();
+  a.ticketAmounts.clear();
+  GatherCandidates(s);
+  AddHost(s);
+  StowStory(s);
+  const size_t participants = size_t(std::max(s.playerCount, 0) + std::max(s.comCount, 0));
+  s.ticketCodes.resize(participants);
+  a.ticketAmounts.resize(participants);
+  s.expertComments.resize(a.expertCount);
+  a.expertPredictions.resize(a.expertCount);
+  s.menuPage = 0;
+}
+
+Chara* ParticipantFighter(const CScreenStage& s, int32_t p) {
+  Chara* found = nullptr;
+  for (Chara* chara : s.stowedCharas)
+    if (chara && chara->status && chara->status->side == p + 1) found = chara;
+  return found;
+}
+
+}  // namespace arena
+
+void CScreenStage::BettingArena() {
+  if (initNextFrame) {
+    arena::EnterArena(*this);
+    initNextFrame = 0;
+  }
+  if (Chara* fighter = arena::ParticipantFighter(*this, currentPlayer)) currentChara = fighter;
+  if (firstFrame) {
+    arena::EnterStep(*this);
+    menukit::StartBalloonWait(*this);
+    firstFrame = 0;
+  }
+  // The menus, the match set-up and the drawing of the show follow; until then the frame is blank.
+  ClearFrame();
+}
