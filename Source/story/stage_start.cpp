@@ -57,6 +57,10 @@ T At(const std::vector<T>& list, size_t i) {
 }  // namespace
 
 void LoadStagePictures(CScreenStage& s, bool duelStage) {
+  LoadStagePictures(s, s.stageNumber, s.areaNumber, duelStage);
+}
+
+void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool duelStage) {
   for (gdi::HDC* dc : {&s.stageDC, &s.stageObjectDC, &s.stageObjectMaskDC}) {
     if (*dc) gdi::DeleteDC(*dc);
     *dc = nullptr;
@@ -71,16 +75,16 @@ void LoadStagePictures(CScreenStage& s, bool duelStage) {
   s.loadInfo = gdi::BITMAP{};
 
   if (duelStage)
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", s.stageNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d.bmp", stageNo);
   else
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d.bmp", s.stageNumber, s.areaNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d.bmp", stageNo, areaNo);
   LoadDoubled(s, s.pathBuffer, s.stageBitmap, s.stageDC, s.pictureInfo[1]);
   ReleaseLoaded(s);
 
   if (duelStage)
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d_Object.bmp", s.stageNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/DuelStage%d_Object.bmp", stageNo);
   else
-    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d_Object.bmp", s.stageNumber, s.areaNumber);
+    std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Stages/Stage%d-%d_Object.bmp", stageNo, areaNo);
   LoadDoubled(s, s.pathBuffer, s.stageObjectBitmap, s.stageObjectDC, s.pictureInfo[2]);
   const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
 

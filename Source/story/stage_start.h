@@ -13,6 +13,8 @@ namespace story {
 // Loads "Stages/Stage%d-%d.bmp" (or "Stages/DuelStage%d.bmp" for a duel stage) and its object layer at
 // double size, the layer with its transparency mask, in place of the pictures of the stage before.
 void LoadStagePictures(CScreenStage& s, bool duelStage = false);
+// The same for the pictures of the given stage and area (the story's own numbers are left alone).
+void LoadStagePictures(CScreenStage& s, int32_t stageNo, int32_t areaNo, bool duelStage = false);
 // Every fighter on the stage, then every party member, gets the gauge and damage-digit pictures.
 void GiveGaugePictures(CScreenStage& s);
 // The player-side fighters on the stage apply their party's equipped items, the double-effect book
