@@ -128,13 +128,13 @@ Picture Indoor() {
   return p;
 }
 
-void Person(Picture& p, int x, int y, int w, int h, int look) {
+void Person(Picture& p, int x, int y, int w, int h, int look, Expression face = Expression::Normal) {
   static const int cloth[][3] = {{60, 110, 200}, {170, 40, 40}, {100, 200, 127}, {120, 80, 160}, {250, 210, 60}, {90, 90, 90}};
   const auto& c = cloth[look % 6];
   const uint8_t body = Colour(c[0], c[1], c[2]), line = Colour(34, 34, 34), skin = Colour(250, 210, 180);
   const int headW = std::min(16, w - 2), headH = std::min(h / 3, headW * 3 / 4 + 1);
   HeadLook hl{Colour(60 + 30 * (look % 3), 40 + 10 * (look % 4), 20), look % 6, false};
-  DrawHead(p, x + (w - headW) / 2, y, headW, headH, hl, Expression::Normal);
+  DrawHead(p, x + (w - headW) / 2, y, headW, headH, hl, face);
   // Shoulders, a body that widens downwards and two hands.
   const int top = y + headH, bw = std::max(6, w * 2 / 3);
   for (int j = top; j < y + h; ++j) {
@@ -152,7 +152,9 @@ void Person(Picture& p, int x, int y, int w, int h, int look) {
 Picture FacilityPeople() {
   Picture p(112, 352);
   int look = 0;
-  Person(p, 0, 0, 20, 36, look++), Person(p, 20, 0, 20, 36, look++);
+  // The opening's portrait at rest and talking (the same person, mouth open).
+  Person(p, 0, 0, 20, 36, look), Person(p, 20, 0, 20, 36, look, Expression::Shout);
+  look += 2;
   Person(p, 40, 0, 20, 28, look++), Person(p, 60, 0, 20, 28, look++);
   for (int k = 0; k < 6; ++k) Person(p, 16 * k, 36, 16, 32, look++);
   for (int k = 0; k < 6; ++k) Person(p, 16 * k, 68, 16, 36, look++);
