@@ -19,6 +19,7 @@
 #include "stage/stage.h"
 #include "support/game_run.h"
 #include "text/speak_chara.h"
+#include "text/speech.h"
 
 namespace opening_test {
 
@@ -137,6 +138,30 @@ TEST(OpeningSkip, StartJumpsToTheTitleAndStartOnTheTitleHandsOff) {
     EXPECT_EQ(s.setupCandidates, (std::vector<int32_t>{0, 1, 2, 3}));
     for (int n = 2; n <= 9; ++n) EXPECT_EQ(g_voiceLists[2][size_t(n)], nullptr) << n;
     for (int n = 0; n <= 16; ++n) EXPECT_EQ(g_voiceLists[1][size_t(n)], nullptr) << n;
+  });
+}
+
+TEST(OpeningIndoor, TheExtraCharacterSpeaksUnderItsTableNameWithFiveBlanksOfIndent) {
+  OpeningAt(nullptr, [](CScreenStage& s) {
+    s.modeStep = 3;
+    s.eventIndex = 0;
+    s.extraRow = 3;
+    s.charaNames[3] = "ABC";  // three bytes: a speaker's own rule would indent by three blanks
+    s.speeches[2]->texts[11] = "one-two";
+    scene::RunOpeningIndoor(s);
+    ASSERT_EQ(s.balloons.size(), 1u);
+    EXPECT_EQ(s.balloons[0]->line1.rfind(s.party[0]->status->name + "\x81\x75", 0), 0u) << "the leader opens";
+    EXPECT_EQ(s.talkStep, 0);
+    EXPECT_EQ(s.figureStates[0], 1);
+    s.speakWait[0] = 0;
+    s.UpdateSceneBalloons();
+    scene::RunOpeningIndoor(s);
+    ASSERT_EQ(s.balloons.size(), 1u);
+    EXPECT_EQ(s.balloons[0]->line1, "ABC\x81\x75one");
+    EXPECT_EQ(s.balloons[0]->line2, "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40two");
+    EXPECT_EQ(s.talkStep, 1);
+    EXPECT_EQ(s.figureStates[0], 0);
+    EXPECT_EQ(s.eventIndex, 2);
   });
 }
 
