@@ -39,6 +39,7 @@ class Stage;
 class Inputconvert;
 class Sound;
 struct Status;
+struct SceneControls;
 
 class CScreenStage : public CScreen {
  public:
@@ -247,6 +248,23 @@ class CScreenStage : public CScreen {
   // One line of a family member during stage play: a two-line balloon in the stage font, its voice, and
   // the wait before the next line.
   void SpeakEventLine(const std::string& speaker, int32_t line, const Speech* store);
+
+  // --- Opening and ending scenes: the shared frame, the scene lines and the scene stages ---
+  // The pushes of this frame from the first of the first `count` records that has any push.
+  static SceneControls MergeSceneControls(const std::vector<Inputconvert*>& records, size_t count);
+  void BeginSceneFrame();
+  // The voiced pages before the scene: lines firstLine .. firstLine + lastPage of the first store.
+  void PlaySceneIntro(int32_t firstLine, int32_t lastPage, bool skippable);
+  void UpdateSceneBalloons();
+  void StartSceneStage(int32_t stageNo, int32_t areaNo);
+  void EndSceneFrame();
+  // Replaces the scene's stage, pictures, background and scenery; a reload deletes charas first.
+  void LoadSceneStage(int32_t stageNo, int32_t areaNo, bool reload);
+  // The two balloon lines of scene line lineNo said by the speaker; extraRow below 0 leaves the
+  // extra character's mark as written.
+  void ComposeSceneLine(const Chara& speaker, int32_t lineNo, int32_t extraRow, std::string& line1,
+                        std::string& line2) const;
+  void SpeakSceneLine(const Chara& speaker, int32_t lineNo, int32_t voiceNo, int32_t extraRow);
 
   // ===== Block 1: drawing (backDC .. renderTarget are the screen base's) =====
   OstevranDll::CText2D* text2D = nullptr;
@@ -614,6 +632,7 @@ class CScreenStage : public CScreen {
   std::vector<int32_t> figureSlots;
   std::vector<int32_t> figureStates;
   std::vector<int32_t> figureOffsets;
+  int32_t extraRow = 0;  // the opening's extra character (a character row), worked out every frame
   std::vector<int32_t> companionChoiceList2;
   std::vector<int32_t> weaponChoiceList2;
   int32_t workPlayerCount = 0;

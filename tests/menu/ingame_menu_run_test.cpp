@@ -23,20 +23,22 @@ TEST(IngameMenuRun, ThePauseMenuOpensTheBagAndKickReturns) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() + "100 press Space\n150 press Return\n200 press 54\n";
-  run.frames = 205;
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() + std::to_string(k + 100) + " press Space\n" +
+               std::to_string(k + 150) + " press Return\n" + std::to_string(k + 200) + " press 54\n";
+  run.frames = int64_t(k + 205);
   int32_t modeInBag = -100, modeAfter = -100;
   int band = -1, black = -1, name = -1, empty = -1;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
-    if (n == 195) {
+    if (n == k + 195) {
       modeInBag = s.mode;
       band = Count(s, 0, 80, 640, 320, gdi::RGB(27, 63, 95));
       black = Count(s, 0, 0, 640, 80, gdi::RGB(5, 5, 5));
       name = Count(s, 192, 96, 32, 16, gdi::RGB(255, 255, 255));
       empty = Count(s, 160, 144, 32, 16, gdi::RGB(255, 255, 255));
     }
-    if (n == 205) modeAfter = s.mode;
+    if (n == k + 205) modeAfter = s.mode;
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   EXPECT_EQ(modeInBag, 3);

@@ -58,7 +58,7 @@ std::string WithoutNaming(const std::string& keys) {
   std::istringstream in(keys);
   std::string out, line;
   while (std::getline(in, line))
-    if (line.rfind("32 ", 0) != 0 && line.rfind("40 ", 0) != 0) out += line + "\n";
+    if (line.rfind("87 ", 0) != 0 && line.rfind("95 ", 0) != 0) out += line + "\n";
   return out;
 }
 

@@ -22,6 +22,7 @@
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 
+using testing_support::kOpeningFrames;
 using testing_support::kStoryStartFrame;
 
 namespace {
@@ -63,7 +64,8 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
   std::string nameBefore;
   int16_t punchBefore = 0;
   RunStory(
-      "90 down Right\n400 up Right\n", 400,
+      std::to_string(kOpeningFrames + 90) + " down Right\n" + std::to_string(kOpeningFrames + 400) + " up Right\n",
+      int64_t(kOpeningFrames + 400),
       [&](CScreenStage& s) {
         // Player 1's party wears a +10 punch item with the double-effect book.
         ASSERT_EQ(s.mode, -2);
@@ -135,7 +137,7 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
       },
       [&](CScreenStage& s, uint64_t n) {
         if (n == kStoryStartFrame + 1) EXPECT_EQ(s.stageStarting, 0);
-        if (n == 400) {
+        if (n == kOpeningFrames + 400) {
           EXPECT_EQ(s.mode, 0);
           EXPECT_LT(s.scrollX, 0) << "the camera follows the player to the right";
         }

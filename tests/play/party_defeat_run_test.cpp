@@ -20,11 +20,13 @@
 
 namespace {
 
-// Return on the title opens the player set-up; with player 1's keys: four players, the four offered
-// members in order, friendly fire off and OK. Stage play runs once the mode is 0.
+// Return on the title starts a new story; with player 1's keys a held Left leaves the opening's pages
+// and Start twice skips its steps; then the player set-up: four players, the four offered members in
+// order, friendly fire off and OK. Stage play runs once the mode is 0.
 constexpr const char* kFourPlayerStart =
-    "0 press Return\n6 press Right\n10 press Right\n14 press Right\n20 press Return\n26 press Return\n"
-    "30 press Return\n34 press Return\n38 press Return\n44 press Return\n50 press Return\n";
+    "0 press Return\n24 down Left\n27 up Left\n52 press Space\n56 press Space\n"
+    "61 press Right\n65 press Right\n69 press Right\n75 press Return\n81 press Return\n"
+    "85 press Return\n89 press Return\n93 press Return\n99 press Return\n105 press Return\n";
 
 struct DefeatRun {
   uint64_t playFrame = 0, outFrame = 0, musicFrame = 0, leaveFrame = 0;
@@ -114,7 +116,7 @@ void ExpectDefeatMusicThenLeave(const DefeatRun& seen) {
 }  // namespace
 
 TEST(PartyDefeatRun, FourPlayersOutOfPlayHearTheDefeatMusicAndLeaveWithinItsDelay) {
-  const DefeatRun seen = RunDefeat(false, 900);
+  const DefeatRun seen = RunDefeat(false, 955);
   ASSERT_NE(seen.playFrame, 0u) << "the story never started";
   EXPECT_EQ(seen.playerCount, 4);
   ExpectDefeatMusicThenLeave(seen);
@@ -124,7 +126,7 @@ TEST(PartyDefeatRun, FourPlayersOutOfPlayHearTheDefeatMusicAndLeaveWithinItsDela
 }
 
 TEST(PartyDefeatRun, OverTheBossMusicTheFamilySaysItsDefeatLinesFirst) {
-  const DefeatRun seen = RunDefeat(true, 2500);
+  const DefeatRun seen = RunDefeat(true, 2555);
   ASSERT_NE(seen.playFrame, 0u) << "the story never started";
   EXPECT_EQ(seen.playerCount, 4);
   ASSERT_NE(seen.outFrame, 0u) << "the members never came";

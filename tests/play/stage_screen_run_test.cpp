@@ -32,8 +32,10 @@ TEST(StageScreenRun, TheStageShowsTheStripAndSpaceOpensAndClosesThePausePanel) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() + "100 press Space\n160 press Space\n";
-  run.frames = 170;
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() + std::to_string(k + 100) + " press Space\n" +
+               std::to_string(k + 160) + " press Space\n";
+  run.frames = int64_t(k + 170);
   Seen seen;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
@@ -57,7 +59,7 @@ TEST(StageScreenRun, TheStageShowsTheStripAndSpaceOpensAndClosesThePausePanel) {
       seen.cursor = Count(s, 16, 416, 16, 16, kWhite);
       seen.leftOfCursor = Count(s, 0, 416, 16, 16, kWhite);
     }
-    if (n == 170) seen.modeAfterResume = s.mode;
+    if (n == k + 170) seen.modeAfterResume = s.mode;
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   ASSERT_NE(seen.playFrame, 0u);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
@@ -21,11 +24,14 @@ TEST(SaveRun, PauseSaveThenContinueFromTheTitle) {
   // Return is Punch, Space the pause, Down and Left the arrows: the kept script starts a story, the pause
   // menu opens, Down and Punch take its save entry, then Punch, Left, Punch save to the slot under the
   // cursor.
-  dir.Write("save.txt", testing_support::NewStoryKeys() +
-                            "100 press Space\n150 press Down\n155 press Return\n160 press Return\n165 press Left\n"
-                            "170 press Return\n");
+  const uint64_t k = testing_support::kOpeningFrames;
+  std::string keys = testing_support::NewStoryKeys();
+  for (const auto& [frame, key] : std::vector<std::pair<uint64_t, std::string>>{
+           {100, "Space"}, {150, "Down"}, {155, "Return"}, {160, "Return"}, {165, "Left"}, {170, "Return"}})
+    keys += std::to_string(k + frame) + " press " + key + "\n";
+  dir.Write("save.txt", keys);
   const auto result = testing_support::RunGame({"--headless", "--data", (dir / "data").string(), "--input",
-                                                (dir / "save.txt").string(), "--frames", "180", "--seed", "7"});
+                                                (dir / "save.txt").string(), "--frames", std::to_string(k + 180), "--seed", "7"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   ASSERT_TRUE(std::filesystem::exists(dir / "data/Datas/Save0.txt"));
   const std::string bytes = dir.Read("data/Datas/Save0.txt");

@@ -1,6 +1,6 @@
-// A new story started the way a player starts one: the kept key script walks the title, the player
-// set-up (with a visit to the name entry) and OK into stage play of the first stage with one player and
-// one computer partner.
+// A new story started the way a player starts one: the kept key script walks the title, the opening
+// (leaving its pages and skipping its steps), the player set-up (with a visit to the name entry) and
+// OK into stage play of the first stage with one player and one computer partner.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +13,10 @@ namespace testing_support {
 // The kept script file and its text.
 std::filesystem::path NewStoryKeysFile();
 std::string NewStoryKeys();
+// Frames the opening scene takes in the script before the player set-up begins.
+constexpr uint64_t kOpeningFrames = 55;
 // The frame in which the set-up takes the script's OK: mode 0 after it, stage play from the next frame.
-constexpr uint64_t kStoryStartFrame = 71;
+constexpr uint64_t kStoryStartFrame = 71 + kOpeningFrames;
 
 // Puts the family of the first starting row on the section being played, with its boss music ready
 // in the second track, as loading a section with a family on it does. For checks of the fights with a

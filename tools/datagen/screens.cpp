@@ -145,7 +145,8 @@ struct Stance {
   int nearHand = 0, farHand = 0;
 };
 
-void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {}) {
+void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {},
+            Expression face = Expression::Normal) {
   static const int cloth[][3] = {{60, 110, 200}, {170, 40, 40}, {100, 200, 127}, {120, 80, 160}, {250, 210, 60}, {90, 90, 90}};
   const auto& c = cloth[look % 6];
   const uint8_t body = Colour(c[0], c[1], c[2]), line = Colour(34, 34, 34), skin = Colour(250, 210, 180);
@@ -153,7 +154,7 @@ void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {}) {
   const int drop = std::min(st.drop, h / 4);
   HeadLook hl{Colour(60 + 30 * (look % 3), 40 + 10 * (look % 4), 20), look % 6, false};
   // A bow leans the head forward (left) as it drops.
-  DrawHead(p, x + (w - headW) / 2 - drop / 2, y + drop, headW, headH, hl, Expression::Normal);
+  DrawHead(p, x + (w - headW) / 2 - drop / 2, y + drop, headW, headH, hl, face);
   // Shoulders, a body that widens downwards and two hands.
   const int top = y + drop + headH, bw = std::max(6, w * 2 / 3);
   for (int j = top; j < y + h; ++j) {
@@ -184,7 +185,9 @@ void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {}) {
 Picture FacilityPeople() {
   Picture p(112, 352);
   int look = 0;
-  Person(p, 0, 0, 20, 36, look++), Person(p, 20, 0, 20, 36, look++);
+  // The opening's portrait at rest and talking (the same person, mouth open).
+  Person(p, 0, 0, 20, 36, look), Person(p, 20, 0, 20, 36, look, {}, Expression::Shout);
+  look += 2;
   // The named person at rest and talking.
   Person(p, 40, 0, 20, 28, 2), Person(p, 60, 0, 20, 28, 2, {0, 1, 0});
   // The inn's clerk (row 36) and the shop clerk (row 68): upright, bowing deeper and deeper, talking.

@@ -1,0 +1,122 @@
+// The opening scene's frame, its entry on the first frame and its skip rule.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chara/chara.h"
+#include "chara/neutral_human.h"
+#include "chara/status.h"
+#include "game/game_globals.h"
+#include "game/screen_music.h"
+#include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
+#include "menu/new_party.h"
+#include "scene/opening.h"
+#include "scene/scene_controls.h"
+#include "scene/scene_lines.h"
+#include "shell/face_graphic.h"
+#include "shell/game_random.h"
+#include "shell/startup_objects.h"
+#include "text/speak_chara.h"
+
+namespace scene {
+namespace {
+
+constexpr int32_t kTownspeople = 3;
+constexpr int32_t kTitleFrames = 320;
+
+std::vector<uint8_t> Colour(const std::vector<std::vector<uint8_t>>& table, int64_t row) {
+  const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
+  return std::vector<uint8_t>(rgb.begin(), rgb.end());
+}
+
+// Townsperson l of the scene, from its row of the townspeople table (a missing row reads 0).
+NeutralHuman* NewSceneTownsperson(CScreenStage& s, int32_t l) {
+  const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, l);
+  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
+  static const gdi::HDC noDC = nullptr;
+  static const gdi::BITMAP noInfo{};
+  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
+  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
+  return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
+                          &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
+                          info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
+                          NameOf(s.neutralCharaNames, l), tables::ValueAt(row, 1), tables::ValueAt(row, 0), 0,
+                          s.objectPositionsX[0], s.objectPositionsY[0], 0, s.defaultTopographyZ,
+                          Colour(s.clothesColors, tables::ValueAt(row, 2)), Colour(s.skinColors, tables::ValueAt(row, 3)),
+                          Colour(s.lineColors, tables::ValueAt(row, 4)), Colour(s.eyeColors, tables::ValueAt(row, 5)), 1);
+}
+
+void DeleteSceneBalloons(CScreenStage& s) {
+  for (SpeakChara* balloon : s.balloons) delete balloon;
+  s.balloons.clear();
+}
+
+}  // namespace
+
+void EnterOpening(CScreenStage& s) {
+  s.accelType = 2;
+  s.flowPhase = 0;
+  s.influence = 1;
+  g_difficulty = 3;
+  s.stageNumber = 0;
+  s.areaNumber = 0;
+  s.speakSpeed = 2;
+  s.minorEnemiesAtOnce = 4;
+  s.minorEnemiesTotal = 1;
+  g_partyHit = 0;
+  g_enemyAttackJudge = 0;
+  s.showEnemyGauges = 0;
+
+  for (int32_t n = 2; n <= 9; ++n) StoreVoice(g_voiceLists[2], n, "Sounds/quentei%d.wav");
+  for (int32_t n = 0; n <= 16; ++n) StoreVoice(g_voiceLists[1], n, "Sounds/event%d.wav");
+
+  s.figureStates.clear();
+  s.figureOffsets.clear();
+  for (Chara* townsperson : s.charas2) delete townsperson;
+  s.charas2.clear();
+  s.figureSlots = {0, 1, 2, 3};
+  setup::BuildNewParty(s);
+  for (int32_t l = 0; l < kTownspeople; ++l) s.charas2.push_back(NewSceneTownsperson(s, l));
+
+  s.eventIndex = 0;
+  s.initNextFrame = 0;
+  s.talkStep = 0;
+  // The first page always starts with the strip at the bottom, whatever screen came before.
+  s.loadingCount = 0;
+}
+
+void ApplyOpeningSkip(CScreenStage& s, const SceneControls& in) {
+  if (!in.start) return;
+  if (s.modeStep >= 1 && s.modeStep <= 3) {
+    s.modeStep = 4;
+    s.talkCount = kTitleFrames;
+    s.talkStep = int32_t(int64_t(Random()) * 3 / 32768);
+    DeleteSceneBalloons(s);
+    ChangeScreenMusic(s, "Opening");
+  } else if (s.modeStep == 4) {
+    s.talkCount = 0;
+    DeleteSceneBalloons(s);
+  }
+}
+
+}  // namespace scene
+
+void CScreenStage::OpeningScene() {
+  const SceneControls in = MergeSceneControls(inputs, inputs.size());
+  if (initNextFrame) scene::EnterOpening(*this);
+  BeginSceneFrame();
+  scene::ApplyOpeningSkip(*this, in);
+  extraRow = scene::ExtraRow(presetChoices);
+  switch (modeStep) {
+    case 0: PlaySceneIntro(2, 7, true); break;
+    case 1: scene::RunOpeningWalk(*this); break;
+    case 2: scene::RunOpeningTalk(*this); break;
+    case 3: scene::RunOpeningIndoor(*this); break;
+    case 4: scene::RunOpeningTitle(*this); break;
+    default: break;
+  }
+  UpdateSceneBalloons();
+  if (modeStep == 0 && introExitCount > 22) StartSceneStage(0, 2);
+  EndSceneFrame();
+}
