@@ -18,7 +18,7 @@
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
-namespace {
+namespace party_defeat_run_test {
 
 // Return on the title opens the player set-up; with player 1's keys: four players, the four offered
 // members in order, friendly fire off and OK. Stage play runs once the mode is 0.
@@ -111,8 +111,6 @@ void ExpectDefeatMusicThenLeave(const DefeatRun& seen) {
   EXPECT_LE(seen.leaveFrame - seen.musicFrame, 300u);
 }
 
-}  // namespace
-
 TEST(PartyDefeatRun, FourPlayersOutOfPlayHearTheDefeatMusicAndLeaveWithinItsDelay) {
   const DefeatRun seen = RunDefeat(false, 900);
   ASSERT_NE(seen.playFrame, 0u) << "the story never started";
@@ -134,3 +132,5 @@ TEST(PartyDefeatRun, OverTheBossMusicTheFamilySaysItsDefeatLinesFirst) {
   for (size_t k = 0; k < seen.defeatTexts.size() && k < seen.balloonLines.size(); ++k)
     EXPECT_TRUE(EndsWith(seen.balloonLines[k], seen.defeatTexts[k])) << "line " << k;
 }
+
+}  // namespace party_defeat_run_test

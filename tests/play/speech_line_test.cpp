@@ -5,7 +5,7 @@
 
 #include "game/screen_stage.h"
 
-namespace {
+namespace speech_line_test {
 
 const std::string kSpeaker = "\x81\x9B\x81\x9B\x81\x9B\x81\x9B\x81\x9B";
 const std::string kSecond = "\x81\xA2\x81\xA2\x81\xA2\x81\xA2\x81\xA2";
@@ -47,4 +47,4 @@ TEST(SpeechLine, NamesGoInAndTheFirstDashBreaksTheLine) {
   }
 }
 
-}  // namespace
+}  // namespace speech_line_test
