@@ -21,15 +21,15 @@ constexpr int kNone = -1;
 // the stick, M airborne, J jump side, C combo step, X charge reset, B boxes removed, G fresh start only,
 // A air practice, 3 three bounces, U pulling stance, R rises (movestate 3), W air move used, K stance 16,
 // T turns round, S swing of the held thing.
-struct Row {
+struct StartRow {
   std::vector<int> types;
   int count;
   int slot;
   std::string rules;
 };
 
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
+const std::vector<StartRow>& StartRows() {
+  static const std::vector<StartRow> rows = {
       {{-1000}, kKept, kNone, ""},
       {{1, 31, -31, 257}, 16, 0, ""},
       {{2}, 16, 1, ""},
@@ -164,7 +164,7 @@ class AttackStart : public ActionTest {
 // left with the X axis held right, in reaction 5, combo step 1, a charge under way, one guard and one
 // attack box, and the power item with the luck bit (so every power roll hits).
 TEST_F(AttackStart, EveryAttackTypeStartsAsItsRowSays) {
-  for (const Row& row : Rows()) {
+  for (const StartRow& row : StartRows()) {
     for (int type : row.types) {
       SCOPED_TRACE("attack type " + std::to_string(type));
       s.attackType = 0;

@@ -15,7 +15,7 @@ using charatest::Rgb;
 using charatest::Sheet;
 using charatest::Target;
 
-constexpr uint32_t kBackground = 0x102030;
+constexpr uint32_t kBackTestBackground = 0x102030;
 
 std::vector<int16_t> NoParams() { return {}; }
 
@@ -169,13 +169,13 @@ TEST(BackLayers, SpritesDrawMaskedAndTheFarLayerMovesAtAnEighth) {
   EXPECT_EQ(far.drawX, -12);
   EXPECT_EQ(t.At(0, 300 - 16 - 2), Rgb(charatest::FixtureColour(21)));
   EXPECT_EQ(t.At(3, 300 - 16 - 2), Rgb(charatest::FixtureColour(20)));
-  EXPECT_EQ(t.At(4, 300 - 16 - 2), kBackground);
-  EXPECT_EQ(t.At(4, 10), kBackground) << "sprites do not fill the screen";
+  EXPECT_EQ(t.At(4, 300 - 16 - 2), kBackTestBackground);
+  EXPECT_EQ(t.At(4, 10), kBackTestBackground) << "sprites do not fill the screen";
   Back hidden = MakeLayer(sheet, 3);
   hidden.status->screenX = 10;
   Target none;
   hidden.Draw(none.dc);
-  EXPECT_EQ(none.At(12, 300 - 16 - 2), kBackground);
+  EXPECT_EQ(none.At(12, 300 - 16 - 2), kBackTestBackground);
 }
 
 // A scenery cell that the stage file places partly outside its picture shows only what the picture holds.
@@ -189,8 +189,8 @@ TEST(BackLayers, CellsOutsideThePictureDrawOnlyWhatItHolds) {
   const int top = 300 - 16 - 2;
   EXPECT_EQ(t.At(100, top), Rgb(charatest::FixtureColour(22)));
   EXPECT_EQ(t.At(103, top + 3), Rgb(charatest::FixtureColour(22)));
-  EXPECT_EQ(t.At(104, top), kBackground);
-  EXPECT_EQ(t.At(100, top + 4), kBackground);
+  EXPECT_EQ(t.At(104, top), kBackTestBackground);
+  EXPECT_EQ(t.At(100, top + 4), kBackTestBackground);
 }
 
 TEST(BackLayers, BackgroundFillsTheScreenBeforeItsPicture) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using actiontest::SpecialMoveTest;
+using actiontest::SpecialMove135To199Test;
 
 // A player who knows one charge punch and starts it by holding Punch through a plain punch.
 struct PadRig {
@@ -140,7 +140,7 @@ TEST(ChargeByPad, KickKeepsTheChargeForALaterPunch) {
   EXPECT_EQ(t.world.SlotsInFrame(t.world.frames - 1), std::vector<int>{31});
 }
 
-class ChargePunch : public SpecialMoveTest {
+class ChargePunch : public SpecialMove135To199Test {
  protected:
   // Runs the move held until the branch sees `at`, then lets go in that frame (at < 0: never).
   void HoldAndLetGo(int attack, int at) {

@@ -13,7 +13,7 @@ namespace {
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
 
-constexpr uint32_t kBackground = 0x00203040;
+constexpr uint32_t kNumberBackground = 0x00203040;
 uint32_t DigitColour(int d) { return 0x00010203u * uint32_t(d + 1); }
 
 // Digit pictures whose every cell is all digit: the mask white, the sheet in the digit's colour.
@@ -29,7 +29,7 @@ struct Digits {
 
 struct Frame {
   Canvas screen{Format::Rgb32, 640, 480};
-  Frame() { screen.Fill(kBackground); }
+  Frame() { screen.Fill(kNumberBackground); }
 };
 
 Status Damaged(double lastDamage, double screenX = 100) {
@@ -52,8 +52,8 @@ TEST(DamageNumber, DigitsStandRightToLeftFromTheUnits) {
   EXPECT_EQ(frame.screen.At(102, y), DigitColour(3));
   EXPECT_EQ(frame.screen.At(86, y), DigitColour(2));
   EXPECT_EQ(frame.screen.At(70, y + 15), DigitColour(1));
-  EXPECT_EQ(frame.screen.At(69, y), kBackground);
-  EXPECT_EQ(frame.screen.At(134, y), kBackground);
+  EXPECT_EQ(frame.screen.At(69, y), kNumberBackground);
+  EXPECT_EQ(frame.screen.At(134, y), kNumberBackground);
 }
 
 TEST(DamageNumber, RisesOnePixelAFrameForThirtyTwoFrames) {
@@ -67,8 +67,8 @@ TEST(DamageNumber, RisesOnePixelAFrameForThirtyTwoFrames) {
     number.Draw(frame.screen.dc);
     const int top = 300 - frameNo - 80;
     EXPECT_EQ(frame.screen.At(118, top), DigitColour(7)) << frameNo;
-    EXPECT_EQ(frame.screen.At(118, top - 1), kBackground) << frameNo;
-    EXPECT_EQ(frame.screen.At(118, top + 16), kBackground) << frameNo;
+    EXPECT_EQ(frame.screen.At(118, top - 1), kNumberBackground) << frameNo;
+    EXPECT_EQ(frame.screen.At(118, top + 16), kNumberBackground) << frameNo;
   }
   number.Update();
   EXPECT_TRUE(number.expired);
@@ -86,7 +86,7 @@ TEST(DamageNumber, ZeroIsOneDigitAndCellsClipAtTheEdge) {
     number.Update();
     number.Draw(frame.screen.dc);
     EXPECT_EQ(frame.screen.At(118, 219), DigitColour(0));
-    EXPECT_EQ(frame.screen.At(102, 219), kBackground);
+    EXPECT_EQ(frame.screen.At(102, 219), kNumberBackground);
   }
   {
     Frame frame;
@@ -96,7 +96,7 @@ TEST(DamageNumber, ZeroIsOneDigitAndCellsClipAtTheEdge) {
     number.Draw(frame.screen.dc);
     EXPECT_EQ(frame.screen.At(0, 219), DigitColour(2));
     EXPECT_EQ(frame.screen.At(13, 219), DigitColour(2));
-    EXPECT_EQ(frame.screen.At(14, 219), kBackground);
+    EXPECT_EQ(frame.screen.At(14, 219), kNumberBackground);
   }
 }
 

@@ -16,7 +16,7 @@ using charatest::Rgb;
 using charatest::Sheet;
 using charatest::Target;
 
-constexpr uint32_t kBackground = 0x102030;
+constexpr uint32_t kDrawBackground = 0x102030;
 
 class FighterDrawTest : public testing::Test {
  protected:
@@ -49,7 +49,7 @@ class FighterDrawTest : public testing::Test {
   // The rows of the target column x that are not the background, top to bottom.
   int Painted(int x, int y0, int y1) const {
     int n = 0;
-    for (int y = y0; y < y1; ++y) n += target.At(x, y) != kBackground;
+    for (int y = y0; y < y1; ++y) n += target.At(x, y) != kDrawBackground;
     return n;
   }
 };
@@ -70,7 +70,7 @@ TEST_F(FighterDrawTest, PiecesMirrorAboutTheBodyBox) {
   fighter.Draw(target.dc);
   EXPECT_EQ(fighter.partX[2], 100 - 2);
   EXPECT_EQ(target.At(98, 290), Rgb(charatest::FixtureColour(40)));
-  EXPECT_EQ(target.At(97, 290), kBackground);
+  EXPECT_EQ(target.At(97, 290), kDrawBackground);
   s.facing = 0;
   fighter.Draw(target.dc);
   EXPECT_EQ(fighter.partX[2], 100);
@@ -88,7 +88,7 @@ TEST_F(FighterDrawTest, WaterCutsOffTheRowsBelowItsSurface) {
   EXPECT_EQ(fighter.clipA, 0);
   EXPECT_EQ(Painted(110, 230, 310), 48 - 10 + 16);
   EXPECT_EQ(target.At(110, 289), Rgb(charatest::FixtureColour(40)));
-  EXPECT_EQ(target.At(110, 290), kBackground);
+  EXPECT_EQ(target.At(110, 290), kDrawBackground);
   // A second body piece wholly under water is not drawn.
   auto& d = fighter.drawParams;
   d[P::bodyExtraWidth] = 4, d[P::bodyExtraHeight] = 2, d[P::bodyExtraSourceX] = 100, d[P::bodyExtraOffsetX] = 20;

@@ -15,7 +15,7 @@ namespace {
 namespace fx = posetable::fx;
 using charatest::Rgb;
 
-constexpr uint32_t kBackground = 0x102030;
+constexpr uint32_t kEffectsBackground = 0x102030;
 constexpr int32_t kW = 1024;  // the doubled sheet with its mirror image
 
 // An attack box that does nothing but carry its fields.
@@ -99,12 +99,12 @@ TEST_F(FighterEffectsTest, BackAndFrontSparklesMirrorAboutTheirOwnWidths) {
   charatest::Target back;
   fighter.Draw(back.dc);
   EXPECT_EQ(back.At(200 + 14, 300 - 4), C(20));
-  EXPECT_EQ(back.At(200 + 13, 300 - 4), kBackground);
+  EXPECT_EQ(back.At(200 + 13, 300 - 4), kEffectsBackground);
   s.hitFlashTimer = 21;  // front: small at dx 9
   charatest::Target front;
   fighter.Draw(front.dc);
   EXPECT_EQ(front.At(200 + 22, 300 - 6), C(20));
-  EXPECT_EQ(front.At(200 + 21, 300 - 6), kBackground);
+  EXPECT_EQ(front.At(200 + 21, 300 - 6), kEffectsBackground);
 }
 
 TEST_F(FighterEffectsTest, SpinsOfAction169StartAboveCount32) {

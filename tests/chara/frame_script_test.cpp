@@ -14,9 +14,10 @@
 #include "chara/specials/special_scripts.h"
 #include "shell/effect_sound_table.h"
 
-namespace {
+namespace frame_script_test {
 
 using namespace framescript;
+using framescript::P;  // other test files name a drawing table P
 using actiontest::ActionTest;
 
 class FrameScript : public ActionTest {
@@ -188,4 +189,4 @@ TEST(FrameScriptTables, TheFirstPhaseIsTheStartCount) {
   ExpectFirstPhaseIsStartCount(specials::SpecialMoveScripts135To199(), {151});
 }
 
-}  // namespace
+}  // namespace frame_script_test

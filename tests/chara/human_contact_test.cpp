@@ -37,16 +37,16 @@ struct ShapeCase {
 constexpr Box Flat{32, 16, 8, 5}, FlatRight{32, 16, 8, 5};
 constexpr Box TumbleA{24, 23, 3, 5}, TumbleARight{24, 23, 5, 5};
 constexpr Box TumbleB{23, 24, 3, 5}, TumbleBRight{23, 24, 4, 5};
-constexpr Box Standing{16, 32, 0, 8}, StandingRight{16, 32, 0, 8};
+constexpr Box StandingBox{16, 32, 0, 8}, StandingRight{16, 32, 0, 8};
 
 TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
   const ShapeCase cases[] = {
-      {0, 0, 0, 0, 0, 0, Standing, StandingRight},
+      {0, 0, 0, 0, 0, 0, StandingBox, StandingRight},
       {106, 0, 0, 0, 14, 0, TumbleA, TumbleARight},
       {0, 10, 0, 0, 10, 0, TumbleB, TumbleBRight},
       {-114, 0, 0, 0, 0, 0, Flat, FlatRight},
       {0, 45, 0, 0, 0, 0.5, Flat, FlatRight},
-      {0, 45, 0, 0, 0, 0.75, Standing, StandingRight},
+      {0, 45, 0, 0, 0, 0.75, StandingBox, StandingRight},
       {125, 0, 0, 0, 30, 0, TumbleB, TumbleBRight},
       // Reaction 72 wins over the attack behind it; the remainder keeps the count's sign.
       {133, 72, 0, 0, 32, 0, TumbleB, TumbleBRight},
@@ -57,12 +57,12 @@ TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
       {149, 0, 0, 0, 28, 0, TumbleA, TumbleARight},
       {149, 0, 0, 0, 29, 0, TumbleB, TumbleBRight},
       {157, 0, 0, 0, 27, 0, Flat, FlatRight},
-      {157, 0, 0, 0, 28, 0, Standing, StandingRight},
+      {157, 0, 0, 0, 28, 0, StandingBox, StandingRight},
       {169, 0, 0, 0, 33, 0, {30, 30, 7, 5}, {30, 30, 7, 5}},
       {170, 0, 0, 0, 21, 0, TumbleB, TumbleBRight},
       {173, 0, 0, 0, 10, 0, TumbleB, TumbleBRight},
       {175, 0, 0, 0, 0, 0, {30, 16, 7, 5}, {30, 16, 7, 5}},
-      {176, 0, 0, 0, 0, 0, Standing, StandingRight},
+      {176, 0, 0, 0, 0, 0, StandingBox, StandingRight},
       {180, 0, 0, 0, -1, 0, TumbleB, TumbleBRight},
       {188, 0, 0, 0, 5, 0, TumbleB, TumbleBRight},
       {188, 0, 0, 0, 0, 0, {16, 32, 0, 5}, {16, 32, 0, 5}},
@@ -72,12 +72,12 @@ TEST(BodyBox, ShapeFollowsActionReactionAndMotion) {
       {0, 29, 0, 0, 6, 0, TumbleA, TumbleARight},
       {138, 0, 0, 0, 12, 0, Flat, FlatRight},
       {0, 14, 0, 146, 0, 0, {16, 32, 0, 5}, {16, 32, 0, 5}},
-      {0, 12, 0, 96, 0, 0, Standing, StandingRight},
+      {0, 12, 0, 96, 0, 0, StandingBox, StandingRight},
       {0, 16, 0, 5, 0, 0, Flat, FlatRight},
       {0, 0, 6, 0, 0, 0, {16, 24, 0, 8}, {16, 24, 0, 8}},
       {0, 27, 0, 0, 0, 0, {8, 24, 0, 8}, {8, 24, -8, 8}},
       {0, 74, 0, 0, 0, 0, Flat, FlatRight},
-      {0, 83, 0, 0, 1, 0, Standing, StandingRight},
+      {0, 83, 0, 0, 1, 0, StandingBox, StandingRight},
   };
   std::unique_ptr<Human> fighter(NewFighter(FighterArgs{}));
   Status& s = *fighter->status;

@@ -25,7 +25,7 @@ int64_t PixelsNotFill(gdi::HDC dc) {
 }
 
 // A row of blocks 8 pixels apart from x0; the place of the next block stays empty.
-struct Row {
+struct GaugeRow {
   int32_t y, blocks, height;
   gdi::COLORREF colour;
 };
@@ -36,7 +36,7 @@ struct GaugeCase {
   int stripOffset;
   int16_t stamina, spirit;
   int32_t x0;
-  std::vector<Row> rows;
+  std::vector<GaugeRow> rows;
 };
 
 TEST(Gauges, BlocksStandAtTheirPlaces) {
@@ -86,7 +86,7 @@ TEST(Gauges, BlocksStandAtTheirPlaces) {
     fighter->status->spirit = c.spirit;
     world.DrawFrame(c.stripOffset);
     int64_t area = 0;
-    for (const Row& row : c.rows) {
+    for (const GaugeRow& row : c.rows) {
       for (int32_t i = 0; i < row.blocks; ++i) {
         const int32_t x = c.x0 + 8 * i;
         EXPECT_EQ(At(world.frame, x, row.y), row.colour) << "block " << i << " at y " << row.y;

@@ -28,7 +28,7 @@ void CopyPictures(const testing_support::TempDir& dir) {
 }
 
 // The holder pixels of a cell put with the facing: facing 1 reads the mirrored half.
-Rect Cut(int32_t BW, int facing, int32_t x, int32_t y, int32_t w, int32_t h) {
+Rect SheetCut(int32_t BW, int facing, int32_t x, int32_t y, int32_t w, int32_t h) {
   return {facing == 0 ? 2 * x : 2 * (BW - w - x), 2 * y, 2 * w, 2 * h};
 }
 
@@ -66,9 +66,9 @@ void PoseCuts(Weapon& o, std::set<std::pair<Rect, std::string>>& cuts) {
                                    " frame " + std::to_string(frame);
           for (int facing : {0, 1}) {
             if (o.cellWidth > 0 && o.cellHeight > 0)
-              cuts.insert({Cut(BW, facing, o.cellX, o.cellY, o.cellWidth, o.cellHeight), what});
+              cuts.insert({SheetCut(BW, facing, o.cellX, o.cellY, o.cellWidth, o.cellHeight), what});
             if (o.cell2Width > 0 && o.cell2Height > 0)
-              cuts.insert({Cut(BW, facing, o.cell2X, o.cell2Y, o.cell2Width, o.cell2Height), what + " second"});
+              cuts.insert({SheetCut(BW, facing, o.cell2X, o.cell2Y, o.cell2Width, o.cell2Height), what + " second"});
             if (fuse && frame < 7) {
               const int32_t x = frame == 1 || frame == 6 ? BW - 77 : frame == 2 || frame == 3 ? BW / 2 + 72 : 72;
               const int32_t y = frame == 2 || frame == 3 ? 3 * BH / 2 - 16 : 14;
@@ -84,12 +84,12 @@ void EffectCuts(int32_t BW, int32_t BH, std::set<std::pair<Rect, std::string>>& 
   using namespace objcells;
   for (const Cell* c : {&kPuff, &kBurstSmall, &kBurstMiddle, &kBurstLarge, &kImpactSmall, &kImpactStar, &kImpactRing,
                         &kImpactWave, &kImpactWaveLeft, &kImpactWaveRight, &kImpactCrash, &kSlashWide, &kSlashLow})
-    for (int facing : {0, 1}) cuts.insert({Cut(BW, facing, c->x, c->y, c->w, c->h), "particle"});
+    for (int facing : {0, 1}) cuts.insert({SheetCut(BW, facing, c->x, c->y, c->w, c->h), "particle"});
   // The crash half turned, from either half.
-  cuts.insert({Cut(BW, 0, BW / 2 - 38, 3 * BH / 2 - 144, 14, 15), "turned crash"});
-  cuts.insert({Cut(BW, 1, BW / 2 - 38, 3 * BH / 2 - 144, 14, 15), "turned crash"});
+  cuts.insert({SheetCut(BW, 0, BW / 2 - 38, 3 * BH / 2 - 144, 14, 15), "turned crash"});
+  cuts.insert({SheetCut(BW, 1, BW / 2 - 38, 3 * BH / 2 - 144, 14, 15), "turned crash"});
   for (const Cell* c : {&kDrops, &kDroplet, &kRippleNear, &kRippleFar, &kRippleFaint, &kShadow})
-    for (int facing : {0, 1}) cuts.insert({Cut(BW, facing, c->x, c->y, c->w, c->h), "water or shadow"});
+    for (int facing : {0, 1}) cuts.insert({SheetCut(BW, facing, c->x, c->y, c->w, c->h), "water or shadow"});
 }
 
 TEST(ObjectSheet, EveryCutLiesInsideTheHolderAndShowsSomething) {

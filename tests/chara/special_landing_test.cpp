@@ -9,9 +9,9 @@
 
 namespace {
 
-using actiontest::SpecialMoveTest;
+using actiontest::SpecialMove135To199Test;
 
-class LandingMoves : public SpecialMoveTest {
+class LandingMoves : public SpecialMove135To199Test {
  protected:
   // Later frames in the air until the branch has seen `count`.
   void FlyUntil(int count) {

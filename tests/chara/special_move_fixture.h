@@ -8,7 +8,7 @@
 
 namespace actiontest {
 
-class SpecialMoveTest : public ActionTest {
+class SpecialMove135To199Test : public ActionTest {
  protected:
   void Branch() { fighteractions::RunSpecialMove135To199(*f); }
   // The frame a move starts in.

@@ -12,9 +12,9 @@
 
 namespace {
 
-using actiontest::SpecialMoveTest;
+using actiontest::SpecialMove135To199Test;
 
-class SpecialStrikes : public SpecialMoveTest {};
+class SpecialStrikes : public SpecialMove135To199Test {};
 
 // The timeline of the strikes that run their count out: the frame of the first attack box, the brake, the
 // cancel at 3, the window at 1, the end after the full count with the boxes gone and the closing pose.

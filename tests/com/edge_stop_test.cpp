@@ -3,7 +3,7 @@
 #include "com/ground_rig.h"
 
 namespace comtest {
-namespace {
+namespace edge_stop_test {
 
 // The fighter stands in row 5 (or 6) with the speeds of this frame; tacticTimer starts at 100.
 struct EdgeCase {
@@ -84,5 +84,5 @@ TEST_P(EdgeStop, Stops) {
 INSTANTIATE_TEST_SUITE_P(Com, EdgeStop, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace edge_stop_test
 }  // namespace comtest

@@ -9,7 +9,7 @@
 #include "game/game_globals.h"
 
 namespace comtest {
-namespace {
+namespace fetch_pattern_test {
 
 // The fighter at x 100 with an object placed by the fighter's centre minus the object's left end (k),
 // its depth (e) and height (dz); no route is planned.
@@ -156,5 +156,5 @@ TEST(FetchPattern, AnObjectIsDrawnAmongTheStagesObjectsWhenNoneIsSet) {
   }
 }
 
-}  // namespace
+}  // namespace fetch_pattern_test
 }  // namespace comtest

@@ -3,7 +3,7 @@
 #include "com/ground_rig.h"
 
 namespace comtest {
-namespace {
+namespace hazard_guard_test {
 
 // The controls the guard leaves.
 struct Stick {
@@ -127,5 +127,5 @@ TEST_P(HazardGuard, Steers) {
 INSTANTIATE_TEST_SUITE_P(Com, HazardGuard, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace hazard_guard_test
 }  // namespace comtest

@@ -3,7 +3,7 @@
 #include "com/ground_rig.h"
 
 namespace comtest {
-namespace {
+namespace jump_landing_test {
 
 // A kind-2 jump (97 pixels up, 70 across) from x = 160 in row 5 facing right, with gravity 0.5 and the
 // walking speed 1.75: the apex lies over column 15, the fall lasts 20 frames and ends at altitude -8
@@ -91,5 +91,5 @@ TEST_P(JumpLanding, Judges) {
 INSTANTIATE_TEST_SUITE_P(Com, JumpLanding, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<LandingCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace jump_landing_test
 }  // namespace comtest

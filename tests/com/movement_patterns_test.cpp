@@ -5,7 +5,7 @@
 #include "game/game_globals.h"
 
 namespace comtest {
-namespace {
+namespace movement_patterns_test {
 
 // A computer fighter at column 20, row 5 of a flat stage and a player, its target or the player it
 // follows, placed relative to it. The route is not due (replanTimer 50) unless a test says so.
@@ -480,5 +480,5 @@ TEST(NoTarget, NoOneToFollowAndStandingBy) {
   }
 }
 
-}  // namespace
+}  // namespace movement_patterns_test
 }  // namespace comtest

@@ -6,7 +6,7 @@
 #include "com/program_rig.h"
 
 namespace comtest {
-namespace {
+namespace program_choice_test {
 
 // Seeds far apart, so that the first draws of neighbouring test seeds differ.
 void Seed(uint32_t i) { SeedRandom(i * 2654435761u); }
@@ -249,5 +249,5 @@ TEST(ProgramChoice, ATargetKnockedFlyingIsChasedTwoTimesInThree) {
   EXPECT_GE(chosen.size(), 2u);
 }
 
-}  // namespace
+}  // namespace program_choice_test
 }  // namespace comtest

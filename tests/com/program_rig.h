@@ -51,4 +51,14 @@ class ProgramRig : public Rig {
   Status* t = nullptr;
 };
 
+// The request flag (B) and the held flag (A) of special move `move`.
+inline int16_t Flag(const ProgramRig& r, int32_t move) { return r.in->moveFlagsB[size_t(move - 100)]; }
+inline int16_t Held(const ProgramRig& r, int32_t move) { return r.in->moveFlagsA[size_t(move - 100)]; }
+
+// The fighter carries an object of `kind`.
+inline void CarryObject(ProgramRig& r, int16_t kind = 2) {
+  r.s->takeType = 2;
+  r.s->heldKind = kind;
+}
+
 }  // namespace comtest

@@ -5,7 +5,7 @@
 #include "shell/game_random.h"
 
 namespace comtest {
-namespace {
+namespace route_fallback_test {
 
 double X(Rig& rig, int column) { return stagecell::CellX(column, rig.world.stage().outsideLeft); }
 double Y(int row) { return testworld::RowY(row, kRows); }
@@ -130,5 +130,5 @@ TEST(RouteFallback, PlatformsFlushWithTheMapEdgesEnd) {
   }
 }
 
-}  // namespace
+}  // namespace route_fallback_test
 }  // namespace comtest

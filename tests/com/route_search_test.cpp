@@ -1,7 +1,7 @@
 #include "com/ground_rig.h"
 
 namespace comtest {
-namespace {
+namespace route_search_test {
 
 // A fighter 30 pixels tall standing on the ground or on top of a platform (altitude z) in a cell.
 void Stand(Rig& rig, int column, int row, double z) {
@@ -68,5 +68,5 @@ TEST(RouteSearch, PlatformFlushWithTheMapEdgesEnds) {
   EXPECT_EQ(rig.planner.waypointRow, 4);
 }
 
-}  // namespace
+}  // namespace route_search_test
 }  // namespace comtest

@@ -5,13 +5,6 @@
 namespace comtest {
 namespace {
 
-int16_t Flag(const ProgramRig& r, int32_t move) { return r.in->moveFlagsB[size_t(move - 100)]; }
-
-void CarryObject(ProgramRig& r, int16_t kind = 2) {
-  r.s->takeType = 2;
-  r.s->heldKind = kind;
-}
-
 TEST(SpecialPrograms162, WindowBoundsAndFormulas) {
   struct Case {
     const char* what;

@@ -8,14 +8,6 @@
 namespace comtest {
 namespace {
 
-int16_t Flag(const ProgramRig& r, int32_t move) { return r.in->moveFlagsB[size_t(move - 100)]; }
-int16_t Held(const ProgramRig& r, int32_t move) { return r.in->moveFlagsA[size_t(move - 100)]; }
-
-void CarryObject(ProgramRig& r, int16_t kind = 2) {
-  r.s->takeType = 2;
-  r.s->heldKind = kind;
-}
-
 TEST(SpecialPrograms200, EveryOfferedNumberHasAProgram) {
   for (int32_t program = 100; program <= 299; ++program) {
     const bool offered = (program <= 207 || (program >= 244 && program <= 257)) && program != 108 &&

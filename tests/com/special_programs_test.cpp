@@ -5,8 +5,6 @@
 namespace comtest {
 namespace {
 
-int16_t Flag(const ProgramRig& r, int32_t move) { return r.in->moveFlagsB[size_t(move - 100)]; }
-
 TEST(SpecialPrograms, TheFirstBlowLooksSixFramesAhead) {
   // The target walks toward the fighter at 2 a frame: six frames on it is 12 nearer.
   for (double dx : {68.0, 69.0}) {

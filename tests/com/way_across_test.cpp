@@ -4,7 +4,7 @@
 #include "shell/game_random.h"
 
 namespace comtest {
-namespace {
+namespace way_across_test {
 
 // The fighter stands with its left edge at x = 160 (columns 10 and 11) in row 5 unless a case moves it.
 struct AcrossCase {
@@ -126,11 +126,11 @@ TEST(WayAcrossTowardACharaOrCell, AGapBelowAHigherGoalIsJumped) {
   EXPECT_EQ(cell.planner.jumpNeeded, 1);
 }
 
-}  // namespace
+}  // namespace way_across_test
 }  // namespace comtest
 
 namespace comtest {
-namespace {
+namespace way_across_test {
 
 // The wander step draws its direction, then its length, from the game's generator.
 TEST(WayAcrossDraws, TheWanderStepDrawsDirectionThenLength) {
@@ -147,5 +147,5 @@ TEST(WayAcrossDraws, TheWanderStepDrawsDirectionThenLength) {
   EXPECT_EQ(rig.planner.stepTimer, second * 60 / 32768);
 }
 
-}  // namespace
+}  // namespace way_across_test
 }  // namespace comtest

@@ -3,7 +3,7 @@
 #include "com/ground_rig.h"
 
 namespace comtest {
-namespace {
+namespace way_depth_test {
 
 // The fighter stands with its left edge at x = 160 (columns 10 and 11) in row 5; the way runs toward
 // row 6 (direction 1) or row 4 (direction 0).
@@ -98,5 +98,5 @@ TEST(WayInDepthToCell, SamplesTheRowAheadAtTheWaypointAltitude) {
   EXPECT_EQ(high.planner.rowSurfaceB, 84.0);
 }
 
-}  // namespace
+}  // namespace way_depth_test
 }  // namespace comtest

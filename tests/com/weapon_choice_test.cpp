@@ -7,7 +7,7 @@
 #include "shell/game_random.h"
 
 namespace comtest {
-namespace {
+namespace weapon_choice_test {
 
 struct ChoiceRig : Rig {
   ChoiceRig() {
@@ -101,5 +101,5 @@ TEST(WeaponChoice, ItemsAddKindsWithTheirDrawsInOrder) {
   }
 }
 
-}  // namespace
+}  // namespace weapon_choice_test
 }  // namespace comtest

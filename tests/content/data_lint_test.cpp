@@ -36,7 +36,7 @@ std::vector<std::string> TextFiles() {
   return files;
 }
 
-std::vector<std::string> Section(const std::string& file, const std::string& name) {
+std::vector<std::string> FileSection(const std::string& file, const std::string& name) {
   auto rows = lint::Section(TextLines(file), name);
   EXPECT_TRUE(rows.has_value()) << file << ": section " << name << " missing";
   return rows.value_or(std::vector<std::string>{});
@@ -54,7 +54,7 @@ struct Tables {
   Tables() {
     auto rows = [](const std::string& file, const std::string& name) {
       std::vector<std::vector<std::string>> out;
-      for (const std::string& line : Section(file, name)) out.push_back(Values(line));
+      for (const std::string& line : FileSection(file, name)) out.push_back(Values(line));
       return out;
     };
     chara = rows("Datas/storycharadata.txt", "CHARADATA");
@@ -422,13 +422,13 @@ TEST(DataLint, ScenarioParametersNameRowsOfTheirKind) {
 }
 
 TEST(DataLint, FreeBattleSettingsStayInTheSetUpsRanges) {
-  const auto settings = Section("Datas/duelsetting.txt", "SETTINGDATA");
+  const auto settings = FileSection("Datas/duelsetting.txt", "SETTINGDATA");
   ASSERT_EQ(settings.size(), 1u);
   const auto values = Values(settings[0]);
   ASSERT_EQ(values.size(), 12u);
   const long highest[12] = {6, 4, 4, 2, 8, 1, 1, 1, 4, 4, 4, 1};
   for (size_t k = 0; k < 12; ++k) EXPECT_IN(Decimal(values[k]), 0L, highest[k] + 1, "free-battle setting " << k + 1);
-  const auto flags = Section("Datas/duelhandi.txt", "HANDIDATA");
+  const auto flags = FileSection("Datas/duelhandi.txt", "HANDIDATA");
   ASSERT_EQ(flags.size(), 1u);
   EXPECT_EQ(Values(flags[0]).size(), 64u);
 }
@@ -446,7 +446,7 @@ TEST(DataLint, DialogueStoresHoldTheLinesTheGameReads) {
 }
 
 TEST(DataLint, PaletteRowsLeaveTheReservedColoursAlone) {
-  const auto rows = Section("Datas/palette.txt", "PALETTEDATA");
+  const auto rows = FileSection("Datas/palette.txt", "PALETTEDATA");
   ASSERT_LE(rows.size(), 248u) << "rows 248-255 are overwritten by the fixed entries";
   const std::set<std::array<long, 3>> reserved = {{250, 0, 250}, {250, 250, 250}, {4, 4, 4}, {250, 120, 100}, {200, 200, 200}, {0, 200, 200}};
   for (size_t k = 0; k < rows.size(); ++k) {
@@ -464,7 +464,7 @@ TEST(DataLint, PaletteRowsLeaveTheReservedColoursAlone) {
 // Every picture the game loads opens with the game's own loader and uses palette colours only.
 TEST(DataLint, PicturesUseOnlyPaletteColours) {
   std::set<uint32_t> allowed = {0xFA00FA, 0xFAFAFA, 0x040404, 0xFA7864, 0xC8C8C8, 0x00C8C8, 0x000000, 0xFFFFFF};
-  for (const auto& row : Section("Datas/palette.txt", "PALETTEDATA")) {
+  for (const auto& row : FileSection("Datas/palette.txt", "PALETTEDATA")) {
     const auto v = Values(row);
     allowed.insert(uint32_t(Decimal(v[0])) << 16 | uint32_t(Decimal(v[1])) << 8 | uint32_t(Decimal(v[2])));
   }

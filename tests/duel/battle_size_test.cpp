@@ -6,15 +6,9 @@
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
+using duel_fixture::Push;
 
 namespace {
-
-duel::MenuControls Push(int x, int y) {
-  duel::MenuControls in;
-  in.x = x;
-  in.y = y;
-  return in;
-}
 
 duel::MenuControls Button(bool a, bool b) {
   duel::MenuControls in;

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "duel/menu_controls.h"
 #include "game/screen_stage.h"
 #include "menu/title_fixture.h"
 #include "shell/effect_sound.h"
@@ -59,6 +60,22 @@ inline void WithGame(const std::function<void(CScreenStage&)>& check,
   title_fixture::MakeTitleData(dir.path());
   if (prepare) prepare(dir);
   Run(dir, 2, "", {{1, check}});
+}
+
+// Menu controls with the stick pushed by (x, y) this frame.
+inline duel::MenuControls Push(int x, int y) {
+  duel::MenuControls in;
+  in.x = x;
+  in.y = y;
+  return in;
+}
+
+// Menu controls with the stick held down, pushed this frame or not.
+inline duel::MenuControls HeldDown(bool pushed) {
+  duel::MenuControls in;
+  in.y = pushed ? 1 : 0;
+  in.heldY = 1;
+  return in;
 }
 
 }  // namespace duel_fixture

@@ -6,9 +6,9 @@
 #include "duel_fixture.h"
 #include "platform/raster.h"
 
-using namespace title_fixture;
+namespace fighter_choice_shot_test {
 
-namespace {
+using namespace title_fixture;
 
 TEST(DuelFighterChoiceShot, FourPlacesWithFiguresFacesNamesAndTotals) {
   testing_support::TempDir dir;
@@ -49,4 +49,4 @@ TEST(DuelFighterChoiceShot, FourPlacesWithFiguresFacesNamesAndTotals) {
   duel_fixture::Run(dir, 12, script, checks);
 }
 
-}  // namespace
+}  // namespace fighter_choice_shot_test

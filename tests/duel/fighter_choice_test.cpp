@@ -14,15 +14,10 @@
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
+using duel_fixture::Push;
 
 namespace {
 
-duel::MenuControls Push(int x, int y) {
-  duel::MenuControls in;
-  in.x = x;
-  in.y = y;
-  return in;
-}
 duel::MenuControls Buttons(bool a, bool b, bool select = false, bool start = false) {
   duel::MenuControls in;
   in.a = a;

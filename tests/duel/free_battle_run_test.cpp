@@ -16,9 +16,9 @@
 #include "stage/stage_cells.h"
 #include "support/build_paths.h"
 
-using namespace title_fixture;
+namespace free_battle_run_test {
 
-namespace {
+using namespace title_fixture;
 
 std::string Script() {
   std::ifstream in(testing_support::SourceDir() / "tests/duel/free_battle_start.input");
@@ -85,4 +85,4 @@ TEST(FreeBattleRun, TitleToTheCountdownOnTheFirstDuelStage) {
   duel_fixture::Run(dir, 100, script, checks);
 }
 
-}  // namespace
+}  // namespace free_battle_run_test

@@ -12,15 +12,10 @@
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
+using duel_fixture::Push;
 
 namespace {
 
-duel::MenuControls Push(int x, int y) {
-  duel::MenuControls in;
-  in.x = x;
-  in.y = y;
-  return in;
-}
 duel::MenuControls Press(char button) {
   duel::MenuControls in;
   in.a = button == 'a';

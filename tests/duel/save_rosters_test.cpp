@@ -10,7 +10,7 @@ namespace {
 
 // A character line as the save writes it: person, side, ten attributes of `attribute`, spirit,
 // stamina, ten growth values, experience, held object, the two move lists and four orders.
-std::string CharaLine(const std::string& name, int person, int side, int attribute, const std::string& moves = "-3-200-") {
+std::string SavedCharaLine(const std::string& name, int person, int side, int attribute, const std::string& moves = "-3-200-") {
   std::string line = "C," + name + "," + std::to_string(person) + "," + std::to_string(side) + ",";
   for (int k = 0; k < 10; ++k) line += std::to_string(attribute) + ",";
   line += "50,60,";
@@ -19,7 +19,7 @@ std::string CharaLine(const std::string& name, int person, int side, int attribu
   return line;
 }
 
-std::string SaveFile(const std::vector<std::string>& charas, const std::vector<std::string>& players) {
+std::string SavedRosterFile(const std::vector<std::string>& charas, const std::vector<std::string>& players) {
   std::string text = "check\r\n#CHARADATASTART#\r\n";
   for (const std::string& line : charas) text += line + "\r\n";
   text += "#CHARADATAEND#\r\n#PLAYERDATASTART#\r\n";
@@ -27,14 +27,14 @@ std::string SaveFile(const std::vector<std::string>& charas, const std::vector<s
   return text + "#PLAYERDATAEND#\r\n";
 }
 
-void WriteSaves(const testing_support::TempDir& dir) {
+void WriteRosterSaves(const testing_support::TempDir& dir) {
   // Slot 0: parties 1 and 2. Slot 1: none. Slot 2: party 1 only, no side-0 line.
   // Slot 3: a short line, a person past the table, a side without a player line, and a good one.
-  dir.Write("Datas/Save0.txt", SaveFile({CharaLine("A", 1, 2, 5), CharaLine("B", 2, 1, 3), CharaLine("C", 3, 0, 1)},
+  dir.Write("Datas/Save0.txt", SavedRosterFile({SavedCharaLine("A", 1, 2, 5), SavedCharaLine("B", 2, 1, 3), SavedCharaLine("C", 3, 0, 1)},
                                         {"P,100,7,-1-2-,-1-,9,", "P,200,8,,,10,"}));
-  dir.Write("Datas/Save2.txt", SaveFile({CharaLine("D", 1, 1, 2), CharaLine("E", 1, 1, 4)}, {"P,1,2,-5-,,3,"}));
-  dir.Write("Datas/Save3.txt", SaveFile({"C,Short,1,1,5,5,", CharaLine("Far", 99, 1, 1), CharaLine("Lost", 2, 3, 1),
-                                         CharaLine("Kept", 2, 1, 2, "")},
+  dir.Write("Datas/Save2.txt", SavedRosterFile({SavedCharaLine("D", 1, 1, 2), SavedCharaLine("E", 1, 1, 4)}, {"P,1,2,-5-,,3,"}));
+  dir.Write("Datas/Save3.txt", SavedRosterFile({"C,Short,1,1,5,5,", SavedCharaLine("Far", 99, 1, 1), SavedCharaLine("Lost", 2, 3, 1),
+                                         SavedCharaLine("Kept", 2, 1, 2, "")},
                                         {"P,1,2,,,3,"}));
 }
 
@@ -53,7 +53,7 @@ TEST(DuelSaveRosters, SummaryOfTheEightSlots) {
         EXPECT_EQ(sum.saveSlotTotals[3][0], 10) << "missing fields read 0";
         EXPECT_TRUE(s.fileLines.empty());
       },
-      WriteSaves);
+      WriteRosterSaves);
 }
 
 TEST(DuelSaveRosters, ChosenCharactersAndEveryPartyLine) {
@@ -92,7 +92,7 @@ TEST(DuelSaveRosters, ChosenCharactersAndEveryPartyLine) {
         EXPECT_EQ(s.saveCharaMoves[3].size(), 2u);
         EXPECT_TRUE(s.saveCharaMoves[3][1].empty());
       },
-      WriteSaves);
+      WriteRosterSaves);
 }
 
 }  // namespace

@@ -9,22 +9,10 @@
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
+using duel_fixture::Push;
+using duel_fixture::HeldDown;
 
 namespace {
-
-duel::MenuControls Push(int x, int y) {
-  duel::MenuControls in;
-  in.x = x;
-  in.y = y;
-  return in;
-}
-
-duel::MenuControls HeldDown(bool pushed) {
-  duel::MenuControls in;
-  in.y = pushed ? 1 : 0;
-  in.heldY = 1;
-  return in;
-}
 
 void ResetSettings(CScreenStage& s) {
   g_duelDifficulty = 0;

@@ -7,9 +7,9 @@
 #include "game/game_globals.h"
 #include "platform/raster.h"
 
-using namespace title_fixture;
+namespace settings_run_test {
 
-namespace {
+using namespace title_fixture;
 
 bool Ink(const CScreenStage& s, int32_t x, int32_t y) {
   const PixelAt at = [&s](int32_t px, int32_t py) { return s.backBitmap->PixelValue(px, py) & 0xFFFFFF; };
@@ -98,4 +98,4 @@ TEST(DuelSettingsRun, PagesStoreTheirChangesForTheNextRun) {
                                   }}});
 }
 
-}  // namespace
+}  // namespace settings_run_test

@@ -6,15 +6,15 @@
 #include "game/game_globals.h"
 #include "platform/raster.h"
 
-using namespace title_fixture;
+namespace setup_screen_test {
 
-namespace {
+using namespace title_fixture;
 
 PixelAt BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }
 
-bool Ink(const CScreenStage& s, int32_t x, int32_t y) { return CountColour(BackBuffer(s), x, y, 16, 16, kWhite) > 0; }
+bool InkAt(const CScreenStage& s, int32_t x, int32_t y) { return CountColour(BackBuffer(s), x, y, 16, 16, kWhite) > 0; }
 
 // The common frame, and the cursor at (x, y) exactly when the blink showed it in the frame drawn.
 void CheckFrame(const CScreenStage& s, int step, int32_t cursorX, int32_t cursorY) {
@@ -26,9 +26,9 @@ void CheckFrame(const CScreenStage& s, int step, int32_t cursorX, int32_t cursor
   EXPECT_EQ(at(2, 82), kPanel) << step;
   EXPECT_EQ(at(638, 398), kPanel) << step;
   EXPECT_EQ(at(2, 78), kBackground) << step;
-  EXPECT_TRUE(Ink(s, 216 + 32, 96)) << "heading on page " << step;
+  EXPECT_TRUE(InkAt(s, 216 + 32, 96)) << "heading on page " << step;
   const int drawnBlink = (s.modeFrame + 31) % 32;
-  EXPECT_EQ(Ink(s, cursorX, cursorY), drawnBlink >= 16) << "cursor on page " << step << " blink " << drawnBlink;
+  EXPECT_EQ(InkAt(s, cursorX, cursorY), drawnBlink >= 16) << "cursor on page " << step << " blink " << drawnBlink;
 }
 
 TEST(DuelSetupScreen, WalkThroughThePagesAndBackToTheTitle) {
@@ -86,18 +86,18 @@ TEST(DuelSetupScreen, WalkThroughThePagesAndBackToTheTitle) {
   for (int n : {9, 88}) checks[n] = [](CScreenStage& s) { CheckFrame(s, 0, 256, 208); };
   for (int n : {20, 36}) checks[n] = [](CScreenStage& s) {
     CheckFrame(s, 6, 192, 176);
-    EXPECT_TRUE(Ink(s, 224 - 16, 176)) << "the number of places";
-    EXPECT_TRUE(Ink(s, 320 - 16, 176)) << "the player places";
+    EXPECT_TRUE(InkAt(s, 224 - 16, 176)) << "the number of places";
+    EXPECT_TRUE(InkAt(s, 320 - 16, 176)) << "the player places";
   };
   for (int n : {44, 58}) checks[n] = [](CScreenStage& s) { CheckFrame(s, 7, 288, 176); };
   for (int n : {64, 78}) checks[n] = [](CScreenStage& s) {
     CheckFrame(s, 8, 192, 240);
-    EXPECT_TRUE(Ink(s, 224 - 16, 240)) << "the number of teams";
-    EXPECT_TRUE(Ink(s, 160, 304)) << "the first place's label";
-    EXPECT_TRUE(Ink(s, 208, 304)) << "the second place's label";
-    EXPECT_FALSE(Ink(s, 256, 304)) << "no third place";
+    EXPECT_TRUE(InkAt(s, 224 - 16, 240)) << "the number of teams";
+    EXPECT_TRUE(InkAt(s, 160, 304)) << "the first place's label";
+    EXPECT_TRUE(InkAt(s, 208, 304)) << "the second place's label";
+    EXPECT_FALSE(InkAt(s, 256, 304)) << "no third place";
   };
   duel_fixture::Run(dir, 98, script, checks);
 }
 
-}  // namespace
+}  // namespace setup_screen_test

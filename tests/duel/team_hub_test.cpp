@@ -12,28 +12,16 @@
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
+using duel_fixture::Push;
+using duel_fixture::HeldDown;
 
 namespace {
 
-duel::MenuControls Push(int x, int y) {
-  duel::MenuControls in;
-  in.x = x;
-  in.y = y;
-  return in;
-}
-
-duel::MenuControls Buttons(bool a, bool b, bool start = false) {
+duel::MenuControls HubButtons(bool a, bool b, bool start = false) {
   duel::MenuControls in;
   in.a = a;
   in.b = b;
   in.start = start;
-  return in;
-}
-
-duel::MenuControls HeldDown(bool pushed) {
-  duel::MenuControls in;
-  in.y = pushed ? 1 : 0;
-  in.heldY = 1;
   return in;
 }
 
@@ -45,7 +33,7 @@ TEST(DuelTeamSizes, SizesMustAddUpToThePlacesBeforeLeaving) {
     s.duelFighterCount = 3;
     s.teamSizes = {1, 1};
     const std::string tooMany = duel::texts::Stored("调配人数　过多", 36);
-    for (const duel::MenuControls& press : {Buttons(true, false), Buttons(false, true), Buttons(false, false, true)}) {
+    for (const duel::MenuControls& press : {HubButtons(true, false), HubButtons(false, true), HubButtons(false, false, true)}) {
       s.modeStep = 9;
       s.cursorX = 0;
       duel::ClearHints(s);
@@ -77,7 +65,7 @@ TEST(DuelTeamSizes, SizesMustAddUpToThePlacesBeforeLeaving) {
     EXPECT_EQ(s.modeStep, 9);
     EXPECT_EQ(sounds.Take(), 2);
 
-    duel::TeamSizePage(s, Buttons(true, false));
+    duel::TeamSizePage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 16);
     EXPECT_EQ(s.cursorX, 0);
     EXPECT_EQ(Hint(s), duel::texts::Stored("选择人物位置", 34));
@@ -85,7 +73,7 @@ TEST(DuelTeamSizes, SizesMustAddUpToThePlacesBeforeLeaving) {
 
     s.modeStep = 9;
     sounds.Take();
-    duel::TeamSizePage(s, Buttons(false, true));
+    duel::TeamSizePage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 8);
     EXPECT_TRUE(s.balloons.empty());
     EXPECT_EQ(sounds.Take(), 0);
@@ -129,12 +117,12 @@ TEST(DuelPlaceOwners, OwnersStayWithinThePlayersAndTheChainGoesOn) {
       s.duelMode = survival;
       s.modeStep = 16;
       s.cursorX = 1;
-      duel::PlaceOwnerPage(s, Buttons(false, false, true));
+      duel::PlaceOwnerPage(s, HubButtons(false, false, true));
       EXPECT_EQ(s.modeStep, survival ? 15 : 10);
       EXPECT_EQ(s.cursorX, 0);
       EXPECT_EQ(Hint(s), duel::texts::Stored(survival ? "可进行选择" : "要进行喜好设定吗？"));
       EXPECT_EQ(sounds.Take(), 1);
-      duel::PlaceOwnerPage(s, Buttons(true, true));
+      duel::PlaceOwnerPage(s, HubButtons(true, true));
       EXPECT_EQ(s.modeStep, 9);
       EXPECT_TRUE(s.balloons.empty());
       EXPECT_EQ(sounds.Take(), 0);
@@ -176,7 +164,7 @@ TEST(DuelSurvivalRounds, HeldDownRepeatsUpToNineAndJumpsWithLeftRight) {
 
     s.cursorY = 2;
     s.survivalRoundsPlayed = 0;
-    duel::SurvivalRoundPage(s, Buttons(true, false));
+    duel::SurvivalRoundPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 10);
     EXPECT_EQ(s.cursorY, 0);
     EXPECT_EQ(s.survivalRoundsPlayed, 1);
@@ -184,17 +172,17 @@ TEST(DuelSurvivalRounds, HeldDownRepeatsUpToNineAndJumpsWithLeftRight) {
 
     // Back: the hub to the rounds, the rounds to the owners, the owners to the team sizes.
     sounds.Take();
-    duel::HubPage(s, Buttons(false, true));
+    duel::HubPage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 15);
-    duel::SurvivalRoundPage(s, Buttons(false, true));
+    duel::SurvivalRoundPage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 16);
-    duel::PlaceOwnerPage(s, Buttons(false, true));
+    duel::PlaceOwnerPage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 9);
     EXPECT_TRUE(s.balloons.empty());
     EXPECT_EQ(sounds.Take(), 0);
     s.duelMode = 0;
     s.modeStep = 10;
-    duel::HubPage(s, Buttons(false, true));
+    duel::HubPage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 16);
   });
 }
@@ -225,7 +213,7 @@ TEST(DuelHub, ParticipantCheckOpensTheFighterChoiceOnlyWhenTheRosterSuffices) {
     g_duelHardnessLevel = 3;
     g_attackLevel = g_defenceLevel = g_hardnessLevel = 2;
     std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "unchanged");
-    duel::HubPage(s, Buttons(true, false));
+    duel::HubPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 10);
     EXPECT_EQ(Hint(s), tooFew);
     EXPECT_EQ(sounds.Take(), 1);
@@ -246,7 +234,7 @@ TEST(DuelHub, ParticipantCheckOpensTheFighterChoiceOnlyWhenTheRosterSuffices) {
     s.currentPlayer = 3;
     s.randomRoulette = 1;
     s.cursorX = 1;
-    duel::HubPage(s, Buttons(false, false, true));
+    duel::HubPage(s, HubButtons(false, false, true));
     EXPECT_EQ(s.modeStep, 12);
     EXPECT_EQ(s.placeFighters, (std::vector<int32_t>{0, 1, 1, 1}));
     EXPECT_EQ(s.arenaState.entrantSpecialMoves, (std::vector<int32_t>{0, 0, 0, 0}));
@@ -298,7 +286,7 @@ TEST(DuelHub, SurvivalKeepsOneCounterPerTeamAndNeedsATeamPool) {
     s.duelSameChara = 0;
     s.totalTimeMinutes = 7;
     s.totalTimeSeconds = 3;
-    duel::HubPage(s, Buttons(true, false));
+    duel::HubPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 10);
     EXPECT_TRUE(s.duelScores.empty());
     EXPECT_EQ(s.totalTimeMinutes, 7);
@@ -306,13 +294,13 @@ TEST(DuelHub, SurvivalKeepsOneCounterPerTeamAndNeedsATeamPool) {
     s.duelSameChara = 1;
     s.teamPool.clear();
     s.teamPoolOn.clear();
-    duel::HubPage(s, Buttons(true, false));
+    duel::HubPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 10) << "no team to draw a survival round's opponents from";
     EXPECT_EQ(Hint(s), duel::texts::Stored("参加人数　不足", 30));
 
     s.teamPool = {0};
     s.teamPoolOn = {false};
-    duel::HubPage(s, Buttons(true, false));
+    duel::HubPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 12);
     EXPECT_EQ(s.duelScores, (std::vector<int16_t>{0, 0, 0}));
     EXPECT_EQ(s.totalTimeMinutes, 0);
@@ -333,14 +321,14 @@ TEST(DuelHub, EntriesOpenTheirPagesAndThePagesReturnToTheirEntry) {
     EXPECT_EQ(s.cursorY, 1);
     s.menuPage = 2;
     s.menuSlide = -1280;
-    duel::HubPage(s, Buttons(true, false));
+    duel::HubPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 11);
     EXPECT_EQ(s.cursorY, 0);
     EXPECT_EQ(s.menuPage, 0);
     EXPECT_EQ(s.menuSlide, 0);
     EXPECT_EQ(Hint(s), duel::texts::Stored("可进行游戏设定", 40));
     EXPECT_EQ(sounds.Take(), 2);
-    duel::GameSettingsPage(s, Buttons(true, false));
+    duel::GameSettingsPage(s, HubButtons(true, false));
     EXPECT_EQ(s.modeStep, 10);
     EXPECT_EQ(s.cursorY, 1);
     EXPECT_TRUE(s.balloons.empty());
@@ -348,11 +336,11 @@ TEST(DuelHub, EntriesOpenTheirPagesAndThePagesReturnToTheirEntry) {
     duel::HubPage(s, Push(0, 1));
     duel::HubPage(s, Push(0, 1));
     EXPECT_EQ(s.cursorY, 2);
-    duel::HubPage(s, Buttons(false, false, true));
+    duel::HubPage(s, HubButtons(false, false, true));
     EXPECT_EQ(s.modeStep, 14);
     EXPECT_EQ(s.cursorY, 0);
     EXPECT_EQ(Hint(s), duel::texts::Stored("可进行道具设定", 40));
-    duel::ItemPage(s, Buttons(false, true));
+    duel::ItemPage(s, HubButtons(false, true));
     EXPECT_EQ(s.modeStep, 10);
     EXPECT_EQ(s.cursorY, 2);
     EXPECT_TRUE(s.balloons.empty());

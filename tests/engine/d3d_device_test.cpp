@@ -10,7 +10,7 @@
 #include "platform/headless/headless_backend.h"
 #include "support/headless_run.h"
 
-namespace {
+namespace d3d_device_test {
 
 using namespace d3d;
 using testing_support::CurrentHeadless;
@@ -191,4 +191,4 @@ TEST(Direct3DReferences, BackBufferOutlivesItsDeviceWhileHeld) {
   EXPECT_EQ(backBuffer->Release(), 0u);
 }
 
-}  // namespace
+}  // namespace d3d_device_test

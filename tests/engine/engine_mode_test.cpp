@@ -15,7 +15,7 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace engine_mode_test {
 
 using testing_support::CurrentHeadless;
 using testing_support::InProcessRun;
@@ -187,4 +187,4 @@ TEST(EngineModeGame, TitleFrameIsTheSameInBothDrawingModes) {
   }
 }
 
-}  // namespace
+}  // namespace engine_mode_test

@@ -5,7 +5,7 @@
 
 #include "game/data/data_file.h"
 
-namespace {
+namespace com_styles_test {
 
 tables::ComStyleTable Parse(const std::string& body) {
   return tables::ParseComStyles(datafile::TextLines("#COMSTYLEDATASTART#\n" + body + "#COMSTYLEDATAEND#\n"));
@@ -29,4 +29,4 @@ TEST(ComStyles, FullRowAndShortLines) {
   EXPECT_EQ(t.comStyleRows[3], (std::vector<int16_t>{1}));  // the last entry without a comma is lost
 }
 
-}  // namespace
+}  // namespace com_styles_test

@@ -6,10 +6,11 @@
 
 #include "support/temp_dir.h"
 
-using namespace datafile;
 using testing_support::TempDir;
 
-namespace {
+namespace data_file_test {
+
+using namespace datafile;
 
 using Values = std::vector<int32_t>;
 
@@ -153,4 +154,4 @@ TEST(DataFile, WriterStoresCrLfWholeOrNothing) {
   EXPECT_FALSE(ReadBinaryFile((dir / "none.txt").string()));
 }
 
-}  // namespace
+}  // namespace data_file_test

@@ -5,7 +5,7 @@
 
 #include "game/data/data_file.h"
 
-namespace {
+namespace event_data_test {
 
 using I = std::vector<int32_t>;
 
@@ -105,4 +105,4 @@ TEST(EventData, SmallEventSections) {
   EXPECT_EQ(u.specialEventBytes, (std::vector<uint8_t>{255}));
 }
 
-}  // namespace
+}  // namespace event_data_test

@@ -5,7 +5,7 @@
 
 #include "game/data/data_file.h"
 
-namespace {
+namespace families_test {
 
 tables::FamilyTable Parse(const std::string& body) {
   return tables::ParseFamilies(datafile::TextLines("#FAMILYDATASTART#\n" + body + "#FAMILYDATAEND#\n"));
@@ -56,4 +56,4 @@ TEST(Families, ShortLineKeepsLaterListsOnTheirRows) {
   EXPECT_TRUE(t.familyBytes[2].empty());
 }
 
-}  // namespace
+}  // namespace families_test

@@ -20,9 +20,9 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-using namespace testing_support;
+namespace game_object_test {
 
-namespace {
+using namespace testing_support;
 
 const char* const kDefaultConfig =
     "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, -1, -1,\r\n#JOYSTICKPLACEEND#\r\n\r\n"
@@ -268,4 +268,4 @@ TEST(GameObject, SeedDecidesTheRandomSequence) {
   EXPECT_EQ(draws[0], draws[1]);
 }
 
-}  // namespace
+}  // namespace game_object_test

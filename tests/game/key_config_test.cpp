@@ -4,9 +4,9 @@
 
 #include "game/data/data_file.h"
 
-using namespace keyconfig;
+namespace key_config_test {
 
-namespace {
+using namespace keyconfig;
 
 using Row = std::vector<int16_t>;
 
@@ -146,4 +146,4 @@ TEST(KeyConfig, IncompleteOrWrongFilesAreMadeWhole) {
   }
 }
 
-}  // namespace
+}  // namespace key_config_test

@@ -8,9 +8,9 @@
 #include "support/bmp_bytes.h"
 #include "support/game_run.h"
 
-using namespace testing_support;
+namespace picture_sheets_test {
 
-namespace {
+using namespace testing_support;
 
 constexpr uint32_t kKey = 0x00C8C8;  // RGB(0,200,200)
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
@@ -202,4 +202,4 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
   });
 }
 
-}  // namespace
+}  // namespace picture_sheets_test

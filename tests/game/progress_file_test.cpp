@@ -13,7 +13,7 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace progress_file_test {
 
 using testing_support::TempDir;
 
@@ -172,4 +172,4 @@ TEST(ProgressFile, EmptyAndLineFeedOnlyFilesAreRefusedWithoutHarm) {
   }
 }
 
-}  // namespace
+}  // namespace progress_file_test

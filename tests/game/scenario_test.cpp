@@ -5,7 +5,7 @@
 
 #include "game/data/data_file.h"
 
-namespace {
+namespace scenario_test {
 
 using R = std::vector<int16_t>;
 
@@ -43,4 +43,4 @@ TEST(Scenario, OnlyTheExtraSection) {
   EXPECT_EQ(t.processAltRows, (std::vector<R>{{6}}));
 }
 
-}  // namespace
+}  // namespace scenario_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace table_lookup_test {
 
 using namespace tables;
 
@@ -37,4 +37,4 @@ TEST(TableLookup, ColoursAndStyles) {
   EXPECT_EQ(StyleWeights(styles, 1), std::vector<int16_t>(58, 0));
 }
 
-}  // namespace
+}  // namespace table_lookup_test

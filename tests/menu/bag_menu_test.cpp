@@ -10,7 +10,7 @@
 #include "ingame_fixture.h"
 #include "menu/ingame_texts.h"
 
-namespace {
+namespace bag_menu_test {
 
 using ingame_test::Menu;
 using ingame_test::Push;
@@ -284,9 +284,9 @@ TEST(BagMenu, SelectPagesThroughThePartyAndABookShowsItsCommand) {
   });
 }
 
-}  // namespace
+}  // namespace bag_menu_test
 
-namespace {
+namespace bag_menu_test {
 
 TEST(BagMenu, TheItemAndRowCursorsShowInTheSecondHalfOfTheBlink) {
   ingame_test::WithMenu(3, 2, 0, [](Menu& m) {
@@ -306,4 +306,4 @@ TEST(BagMenu, TheItemAndRowCursorsShowInTheSecondHalfOfTheBlink) {
   });
 }
 
-}  // namespace
+}  // namespace bag_menu_test

@@ -8,7 +8,7 @@
 #include "menu/name_grid.h"
 #include "platform/encoding.h"
 
-namespace {
+namespace name_entry_test {
 
 using ingame_test::Menu;
 using ingame_test::Push;
@@ -235,4 +235,4 @@ TEST(NameEntry, SelectWalksToTheNextMemberAndStartLeavesTrimmed) {
   });
 }
 
-}  // namespace
+}  // namespace name_entry_test

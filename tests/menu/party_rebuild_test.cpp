@@ -10,7 +10,7 @@
 #include "shell/sound.h"
 #include "support/party_stage.h"
 
-namespace {
+namespace party_rebuild_test {
 
 using partytest::Keys;
 using partytest::PartyStage;
@@ -209,4 +209,4 @@ TEST(PartyRebuild, AChoiceThatIsNotOneMemberPerSlotChangesNothing) {
   });
 }
 
-}  // namespace
+}  // namespace party_rebuild_test

@@ -23,13 +23,14 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-using namespace title_fixture;
 using testing_support::CurrentHeadless;
 using testing_support::InProcessRun;
 using testing_support::RunInProcess;
 using testing_support::TempDir;
 
-namespace {
+namespace title_menu_test {
+
+using namespace title_fixture;
 
 // Runs frames with checks after given numbers of frames (after n frames, frames 0 to n - 1 have run;
 // a key pressed at frame f is seen by frame f).
@@ -465,4 +466,4 @@ TEST_F(TitleMenu, EngineModeReportsAFailedStepAndStillShowsTheTitle) {
   }
 }
 
-}  // namespace
+}  // namespace title_menu_test

@@ -6,11 +6,12 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-using namespace title_fixture;
 using testing_support::RunGame;
 using testing_support::TempDir;
 
-namespace {
+namespace title_screen_test {
+
+using namespace title_fixture;
 
 // Runs 21 frames without input and reads the frames after frame 10 and frame 20.
 struct TitleShots {
@@ -93,4 +94,4 @@ TEST(TitleScreen, AnySaveFileStartsTheCursorOnContinue) {
   }
 }
 
-}  // namespace
+}  // namespace title_screen_test

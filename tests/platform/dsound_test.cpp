@@ -6,9 +6,9 @@
 
 #include "platform/clock.h"
 
-using namespace dsound;
+namespace dsound_test {
 
-namespace {
+using namespace dsound;
 
 constexpr uint32_t kDeferred = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLFREQUENCY | DSBCAPS_LOCDEFER;
 constexpr uint32_t kPlayingSoftware = DSBSTATUS_PLAYING | DSBSTATUS_LOCSOFTWARE;
@@ -57,8 +57,6 @@ class DirectSoundTest : public ::testing::Test {
   IDirectSound8* device_ = nullptr;
   std::vector<IDirectSoundBuffer*> buffers_;
 };
-
-}  // namespace
 
 TEST_F(DirectSoundTest, PlaysToTheEndOnTheClock) {
   // 1000 frames of 16-bit stereo at 1000 a second: one second.
@@ -284,3 +282,5 @@ TEST_F(DirectSoundTest, CooperativeLevelNeedsAWindow) {
   int window = 0;
   EXPECT_EQ(device_->SetCooperativeLevel(reinterpret_cast<win::HWND>(&window), DSSCL_PRIORITY), DS_OK);
 }
+
+}  // namespace dsound_test

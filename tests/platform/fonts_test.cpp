@@ -10,11 +10,12 @@
 #include "platform/fonts.h"
 #include "raster_fixtures.h"
 
-using namespace gdi;
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
 
-namespace {
+namespace fonts_test {
+
+using namespace gdi;
 
 constexpr uint32_t kBackground = 0x102030;
 constexpr uint32_t kInk = 0xFFFFFF;
@@ -192,4 +193,4 @@ TEST(Fonts, ASelectedFontDeletedGoesWhenDeselected) {
   EXPECT_FALSE(TextOut(canvas.dc, 0, 0, "x", -1));
 }
 
-}  // namespace
+}  // namespace fonts_test

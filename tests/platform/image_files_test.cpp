@@ -7,13 +7,14 @@
 #include "raster_fixtures.h"
 #include "support/temp_dir.h"
 
-using namespace gdi;
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
 using raster_fixtures::Quad;
 using testing_support::TempDir;
 
-namespace {
+namespace image_files_test {
+
+using namespace gdi;
 
 void Put16(std::string& out, uint16_t v) {
   out += char(v & 0xFF);
@@ -230,4 +231,4 @@ TEST(ImageFiles, PngRoundTripOfColourAndIndexedPictures) {
   EXPECT_FALSE(plat::ReadPng((dir / "missing.png").string(), image));
 }
 
-}  // namespace
+}  // namespace image_files_test

@@ -10,9 +10,12 @@
 #include "platform/raster_internal.h"
 #include "raster_fixtures.h"
 
-using namespace gdi;
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
+
+namespace raster_fast_paths_test {
+
+using namespace gdi;
 
 namespace {
 
@@ -482,3 +485,5 @@ TEST(RasterFastPaths, FillsMatchTheGeneralPath) {
         ASSERT_EQ(fast.Values(), general.Values());
       }
 }
+
+}  // namespace raster_fast_paths_test

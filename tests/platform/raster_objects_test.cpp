@@ -4,12 +4,13 @@
 #include "platform/raster.h"
 #include "raster_fixtures.h"
 
-using namespace gdi;
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
 using raster_fixtures::Quad;
 
-namespace {
+namespace raster_objects_test {
+
+using namespace gdi;
 
 BITMAP RecordOf(HGDIOBJ bitmap) {
   BITMAP record;
@@ -237,4 +238,4 @@ TEST(RasterObjects, NearestIndexPrefersTheLowestOnATie) {
   EXPECT_EQ(NearestIndex(table, 0, RGB(0, 0, 0)), 0);
 }
 
-}  // namespace
+}  // namespace raster_objects_test

@@ -8,12 +8,13 @@
 #include "platform/raster.h"
 #include "raster_fixtures.h"
 
-using namespace gdi;
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
 using raster_fixtures::Quad;
 
-namespace {
+namespace raster_transfer_test {
+
+using namespace gdi;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -353,4 +354,4 @@ TEST(RasterTransfer, RefusesWhatItCannotDo) {
   EXPECT_FALSE(PlgBlt(dst.dc, points, src.dc, 0, 0, 2, 2, src.bitmap, 0, 0));  // masks are not supported
 }
 
-}  // namespace
+}  // namespace raster_transfer_test

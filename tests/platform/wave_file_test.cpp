@@ -5,10 +5,10 @@
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 
+namespace wave_file_test {
+
 using namespace dsound;
 using namespace testing_support;
-
-namespace {
 
 HRESULT OpenBytes(CWaveFile& wave, const std::string& bytes) {
   return wave.OpenFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -23,8 +23,6 @@ std::string ReadAll(CWaveFile& wave) {
 }
 
 const std::string kFormat = WaveChunk("fmt ", WaveFormatBody(2, 16, 22050));
-
-}  // namespace
 
 TEST(WaveFile, ReadsFormatAndSamples) {
   std::string samples = Samples16({1, -2, 300, -400});
@@ -123,3 +121,5 @@ TEST(WaveFile, OpensFilesByPath) {
   EXPECT_LT(wave.Open((dir / "Sounds/missing.wav").c_str()), 0);
   EXPECT_LT(wave.Open(dir.path().c_str()), 0);  // a folder
 }
+
+}  // namespace wave_file_test

@@ -18,7 +18,7 @@
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
-namespace {
+namespace asking_family_test {
 
 constexpr int32_t kAskingFamilyType = 3;
 
@@ -44,8 +44,6 @@ std::string SpokenLine(CScreenStage& s, Family& f, bool keepBalloon = false) {
 bool EndsWith(const std::string& text, const std::string& end) {
   return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-
-}  // namespace
 
 TEST(AskingFamily, TheSpeakerAsksSaysTheLinesOfTheAnswerAndClosesTheEventAfterTheFighters) {
   playtest::PlayWithData([](playtest::StagePlay& p) {
@@ -130,3 +128,5 @@ TEST(AskingFamily, TheSpeakerAsksSaysTheLinesOfTheAnswerAndClosesTheEventAfterTh
     EXPECT_EQ(f->removeFlag, 1);
   });
 }
+
+}  // namespace asking_family_test

@@ -8,6 +8,8 @@
 #include "shell/sound_device.h"
 #include "stage_play_fixture.h"
 
+namespace camera_test {
+
 using namespace playtest;
 
 TEST(Camera, SeveralPlayersAreCentredOnTheirMean) {
@@ -137,3 +139,5 @@ TEST(Camera, ANarrowPictureCountsAsWideAsTheViewAndNoBackgroundIsSkipped) {
     EXPECT_EQ(w.s.scrollX, 0);
   }, 320);
 }
+
+}  // namespace camera_test

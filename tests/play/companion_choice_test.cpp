@@ -13,7 +13,7 @@
 #include "story/weapon_in_hand.h"
 #include "support/party_stage.h"
 
-namespace {
+namespace companion_choice_test {
 
 using partytest::Keys;
 using partytest::PartyStage;
@@ -210,4 +210,4 @@ TEST(CompanionChoice, TheObjectCarriedOutOfASlotPassesToTheSlotsNewMember) {
   });
 }
 
-}  // namespace
+}  // namespace companion_choice_test

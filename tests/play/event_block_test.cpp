@@ -17,9 +17,9 @@
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
-using namespace playtest;
+namespace event_block_test {
 
-namespace {
+using namespace playtest;
 
 const std::string kSpeakerMark = "\x81\x9B\x81\x9B\x81\x9B\x81\x9B\x81\x9B";
 const std::string kPlayerMark = "\x81\xA2\x81\xA2\x81\xA2\x81\xA2\x81\xA2";
@@ -74,8 +74,6 @@ struct Event {
     w.s.balloons.clear();
   }
 };
-
-}  // namespace
 
 TEST(EventBlock, TheTalkStartsOnceEveryEnemyStandsInsideTheScreen) {
   struct Case {
@@ -272,3 +270,5 @@ TEST(EventLine, LaterLinesLoadTheirVoiceAtEachUseAndReplaceTheOldOne) {
     w.s.balloons.clear();
   });
 }
+
+}  // namespace event_block_test

@@ -17,9 +17,9 @@
 #include "stage_play_fixture.h"
 #include "support/wave_bytes.h"
 
-using namespace playtest;
+namespace family_appearances_test {
 
-namespace {
+using namespace playtest;
 
 // A family of `members` with their roles, standing on the section being played (stage 0, area 0).
 Family* AddFamily(CScreenStage& s, std::vector<int16_t> members, std::vector<uint8_t> roles, int32_t dataRow = 0) {
@@ -55,8 +55,6 @@ void Beat(CScreenStage& s) {
     if (dynamic_cast<Human*>(c)) c->status->removed = 1;
   s.RemoveCharas();
 }
-
-}  // namespace
 
 TEST(FamilyAppearances, MinorEnemiesFillUpToTheNumberAtOnce) {
   struct Case {
@@ -223,3 +221,5 @@ TEST(FamilyAppearances, AFamilyOnTheSectionHoldsOffTheRegenerationHold) {
     EXPECT_EQ(p->status->itemTimer(), 5);
   });
 }
+
+}  // namespace family_appearances_test

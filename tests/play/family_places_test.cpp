@@ -7,9 +7,9 @@
 #include "shell/game_random.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace family_places_test {
 
-namespace {
+using namespace playtest;
 
 Family* NewFamily(CScreenStage& s) {
   auto* f = new Family(0, {}, {}, 0, -1, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr, 0, 1);
@@ -17,8 +17,6 @@ Family* NewFamily(CScreenStage& s) {
   s.families.push_back(f);
   return f;
 }
-
-}  // namespace
 
 TEST(FamilyPlaces, EachFamilyGetsAFreePlaceAwayFromThePlayers) {
   Play([](StagePlay& w) {
@@ -68,3 +66,5 @@ TEST(FamilyPlaces, AFullMapDrawsNothingAndAPlaceTheDrawsMissIsTakenInMapOrder) {
     EXPECT_EQ(std::make_pair(f->stageNo, f->areaNo), std::make_pair(1, 0));
   });
 }
+
+}  // namespace family_places_test

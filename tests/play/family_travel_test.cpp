@@ -8,9 +8,9 @@
 #include "shell/game_random.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace family_travel_test {
 
-namespace {
+using namespace playtest;
 
 Family* NewFamily(int32_t roamKind, int32_t level, int32_t stage, int32_t area) {
   auto* f = new Family(0, {}, {}, level, -1, {}, "", {}, roamKind, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr,
@@ -32,8 +32,6 @@ uint32_t SeedGiving(const std::vector<std::pair<int, int>>& draws) {
 
 // The family is due: its next tick ends its period.
 void Due(Family& f) { f.sendCount = 359; }
-
-}  // namespace
 
 TEST(FamilyTravel, TowardTheCursorByQuadrantOrBySector) {
   struct Case {
@@ -191,3 +189,5 @@ TEST(FamilyTravel, AwayFromThePartyAndAtRandom) {
     s.families.clear();
   });
 }
+
+}  // namespace family_travel_test

@@ -19,9 +19,9 @@
 #include "support/wave_bytes.h"
 #include "text/speak_chara.h"
 
-using namespace playtest;
+namespace fight_end_test {
 
-namespace {
+using namespace playtest;
 
 // Collects the files of the effect sounds played while it lives; every effect slot gets a sound.
 struct EffectLog {
@@ -44,8 +44,6 @@ Family* AddFamily(CScreenStage& s, std::vector<int16_t> members) {
   s.families.push_back(f);
   return f;
 }
-
-}  // namespace
 
 TEST(FightEnd, HostedClockCountsTheLastSecondsAndTimesOutAsADraw) {
   struct Case {
@@ -254,3 +252,5 @@ TEST(FightEnd, VersusPlacesGoDownwardWithTheClockOfTheFall) {
     EXPECT_EQ(w.s.nextRank, 1);
   });
 }
+
+}  // namespace fight_end_test

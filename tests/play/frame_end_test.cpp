@@ -6,6 +6,8 @@
 #include "game/game_globals.h"
 #include "stage_play_fixture.h"
 
+namespace frame_end_test {
+
 using namespace playtest;
 
 TEST(AreaLeave, TheSectionIsLeftOnlyWhenEveryPlayerStandsInAnExit) {
@@ -99,3 +101,5 @@ TEST(MoneyItem, TheSaveScreensHandBackEndsItOnce) {
     EXPECT_EQ(p.savedMoney, 70);
   });
 }
+
+}  // namespace frame_end_test

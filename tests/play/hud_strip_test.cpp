@@ -7,7 +7,7 @@
 #include "shell/inputconvert.h"
 #include "stage_play_fixture.h"
 
-namespace {
+namespace hud_strip_test {
 
 using playtest::Noted;
 using playtest::PixelAt;
@@ -104,4 +104,4 @@ TEST(HudStrip, SelectSwitchesThePageOnceAFrameAndTheStripSlidesFortyFrames) {
   });
 }
 
-}  // namespace
+}  // namespace hud_strip_test

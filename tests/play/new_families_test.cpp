@@ -6,6 +6,8 @@
 #include "stage_play_fixture.h"
 #include "story/new_families.h"
 
+namespace new_families_test {
+
 using namespace playtest;
 
 TEST(NewFamilies, OnlyStartingRowsBringFamiliesAndExtraRowsNeedAnEnding) {
@@ -72,3 +74,5 @@ TEST(NewFamilies, OnlyStartingRowsBringFamiliesAndExtraRowsNeedAnEnding) {
     s.families.clear();
   });
 }
+
+}  // namespace new_families_test

@@ -15,9 +15,9 @@
 #include "shell/inputconvert.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace party_changes_test {
 
-namespace {
+using namespace playtest;
 
 constexpr int16_t kPunchPlus10 = 50, kDoubleBook = 151;
 
@@ -51,8 +51,6 @@ void Story(CScreenStage& s) {
   s.charaBytes[0].assign(12, std::vector<uint8_t>{255});
   for (int i = 0; i < 4; ++i) s.parties.push_back(new Party);
 }
-
-}  // namespace
 
 TEST(PartyChanges, APersonLeavesOnlyWhileNotOnThePlayersSideAndEveryEntryMoves) {
   Play([](StagePlay& w) {
@@ -243,3 +241,5 @@ TEST(PartyChanges, ADirectJoinClampsEveryFightersGauges) {
     EXPECT_EQ(other->status->stamina, 40);
   });
 }
+
+}  // namespace party_changes_test

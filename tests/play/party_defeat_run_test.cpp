@@ -18,7 +18,7 @@
 #include "text/speak_chara.h"
 #include "text/speech.h"
 
-namespace {
+namespace party_defeat_run_test {
 
 // Return on the title starts a new story; with player 1's keys a held Left leaves the opening's pages
 // and Start twice skips its steps; then the player set-up: four players, the four offered members in
@@ -113,8 +113,6 @@ void ExpectDefeatMusicThenLeave(const DefeatRun& seen) {
   EXPECT_LE(seen.leaveFrame - seen.musicFrame, 300u);
 }
 
-}  // namespace
-
 TEST(PartyDefeatRun, FourPlayersOutOfPlayHearTheDefeatMusicAndLeaveWithinItsDelay) {
   const DefeatRun seen = RunDefeat(false, 955);
   ASSERT_NE(seen.playFrame, 0u) << "the story never started";
@@ -136,3 +134,5 @@ TEST(PartyDefeatRun, OverTheBossMusicTheFamilySaysItsDefeatLinesFirst) {
   for (size_t k = 0; k < seen.defeatTexts.size() && k < seen.balloonLines.size(); ++k)
     EXPECT_TRUE(EndsWith(seen.balloonLines[k], seen.defeatTexts[k])) << "line " << k;
 }
+
+}  // namespace party_defeat_run_test

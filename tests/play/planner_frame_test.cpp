@@ -8,9 +8,9 @@
 #include "support/idle_chara.h"
 #include "support/test_world.h"
 
-using namespace playtest;
+namespace planner_frame_test {
 
-namespace {
+using namespace playtest;
 
 using IdleFighter = testing_support::IdleChara<Human>;
 
@@ -23,8 +23,6 @@ COMAction* PlannerOnStage(StagePlay& w, double x) {
   w.s.comActions.push_back(planner);
   return planner;
 }
-
-}  // namespace
 
 TEST(PlannerFrame, ANewPlannerLooksAroundFromTheNextFrameOn) {
   Play([](StagePlay& w) {
@@ -70,3 +68,5 @@ TEST(PlannerFrame, AnOutOfPlayFightersPlannerKeepsItsOldList) {
     EXPECT_EQ(planner->charas, (std::vector<Chara*>{other, other}));
   });
 }
+
+}  // namespace planner_frame_test

@@ -7,7 +7,7 @@
 #include "support/idle_chara.h"
 #include "support/party_stage.h"
 
-namespace {
+namespace preparation_frame_test {
 
 using partytest::PartyStage;
 
@@ -62,4 +62,4 @@ TEST(PreparationFrame, FiguresStepThroughTheirCellsAndBob) {
   });
 }
 
-}  // namespace
+}  // namespace preparation_frame_test

@@ -9,9 +9,9 @@
 #include "shell/game_random.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace process_rewards_test {
 
-namespace {
+using namespace playtest;
 
 void OneRow(CScreenStage& s, int16_t kind, int16_t value) {
   s.processRows = {{}};
@@ -32,8 +32,6 @@ Family* NewFamilyAt(int32_t stage, int32_t area) {
   f->areaNo = area;
   return f;
 }
-
-}  // namespace
 
 TEST(ProcessRewards, AnItemGoesToTheFirstBagWithRoomElseToStorageOfTheFirstSlot) {
   Play([](StagePlay& w) {
@@ -204,3 +202,5 @@ TEST(StageTimerProcess, TheRowsSwitchesComeWhenTheCountdownRunsOut) {
     EXPECT_TRUE(s.eventInts3.empty());
   });
 }
+
+}  // namespace process_rewards_test

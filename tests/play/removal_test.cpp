@@ -14,9 +14,9 @@
 #include "stage_play_fixture.h"
 #include "support/test_world.h"
 
-using namespace playtest;
+namespace removal_test {
 
-namespace {
+using namespace playtest;
 
 using IdleFighter = testing_support::IdleChara<Human>;
 
@@ -39,8 +39,6 @@ COMAction* AddPlanner(StagePlay& w, Human* fighter) {
 bool OnStage(const StagePlay& w, const Chara* chara) {
   return std::find(w.s.charas.begin(), w.s.charas.end(), chara) != w.s.charas.end();
 }
-
-}  // namespace
 
 TEST(Removal, EveryPlannerOfARemovedFighterGoesWithIt) {
   Play([](StagePlay& w) {
@@ -247,3 +245,5 @@ TEST(Removal, APartnerThatRanOffLeavesTheStageButStaysInTheParty) {
     EXPECT_EQ(hit->status->lastAttacker, nullptr);
   });
 }
+
+}  // namespace removal_test

@@ -7,9 +7,9 @@
 #include "play/scenario_processes.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace scenario_processes_test {
 
-namespace {
+using namespace playtest;
 
 struct Row {
   std::vector<int16_t> required;
@@ -41,8 +41,6 @@ bool Switch(const CScreenStage& s, size_t n) { return n < s.totalSwitches.size()
 bool HasRun(const CScreenStage& s, size_t row) { return row < s.defeatedFamilies.size() && s.defeatedFamilies[row]; }
 
 constexpr int16_t kQuiet = 13;  // a kind whose value 1 does nothing but the bookkeeping
-
-}  // namespace
 
 TEST(ScenarioProcesses, ALaterRowSeesASwitchInTheSamePassAnEarlierOneInTheNext) {
   Play([](StagePlay& w) {
@@ -220,3 +218,5 @@ TEST(ScenarioProcesses, AValueOutsideItsTableDoesNothingAndTheRowIsMarked) {
     EXPECT_TRUE(s.eventInts1.empty());
   });
 }
+
+}  // namespace scenario_processes_test

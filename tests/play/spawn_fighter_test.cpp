@@ -9,6 +9,8 @@
 #include "stage/stage.h"
 #include "stage_play_fixture.h"
 
+namespace spawn_fighter_test {
+
 using namespace playtest;
 
 TEST(SpawnFighter, EditModeChoicesReplaceThePersonInOrder) {
@@ -104,3 +106,5 @@ TEST(SpawnFighter, AtTheStageStartAMinorEnemyLandsInsideTheMap) {
     }
   });
 }
+
+}  // namespace spawn_fighter_test

@@ -6,7 +6,7 @@
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 
-namespace {
+namespace speech_line_test {
 
 const std::string kSpeaker = "\x81\x9B\x81\x9B\x81\x9B\x81\x9B\x81\x9B";
 const std::string kSecond = "\x81\xA2\x81\xA2\x81\xA2\x81\xA2\x81\xA2";
@@ -76,4 +76,4 @@ TEST(SpeechLine, TheEventScreensTakeTheFirstSecondNameOnlyAndAQuestionShowsTheAn
   }
 }
 
-}  // namespace
+}  // namespace speech_line_test

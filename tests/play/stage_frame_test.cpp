@@ -11,9 +11,9 @@
 #include "stage/stage.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace stage_frame_test {
 
-namespace {
+using namespace playtest;
 
 std::vector<std::string> Only(const std::vector<std::string>& log, const std::string& prefix) {
   std::vector<std::string> out;
@@ -21,8 +21,6 @@ std::vector<std::string> Only(const std::vector<std::string>& log, const std::st
     if (line.rfind(prefix, 0) == 0) out.push_back(line);
   return out;
 }
-
-}  // namespace
 
 TEST(StageFrame, DrivesEveryCharaInTheStepOrder) {
   Play([](StagePlay& w) {
@@ -266,3 +264,5 @@ TEST(StageFrame, EndCountersStopAtZero) {
     EXPECT_EQ(w.s.defeatDelay, 0);
   });
 }
+
+}  // namespace stage_frame_test

@@ -8,7 +8,7 @@
 #include "stage_play_fixture.h"
 #include "text/string_chara.h"
 
-namespace {
+namespace stage_renderer_test {
 
 using playtest::Noted;
 using playtest::PixelAt;
@@ -126,4 +126,4 @@ TEST(StageRenderer, TheFightClockStandsAroundTheColonAtTheTopOfTheView) {
   });
 }
 
-}  // namespace
+}  // namespace stage_renderer_test

@@ -8,7 +8,7 @@
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace stage_screen_run_test {
 
 const gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
 
@@ -76,4 +76,4 @@ TEST(StageScreenRun, TheStageShowsTheStripAndSpaceOpensAndClosesThePausePanel) {
   EXPECT_EQ(seen.modeAfterResume, 0);
 }
 
-}  // namespace
+}  // namespace stage_screen_run_test

@@ -10,6 +10,8 @@
 #include "stage_play_fixture.h"
 #include "story/stage_start.h"
 
+namespace stage_start_steps_test {
+
 using namespace playtest;
 
 TEST(StageStartSteps, MovableObjectsComeFromTheirPoolAndACodeWithoutOneGivesNone) {
@@ -49,3 +51,5 @@ TEST(StageStartSteps, PicturesAndBackgroundAreMadeAgainOverTheOldOnes) {
     w.Frames(2);
   });
 }
+
+}  // namespace stage_start_steps_test

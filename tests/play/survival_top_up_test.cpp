@@ -12,9 +12,9 @@
 #include "shell/game_random.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace survival_top_up_test {
 
-namespace {
+using namespace playtest;
 
 void SurvivalFamily(CScreenStage& s) {
   s.duelMode = 1;
@@ -30,8 +30,6 @@ std::vector<Status*> Sent(CScreenStage& s, size_t from = 0) {
     if (dynamic_cast<Human*>(s.charas[i])) out.push_back(s.charas[i]->status);
   return out;
 }
-
-}  // namespace
 
 TEST(SurvivalTopUp, SendsUpToEightFromTheFirstTenSlotsThenTheNextTenThenNone) {
   Play([](StagePlay& w) {
@@ -116,3 +114,5 @@ TEST(SurvivalTopUp, TheDuelDifficultyMovesTheStatsWithinTheirBounds) {
   EXPECT_EQ(high[10], base[10]) << "the gauges keep their values";
   EXPECT_EQ(high[11], high[10] + 128);
 }
+
+}  // namespace survival_top_up_test

@@ -9,9 +9,9 @@
 #include "stage/stage.h"
 #include "stage_play_fixture.h"
 
-using namespace playtest;
+namespace townspeople_test {
 
-namespace {
+using namespace playtest;
 
 std::vector<Chara*> Townspeople(const CScreenStage& s) {
   std::vector<Chara*> out;
@@ -19,8 +19,6 @@ std::vector<Chara*> Townspeople(const CScreenStage& s) {
     if (c->status->neutralFlag) out.push_back(c);
   return out;
 }
-
-}  // namespace
 
 TEST(Townspeople, TwoWalkAtATimeAndOneWhoLeavesIsReplacedTheFrameAfter) {
   Play([](StagePlay& w) {
@@ -153,3 +151,5 @@ TEST(Townspeople, TheFrameBringsThemOnlyWhereNoFamilyStands) {
     EXPECT_EQ(Townspeople(w.s).size(), 2u);
   });
 }
+
+}  // namespace townspeople_test

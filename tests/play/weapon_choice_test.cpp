@@ -9,7 +9,7 @@
 #include "story/weapon_in_hand.h"
 #include "support/party_stage.h"
 
-namespace {
+namespace weapon_choice_test {
 
 using partytest::Keys;
 using partytest::PartyStage;
@@ -155,4 +155,4 @@ TEST(WeaponChoice, ATakenBackConfirmationHoldsOffStartUntilItsPanelIsBack) {
   });
 }
 
-}  // namespace
+}  // namespace weapon_choice_test

@@ -9,6 +9,8 @@
 #include "stage/stage.h"
 #include "stage_play_fixture.h"
 
+namespace weapon_requests_test {
+
 using namespace playtest;
 
 TEST(WeaponRequests, ANewWeaponIsHeldAtOnceUnlessTheStageIsFull) {
@@ -157,3 +159,5 @@ TEST(WeaponRequests, FallReturnsAvoidTheLastTwoColumnsAndWaitWhenNoCellIsFree) {
     EXPECT_EQ(x->status->stamina, 10);
   });
 }
+
+}  // namespace weapon_requests_test

@@ -18,7 +18,7 @@
 #include "save/save_writer.h"
 #include "save_fixture.h"
 
-namespace {
+namespace load_screen_test {
 
 using ingame_test::Menu;
 using ingame_test::Push;
@@ -242,4 +242,4 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
   });
 }
 
-}  // namespace
+}  // namespace load_screen_test

@@ -21,7 +21,7 @@
 #include "support/temp_dir.h"
 #include "text/speak_chara.h"
 
-namespace {
+namespace save_check_test {
 
 using testing_support::TempDir;
 
@@ -305,4 +305,4 @@ TEST(SaveCheck, ShortSectionsGiveNoCheckText) {
   EXPECT_TRUE(save::CheckText(s).has_value());
 }
 
-}  // namespace
+}  // namespace save_check_test

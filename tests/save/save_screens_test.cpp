@@ -24,7 +24,7 @@
 #include "save/slot_summary.h"
 #include "save_fixture.h"
 
-namespace {
+namespace save_screens_test {
 
 using ingame_test::Menu;
 using ingame_test::Push;
@@ -423,4 +423,4 @@ TEST(SaveScreens, SaveShowsItsMessageAndReadsOnlyThatSlotAgain) {
   });
 }
 
-}  // namespace
+}  // namespace save_screens_test

@@ -17,9 +17,9 @@
 #include "support/game_run.h"
 #include "support/wave_bytes.h"
 
-using namespace testing_support;
+namespace dispatcher_test {
 
-namespace {
+using namespace testing_support;
 
 // A chara that does nothing, to fill the game object's lists.
 using IdleChara = testing_support::IdleChara<>;
@@ -248,4 +248,4 @@ TEST(Dispatcher, ViewSlidesCountdownsAndModesWithoutAScreen) {
                   {49, [](CScreenStage& s) { EXPECT_EQ(FrameBitmap()->PixelColor(3, 3), gdi::RGB(5, 5, 5)); }}});
 }
 
-}  // namespace
+}  // namespace dispatcher_test

@@ -8,9 +8,9 @@
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 
-using namespace testing_support;
+namespace effect_sound_test {
 
-namespace {
+using namespace testing_support;
 
 class EffectSoundTest : public ::testing::Test {
  protected:
@@ -39,8 +39,6 @@ class EffectSoundTest : public ::testing::Test {
 
   TempDir dir_;
 };
-
-}  // namespace
 
 TEST_F(EffectSoundTest, EightVoicesShareTheSamples) {
   EffectSound effect(Path("Sounds/mono.wav").c_str());
@@ -188,3 +186,5 @@ TEST_F(EffectSoundTest, OverlongPathLeavesTheEffectSilent) {
   EffectSound effect(path.c_str());
   EXPECT_EQ(effect.voices[0], nullptr);
 }
+
+}  // namespace effect_sound_test

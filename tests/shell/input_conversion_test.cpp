@@ -6,9 +6,9 @@
 #include "shell/keyinput.h"
 #include "support/game_run.h"
 
-using namespace testing_support;
+namespace input_conversion_test {
 
-namespace {
+using namespace testing_support;
 
 // The 24 control values of a record, in declaration order.
 std::vector<int16_t> Values(const Inputconvert& in) {
@@ -136,4 +136,4 @@ TEST(InputConversion, KeyAndJoystickQueries) {
       [](plat::HeadlessBackend& backend) { backend.SetJoystickCount(1); });
 }
 
-}  // namespace
+}  // namespace input_conversion_test

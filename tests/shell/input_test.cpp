@@ -11,7 +11,7 @@
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
 
-namespace {
+namespace input_test {
 
 struct Event {
   enum Kind { Key, Axis, Button, Hat, FocusLost } kind;
@@ -140,4 +140,4 @@ TEST(Keyinput, ControlNumbersMapOntoGroups) {
   EXPECT_EQ(Keyinput::GroupOfControl(-5), -1);
 }
 
-}  // namespace
+}  // namespace input_test

@@ -11,9 +11,9 @@
 #include "support/bmp_bytes.h"
 #include "support/temp_dir.h"
 
-using namespace testing_support;
+namespace picture_holders_test {
 
-namespace {
+using namespace testing_support;
 
 constexpr uint32_t kKey = 0x00C8C8;
 
@@ -160,4 +160,4 @@ TEST_F(PictureHolders, DamageDigitsDrawOnlyTheirPixels) {
     }
 }
 
-}  // namespace
+}  // namespace picture_holders_test

@@ -10,6 +10,8 @@
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 
+namespace sound_startup_test {
+
 using namespace testing_support;
 
 TEST(SoundStartup, ListenerStartsAtTheOriginWithTheGamesRolloff) {
@@ -77,3 +79,5 @@ TEST(SoundStartup, TableHoldsEveryEffectButSlot24) {
   g_effectSounds[0]->Play(false);
   EXPECT_FALSE(g_effectSounds[0]->IsVoicePlaying(0));
 }
+
+}  // namespace sound_startup_test

@@ -7,9 +7,9 @@
 #include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 
-using namespace testing_support;
+namespace sound_test {
 
-namespace {
+using namespace testing_support;
 
 class SoundTest : public ::testing::Test {
  protected:
@@ -28,8 +28,6 @@ class SoundTest : public ::testing::Test {
 
   TempDir dir_;
 };
-
-}  // namespace
 
 TEST_F(SoundTest, LoopPointFileGivesTheLoopStart) {
   struct Case {
@@ -184,3 +182,5 @@ TEST_F(SoundTest, TrackTheDeviceCannotPlayShowsTheBufferMessage) {
   track.Play(true);
   EXPECT_FALSE(track.IsPlaying());
 }
+
+}  // namespace sound_test

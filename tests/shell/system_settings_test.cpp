@@ -12,7 +12,7 @@
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
-namespace {
+namespace system_settings_test {
 
 struct Expected {
   int32_t screenMode, width, height, pacing, fps;
@@ -99,8 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"start_line_is_last", "#SCREENMODESTART#", {0, 1920, 1080, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
-
 // Whatever sizes and drawing mode the file gives, the game opens a window it can make and runs its
 // frames; a value it cannot use is named on standard error.
 TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
@@ -156,3 +154,5 @@ TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
     EXPECT_EQ(reported.find("morvantis: system.txt: ") != std::string::npos, refused) << name << "\n" << reported;
   }
 }
+
+}  // namespace system_settings_test

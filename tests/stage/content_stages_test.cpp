@@ -13,10 +13,11 @@
 #include "stage_fixture.h"
 #include "support/build_paths.h"
 
-using namespace stagetest;
 namespace fs = std::filesystem;
 
-namespace {
+namespace content_stages_test {
+
+using namespace stagetest;
 
 std::vector<stagegen::Recipe> ContentRecipes() {
   std::vector<stagegen::Recipe> recipes;
@@ -82,8 +83,6 @@ void Exercise(Stage& stage) {
     }
   }
 }
-
-}  // namespace
 
 TEST(ContentStages, EveryStageValidatesAndLoadsClean) {
   auto recipes = ContentRecipes();
@@ -254,3 +253,5 @@ TEST(StageValidator, NamesWhatTheReaderTakesOnTrust) {
     EXPECT_FALSE(stagegen::ValidatePack({s}).empty()) << c.what;
   }
 }
+
+}  // namespace content_stages_test

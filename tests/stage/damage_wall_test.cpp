@@ -7,9 +7,9 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace damage_wall_test {
 
-namespace {
+using namespace stagetest;
 
 constexpr int kRows = 6;
 const double kRow3 = RowY(3, kRows);
@@ -31,8 +31,6 @@ Status Fighter(double x, double z = 0) {
   s.areaYA = 3;
   return s;
 }
-
-}  // namespace
 
 TEST(DamageWall, ADamageWallHurtsAPersonThatRanIntoIt) {
   auto desc = FlatStage(10, kRows);
@@ -296,3 +294,5 @@ TEST(StopAtMapEdge, HoldsAttackersWithinThePlayableColumns) {
     EXPECT_EQ(s.moveX, c.after) << c.x << "/" << c.held;
   }
 }
+
+}  // namespace damage_wall_test

@@ -7,9 +7,9 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace gimmicks_test {
 
-namespace {
+using namespace stagetest;
 
 constexpr int kRows = 8;
 
@@ -24,8 +24,6 @@ void Frames(Stage& stage, std::vector<Status*> scenery, int n) {
     stage.UpdateMoves();
   }
 }
-
-}  // namespace
 
 TEST(Gimmicks, TimersCountRepeatOrHold) {
   auto desc = FlatStage(4, kRows);
@@ -180,3 +178,5 @@ TEST(Gimmicks, ShortLinesFollowTheValueRule) {
   EXPECT_EQ(stage->moveFrame, (std::vector<int16_t>{3}));
   EXPECT_EQ(stage->moveParam6, (std::vector<int16_t>{-1}));
 }
+
+}  // namespace gimmicks_test

@@ -6,9 +6,9 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace movement_test {
 
-namespace {
+using namespace stagetest;
 
 constexpr int kRows = 10;
 const double kRow5 = RowY(5, kRows);  // y 390, the front edge of row 5
@@ -19,8 +19,6 @@ ProbeResult Probe(Stage& stage, const Status& s, double dx = 0, double dy = 0, b
   stage.ProbeMove(dx, dy, p, s);
   return p;
 }
-
-}  // namespace
 
 TEST(GroundProbe, GroundColumnAndSurface) {
   // Flat ground: the centre column, surface = cell height.
@@ -367,3 +365,5 @@ TEST(MoveChara, OnAWallTopItHeadsForTheMiddle) {
   EXPECT_EQ(s.moveX, 1 + (a - 10) * 0.5);
   EXPECT_EQ(s.moveY, 1 + (b - 10) * 0.5);
 }
+
+}  // namespace movement_test

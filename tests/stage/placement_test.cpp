@@ -7,14 +7,12 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace placement_test {
 
-namespace {
+using namespace stagetest;
 
 constexpr int kRows = 20;
 constexpr int kLeft = 4;  // outsideLeft
-
-}  // namespace
 
 TEST(Placements, CellToPositionPerKindOfPoint) {
   auto desc = FlatStage(48, kRows, kLeft);
@@ -207,3 +205,5 @@ TEST(StageTables, ObjectDataAndFieldType) {
   EXPECT_EQ(odd->fieldType2, 0);
   EXPECT_FALSE(odd->loadWarnings.empty());
 }
+
+}  // namespace placement_test

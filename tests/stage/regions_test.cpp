@@ -6,9 +6,9 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace regions_test {
 
-namespace {
+using namespace stagetest;
 
 constexpr int kRows = 10;
 // The exit box of the line ",10,3,0,12,5,8,2,1,0,1,": columns 16..18, rows 3..5, 0..16 pixels.
@@ -28,8 +28,6 @@ Status Fighter(double x, double y, double z = 0) {
 struct Axes {
   int x = 0, y = 0;
 };
-
-}  // namespace
 
 TEST(AreaChange, ADoorNeedsThePushOnlyToEnter) {
   std::string bytes = Lines({"#HEIGHTSTART#"});
@@ -284,3 +282,5 @@ TEST(FallOut, HolesTakeCharactersOffByWhoTheyAreAndWhatIsPlayed) {
   EXPECT_EQ(away.fallDrawFlag, 1);
   EXPECT_EQ(away.fallen, 0);
 }
+
+}  // namespace regions_test

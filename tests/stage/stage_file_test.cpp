@@ -13,10 +13,11 @@
 #include "stage/stage_file_text.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
 using testing_support::TempDir;
 
-namespace {
+namespace stage_file_test {
+
+using namespace stagetest;
 
 const std::string kHeight = Lines({"#HEIGHTSTART#", ",0,0,", "#HEIGHTEND#"});
 
@@ -24,8 +25,6 @@ plat::HeadlessBackend& FreshBackend() {
   plat::UseBackend(std::make_unique<plat::HeadlessBackend>());
   return static_cast<plat::HeadlessBackend&>(plat::Current());
 }
-
-}  // namespace
 
 TEST(StageFile, NameComesFromDuelVariantStageAndArea) {
   struct Case {
@@ -275,3 +274,5 @@ TEST(StageFile, StageSoundsBelongToTheirStageAndStayInTheDataFolder) {
   first.reset();
   EXPECT_TRUE(g_voiceLists[3].empty());
 }
+
+}  // namespace stage_file_test

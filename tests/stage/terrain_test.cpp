@@ -8,17 +8,15 @@
 #include "stage/stage_cells.h"
 #include "stage_fixture.h"
 
-using namespace stagetest;
+namespace terrain_test {
 
-namespace {
+using namespace stagetest;
 
 stagegen::AirObject Platform(int column, int row, int base, int width, int depth, int height, int slope = 0,
                              int floor = 0) {
   auto grid = [&](int v) { return stagegen::Grid(size_t(depth), std::vector<int>(size_t(width), v)); };
   return {column, row, base, grid(height), grid(slope), grid(floor)};
 }
-
-}  // namespace
 
 TEST(AirObjects, CoordinatesAndBlocksAreReadInOrder) {
   const std::string height = Lines({"#HEIGHTSTART#", ",0,0,0,0,", ",0,0,0,0,", "#HEIGHTEND#"});
@@ -185,3 +183,5 @@ TEST(SurfaceSampling, WaterDepthOfFloorCodes) {
   } cases[] = {{0, 0}, {1, 16}, {2, 32}, {3, 48}, {4, 64}, {5, 16}, {20, 64}, {21, 0}, {22, 16}, {23, 0}, {-3, 0}};
   for (const Case& c : cases) EXPECT_EQ(stageshape::FloorDepth(c.floor), c.depth) << c.floor;
 }
+
+}  // namespace terrain_test

@@ -7,9 +7,9 @@
 #include "glyph_sheet_fixture.h"
 #include "text/speak_chara.h"
 
-using namespace glyph_fixture;
+namespace speak_chara_test {
 
-namespace {
+using namespace glyph_fixture;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 const std::string kSixBytes = "1P2P3P";  // three one-cell keys
@@ -118,4 +118,4 @@ TEST(SpeakChara, EmptyAndMismatchedMessagesAreWholeAtOnce) {
   }
 }
 
-}  // namespace
+}  // namespace speak_chara_test

@@ -14,9 +14,9 @@
 #include "text/glyph_table.h"
 #include "text/string_chara.h"
 
-using namespace glyph_fixture;
+namespace string_chara_test {
 
-namespace {
+using namespace glyph_fixture;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
@@ -266,4 +266,4 @@ TEST(StringCharaGbk, TableKeysWinOverGbkCharacters) {
   EXPECT_TRUE(blank.Untouched());
 }
 
-}  // namespace
+}  // namespace string_chara_test
