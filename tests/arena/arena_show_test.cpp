@@ -236,7 +236,7 @@ TEST(ArenaShow, ASeededShowIsTheSameShowAgain) {
     EXPECT_EQ(first.expertPredictions,
               (std::vector<std::vector<uint8_t>>{{1, 4, 2, 0}, {0, 4, 5, 2}, {4, 0, 1, 2}, {7, 5, 4, 0}, {0, 7, 2, 4}}));
     EXPECT_EQ(comments, (std::vector<uint8_t>{13, 6, 2, 13, 4}));
-    EXPECT_EQ(stageIndex, 6);
+    EXPECT_EQ(stageIndex, 7);  // drawn among the shipped place names
 
     SeedRandom(2024);
     ASSERT_TRUE(arena::OpenShow(s));

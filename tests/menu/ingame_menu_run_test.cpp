@@ -55,22 +55,23 @@ TEST(IngameMenuRun, ThePauseMenuOpensTheSettingsWhereRightRaisesTheDifficulty) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() +
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() + testing_support::AfterOpening(
                "100 press Space\n150 press Down\n154 press Right\n158 press Right\n162 press Return\n"
-               "170 press Right\n180 press Return\n";
-  run.frames = 185;
+               "170 press Right\n180 press Return\n");
+  run.frames = int64_t(k + 185);
   int32_t modeIn = -100, modeAfter = -100, difficultyBefore = -1, difficultyAfter = -1;
   int band = -1, label = -1;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
-    if (n == 168) {
+    if (n == k + 168) {
       modeIn = s.mode;
       difficultyBefore = g_difficulty;
       band = Count(s, 0, 80, 640, 320, gdi::RGB(27, 63, 95));
       label = Count(s, 288, 96, 32, 16, gdi::RGB(255, 255, 255));  // "难度" of the first row
     }
-    if (n == 175) difficultyAfter = g_difficulty;
-    if (n == 185) modeAfter = s.mode;
+    if (n == k + 175) difficultyAfter = g_difficulty;
+    if (n == k + 185) modeAfter = s.mode;
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   EXPECT_EQ(modeIn, 10);
@@ -87,25 +88,26 @@ TEST(IngameMenuRun, ThePauseMenuOpensTheTeamRevivalWithTheBookSwitchedOn) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() +
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() + testing_support::AfterOpening(
                "100 press Space\n150 press Down\n154 press Right\n158 press Right\n162 press Right\n"
-               "166 press Right\n170 press Return\n185 press 54\n";
-  run.frames = 190;
+               "166 press Right\n170 press Return\n185 press 54\n");
+  run.frames = int64_t(k + 190);
   int32_t modeIn = -100, modeAfter = -100;
   int band = -1, title = -1;
   bool listEmptied = false;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
-    if (n == 140) {
+    if (n == k + 140) {
       if (s.specialItems.size() < 18) s.specialItems.resize(18, 0);
       s.specialItems[4] = 2;
     }
-    if (n == 180) {
+    if (n == k + 180) {
       modeIn = s.mode;
       band = Count(s, 0, 80, 640, 320, gdi::RGB(27, 63, 95));
       title = Count(s, 192, 96, 64, 16, gdi::RGB(255, 255, 255));  // "至今为止" of the title
     }
-    if (n == 190) {
+    if (n == k + 190) {
       modeAfter = s.mode;
       listEmptied = s.revivalList.empty();
     }

@@ -42,15 +42,17 @@ TEST(TravelMapRun, KickOpensTheMapAndKickAndStartGoBackToPlay) {
                                     gdi::LR_LOADFROMFILE);
   ASSERT_NE(map, nullptr);
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() + "80 press Space\n130 press 54\n160 press 54\n200 press Space\n";
-  run.frames = 215;
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() +
+               testing_support::AfterOpening("80 press Space\n130 press 54\n160 press 54\n200 press Space\n");
+  run.frames = int64_t(k + 215);
   std::vector<int32_t> modes;
   double share = 0;
   int figure = 0;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
-    if (n == 120 || n == 150 || n == 190 || n == 215) modes.push_back(s.mode);
-    if (n == 150) {
+    if (n == k + 120 || n == k + 150 || n == k + 190 || n == k + 215) modes.push_back(s.mode);
+    if (n == k + 150) {
       share = travelmaprun::MapShare(s, *map);
       figure = travelmaprun::DiffersFromMap(s, *map, 352, 352, 32, 34);
     }
@@ -66,9 +68,10 @@ TEST(TravelMapRun, WithTheBusCallerRightAndPunchTravelToTheNextStage) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() +
-               "80 press Space\n130 press 54\n150 press Right\n170 press Return\n200 press Space\n";
-  run.frames = 215;
+  const uint64_t k = testing_support::kOpeningFrames;
+  run.script = testing_support::NewStoryKeys() + testing_support::AfterOpening(
+               "80 press Space\n130 press 54\n150 press Right\n170 press Return\n200 press Space\n");
+  run.frames = int64_t(k + 215);
   int32_t modeAfterDeparture = -100, stageAfterDeparture = -1, modeAtEnd = -100, stageAtEnd = -1;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
@@ -76,11 +79,11 @@ TEST(TravelMapRun, WithTheBusCallerRightAndPunchTravelToTheNextStage) {
       s.specialItems.resize(std::max<size_t>(s.specialItems.size(), 1));
       s.specialItems[0] = 2;
     }
-    if (n == 180) {
+    if (n == k + 180) {
       modeAfterDeparture = s.mode;
       stageAfterDeparture = s.stageNumber;
     }
-    if (n == 215) {
+    if (n == k + 215) {
       modeAtEnd = s.mode;
       stageAtEnd = s.stage ? s.stage->stageNumber : -1;
     }

@@ -20,6 +20,18 @@ std::string NewStoryKeys() {
   return text.str();
 }
 
+std::string AfterOpening(const std::string& script) {
+  std::istringstream in(script);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    size_t digits = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    if (digits > 0) line = std::to_string(std::stoull(line.substr(0, digits)) + kOpeningFrames) + line.substr(digits);
+    out += line + "\n";
+  }
+  return out;
+}
+
 void BringFirstFamilyToSection(CScreenStage& s) {
   if (s.families.empty()) return;
   Family& family = *s.families[0];

@@ -18,6 +18,10 @@ constexpr uint64_t kOpeningFrames = 55;
 // The frame in which the set-up takes the script's OK: mode 0 after it, stage play from the next frame.
 constexpr uint64_t kStoryStartFrame = 71 + kOpeningFrames;
 
+// A key script written for frames counted as if the opening took no time, moved past the opening:
+// each line's leading frame number grows by kOpeningFrames.
+std::string AfterOpening(const std::string& script);
+
 // Puts the family of the first starting row on the section being played, with its boss music ready
 // in the second track, as loading a section with a family on it does. For checks of the fights with a
 // family, which a new story otherwise meets later on the map.
