@@ -17,10 +17,9 @@
 #include "game/game_globals.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
-#include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
+#include "play/new_fighter.h"
 #include "play/spawn_fighter.h"
-#include "shell/face_graphic.h"
 #include "shell/game_random.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
@@ -84,23 +83,24 @@ EntrantData FamilyEntrant(const CScreenStage& s, int64_t f, int64_t m) {
 }
 
 Human* MakeEntrant(CScreenStage& s, const EntrantData& d, int16_t slot) {
-  const tables::ColorTables colourTables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
-  const auto colours = Human::ColoursFromTables(colourTables, d.colourRows[0], d.colourRows[1], d.colourRows[2],
-                                                d.colourRows[3]);
-  FaceGraphic* faces[8] = {};
-  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
-  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
-  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
-  const auto& ft = s.faceTurned;
-  const auto& lt = s.followerFaceTurned;
-  auto stat = [&](size_t a) { return int16_t(d.grown[a]); };
-  return new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
-                   info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
-                   dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
-                   lt[2].maskDC, info(7), d.name, nullptr, 0, int16_t(slot + 1), d.style, d.picture, d.mainFace,
-                   d.person, 1, d.extra, s.objectPositionsX[0], s.objectPositionsY[0], 0, 0.0, int16_t((slot + 1) % 2),
-                   stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6), stat(7), stat(8), stat(8), stat(9),
-                   stat(9), d.learned, colours[0], colours[1], colours[2], colours[3], slot);
+  play::FighterBuild b;
+  b.name = d.name;
+  b.side = int16_t(slot + 1);
+  b.style = d.style;
+  b.picture = d.picture;
+  b.mainFace = d.mainFace;
+  b.person = d.person;
+  b.reward = d.extra;
+  b.x = s.objectPositionsX[0];
+  b.y = s.objectPositionsY[0];
+  b.facing = int16_t((slot + 1) % 2);
+  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.grown[a]);
+  b.spirit = int16_t(d.grown[8]);
+  b.stamina = int16_t(d.grown[9]);
+  b.learned = d.learned;
+  b.colourRows = d.colourRows;
+  b.hudSlot = slot;
+  return play::NewFighter(s, std::move(b));
 }
 
 // The codes of a story character's item-effect lists switch their bytes on; codes without a byte do

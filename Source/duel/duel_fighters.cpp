@@ -16,8 +16,7 @@
 #include "duel/roster.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
-#include "game/tables/color_tables.h"
-#include "shell/face_graphic.h"
+#include "play/new_fighter.h"
 #include "shell/inputconvert.h"
 
 namespace duel {
@@ -117,24 +116,24 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
 }
 
 Human* MakeFighter(CScreenStage& s, const FighterData& d, int16_t side, int16_t facing, int16_t place) {
-  const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
-  const auto colours = Human::ColoursFromTables(tables, d.colourRows[0], d.colourRows[1], d.colourRows[2],
-                                                d.colourRows[3]);
-  FaceGraphic* faces[8] = {};
-  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
-  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
-  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
-  const auto& ft = s.faceTurned;
-  const auto& lt = s.followerFaceTurned;
-  auto stat = [&](size_t a) { return int16_t(d.stats[a]); };
-  return new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
-                   info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
-                   dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
-                   lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.mainFace, d.person, 1,
-                   d.extra, s.objectPositionsX[0], s.objectPositionsY[0], 0, 0.0, facing, stat(0), stat(1), stat(2),
-                   stat(3), stat(4), stat(5), stat(6), stat(7), int16_t(d.spirit), int16_t(d.spirit),
-                   int16_t(d.stamina), int16_t(d.stamina), d.learned, colours[0], colours[1], colours[2],
-                   colours[3], place);
+  play::FighterBuild b;
+  b.name = d.name;
+  b.side = side;
+  b.style = d.style;
+  b.picture = d.picture;
+  b.mainFace = d.mainFace;
+  b.person = d.person;
+  b.reward = d.extra;
+  b.x = s.objectPositionsX[0];
+  b.y = s.objectPositionsY[0];
+  b.facing = facing;
+  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.stats[a]);
+  b.spirit = int16_t(d.spirit);
+  b.stamina = int16_t(d.stamina);
+  b.learned = d.learned;
+  for (size_t k = 0; k < 4; ++k) b.colourRows[k] = d.colourRows[k];
+  b.hudSlot = place;
+  return play::NewFighter(s, std::move(b));
 }
 
 // The flagged bag entries of the save character's party, the double-effect book first. Only a party

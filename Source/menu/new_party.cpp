@@ -11,8 +11,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/screen_stage.h"
-#include "game/tables/color_tables.h"
-#include "shell/face_graphic.h"
+#include "play/new_fighter.h"
 
 namespace setup {
 namespace {
@@ -36,30 +35,24 @@ Human* NewPartyFighter(CScreenStage& s, int32_t c, int32_t d) {
                                                                 int32_t(Cell(s.charaRows, c, 2)),
                                                                 int32_t(Cell(s.charaRows, c, 3)), int32_t(a))
                                  : 0;
-  const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
-  const auto colours = Human::ColoursFromTables(tables, Cell(s.charaRows, c, 7), Cell(s.charaRows, c, 8),
-                                                Cell(s.charaRows, c, 9), Cell(s.charaRows, c, 10));
   const bool known = c >= 0;
-  const std::string name = known && size_t(c) < s.charaNames.size() ? s.charaNames[size_t(c)] : std::string();
-  std::vector<uint8_t> learned =
-      known && size_t(c) < s.charaBytes[0].size() ? s.charaBytes[0][size_t(c)] : std::vector<uint8_t>{};
-  FaceGraphic* faces[8] = {};
-  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
-  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
-  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
-  const auto& ft = s.faceTurned;
-  const auto& lt = s.followerFaceTurned;
-  auto stat = [&](size_t a) { return int16_t(value[a]); };
-  const double x = s.objectPositionsX[0], y = s.objectPositionsY[0];
-  Human* fighter =
-      new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
-                info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2), dc(3),
-                ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
-                lt[2].maskDC, info(7), name, nullptr, 0, 0, int16_t(Cell(s.charaRows, c, 4)),
-                int32_t(Cell(s.charaRows, c, 0)), 1, c, 0, int32_t(Cell(s.charaRows, c, 6)), x, y, 0,
-                s.defaultTopographyZ, 1, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6), stat(7),
-                stat(8), stat(8), stat(9), stat(9), std::move(learned), colours[0], colours[1], colours[2],
-                colours[3], 0);
+  play::FighterBuild b;
+  b.name = known && size_t(c) < s.charaNames.size() ? s.charaNames[size_t(c)] : std::string();
+  b.style = int16_t(Cell(s.charaRows, c, 4));
+  b.picture = int32_t(Cell(s.charaRows, c, 0));
+  b.person = c;
+  b.mainFace = 1;
+  b.speaks = 0;
+  b.reward = int32_t(Cell(s.charaRows, c, 6));
+  b.x = s.objectPositionsX[0];
+  b.y = s.objectPositionsY[0];
+  b.topographyZ = s.defaultTopographyZ;
+  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(value[a]);
+  b.spirit = int16_t(value[8]);
+  b.stamina = int16_t(value[9]);
+  if (known && size_t(c) < s.charaBytes[0].size()) b.learned = s.charaBytes[0][size_t(c)];
+  for (size_t k = 0; k < 4; ++k) b.colourRows[k] = Cell(s.charaRows, c, 7 + k);
+  Human* fighter = play::NewFighter(s, std::move(b));
   // A new story's fighters start without the moves numbered 144 and up, whatever their row says.
   Status& st = *fighter->status;
   for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) {

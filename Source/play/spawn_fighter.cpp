@@ -14,8 +14,8 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/screen_stage.h"
-#include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
+#include "play/new_fighter.h"
 #include "shell/consumption_graphic.h"
 #include "shell/damage_graphic.h"
 #include "shell/face_graphic.h"
@@ -85,23 +85,23 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
 }
 
 Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot) {
-  const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
-  const auto colours = Human::ColoursFromTables(tables, d.colourRows[0], d.colourRows[1], d.colourRows[2],
-                                                d.colourRows[3]);
-  FaceGraphic* faces[8] = {};
-  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
-  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
-  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
-  const auto& ft = s.faceTurned;
-  const auto& lt = s.followerFaceTurned;
-  auto stat = [&](size_t a) { return int16_t(d.value[a]); };
-  return new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
-                   info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
-                   dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
-                   lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.sheet, d.person, d.speaks,
-                   d.reward, 0, 0, 0, 0, d.facing, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
-                   stat(7), stat(8), stat(8), stat(9), stat(9), d.learned, colours[0], colours[1], colours[2],
-                   colours[3], hudSlot);
+  FighterBuild b;
+  b.name = d.name;
+  b.side = side;
+  b.style = d.style;
+  b.picture = d.picture;
+  b.mainFace = d.sheet;
+  b.person = d.person;
+  b.speaks = d.speaks;
+  b.reward = d.reward;
+  b.facing = d.facing;
+  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.value[a]);
+  b.spirit = int16_t(d.value[8]);
+  b.stamina = int16_t(d.value[9]);
+  b.learned = d.learned;
+  b.colourRows = d.colourRows;
+  b.hudSlot = hudSlot;
+  return NewFighter(s, std::move(b));
 }
 
 // The stage-start rule: a first row drawn among all, then one drawn among the rows inside the map.

@@ -12,9 +12,8 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
-#include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
-#include "shell/face_graphic.h"
+#include "play/new_fighter.h"
 #include "stage/stage.h"
 #include "story/new_families.h"
 
@@ -49,25 +48,20 @@ int64_t Cell(const std::vector<std::vector<int16_t>>& rows, int64_t row, size_t 
 Human* NewSavedFighter(CScreenStage& s, const std::vector<int32_t>& row, const std::string& name,
                        const std::vector<uint8_t>& onMoves) {
   const int64_t p = At(row, kPerson);
-  const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
-  const auto colours = Human::ColoursFromTables(tables, Cell(s.charaRows, p, 7), Cell(s.charaRows, p, 8),
-                                                Cell(s.charaRows, p, 9), Cell(s.charaRows, p, 10));
-  FaceGraphic* faces[8] = {};
-  for (size_t i = 0; i < 8; ++i) faces[i] = s.faceGraphics[i];
-  auto dc = [&](size_t i) { return faces[i] ? faces[i]->holderDC : gdi::HDC(nullptr); };
-  auto info = [&](size_t i) { return faces[i] ? faces[i]->holderInfo : gdi::BITMAP{}; };
-  const auto& ft = s.faceTurned;
-  const auto& lt = s.followerFaceTurned;
-  auto stat = [&](size_t k) { return int16_t(At(row, k)); };
-  return new Human(s.backDC, dc(0), s.faceMaskDC, dc(4), s.followerFaceMaskDC, s.charaActionDC, s.charaActionMaskDC,
-                   info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2), dc(3),
-                   ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
-                   lt[2].maskDC, info(7), name, nullptr, 0, 0, int16_t(Cell(s.charaRows, p, 4)),
-                   int32_t(Cell(s.charaRows, p, 0)), 1, int32_t(p), 0, int32_t(Cell(s.charaRows, p, 6)), 0, 0, 0, 0, 1,
-                   stat(kFirstStat), stat(kFirstStat + 1), stat(kFirstStat + 2), stat(kFirstStat + 3),
-                   stat(kFirstStat + 4), stat(kFirstStat + 5), stat(kFirstStat + 6), stat(kFirstStat + 7),
-                   stat(kBaseSpirit), stat(kBaseSpirit), stat(kBaseStamina), stat(kBaseStamina), onMoves, colours[0],
-                   colours[1], colours[2], colours[3], 0);
+  play::FighterBuild b;
+  b.name = name;
+  b.style = int16_t(Cell(s.charaRows, p, 4));
+  b.picture = int32_t(Cell(s.charaRows, p, 0));
+  b.mainFace = 1;
+  b.person = int32_t(p);
+  b.speaks = 0;
+  b.reward = int32_t(Cell(s.charaRows, p, 6));
+  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(At(row, kFirstStat + a));
+  b.spirit = int16_t(At(row, kBaseSpirit));
+  b.stamina = int16_t(At(row, kBaseStamina));
+  b.learned = onMoves;
+  for (size_t k = 0; k < 4; ++k) b.colourRows[k] = Cell(s.charaRows, p, 7 + k);
+  return play::NewFighter(s, std::move(b));
 }
 
 // Every saved character of a section as a fighter with its planner, appended to the two lists.
