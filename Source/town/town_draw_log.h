@@ -13,6 +13,7 @@ struct DrawnText {
   std::string text;  // the bytes; a number drawn right-aligned is noted as its decimal digits
   int32_t x = 0, y = 0;
   bool number = false;
+  int32_t painter = 0;  // the font of stringCharas it was drawn with
 };
 struct DrawnFigure {
   gdi::HDC picture = nullptr;

@@ -19,6 +19,9 @@
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
 #include "town/town.h"
+#include "town/arena_host.h"
+#include "town/home.h"
+#include "game/tables/table_lookup.h"
 #include "town/town_draw_log.h"
 #include "town/town_texts.h"
 
@@ -159,6 +162,11 @@ void DrawPerson(CScreenStage& s) {
   std::optional<Frame> f;
   switch (s.facility) {
     case kHome:
+      // The story character of a home talk not yet held stands in the named person's place.
+      if (!HomeTalkHeld(s) && HomeTalkSpeaker(s) >= 0) {
+        DrawHomeTalkCharacter(s, tables::ValueAt(s.homeTalkCharas, s.eventTalkRow, int16_t(-1)));
+        return;
+      }
       if (!s.endingTrigger1) f = Frame{s.talkStep == 1 && tc > 0 && tc <= 48 ? 60 : 40, 0, 20, 28, 22, 8};
       break;
     case kInn: f = Frame{ClerkSx(s.talkStep, tc), 36, 16, 32, 24, 1}; break;
@@ -332,6 +340,8 @@ void DrawTownFrame(CScreenStage& s, const Controls& in) {
   DrawTownStatusStrip(s);
   DrawFacilityHeader(s);
   if (IsShopCounter(s.facility)) DrawShopGoods(s);
+  if (s.facility == kHome) DrawHomeScreen(s);
+  if (s.facility == kHost) DrawHostScreen(s);
   DrawRoom(s);
   DrawPerson(s);
   DrawMembers(s);

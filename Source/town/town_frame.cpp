@@ -12,6 +12,8 @@
 #include "shell/inputconvert.h"
 #include "shell/sound.h"
 #include "town/town.h"
+#include "town/arena_host.h"
+#include "town/home.h"
 
 namespace town {
 
@@ -66,11 +68,15 @@ void CurrentMember(CScreenStage& s) {
 bool FacilityStep(CScreenStage& s, const Controls& in) {
   if (IsShopCounter(s.facility)) {
     ShopCounterStep(s, in);
+  } else if (s.facility == kHome) {
+    return HomeStep(s, in);
+  } else if (s.facility == kHost) {
+    HostStep(s, in);
   } else if (s.facility < 0 || s.facility >= kFacilityCount) {
     // A facility number that names none (a stage file's value) has nothing to offer.
     LeaveFacility(s);
   } else {
-    // The home, the hall and the host have no steps yet: the party goes back out.
+    // The hall has no steps yet: the party goes back out.
     LeaveFacility(s);
   }
   return false;

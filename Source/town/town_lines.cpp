@@ -6,6 +6,8 @@
 #include "text/speak_chara.h"
 #include "text/speech.h"
 #include "town/town.h"
+#include "town/arena_host.h"
+#include "town/home.h"
 #include "town/town_texts.h"
 
 namespace town {
@@ -14,6 +16,8 @@ void BuildFacilityLines(CScreenStage& s) {
   menukit::DeleteBalloonList(s.balloons);
   menukit::DeleteBalloonList(s.balloons2);
   if (IsShopCounter(s.facility)) ShopCounterLines(s);
+  if (s.facility == kHome) HomeLines(s);
+  if (s.facility == kHost) HostLines(s);
   menukit::StartBalloonWait(s);
   s.firstFrame = 0;
 }

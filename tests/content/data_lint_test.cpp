@@ -363,7 +363,8 @@ TEST(DataLint, EventRowsNameExistingRows) {
   for (const auto& row : t.homeTalk) {
     ASSERT_GE(row.size(), 2u);
     EXPECT_LT(Decimal(row[0]), charas) << "home talk character";
-    ExpectLineCodes(row[1], 0, "home talk");
+    // The home talk names lines of the story store by number, not by line code.
+    for (const std::string& item : ListItems(row[1])) EXPECT_IN(Decimal(item), 0L, long(t.serifuLines), "home talk line");
   }
   for (const char* name : {"PARTYLEAVEDATA", "PARTYCOMEBACKDATA"})
     for (const auto& v : t.oneColumn.at(name)) EXPECT_IN(Decimal(v), 0L, charas, name);
