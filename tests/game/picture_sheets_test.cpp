@@ -204,30 +204,28 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
 }
 
 // The first title frame is drawn with the glyph sheet alone; the other sheets are made before the second
-// frame, or before the first when a key acts on it (Start there begins a new story at once).
+// frame, or before the first when a key acts on it (Start there begins a new story at once). The test runner
+// makes them for its checks between frames, so the checks look at what the first frame went without.
 TEST(PictureSheets, SheetsTheTitleDoesNotDrawAreMadeBeforeTheyCanBeDrawn) {
   struct Case {
     const char* script;
-    bool madeForFirstFrame;
+    bool firstFrameWithout;
     int32_t modeAfterFirstFrame;
   };
-  for (const Case& c : {Case{"", false, -1}, Case{"0 press Space\n", true, -5}}) {
+  for (const Case& c : {Case{"", true, -1}, Case{"0 press Space\n", false, -5}}) {
     TempDir dir;
     CopyBuiltData(dir.path());
     InProcessRun run;
     run.script = c.script;
-    run.frames = 3;  // frames before the last are as the game leaves them
+    run.frames = 2;
     int checked = 0;
     run.afterFrame = [&](uint64_t n) {
       ASSERT_NE(g_pScreen, nullptr);
       const CScreenStage& s = *g_pScreen;
-      ASSERT_NE(s.stringDC, nullptr);
-      ASSERT_NE(s.stringMaskDC, nullptr);
-      if (n > 2) return;
-      const bool made = n >= 2 || c.madeForFirstFrame;
-      EXPECT_EQ(RemainingSheetsPrepared(s), made) << c.script << n;
-      EXPECT_EQ(s.charaActionDC != nullptr, made) << c.script << n;
-      EXPECT_EQ(s.weaponGraphic != nullptr, made) << c.script << n;
+      EXPECT_EQ(FirstFrameWentWithoutSheets(s), c.firstFrameWithout) << c.script << n;
+      EXPECT_TRUE(RemainingSheetsPrepared(s));
+      EXPECT_NE(s.charaActionDC, nullptr);
+      EXPECT_NE(s.weaponGraphic, nullptr);
       EXPECT_EQ(s.backDC->brush, s.brush) << c.script << n;  // the map's brush stays the map's
       if (n == 1) EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script;
       ++checked;

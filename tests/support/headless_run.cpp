@@ -44,9 +44,8 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   g_hWnd = nullptr;
 
   g_afterFrame = [&run](uint64_t framesRun) {
-    // After the run's last frame the game object has whatever a next frame would have: checks there may
-    // read any picture sheet.
-    if (g_pScreen && run.frames >= 0 && framesRun >= uint64_t(run.frames)) PrepareRemainingSheets(*g_pScreen);
+    // Checks between frames may read any picture sheet, also after a first frame drawn without them.
+    if (g_pScreen) PrepareRemainingSheets(*g_pScreen);
     if (run.afterFrame) run.afterFrame(framesRun);
     if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
   };

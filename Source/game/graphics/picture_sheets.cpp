@@ -61,6 +61,7 @@ namespace {
 struct SheetsWaiting {
   const CScreenStage* screen = nullptr;
   bool firstFrameBegun = false;
+  const CScreenStage* firstFrameWithout = nullptr;  // the game object whose first frame went without them
 };
 SheetsWaiting& Waiting() {
   static SheetsWaiting waiting;
@@ -107,7 +108,7 @@ void CScreenStage::LoadPictureSheets() {
   LoadDoubled8(*this, "string.bmp", stringDC, stringBitmap, pictureInfo[7], 2);
   DropLoaded(*this);
   MakeMask(*this, stringDC, pictureInfo[7].bmWidth, pictureInfo[7].bmHeight, stringMaskDC, stringMaskBitmap);
-  Waiting() = SheetsWaiting{this, false};
+  Waiting() = SheetsWaiting{this, false, nullptr};
 }
 
 // The sheets the title does not draw, with their masks and holders.
@@ -251,7 +252,7 @@ static void MakeRemainingSheets(CScreenStage& s) {
 
 void PrepareRemainingSheets(CScreenStage& screen) {
   if (Waiting().screen != &screen) return;
-  Waiting() = SheetsWaiting{};
+  Waiting().screen = nullptr;
   MakeRemainingSheets(screen);
 }
 
@@ -260,6 +261,7 @@ void PrepareSheetsForFrame(CScreenStage& screen, bool untouchedTitle) {
   if (waiting.screen != &screen) return;
   if (untouchedTitle && !waiting.firstFrameBegun) {
     waiting.firstFrameBegun = true;
+    waiting.firstFrameWithout = &screen;
     return;
   }
   PrepareRemainingSheets(screen);
@@ -267,6 +269,8 @@ void PrepareSheetsForFrame(CScreenStage& screen, bool untouchedTitle) {
 
 bool RemainingSheetsPrepared(const CScreenStage& screen) { return Waiting().screen != &screen; }
 
+bool FirstFrameWentWithoutSheets(const CScreenStage& screen) { return Waiting().firstFrameWithout == &screen; }
+
 void ForgetWaitingSheets(const CScreenStage& screen) {
-  if (Waiting().screen == &screen) Waiting() = SheetsWaiting{};
+  if (Waiting().screen == &screen || Waiting().firstFrameWithout == &screen) Waiting() = SheetsWaiting{};
 }

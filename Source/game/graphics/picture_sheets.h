@@ -12,5 +12,7 @@ void PrepareRemainingSheets(CScreenStage& screen);
 // is the title's and nothing acts on it; every other frame has them.
 void PrepareSheetsForFrame(CScreenStage& screen, bool untouchedTitle);
 bool RemainingSheetsPrepared(const CScreenStage& screen);
+// Whether the game object's first frame was drawn before the waiting sheets were made.
+bool FirstFrameWentWithoutSheets(const CScreenStage& screen);
 // The game object goes: nothing is made for it any more.
 void ForgetWaitingSheets(const CScreenStage& screen);
