@@ -7,6 +7,7 @@
 #include "catalogue/calculate_status.h"
 #include "catalogue/item_list.h"
 #include "game/game_globals.h"
+#include "game/graphics/picture_sheets.h"
 #include "game/keep_to_end.h"
 #include "menu/title_stage.h"
 #include "platform/clock.h"
@@ -110,6 +111,7 @@ void CScreenStage::SetNewGameDefaults() {
 
 CScreenStage::~CScreenStage() {
   title::ForgetDrawnTitle();
+  ForgetWaitingSheets(*this);
   // What stands on the stage and in the party goes first, with the messages and any screen's music still
   // playing; the stages after it.
   DeleteStageObjects();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/game_globals.h"
+#include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
 #include "shell/effect_sound_table.h"
 #include "shell/game_random.h"
@@ -23,12 +24,25 @@ void PlayEffect(int slot) {
 
 bool Pushed(int code) { return g_pKeyinput && g_pKeyinput->keyPushed.test(size_t(code)); }
 
+// No key and no control of any player pushed in this frame.
+bool NothingPushed(const std::vector<Inputconvert*>& inputs) {
+  if (g_pKeyinput && g_pKeyinput->keyPushed.any()) return false;
+  for (const Inputconvert* r : inputs)
+    if (r && (r->moveXPushed || r->moveYPushed || r->auxXPushed || r->auxYPushed || r->punchPushed || r->kickPushed ||
+              r->startPushed || r->selectPushed))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 void CScreenStage::Update() {
   Random();
   if (OstevranFormatIsActive(g_pFormat ? g_pFormat->handle : nullptr)) {
     ConvertPlayerInputs();
+    // The first title frame draws with the glyph sheet alone, unless a key acts on it; every other frame
+    // may draw from any sheet.
+    PrepareSheetsForFrame(*this, mode == -1 && NothingPushed(inputs));
     HandleDeveloperKeys();
     if (!debugFlags[10]) {
       for (int32_t& wait : speakWait)

@@ -1,6 +1,7 @@
 // The picture sheets as the game object loads them from small fixture files.
 #include <gtest/gtest.h>
 
+#include "game/graphics/picture_sheets.h"
 #include "shell/consumption_graphic.h"
 #include "shell/face_graphic.h"
 #include "shell/picture_info.h"
@@ -200,6 +201,38 @@ TEST(PictureSheets, SmallAndMissingPicturesDrawOnlyWhatTheyHave) {
     // The text entry of the sheet shows the colour of the painter that drew last (the title's white).
     EXPECT_EQ(Shown(back, 1, 1), 0xFFFFFFu);
   });
+}
+
+// The first title frame is drawn with the glyph sheet alone; the other sheets are made before the second
+// frame, or before the first when a key acts on it (Start there begins a new story at once). The test runner
+// makes them for its checks between frames, so the checks look at what the first frame went without.
+TEST(PictureSheets, SheetsTheTitleDoesNotDrawAreMadeBeforeTheyCanBeDrawn) {
+  struct Case {
+    const char* script;
+    bool firstFrameWithout;
+    int32_t modeAfterFirstFrame;
+  };
+  for (const Case& c : {Case{"", true, -1}, Case{"0 press Space\n", false, -5}}) {
+    TempDir dir;
+    CopyBuiltData(dir.path());
+    InProcessRun run;
+    run.script = c.script;
+    run.frames = 2;
+    int checked = 0;
+    run.afterFrame = [&](uint64_t n) {
+      ASSERT_NE(g_pScreen, nullptr);
+      const CScreenStage& s = *g_pScreen;
+      EXPECT_EQ(FirstFrameWentWithoutSheets(s), c.firstFrameWithout) << c.script << n;
+      EXPECT_TRUE(RemainingSheetsPrepared(s));
+      EXPECT_NE(s.charaActionDC, nullptr);
+      EXPECT_NE(s.weaponGraphic, nullptr);
+      EXPECT_EQ(s.backDC->brush, s.brush) << c.script << n;  // the map's brush stays the map's
+      if (n == 1) EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script;
+      ++checked;
+    };
+    EXPECT_EQ(RunInProcess(dir.path(), run), 0);
+    EXPECT_EQ(checked, 2) << c.script;
+  }
 }
 
 }  // namespace picture_sheets_test

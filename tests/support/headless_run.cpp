@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -43,6 +44,8 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   g_hWnd = nullptr;
 
   g_afterFrame = [&run](uint64_t framesRun) {
+    // Checks between frames may read any picture sheet, also after a first frame drawn without them.
+    if (g_pScreen) PrepareRemainingSheets(*g_pScreen);
     if (run.afterFrame) run.afterFrame(framesRun);
     if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
   };

@@ -2,8 +2,10 @@
 // 1-bit masks of the pictures that are drawn with transparency, and the picture holders made from them.
 // A sheet that is missing or unreadable gives an empty picture (drawing from it draws nothing); every
 // transfer is clipped to its pictures, so a sheet smaller than what the screens cut from it is never
-// read outside its pixels.
+// read outside its pixels. Only the glyph sheet is made at start; the rest before the first frame that may
+// draw them, so the first title frame is shown sooner.
 #include "game/graphics/picture_mask.h"
+#include "game/graphics/picture_sheets.h"
 #include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "platform/image_files.h"
@@ -53,6 +55,21 @@ void TurnPoints(int copy, int32_t W, int32_t H, gdi::POINT points[3]) {
 
 }  // namespace
 
+namespace {
+
+// The game object whose other sheets are still to be made, and whether its first frame has begun.
+struct SheetsWaiting {
+  const CScreenStage* screen = nullptr;
+  bool firstFrameBegun = false;
+  const CScreenStage* firstFrameWithout = nullptr;  // the game object whose first frame went without them
+};
+SheetsWaiting& Waiting() {
+  static SheetsWaiting waiting;
+  return waiting;
+}
+
+}  // namespace
+
 // The mask of a picture, with the game object's scratch fields.
 static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC,
                      gdi::HBITMAP& outBitmap) {
@@ -60,43 +77,61 @@ static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gd
                   PictureMaskScratch{s.maskDC, s.maskBitmap, s.oldBkColor, s.dibBits, s.workColorTable});
 }
 
+// Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
+// target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
+// An 8-bit sheet is first put in the game palette (each colour to its nearest entry, as drawing it would),
+// so that the doubling copies indices.
+static void LoadDoubled8(CScreenStage& s, const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
+                         int widthFactor) {
+  LoadSheet(file, s.loadDC, s.loadBitmap, s.loadInfo, true);
+  const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
+  bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &s.dibBits);
+  info = SizeRecord(bitmap);
+  dc = ContextFor(bitmap);
+  std::array<gdi::RGBQUAD, 256> palette{};
+  const unsigned entries = gdi::GetDIBColorTable(dc, 0, 256, palette.data());
+  if (entries > 0) gdi::MapToColorTable(s.loadDC, palette.data(), int(entries));
+  DrawDoubled(dc, 0, 0, s.loadDC, w, h);
+}
+
+static void DropLoaded(CScreenStage& s) {
+  gdi::DeleteDC(s.loadDC);
+  gdi::DeleteObject(s.loadBitmap);
+  s.loadDC = nullptr;
+  s.loadBitmap = nullptr;
+}
+
+// At start only the glyph sheet, which the title draws with (its painters copy its colour table when they
+// are made); the other sheets wait (picture_sheets.h).
 void CScreenStage::LoadPictureSheets() {
-  // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
-  // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
-  // An 8-bit sheet is first put in the game palette (each colour to its nearest entry, as drawing it would),
-  // so that the doubling copies indices.
-  auto loadDoubled8 = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
-    LoadSheet(file, loadDC, loadBitmap, loadInfo, true);
-    const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
-    bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &dibBits);
-    info = SizeRecord(bitmap);
-    dc = ContextFor(bitmap);
-    std::array<gdi::RGBQUAD, 256> palette{};
-    const unsigned entries = gdi::GetDIBColorTable(dc, 0, 256, palette.data());
-    if (entries > 0) gdi::MapToColorTable(loadDC, palette.data(), int(entries));
-    DrawDoubled(dc, 0, 0, loadDC, w, h);
+  MakeMaskInfo();
+  LoadDoubled8(*this, "string.bmp", stringDC, stringBitmap, pictureInfo[7], 2);
+  DropLoaded(*this);
+  MakeMask(*this, stringDC, pictureInfo[7].bmWidth, pictureInfo[7].bmHeight, stringMaskDC, stringMaskBitmap);
+  Waiting() = SheetsWaiting{this, false, nullptr};
+}
+
+// The sheets the title does not draw, with their masks and holders.
+static void MakeRemainingSheets(CScreenStage& s) {
+  auto loadDoubled8 = [&s](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
+    LoadDoubled8(s, file, dc, bitmap, info, widthFactor);
   };
-  auto loadDoubledCompatible = [this](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
-    LoadSheet(file, loadDC, loadBitmap, loadInfo);
-    const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
+  auto loadDoubledCompatible = [&s](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
+    LoadSheet(file, s.loadDC, s.loadBitmap, s.loadInfo);
+    const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
     bitmap = w > 0 && h > 0 ? gdi::CreateCompatibleBitmap(g_windowDC, 2 * w, 2 * h) : nullptr;
     if (!bitmap) bitmap = EmptyPicture(32);
     info = SizeRecord(bitmap);
     dc = ContextFor(bitmap);
-    DrawDoubled(dc, 0, 0, loadDC, w, h);
+    DrawDoubled(dc, 0, 0, s.loadDC, w, h);
   };
-  auto dropLoaded = [this] {
-    gdi::DeleteDC(loadDC);
-    gdi::DeleteObject(loadBitmap);
-    loadDC = nullptr;
-    loadBitmap = nullptr;
-  };
-  auto turnedCopies = [this](gdi::HDC source, const gdi::BITMAP& sourceInfo, std::array<PictureRecord, 3>& copies) {
+  auto dropLoaded = [&s] { DropLoaded(s); };
+  auto turnedCopies = [&s](gdi::HDC source, const gdi::BITMAP& sourceInfo, std::array<PictureRecord, 3>& copies) {
     const int32_t w = sourceInfo.bmWidth, h = sourceInfo.bmHeight;
     for (int i = 0; i < 3; ++i) {
       PictureRecord& copy = copies[size_t(i)];
       const bool across = i != 1;  // the quarter turns swap width and height
-      copy.bitmap = KeptToEnd(PictureFrom(g_pPaletteInfo, across ? h : w, across ? w : h, &dibBits));
+      copy.bitmap = KeptToEnd(PictureFrom(g_pPaletteInfo, across ? h : w, across ? w : h, &s.dibBits));
       copy.info = SizeRecord(copy.bitmap);
       copy.dc = KeptToEnd(ContextFor(copy.bitmap));
       gdi::POINT points[3];
@@ -106,59 +141,59 @@ void CScreenStage::LoadPictureSheets() {
   };
 
   // 1 to 4: the face sheets as loaded, with the turned copies of the two main ones.
-  LoadSheet("face.bmp", faceDC, faceBitmap, pictureInfo[3]);
-  turnedCopies(faceDC, pictureInfo[3], faceTurned);
-  LoadSheet("followerface.bmp", followerFaceDC, followerFaceBitmap, pictureInfo[4]);
-  turnedCopies(followerFaceDC, pictureInfo[4], followerFaceTurned);
-  LoadSheet("girlface.bmp", girlFaceDC, girlFaceBitmap, girlFaceInfo);
-  LoadSheet("generalgirlface.bmp", generalGirlFaceDC, generalGirlFaceBitmap, generalGirlFaceInfo);
-  KeepToEnd(generalGirlFaceDC);
-  KeepToEnd(generalGirlFaceBitmap);
+  LoadSheet("face.bmp", s.faceDC, s.faceBitmap, s.pictureInfo[3]);
+  turnedCopies(s.faceDC, s.pictureInfo[3], s.faceTurned);
+  LoadSheet("followerface.bmp", s.followerFaceDC, s.followerFaceBitmap, s.pictureInfo[4]);
+  turnedCopies(s.followerFaceDC, s.pictureInfo[4], s.followerFaceTurned);
+  LoadSheet("girlface.bmp", s.girlFaceDC, s.girlFaceBitmap, s.girlFaceInfo);
+  LoadSheet("generalgirlface.bmp", s.generalGirlFaceDC, s.generalGirlFaceBitmap, s.generalGirlFaceInfo);
+  KeepToEnd(s.generalGirlFaceDC);
+  KeepToEnd(s.generalGirlFaceBitmap);
 
   // 5: the character actions, doubled on the left and mirrored on the right.
-  loadDoubled8("charaaction.bmp", charaActionDC, charaActionBitmap, pictureInfo[0], 4);
-  if (loadInfo.bmWidth > 0 && loadInfo.bmHeight > 0) {
-    const int32_t w = loadInfo.bmWidth, h = loadInfo.bmHeight;
-    gdi::StretchBlt(charaActionDC, 2 * w, 0, 2 * w, 2 * h, charaActionDC, 2 * w - 1, 0, -2 * w, 2 * h, gdi::SRCCOPY);
+  loadDoubled8("charaaction.bmp", s.charaActionDC, s.charaActionBitmap, s.pictureInfo[0], 4);
+  if (s.loadInfo.bmWidth > 0 && s.loadInfo.bmHeight > 0) {
+    const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
+    gdi::StretchBlt(s.charaActionDC, 2 * w, 0, 2 * w, 2 * h, s.charaActionDC, 2 * w - 1, 0, -2 * w, 2 * h, gdi::SRCCOPY);
   }
   dropLoaded();
 
-  // 6 to 8: the system and weapon sheets as loaded; the travel map doubled, with its brush and pen.
-  LoadSheet("system.bmp", systemDC, systemBitmap, pictureInfo[5]);
-  LoadSheet("weapon.bmp", weaponDC, weaponBitmap, pictureInfo[6]);
-  loadDoubledCompatible("map.bmp", mapDC, mapBitmap, mapInfo);
+  // 6 to 8: the system and weapon sheets as loaded; the travel map doubled, with its brush and pen (the
+  // game object's brush field is the back buffer's, so the map's is kept apart).
+  LoadSheet("system.bmp", s.systemDC, s.systemBitmap, s.pictureInfo[5]);
+  LoadSheet("weapon.bmp", s.weaponDC, s.weaponBitmap, s.pictureInfo[6]);
+  loadDoubledCompatible("map.bmp", s.mapDC, s.mapBitmap, s.mapInfo);
   dropLoaded();
-  brush = KeptToEnd(gdi::CreateSolidBrush(gdi::RGB(100, 200, 127)));
-  gdi::SelectObject(mapDC, brush);
-  gdi::SelectObject(mapDC, gdi::GetStockObject(gdi::NULL_PEN));
+  gdi::SelectObject(s.mapDC, KeptToEnd(gdi::CreateSolidBrush(gdi::RGB(100, 200, 127))));
+  gdi::SelectObject(s.mapDC, gdi::GetStockObject(gdi::NULL_PEN));
 
   // 9 to 14: the doubled sheets, with masks where they are drawn with transparency.
   MakeMaskInfo();
-  loadDoubled8("quendaltei.bmp", quendalteiDC, quendalteiBitmap, quendalteiInfo, 2);
-  MakeMask(*this, quendalteiDC, quendalteiInfo.bmWidth, quendalteiInfo.bmHeight, quendalteiMaskDC,
-           quendalteiMaskBitmap);
+  loadDoubled8("quendaltei.bmp", s.quendalteiDC, s.quendalteiBitmap, s.quendalteiInfo, 2);
+  MakeMask(s, s.quendalteiDC, s.quendalteiInfo.bmWidth, s.quendalteiInfo.bmHeight, s.quendalteiMaskDC,
+           s.quendalteiMaskBitmap);
   dropLoaded();
-  loadDoubledCompatible("indoor.bmp", indoorDC, indoorBitmap, indoorInfo);
+  loadDoubledCompatible("indoor.bmp", s.indoorDC, s.indoorBitmap, s.indoorInfo);
   dropLoaded();
-  loadDoubled8("subcharacter.bmp", subCharacterDC, subCharacterBitmap, subCharacterInfo, 2);
-  MakeMask(*this, subCharacterDC, subCharacterInfo.bmWidth, subCharacterInfo.bmHeight, subCharacterMaskDC,
-           subCharacterMaskBitmap);
+  loadDoubled8("subcharacter.bmp", s.subCharacterDC, s.subCharacterBitmap, s.subCharacterInfo, 2);
+  MakeMask(s, s.subCharacterDC, s.subCharacterInfo.bmWidth, s.subCharacterInfo.bmHeight, s.subCharacterMaskDC,
+           s.subCharacterMaskBitmap);
   dropLoaded();
-  loadDoubled8("naming.bmp", namingDC, namingBitmap, namingInfo, 2);
+  loadDoubled8("naming.bmp", s.namingDC, s.namingBitmap, s.namingInfo, 2);
   dropLoaded();
-  loadDoubled8("title.bmp", titleDC, titleBitmap, titleInfo, 2);
+  loadDoubled8("title.bmp", s.titleDC, s.titleBitmap, s.titleInfo, 2);
   dropLoaded();
-  loadDoubled8("specialspecial.bmp", specialDC, specialBitmap, specialInfo, 2);
-  MakeMask(*this, specialDC, specialInfo.bmWidth, specialInfo.bmHeight, specialMaskDC, specialMaskBitmap);
+  loadDoubled8("specialspecial.bmp", s.specialDC, s.specialBitmap, s.specialInfo, 2);
+  MakeMask(s, s.specialDC, s.specialInfo.bmWidth, s.specialInfo.bmHeight, s.specialMaskDC, s.specialMaskBitmap);
   dropLoaded();
 
   // 15: a blank work surface of the doubled specialspecial sheet's size.
-  blendBitmap = PictureFrom(&g_dibHeader, specialInfo.bmWidth, specialInfo.bmHeight, &dibBits);
-  blendDC = ContextFor(blendBitmap);
+  s.blendBitmap = PictureFrom(&g_dibHeader, s.specialInfo.bmWidth, s.specialInfo.bmHeight, &s.dibBits);
+  s.blendDC = ContextFor(s.blendBitmap);
 
   // 16: the character actions' mask, both halves.
-  MakeMask(*this, charaActionDC, pictureInfo[0].bmWidth, pictureInfo[0].bmHeight, charaActionMaskDC,
-           charaActionMaskBitmap);
+  MakeMask(s, s.charaActionDC, s.pictureInfo[0].bmWidth, s.pictureInfo[0].bmHeight, s.charaActionMaskDC,
+           s.charaActionMaskBitmap);
 
   // 17: the ten face holders, each with the mask of its picture.
   struct FaceSource {
@@ -168,24 +203,24 @@ void CScreenStage::LoadPictureSheets() {
     gdi::HBITMAP* maskBitmap;
   };
   const FaceSource faces[10] = {
-      {faceDC, &pictureInfo[3], &faceMaskDC, &faceMaskBitmap},
-      {faceTurned[0].dc, &faceTurned[0].info, &faceTurned[0].maskDC, &faceTurned[0].maskBitmap},
-      {faceTurned[1].dc, &faceTurned[1].info, &faceTurned[1].maskDC, &faceTurned[1].maskBitmap},
-      {faceTurned[2].dc, &faceTurned[2].info, &faceTurned[2].maskDC, &faceTurned[2].maskBitmap},
-      {followerFaceDC, &pictureInfo[4], &followerFaceMaskDC, &followerFaceMaskBitmap},
-      {followerFaceTurned[0].dc, &followerFaceTurned[0].info, &followerFaceTurned[0].maskDC,
-       &followerFaceTurned[0].maskBitmap},
-      {followerFaceTurned[1].dc, &followerFaceTurned[1].info, &followerFaceTurned[1].maskDC,
-       &followerFaceTurned[1].maskBitmap},
-      {followerFaceTurned[2].dc, &followerFaceTurned[2].info, &followerFaceTurned[2].maskDC,
-       &followerFaceTurned[2].maskBitmap},
-      {girlFaceDC, &girlFaceInfo, &girlFaceMaskDC, &girlFaceMaskBitmap},
-      {generalGirlFaceDC, &generalGirlFaceInfo, &generalGirlFaceMaskDC, &generalGirlFaceMaskBitmap},
+      {s.faceDC, &s.pictureInfo[3], &s.faceMaskDC, &s.faceMaskBitmap},
+      {s.faceTurned[0].dc, &s.faceTurned[0].info, &s.faceTurned[0].maskDC, &s.faceTurned[0].maskBitmap},
+      {s.faceTurned[1].dc, &s.faceTurned[1].info, &s.faceTurned[1].maskDC, &s.faceTurned[1].maskBitmap},
+      {s.faceTurned[2].dc, &s.faceTurned[2].info, &s.faceTurned[2].maskDC, &s.faceTurned[2].maskBitmap},
+      {s.followerFaceDC, &s.pictureInfo[4], &s.followerFaceMaskDC, &s.followerFaceMaskBitmap},
+      {s.followerFaceTurned[0].dc, &s.followerFaceTurned[0].info, &s.followerFaceTurned[0].maskDC,
+       &s.followerFaceTurned[0].maskBitmap},
+      {s.followerFaceTurned[1].dc, &s.followerFaceTurned[1].info, &s.followerFaceTurned[1].maskDC,
+       &s.followerFaceTurned[1].maskBitmap},
+      {s.followerFaceTurned[2].dc, &s.followerFaceTurned[2].info, &s.followerFaceTurned[2].maskDC,
+       &s.followerFaceTurned[2].maskBitmap},
+      {s.girlFaceDC, &s.girlFaceInfo, &s.girlFaceMaskDC, &s.girlFaceMaskBitmap},
+      {s.generalGirlFaceDC, &s.generalGirlFaceInfo, &s.generalGirlFaceMaskDC, &s.generalGirlFaceMaskBitmap},
   };
   for (size_t k = 0; k < 10; ++k) {
     FaceGraphic* holder = KeptToEnd(new FaceGraphic(faces[k].dc, *faces[k].info));
-    faceGraphics[k] = holder;
-    MakeMask(*this, holder->holderDC, holder->holderInfo.bmWidth, holder->holderInfo.bmHeight, *faces[k].maskDC,
+    s.faceGraphics[k] = holder;
+    MakeMask(s, holder->holderDC, holder->holderInfo.bmWidth, holder->holderInfo.bmHeight, *faces[k].maskDC,
              *faces[k].maskBitmap);
   }
   for (size_t k : {1, 2, 3, 5, 6, 7, 9}) {
@@ -203,18 +238,39 @@ void CScreenStage::LoadPictureSheets() {
       {gdi::RGB(255, 231, 163), gdi::RGB(255, 155, 59)},
   };
   for (const auto& pair : kPairs)
-    consumptionGraphics.push_back(KeptToEnd(new ConsumptionGraphic(pair[0], pair[1], systemDC, pictureInfo[5])));
+    s.consumptionGraphics.push_back(KeptToEnd(new ConsumptionGraphic(pair[0], pair[1], s.systemDC, s.pictureInfo[5])));
 
   // 19: the weapon holder and the mask of its whole picture.
-  weaponGraphic = KeptToEnd(new WeaponGraphic(weaponDC, pictureInfo[6]));
-  MakeMask(*this, weaponGraphic->holderDC, 2 * weaponGraphic->holderInfo.bmWidth,
-           4 * weaponGraphic->holderInfo.bmHeight, weaponMaskDC, weaponMaskBitmap);
-
-  // 20: the glyph sheet, doubled, with its mask.
-  loadDoubled8("string.bmp", stringDC, stringBitmap, pictureInfo[7], 2);
-  dropLoaded();
-  MakeMask(*this, stringDC, pictureInfo[7].bmWidth, pictureInfo[7].bmHeight, stringMaskDC, stringMaskBitmap);
+  s.weaponGraphic = KeptToEnd(new WeaponGraphic(s.weaponDC, s.pictureInfo[6]));
+  MakeMask(s, s.weaponGraphic->holderDC, 2 * s.weaponGraphic->holderInfo.bmWidth,
+           4 * s.weaponGraphic->holderInfo.bmHeight, s.weaponMaskDC, s.weaponMaskBitmap);
 
   // 21: the damage digits.
-  damageGraphic = KeptToEnd(new DamageGraphic());
+  s.damageGraphic = KeptToEnd(new DamageGraphic());
+}
+
+
+void PrepareRemainingSheets(CScreenStage& screen) {
+  if (Waiting().screen != &screen) return;
+  Waiting().screen = nullptr;
+  MakeRemainingSheets(screen);
+}
+
+void PrepareSheetsForFrame(CScreenStage& screen, bool untouchedTitle) {
+  SheetsWaiting& waiting = Waiting();
+  if (waiting.screen != &screen) return;
+  if (untouchedTitle && !waiting.firstFrameBegun) {
+    waiting.firstFrameBegun = true;
+    waiting.firstFrameWithout = &screen;
+    return;
+  }
+  PrepareRemainingSheets(screen);
+}
+
+bool RemainingSheetsPrepared(const CScreenStage& screen) { return Waiting().screen != &screen; }
+
+bool FirstFrameWentWithoutSheets(const CScreenStage& screen) { return Waiting().firstFrameWithout == &screen; }
+
+void ForgetWaitingSheets(const CScreenStage& screen) {
+  if (Waiting().screen == &screen || Waiting().firstFrameWithout == &screen) Waiting() = SheetsWaiting{};
 }
