@@ -1,7 +1,8 @@
 // One whole stage-play frame, the update and the drawing, headless on the built data folder: a new
-// story started from the title on its first section, then twelve computer fighters of the first family
-// brought in and kept at that strength (a fighter that leaves is replaced between iterations, outside
-// the timing; the party's stamina is topped up there too). Goal: at most 0.5 ms a frame on one core.
+// story started from the title with four players, who stand on idle controls, on its first section, then
+// twelve computer fighters of the first family brought in and kept at that strength (a fighter that
+// leaves is replaced between iterations, outside the timing; the players' stamina is topped up there
+// too). Goal: at most 0.5 ms a frame on one core.
 // One iteration is one frame, so the reported time is the time per frame. Benchmarks report; they do
 // not judge. Run from the build folder.
 #include <benchmark/benchmark.h>
@@ -46,12 +47,12 @@ void StageFrame(benchmark::State& state) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys();
-  run.frames = testing_support::kStoryStartFrame + 3;
+  run.script = testing_support::FourPlayerKeys();
+  run.frames = testing_support::kFourPlayerStartFrame + 3;
   run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = kSeed; };
   bool measured = false;
   run.afterFrame = [&](uint64_t n) {
-    if (measured || n < testing_support::kStoryStartFrame + 2 || !g_pScreen || g_pScreen->mode != 0) return;
+    if (measured || n < testing_support::kFourPlayerStartFrame + 2 || !g_pScreen || g_pScreen->mode != 0) return;
     measured = true;
     CScreenStage& s = *g_pScreen;
     SeedRandom(kSeed);
@@ -68,7 +69,10 @@ void StageFrame(benchmark::State& state) {
       KeepStrength(s, spawned);
       state.ResumeTiming();
     }
-    state.SetLabel("time per stage frame, " + std::to_string(s.charas.size()) + " charas");
+    int32_t players = 0;
+    for (const Chara* c : s.charas) players += c->status->playerNo >= 1;
+    state.SetLabel("time per stage frame, " + std::to_string(players) + " players, " + std::to_string(s.charas.size()) +
+                   " charas");
   };
   testing_support::RunInProcess(dir.path(), run);
   g_seedOverride.reset();

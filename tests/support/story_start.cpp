@@ -13,12 +13,21 @@ namespace testing_support {
 
 std::filesystem::path NewStoryKeysFile() { return SourceDir() / "tests/fixtures/new_story.keys"; }
 
-std::string NewStoryKeys() {
-  std::ifstream in(NewStoryKeysFile(), std::ios::binary);
+namespace {
+
+std::string StoryKeyFileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+}  // namespace
+
+std::string NewStoryKeys() { return StoryKeyFileText(NewStoryKeysFile()); }
+
+std::filesystem::path FourPlayerKeysFile() { return SourceDir() / "tests/fixtures/four_players.keys"; }
+std::string FourPlayerKeys() { return StoryKeyFileText(FourPlayerKeysFile()); }
 
 std::string AfterOpening(const std::string& script) {
   std::istringstream in(script);

@@ -18,6 +18,12 @@ constexpr uint64_t kOpeningFrames = 55;
 // The frame in which the set-up takes the script's OK: mode 0 after it, stage play from the next frame.
 constexpr uint64_t kStoryStartFrame = 71 + kOpeningFrames;
 
+// The kept script of a new story with four players, each on their own keys (no computer partner).
+std::filesystem::path FourPlayerKeysFile();
+std::string FourPlayerKeys();
+// The frame in which that set-up takes its OK: mode 0 after it.
+constexpr uint64_t kFourPlayerStartFrame = 51 + kOpeningFrames;
+
 // A key script written for frames counted as if the opening took no time, moved past the opening:
 // each line's leading frame number grows by kOpeningFrames.
 std::string AfterOpening(const std::string& script);
