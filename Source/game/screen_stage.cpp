@@ -11,6 +11,7 @@
 #include "game/keep_to_end.h"
 #include "menu/title_stage.h"
 #include "platform/clock.h"
+#include "scene/ending_state.h"
 #include "shell/engine_surfaces.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
@@ -110,6 +111,7 @@ void CScreenStage::SetNewGameDefaults() {
 }
 
 CScreenStage::~CScreenStage() {
+  scene::ForgetEnding(*this);
   title::ForgetDrawnTitle();
   ForgetWaitingSheets(*this);
   // What stands on the stage and in the party goes first, with the messages and any screen's music still
@@ -152,7 +154,8 @@ CScreenStage::~CScreenStage() {
                       titleDC,
                       specialDC,
                       specialMaskDC,
-                      blendDC})
+                      blendDC,
+                      creditsDC})
     if (dc) gdi::DeleteDC(dc);
   for (gdi::HBITMAP bitmap : {charaActionBitmap,
                               stageBitmap,
@@ -181,7 +184,8 @@ CScreenStage::~CScreenStage() {
                               titleBitmap,
                               specialBitmap,
                               specialMaskBitmap,
-                              blendBitmap})
+                              blendBitmap,
+                              creditsBitmap})
     if (bitmap) gdi::DeleteObject(bitmap);
   if (brush) gdi::DeleteObject(brush);
   ReleaseEngineSurfaces(*this);

@@ -26,9 +26,9 @@ int64_t Cell(const std::vector<std::vector<int16_t>>& rows, int64_t row, size_t 
   return rows[size_t(row)][column];
 }
 
-// The fighter of character c in the slot whose default row is d, at the first object position, a
-// computer fighter with its own controls until a player takes it.
-Human* NewPartyFighter(CScreenStage& s, int32_t c, int32_t d) {
+}  // namespace
+
+Human* NewStoryFighter(CScreenStage& s, int32_t c, int32_t d, uint8_t personFlag) {
   std::array<int32_t, 10> value{};
   for (size_t a = 0; a < value.size(); ++a)
     value[a] = s.calculateStatus ? s.calculateStatus->Calculate(int32_t(Cell(s.charaRows, d, 1)),
@@ -42,7 +42,7 @@ Human* NewPartyFighter(CScreenStage& s, int32_t c, int32_t d) {
   b.picture = int32_t(Cell(s.charaRows, c, 0));
   b.person = c;
   b.mainFace = 1;
-  b.speaks = 0;
+  b.speaks = personFlag;
   b.reward = int32_t(Cell(s.charaRows, c, 6));
   b.x = s.objectPositionsX[0];
   b.y = s.objectPositionsY[0];
@@ -53,26 +53,16 @@ Human* NewPartyFighter(CScreenStage& s, int32_t c, int32_t d) {
   if (known && size_t(c) < s.charaBytes[0].size()) b.learned = s.charaBytes[0][size_t(c)];
   for (size_t k = 0; k < 4; ++k) b.colourRows[k] = Cell(s.charaRows, c, 7 + k);
   Human* fighter = play::NewFighter(s, std::move(b));
-  // A new story's fighters start without the moves numbered 144 and up, whatever their row says.
-  Status& st = *fighter->status;
-  for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) {
-    st.learnedMoves[m] = 0;
-    if (m < st.masteredMoves.size()) st.masteredMoves[m] = 0;
-  }
   return fighter;
 }
 
-// The planner of a party fighter: the stage's font, the computer phrase store and the fighter's
-// computer-style row (an unknown style number gives an empty row).
-COMAction* NewPartyPlanner(CScreenStage& s, Human* fighter, int32_t c) {
+COMAction* NewStoryPlanner(CScreenStage& s, Human* fighter, int32_t c) {
   const int64_t styleNo = Cell(s.charaRows, c, 4);
   std::vector<int16_t> style;
   if (styleNo >= 0 && size_t(styleNo) < s.comStyleRows.size()) style = s.comStyleRows[size_t(styleNo)];
   Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
   return new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
 }
-
-}  // namespace
 
 void BuildNewParty(CScreenStage& s) {
   for (int32_t i = 0; i < 4; ++i) {
@@ -88,9 +78,15 @@ void BuildNewParty(CScreenStage& s) {
   }
   for (size_t j = 0; j < kDefaultRows.size(); ++j) {
     const int32_t c = j < s.presetChoices.size() ? s.presetChoices[j] : kDefaultRows[j];
-    Human* fighter = NewPartyFighter(s, c, kDefaultRows[j]);
+    Human* fighter = NewStoryFighter(s, c, kDefaultRows[j], 0);
+    // A new story's fighters start without the moves numbered 144 and up, whatever their row says.
+    Status& st = *fighter->status;
+    for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) {
+      st.learnedMoves[m] = 0;
+      if (m < st.masteredMoves.size()) st.masteredMoves[m] = 0;
+    }
     s.party.push_back(fighter);
-    s.partyComActions.push_back(NewPartyPlanner(s, fighter, c));
+    s.partyComActions.push_back(NewStoryPlanner(s, fighter, c));
   }
   s.specialItems.assign(18, 0);
 }

@@ -14,6 +14,7 @@
 #include "scene/opening.h"
 #include "scene/scene_controls.h"
 #include "scene/scene_lines.h"
+#include "scene/scene_people.h"
 #include "shell/face_graphic.h"
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
@@ -30,7 +31,13 @@ std::vector<uint8_t> Colour(const std::vector<std::vector<uint8_t>>& table, int6
   return std::vector<uint8_t>(rgb.begin(), rgb.end());
 }
 
-// Townsperson l of the scene, from its row of the townspeople table (a missing row reads 0).
+void DeleteSceneBalloons(CScreenStage& s) {
+  for (SpeakChara* balloon : s.balloons) delete balloon;
+  s.balloons.clear();
+}
+
+}  // namespace
+
 NeutralHuman* NewSceneTownsperson(CScreenStage& s, int32_t l) {
   const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, l);
   auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
@@ -46,13 +53,6 @@ NeutralHuman* NewSceneTownsperson(CScreenStage& s, int32_t l) {
                           Colour(s.clothesColors, tables::ValueAt(row, 2)), Colour(s.skinColors, tables::ValueAt(row, 3)),
                           Colour(s.lineColors, tables::ValueAt(row, 4)), Colour(s.eyeColors, tables::ValueAt(row, 5)), 1);
 }
-
-void DeleteSceneBalloons(CScreenStage& s) {
-  for (SpeakChara* balloon : s.balloons) delete balloon;
-  s.balloons.clear();
-}
-
-}  // namespace
 
 void EnterOpening(CScreenStage& s) {
   s.accelType = 2;

@@ -9,6 +9,7 @@
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
+#include "scene/ending_state.h"
 #include "scene/scene_controls.h"
 #include "scene/scene_lines.h"
 #include "shell/effect_sound.h"
@@ -164,6 +165,11 @@ void CScreenStage::UpdateSceneBalloons() {
         ++i;
       }
     }
+  // The ending's question stays: it is typed every frame, and whether it shows whole is kept.
+  if (modeStep > 0 && mode == -6) {
+    speechShown = 0;
+    for (SpeakChara* balloon : balloons2) speechShown = balloon->SpeakTwoLines(backDC, speakSpeed, 0) ? 1 : 0;
+  }
   if (!speakers.empty() && speakers[0]) {
     speakers[0]->Speak(backDC, speakSpeed, false, 0);
     if (LineTime(*this) == 0) {
@@ -185,10 +191,21 @@ void CScreenStage::StartSceneStage(int32_t stageNo, int32_t areaNo) {
   LoadSceneStage(stageNo, areaNo, false);
   ChangeScreenMusic(*this, "Opening");
   DropBalloons(balloons);
-  if (mode == -6)
-    for (size_t i = 0; i < 4; ++i) sceneTimers[i] = 0;
-  else
+  if (mode == -6) {
+    for (size_t i = 0; i < figureSlots.size() && i < sceneTimers.size(); ++i) sceneTimers[i] = 0;
+    // The townsperson who answers and the one beside it take their places on the street.
+    for (size_t k = 0; k < charas2.size(); ++k) {
+      Status& t = *charas2[k]->status;
+      t.count = 0;
+      t.movestate = 0;
+      if (k < 2) {
+        t.screenX = k == 0 ? 240.0 : 176.0;
+        t.y = k == 0 ? 274.0 : 306.0;
+      }
+    }
+  } else {
     story::PlaceListener(stage ? stage->mapRows : 1);
+  }
 }
 
 void CScreenStage::EndSceneFrame() {
@@ -201,4 +218,8 @@ void CScreenStage::EndSceneFrame() {
     if (d3d::FAILED(lastResult)) lastResult = g_pDevice->GetRenderTargetData(drawSurface, renderTarget);
   }
   if (g_drawMode == 0 && text2D) OstevranText2DBegin(text2D->handle, 48);
+  if (mode == -6) {
+    int32_t& fade = scene::EndingOf(*this).fadeCount;
+    if (fade > 0) --fade;
+  }
 }

@@ -249,6 +249,7 @@ TEST(DataLint, ListFieldsUseSingleHyphens) {
 TEST(DataLint, CharacterRowsNameExistingRows) {
   const Tables& t = Data();
   ASSERT_GE(t.chara.size(), 6u) << "rows 0, 2, 4 and 5 are the initial party";
+  EXPECT_GE(t.chara.size(), 45u) << "the ending's cast takes rows 1, 3 and 44";
   for (size_t r = 0; r < t.chara.size(); ++r) {
     const auto& row = t.chara[r];
     const std::string who = "character " + std::to_string(r);
