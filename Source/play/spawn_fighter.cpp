@@ -84,7 +84,7 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
   return d;
 }
 
-Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot) {
+Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot, double x = 0, double y = 0) {
   const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};
   const auto colours = Human::ColoursFromTables(tables, d.colourRows[0], d.colourRows[1], d.colourRows[2],
                                                 d.colourRows[3]);
@@ -99,7 +99,7 @@ Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlo
                    info(0), info(4), s.pictureInfo[0], dc(1), ft[0].maskDC, info(1), dc(2), ft[1].maskDC, info(2),
                    dc(3), ft[2].maskDC, info(3), dc(5), lt[0].maskDC, info(5), dc(6), lt[1].maskDC, info(6), dc(7),
                    lt[2].maskDC, info(7), d.name, nullptr, 0, side, d.style, d.picture, d.sheet, d.person, d.speaks,
-                   d.reward, 0, 0, 0, 0, d.facing, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
+                   d.reward, x, y, 0, 0, d.facing, stat(0), stat(1), stat(2), stat(3), stat(4), stat(5), stat(6),
                    stat(7), stat(8), stat(8), stat(9), stat(9), d.learned, colours[0], colours[1], colours[2],
                    colours[3], hudSlot);
 }
@@ -196,8 +196,8 @@ void SetGaugePictures(CScreenStage& s, Chara& fighter) {
                            s.damageGraphic->holderInfo);
 }
 
-Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot) {
-  Human* fighter = Build(s, ReadData(s, {false, person, 0, 0}), side, hudSlot);
+Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot, double x, double y) {
+  Human* fighter = Build(s, ReadData(s, {false, person, 0, 0}), side, hudSlot, x, y);
   s.party.push_back(fighter);
   Status& st = *fighter->status;
   for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) st.learnedMoves[m] = 0;
