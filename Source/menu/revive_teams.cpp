@@ -8,6 +8,7 @@
 #include "catalogue/family.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
+#include "game/story_switches.h"
 #include "game/tables/table_lookup.h"
 #include "menu/ingame_texts.h"
 #include "menu/menu_pages.h"
@@ -45,7 +46,7 @@ bool AllSet(CScreenStage& s, const std::vector<int16_t>* switches) {
   if (!switches) return all;
   for (int16_t n : *switches) {
     if (n < 0) all = false;
-    else if (!play::TestSwitch(s, n)) all = false;
+    else if (!TestSwitch(s, n)) all = false;
   }
   return all;
 }

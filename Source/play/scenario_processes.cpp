@@ -5,6 +5,7 @@
 #include "catalogue/family.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "game/story_switches.h"
 #include "game/tables/table_lookup.h"
 #include "play/scenario_kinds.h"
 
@@ -25,7 +26,12 @@ bool Marked(const CScreenStage& s, size_t row) {
 void SetSwitches(CScreenStage& s, const std::vector<std::vector<int16_t>>& lists, size_t row, bool on) {
   const std::vector<int16_t>* list = tables::RowAt(lists, int64_t(row));
   if (!list) return;
-  for (size_t k = 0; k < list->size(); ++k) SetSwitch(s, (*list)[k], on);
+  for (size_t k = 0; k < list->size(); ++k) {
+    if (on)
+      RaiseSwitch(s, (*list)[k]);
+    else
+      LowerSwitch(s, (*list)[k]);
+  }
 }
 
 // Whether the value of a row of a kind that reads a table names a row of that table.
@@ -139,18 +145,6 @@ bool ExtraRowLocked(const CScreenStage& s, size_t row) {
   return g_endingSeen[0] == 0 || s.extraProcessBytes[row - (rows - extra)] > g_endingSeen[1];
 }
 
-bool TestSwitch(CScreenStage& s, int32_t n) {
-  if (n < 0) return true;
-  if (s.totalSwitches.size() <= size_t(n)) s.totalSwitches.resize(size_t(n) + 1, false);
-  return s.totalSwitches[size_t(n)];
-}
-
-void SetSwitch(CScreenStage& s, int32_t n, bool on) {
-  if (n < 0) return;
-  if (s.totalSwitches.size() <= size_t(n)) s.totalSwitches.resize(size_t(n) + 1, false);
-  s.totalSwitches[size_t(n)] = on;
-}
-
 void SetResultSwitches(CScreenStage& s, size_t row) { SetSwitches(s, s.processSetRows, row, true); }
 
 void MarkRow(CScreenStage& s, size_t row) {
@@ -158,18 +152,24 @@ void MarkRow(CScreenStage& s, size_t row) {
   s.defeatedFamilies[row] = true;
 }
 
+bool RowReady(CScreenStage& s, size_t row) {
+  if (row >= s.processRows.size() || ExtraRowLocked(s, row) || Marked(s, row)) return false;
+  bool ready = true;
+  const std::vector<int16_t>& required = s.processRows[row];
+  for (size_t k = 0; k < required.size(); ++k)
+    if (!TestSwitch(s, required[k])) ready = false;
+  return ready;
+}
+
+void ActOnRow(CScreenStage& s, size_t row) {
+  const int16_t kind = tables::ValueAt(s.processList, int64_t(row), int16_t(-1));
+  Dispatch(s, row, kind, tables::ValueAt(s.processParams, int64_t(row)));
+}
+
 void RunScenarioProcesses(CScreenStage& s) {
   if (g_versus) return;
-  for (size_t i = 0; i < s.processRows.size(); ++i) {
-    if (ExtraRowLocked(s, i) || Marked(s, i)) continue;
-    bool ready = true;
-    const std::vector<int16_t>& required = s.processRows[i];
-    for (size_t k = 0; k < required.size(); ++k)
-      if (!TestSwitch(s, required[k])) ready = false;
-    if (!ready) continue;
-    const int16_t kind = tables::ValueAt(s.processList, int64_t(i), int16_t(-1));
-    Dispatch(s, i, kind, tables::ValueAt(s.processParams, int64_t(i)));
-  }
+  for (size_t i = 0; i < s.processRows.size(); ++i)
+    if (RowReady(s, i)) ActOnRow(s, i);
 }
 
 }  // namespace play

@@ -9,10 +9,6 @@ class CScreenStage;
 
 namespace play {
 
-// Switch n of totalSwitches. Testing, setting or clearing a switch first grows the list with cleared
-// switches up to n; a negative number is neither tested (it holds nothing back) nor changed.
-bool TestSwitch(CScreenStage& s, int32_t n);
-void SetSwitch(CScreenStage& s, int32_t n, bool on);
 // Sets the result switches of scenario row `row`, in list order.
 void SetResultSwitches(CScreenStage& s, size_t row);
 // Whether scenario row `row` is an extra row still locked: one counts only after a finished story
@@ -20,6 +16,11 @@ void SetResultSwitches(CScreenStage& s, size_t row);
 bool ExtraRowLocked(const CScreenStage& s, size_t row);
 // Sets the run bit of scenario row `row`.
 void MarkRow(CScreenStage& s, size_t row);
+// Whether row `row` may act now: not a locked extra row, not run yet, and every required switch set
+// (each one is tested, growing the switch list, even after one is found clear).
+bool RowReady(CScreenStage& s, size_t row);
+// What a ready row does by its kind, as stage play does it (kinds of other screens do nothing).
+void ActOnRow(CScreenStage& s, size_t row);
 
 // One pass over every scenario row in row order; nothing in versus play. What a row does is seen by
 // the rows after it in the same pass.

@@ -84,7 +84,7 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
   return d;
 }
 
-Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot) {
+Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot, double x = 0, double y = 0) {
   FighterBuild b;
   b.name = d.name;
   b.side = side;
@@ -94,6 +94,8 @@ Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlo
   b.person = d.person;
   b.speaks = d.speaks;
   b.reward = d.reward;
+  b.x = x;
+  b.y = y;
   b.facing = d.facing;
   for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.value[a]);
   b.spirit = int16_t(d.value[8]);
@@ -196,8 +198,8 @@ void SetGaugePictures(CScreenStage& s, Chara& fighter) {
                            s.damageGraphic->holderInfo);
 }
 
-Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot) {
-  Human* fighter = Build(s, ReadData(s, {false, person, 0, 0}), side, hudSlot);
+Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot, double x, double y) {
+  Human* fighter = Build(s, ReadData(s, {false, person, 0, 0}), side, hudSlot, x, y);
   s.party.push_back(fighter);
   Status& st = *fighter->status;
   for (size_t m = kFirstLockedMove; m < st.learnedMoves.size(); ++m) st.learnedMoves[m] = 0;

@@ -45,7 +45,8 @@ void SetGaugePictures(CScreenStage& s, Chara& fighter);
 
 // A person joining the party: story character `person` (before the edit-mode choice) built with
 // `side` and `hudSlot`, appended to the party without the moves numbered 144 and up, and its planner
-// (inactive, no weapon choice) appended to the party's planners. It is neither on the stage nor placed.
-Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot);
+// (inactive, no weapon choice) appended to the party's planners. It is neither on the stage nor placed:
+// it stands at (x, y) on the ground.
+Human* SpawnPartyFighter(CScreenStage& s, int32_t person, int16_t side, int16_t hudSlot, double x = 0, double y = 0);
 
 }  // namespace play

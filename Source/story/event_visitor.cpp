@@ -11,6 +11,7 @@
 #include "chara/status.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
+#include "game/story_switches.h"
 #include "play/event_lines.h"
 #include "play/scenario_processes.h"
 #include "play/townspeople.h"
@@ -98,7 +99,7 @@ void Speak(CScreenStage& s, Chara& player, Chara& visitor, int32_t code) {
 void EndScene(CScreenStage& s) {
   for (Chara* c : s.charas) c->status->areaEntryFlag = 0, c->status->movestate = 0;
   if (s.processRow >= 0 && size_t(s.processRow) < s.processSetRows.size())
-    for (int16_t sw : s.processSetRows[size_t(s.processRow)]) play::SetSwitch(s, sw, true);
+    for (int16_t sw : s.processSetRows[size_t(s.processRow)]) RaiseSwitch(s, sw);
   // The townsperson goes by identity: whatever stands behind it in the list stays.
   for (size_t i = 0; i < s.charas.size(); ++i)
     if (s.charas[i] == s.visitor) {

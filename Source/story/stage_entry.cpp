@@ -7,6 +7,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
+#include "game/story_switches.h"
 #include "game/tables/table_lookup.h"
 #include "play/scenario_processes.h"
 #include "play/spawn_fighter.h"
@@ -25,7 +26,7 @@ int32_t FirstLiveScenarioRow(CScreenStage& s, int16_t kind) {
     if (j < s.defeatedFamilies.size() && s.defeatedFamilies[j]) continue;
     bool ready = true;
     for (int16_t v : s.processRows[j])
-      if (v >= 0 && !play::TestSwitch(s, v)) ready = false;
+      if (v >= 0 && !TestSwitch(s, v)) ready = false;
     if (ready) return int32_t(j);
   }
   return -1;

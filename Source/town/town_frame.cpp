@@ -14,6 +14,7 @@
 #include "town/town.h"
 #include "town/arena_host.h"
 #include "town/home.h"
+#include "town/town_scenario.h"
 
 namespace town {
 
@@ -145,18 +146,14 @@ void EndTownFrame(CScreenStage& s) {
   s.hallWait = std::max(s.hallWait - 1, 0);
 }
 
-// The home visit's outcome and the town's scenario checks come with the home and the scenario.
-void ApplyVisitOutcome(CScreenStage&) {}
-void RunTownScenario(CScreenStage&) {}
-
 void RunTownFrame(CScreenStage& s) {
   menukit::EnsureSpeakerSlots(s);
   CurrentMember(s);
   if (s.firstFrame) BuildFacilityLines(s);
   const Controls in = GatherTownInput(s);
-  const bool outcomePending = FacilityStep(s, in);
+  if (FacilityStep(s, in)) g_outcomePending = true;
   DrawTownFrame(s, in);
-  if (outcomePending) ApplyVisitOutcome(s);
+  if (g_outcomePending) ApplyVisitOutcome(s);
   RunTownScenario(s);
   EndTownFrame(s);
 }
