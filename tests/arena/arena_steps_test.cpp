@@ -201,7 +201,7 @@ TEST(ArenaFlow, BuyingASingleTicket) {
     v.Frame();
     ASSERT_EQ(s.modeStep, 5);
     EXPECT_EQ(s.gestureKinds[0], 1);
-    EXPECT_EQ(s.gestureFrames[0], 39) << "40, counted once at the frame's end";
+    EXPECT_EQ(s.gestureFrames[0], 38) << "40, counted down at the end of two frames";
     v.Punch();  // yes
     v.Frame();
     EXPECT_EQ(s.modeStep, 6);
@@ -510,7 +510,9 @@ TEST(ArenaLeaving, TheStoryComesBackWithItsMusic) {
       EXPECT_STREQ(s.pathBuffer, "Bgms/Stage0.wav");
       ASSERT_NE(s.bgm, nullptr);
       EXPECT_EQ(s.bgm->IsPlaying(), !second);
-      if (second) EXPECT_TRUE(s.bgm2->IsPlaying());
+      if (second) {
+        EXPECT_TRUE(s.bgm2->IsPlaying());
+      }
       s.bgm2Active = 0;
     });
   }
