@@ -2,6 +2,7 @@
 // settlement list after a draw, and the participants' reactions in the host scene.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 
 #include "arena/arena_draw_log.h"
@@ -9,7 +10,11 @@
 #include "arena/arena_flow.h"
 #include "arena/arena_texts.h"
 #include "arena/duel_result.h"
+#include "chara/chara_colours.h"
 #include "chara/human.h"
+#include "play/spawn_fighter.h"
+#include "shell/face_graphic.h"
+#include "shell/picture_info.h"
 #include "game/screen_stage.h"
 
 namespace arena_drawing_test {
@@ -55,6 +60,35 @@ TEST(ArenaDrawing, FourEntrantsLeaveTheRightColumnEmpty) {
     EXPECT_EQ(CountNotBand(v.s, 432, 0, 640, 400), 0);
     EXPECT_GT(CountNotBand(v.s, 32, 0, 256, 400), 0);
     for (const arena::ArenaFigure& f : v.log.figures) EXPECT_LT(f.x, 432);
+  });
+}
+
+TEST(ArenaDrawing, EachEntrantRecoloursTheSheetsAndTheLastOneStays) {
+  WithParty([](PartyStage& p) {
+    Visit v(p, 1, 1);
+    v.Frame();
+    CScreenStage& s = v.s;
+    const ArenaState& a = s.arenaState;
+    ASSERT_NE(s.charaActionDC, nullptr);
+    ASSERT_NE(s.faceGraphics[4], nullptr);
+    FrameOf(v, 2);
+    const size_t last = a.arenaEntrants.size() - 1;
+    int64_t clothes = 0;
+    if (a.entrantIsChara[last]) {
+      clothes = s.charaRows[size_t(play::ReplacePresetCharacter(s, a.arenaEntrants[last]))][7];
+    } else {
+      clothes = s.familyBytes[size_t((a.arenaEntrants[last] - a.familyEntrantBase) / 20)][4];
+    }
+    const std::vector<uint8_t>& colour = s.clothesColors[size_t(clothes)];
+    std::array<gdi::RGBQUAD, 256> table{};
+    ASSERT_GT(gdi::GetDIBColorTable(s.charaActionDC, 0, 256, table.data()), 0u);
+    const gdi::RGBQUAD side = table[g_paletteIndex[4]];
+    EXPECT_EQ((std::array<uint8_t, 3>{side.rgbRed, side.rgbGreen, side.rgbBlue}), characolours::kSideColours[last]);
+    for (gdi::HDC dc : {s.charaActionDC, s.faceGraphics[0]->holderDC, s.faceGraphics[4]->holderDC}) {
+      ASSERT_GT(gdi::GetDIBColorTable(dc, 0, 256, table.data()), 0u);
+      const gdi::RGBQUAD q = table[g_paletteIndex[0]];
+      EXPECT_EQ((std::vector<uint8_t>{q.rgbRed, q.rgbGreen, q.rgbBlue}), std::vector<uint8_t>(colour.begin(), colour.begin() + 3));
+    }
   });
 }
 
