@@ -4,8 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "arena/arena_show.h"
-#include "arena/ticket_settlement.h"
+#include "arena/arena_flow.h"
 #include "chara/back.h"
 #include "chara/neutral_human.h"
 #include "chara/status.h"
@@ -86,22 +85,6 @@ void StowStory(CScreenStage& s) {
   s.stageBitmap = s.stageObjectBitmap = s.stageObjectMaskBitmap = nullptr;
 }
 
-void EnterStep(CScreenStage& s) {
-  switch (s.modeStep) {
-    case 0:
-      if (!OpenShow(s)) {
-        s.modeStep = kLeavingStep;
-        EnterStep(s);
-        return;
-      }
-      s.talkStep = 0;
-      s.talkCount = 0;
-      break;
-    case 19: SettleTickets(s); break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 void GatherCandidates(CScreenStage& s) {
@@ -132,6 +115,9 @@ void EnterArena(CScreenStage& s) {
   s.expertComments.resize(a.expertCount);
   a.expertPredictions.resize(a.expertCount);
   s.menuPage = 0;
+  // The participants' reactions share the town's gesture lists: one entry each at least.
+  if (s.gestureKinds.size() < participants) s.gestureKinds.resize(participants, 0);
+  if (s.gestureFrames.size() < participants) s.gestureFrames.resize(participants, 0);
 }
 
 Chara* ParticipantFighter(const CScreenStage& s, int32_t p) {
@@ -150,10 +136,10 @@ void CScreenStage::BettingArena() {
   }
   if (Chara* fighter = arena::ParticipantFighter(*this, currentPlayer)) currentChara = fighter;
   if (firstFrame) {
-    arena::EnterStep(*this);
+    arena::EnterStepLines(*this);
     menukit::StartBalloonWait(*this);
     firstFrame = 0;
   }
-  // The menus, the match set-up and the drawing of the show follow; until then the frame is blank.
-  ClearFrame();
+  arena::RunArenaStep(*this, arena::GatherArenaInput(*this));
+  arena::DrawArenaFrame(*this);
 }

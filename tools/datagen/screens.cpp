@@ -183,7 +183,7 @@ void Person(Picture& p, int x, int y, int w, int h, int look, Stance st = {},
 // person's frames show its movement: the clerks bow in four depths and raise a hand to talk, the hall
 // master talks, shakes the dice cup and deals cards, the host talks and looks about.
 Picture FacilityPeople() {
-  Picture p(112, 352);
+  Picture p(120, 352);
   int look = 0;
   // The opening's portrait at rest and talking (the same person, mouth open).
   Person(p, 0, 0, 20, 36, look), Person(p, 20, 0, 20, 36, look, {}, Expression::Shout);
@@ -213,8 +213,9 @@ Picture FacilityPeople() {
   Person(p, 0, 232, 24, 31, look++);
   Person(p, 24, 232, 39, 37, 1), Person(p, 63, 232, 39, 37, 1, {0, 1, 0});
   Person(p, 0, 269, 39, 37, 1, {0, 0, 3}), Person(p, 39, 269, 39, 37, 1, {0, 2, 0});
-  look = 17;
-  Person(p, 78, 269, 34, 37, look++);
+  // The host's fifth frame: both arms up, announcing the end of a show.
+  Person(p, 78, 269, 39, 37, 1, {0, 3, 3});
+  look = 18;
   Person(p, 0, 306, 39, 44, look++), Person(p, 39, 306, 39, 44, look++);
   Person(p, 78, 306, 16, 40, look++), Person(p, 94, 306, 16, 40, look++);
   return p;
