@@ -6,7 +6,8 @@
 # name's hash says so (at least half `batch_size` files, never more): a new file changes the batch it
 # joins and seldom another, and each batch is named after its first file, so the other batches keep their
 # names and their compiled objects. A batch compiles on one core, so `batch_size` bounds the rebuild
-# after one test file changes.
+# after one test file changes. UNITY_GROUP_PREFIX, when set, starts the batch names in place of the
+# target's name (a target batched one folder at a time names its batches after the folder).
 function(unity_batches target batch_size)
   if(batch_size EQUAL 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
@@ -26,7 +27,11 @@ function(unity_batches target batch_size)
     string(SUBSTRING ${hash} 0 6 hash)
     math(EXPR cut "0x${hash} % ${spread}")
     if(group STREQUAL "" OR count GREATER_EQUAL batch_size OR (count GREATER_EQUAL shortest AND cut EQUAL 0))
-      string(MAKE_C_IDENTIFIER "${target}_${name}" group)
+      if(DEFINED UNITY_GROUP_PREFIX)
+        string(MAKE_C_IDENTIFIER "${UNITY_GROUP_PREFIX}_${name}" group)
+      else()
+        string(MAKE_C_IDENTIFIER "${target}_${name}" group)
+      endif()
       set(count 0)
     endif()
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})

@@ -25,7 +25,7 @@ int32_t Draw(int64_t n) { return int32_t(int64_t(Random()) * n / 32768); }
 double Factor() { return 0.7 + 0.5 * Random() / 32768; }
 
 template <class Rows>
-int64_t Cell(const Rows& rows, int64_t row, int64_t column) {
+int64_t ShowCell(const Rows& rows, int64_t row, int64_t column) {
   return int64_t(tables::ValueAt(tables::RowAt(rows, row), column));
 }
 
@@ -42,7 +42,7 @@ int32_t StoryCharacterCount(const CScreenStage& s) {
 int32_t FamilyCount(const CScreenStage& s) {
   int64_t t = 0;
   for (int32_t type : s.arenaState.arenaCandidates)
-    if (Cell(s.familyTypeInts, type, 0) >= 0) ++t;
+    if (ShowCell(s.familyTypeInts, type, 0) >= 0) ++t;
   return int32_t(std::min<int64_t>(t, int64_t(s.familyBytes.size())));
 }
 
@@ -117,7 +117,7 @@ void DrawStage(CScreenStage& s) {
 // The special move of a computer style: one chance in seven per point of its chance, then one of the
 // moves its mask allows.
 int32_t DrawSpecialMove(CScreenStage& s, int64_t style) {
-  const int64_t chance = Cell(s.comStyleRows, style, 11), mask = Cell(s.comStyleRows, style, 12);
+  const int64_t chance = ShowCell(s.comStyleRows, style, 11), mask = ShowCell(s.comStyleRows, style, 12);
   if (!(Draw(7) < chance && mask > 0)) return 0;
   std::vector<int32_t>& bag = s.weaponBag;
   bag.clear();
@@ -252,12 +252,12 @@ std::vector<double> RateEntrants(CScreenStage& s) {
     double sum = 0;
     if (a.entrantIsChara[i]) {
       const int64_t k = play::ReplacePresetCharacter(s, int32_t(e));
-      a.entrantSpecialMoves.push_back(DrawSpecialMove(s, Cell(s.charaRows, k, 4)));
-      sum = Grown(s, Cell(s.charaRows, e, 1), Cell(s.charaRows, k, 2), Cell(s.charaRows, k, 3));
+      a.entrantSpecialMoves.push_back(DrawSpecialMove(s, ShowCell(s.charaRows, k, 4)));
+      sum = Grown(s, ShowCell(s.charaRows, e, 1), ShowCell(s.charaRows, k, 2), ShowCell(s.charaRows, k, 3));
     } else {
       const int64_t f = (e - a.familyEntrantBase) / 20, m = (e - a.familyEntrantBase) % 20;
-      a.entrantSpecialMoves.push_back(DrawSpecialMove(s, Cell(s.familyBytes, f, 2)));
-      sum = Grown(s, Cell(s.familyBytes, f, 0), m, Cell(s.familyBytes, f, 1));
+      a.entrantSpecialMoves.push_back(DrawSpecialMove(s, ShowCell(s.familyBytes, f, 2)));
+      sum = Grown(s, ShowCell(s.familyBytes, f, 0), m, ShowCell(s.familyBytes, f, 1));
     }
     const double scaled = sum * 0.1;
     ratings.push_back(a.arenaHasPit ? scaled * scaled : scaled * scaled * scaled);

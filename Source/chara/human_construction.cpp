@@ -50,7 +50,7 @@ std::vector<uint8_t> ThreeBytes(std::vector<uint8_t> colour) {
   return colour;
 }
 
-bool OneOf(int16_t value, std::initializer_list<int16_t> values) {
+bool OneOfShorts(int16_t value, std::initializer_list<int16_t> values) {
   for (int16_t v : values)
     if (value == v) return true;
   return false;
@@ -112,7 +112,7 @@ void ResetCommon(Human& fighter) {
   s.destination = {-1, -1, -1};
   s.shopValues = {-1, -1};
 
-  if (!OneOf(s.takeType, {31, 32, 33, 35, 72})) s.takeType = s.heldKind >= 2 ? 2 : 0;
+  if (!OneOfShorts(s.takeType, {31, 32, 33, 35, 72})) s.takeType = s.heldKind >= 2 ? 2 : 0;
 }
 
 template <class T>

@@ -11,7 +11,7 @@ namespace duel {
 
 namespace {
 
-constexpr int kSlots = 8;
+constexpr int kRosterSlots = 8;
 constexpr size_t kCharaValues = 30;
 
 int32_t FieldNumber(const std::vector<std::string>& fields, size_t k) {
@@ -87,7 +87,7 @@ void ReadChosenSaveCharacters(CScreenStage& s) {
   s.savePlayerValues.resize(slots);
   s.savePlayerBags.resize(slots);
   s.savePlayerOwned.resize(slots);
-  for (size_t slot = 0; slot < slots && slot < size_t(kSlots); ++slot) {
+  for (size_t slot = 0; slot < slots && slot < size_t(kRosterSlots); ++slot) {
     if (!ReadSaveLines(s, int(slot), s.fileLines)) continue;
     const std::vector<bool>& chosen = s.saveCharaOn[slot];
     auto& values = s.saveCharaValues[slot];

@@ -12,7 +12,7 @@
 namespace duel {
 
 namespace {
-constexpr int kSlots = 8;
+constexpr int kSetupSlots = 8;
 
 bool AllRaised(const std::vector<int16_t>& switches, const std::vector<int32_t>& raised) {
   return std::all_of(switches.begin(), switches.end(), [&](int16_t number) {
@@ -49,10 +49,10 @@ void EnterSetup(CScreenStage& s) {
   s.saveCharaOn.clear();
   BuildPools(s);
   SaveSlotSummary& sum = s.saveSlotSummary;
-  sum.saveSlotNames.resize(kSlots);
-  sum.saveSlotTotals.resize(kSlots);
-  sum.saveSlotOrder.resize(kSlots);
-  s.saveCharaOn.resize(kSlots);
+  sum.saveSlotNames.resize(kSetupSlots);
+  sum.saveSlotTotals.resize(kSetupSlots);
+  sum.saveSlotOrder.resize(kSetupSlots);
+  s.saveCharaOn.resize(kSetupSlots);
   delete s.previewStatus;
   s.previewStatus = new Status;
   ReadSaveSummary(s);

@@ -15,7 +15,7 @@ namespace duel {
 
 namespace {
 
-constexpr int32_t kPerPage = 9;
+constexpr int32_t kStagesPerPage = 9;
 
 void Confirm(CScreenStage& s) {
   const int32_t stages = int32_t(s.countryNames.size());
@@ -63,10 +63,10 @@ void StageChoicePage(CScreenStage& s, const MenuControls& in) {
   }
   menukit::RepeatHeld(cursor, in.heldY, s.repeatDelayY, 1);
   if (in.x != 0) {
-    cursor += kPerPage * in.x;
+    cursor += kStagesPerPage * in.x;
     PlayMenuSound();
   }
-  menukit::RepeatHeld(cursor, in.heldX, s.repeatDelayX, kPerPage);
+  menukit::RepeatHeld(cursor, in.heldX, s.repeatDelayX, kStagesPerPage);
   const int32_t last = int32_t(s.countryNames.size());
   if (cursor < 0) cursor = last;
   if (cursor > last) cursor = 0;
@@ -79,8 +79,8 @@ void DrawStageChoice(CScreenStage& s) {
   if (s.stringCharas.empty() || !s.stringCharas[0]) return;
   StringChara& white = *s.stringCharas[0];
   const int32_t last = int32_t(s.countryNames.size());
-  const int32_t first = s.stageChoiceCursor / kPerPage * kPerPage;
-  for (int32_t p = first; p <= first + kPerPage - 1 && p <= last; ++p) {
+  const int32_t first = s.stageChoiceCursor / kStagesPerPage * kStagesPerPage;
+  for (int32_t p = first; p <= first + kStagesPerPage - 1 && p <= last; ++p) {
     const int32_t y = 128 + 32 * (p - first);
     if (p == 0) {
       white.DrawString(s.backDC, texts::Kept("随机    "), 32, y);
@@ -90,7 +90,7 @@ void DrawStageChoice(CScreenStage& s) {
       if (size_t(p - 1) < s.introductions.size()) white.DrawString(s.backDC, s.introductions[size_t(p - 1)], 176, y);
     }
   }
-  if (s.modeFrame >= 16) white.DrawString(s.backDC, texts::Cursor(), 16, 128 + 32 * (s.stageChoiceCursor % kPerPage));
+  if (s.modeFrame >= 16) white.DrawString(s.backDC, texts::Cursor(), 16, 128 + 32 * (s.stageChoiceCursor % kStagesPerPage));
 }
 
 }  // namespace duel

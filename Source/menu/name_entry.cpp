@@ -44,7 +44,7 @@ void ResetEntry(CScreenStage& s) {
   s.modeStep = 0;
 }
 
-void MoveCursor(CScreenStage& s, const menukit::MenuControls& in) {
+void MoveNameCursor(CScreenStage& s, const menukit::MenuControls& in) {
   s.cursorX += in.moveXPushed;
   s.cursorY += in.moveYPushed;
   if (in.moveXPushed) menukit::PlayEffect(menukit::kSelectSound);
@@ -253,7 +253,7 @@ void DrawFigure(CScreenStage& s, Chara& chara) {
   }
 }
 
-void Draw(CScreenStage& s) {
+void DrawNameEntry(CScreenStage& s) {
   if (s.namePosition < 0) s.namePosition = 0;
   if (s.namePosition >= names::kPlaces) s.namePosition = names::kPlaces - 1;
   menukit::BeginMenuFrame(s);
@@ -288,7 +288,7 @@ void CScreenStage::NameEntry() {
     ResetEntry(*this);
     firstFrame = 0;
   }
-  MoveCursor(*this, in);
+  MoveNameCursor(*this, in);
   if (modeStep == 0) {
     Walk(*this);
   } else {
@@ -307,5 +307,5 @@ void CScreenStage::NameEntry() {
     }
     if (in.startPushed || in.selectPushed || end) Finish(*this, st, in.startPushed || end, in.selectPushed != 0);
   }
-  Draw(*this);
+  DrawNameEntry(*this);
 }

@@ -78,7 +78,7 @@ void ChangeOption(CScreenStage& s, int pushed) {
   else if (pushed != 0) menukit::PlayEffect(menukit::kSelectSound);
 }
 
-void DrawPage(CScreenStage& s, const COMAction& planner, int32_t page) {
+void DrawTacticsPage(CScreenStage& s, const COMAction& planner, int32_t page) {
   const ingame::ScreenTexts& t = ingame::ScreenWords();
   const Status& st = *planner.fighter->status;
   StringChara* white = menukit::Painter(s.stringCharas, 0);
@@ -134,7 +134,7 @@ void CScreenStage::TacticsMenu() {
   BeginMenuFrame(*this);
   for (COMAction* planner : partyComActions) {
     const int32_t page = PageOf(planner);
-    if (page >= 0) DrawPage(*this, *planner, page);
+    if (page >= 0) DrawTacticsPage(*this, *planner, page);
   }
   ShowPendingBalloon(*this);
   AdvanceBlink(modeFrame);

@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kBagSize = 16;
 constexpr size_t kMoveCount = 144;
 
-int32_t Value(const CScreenStage& s, size_t row) { return tables::ValueAt(s.processParams, int64_t(row)); }
+int32_t RewardValue(const CScreenStage& s, size_t row) { return tables::ValueAt(s.processParams, int64_t(row)); }
 
 bool PartyFighter(const CScreenStage& s, const Status& st) {
   return st.side >= 1 && st.side <= s.playerCount + s.comCount;
@@ -25,7 +25,7 @@ bool PartyFighter(const CScreenStage& s, const Status& st) {
 }  // namespace
 
 void RunAddVariantProcess(CScreenStage& s, size_t row) {
-  const int32_t r = Value(s, row);
+  const int32_t r = RewardValue(s, row);
   if (!tables::InRange(r, s.mapChangeRows.size()) || !tables::InRange(r, s.mapChangeAreas.size()) ||
       !tables::InRange(r, s.mapChangeModes.size()))
     return;
@@ -35,14 +35,14 @@ void RunAddVariantProcess(CScreenStage& s, size_t row) {
 }
 
 bool RunActivateVariantProcess(CScreenStage& s, size_t row) {
-  const int32_t e = Value(s, row);
+  const int32_t e = RewardValue(s, row);
   if (!tables::InRange(e, s.eventBytes.size()) || s.eventBytes[size_t(e)] == 0) return false;
   s.eventBytes[size_t(e)] = 2;
   return true;
 }
 
 void RunItemProcess(CScreenStage& s, size_t row) {
-  const int32_t v = Value(s, row);
+  const int32_t v = RewardValue(s, row);
   if (!tables::InRange(v, s.itemEventRows.size())) return;
   const int16_t item = s.itemEventRows[size_t(v)];
   for (int32_t k = 0; k < s.playerCount + s.comCount; ++k)
@@ -61,7 +61,7 @@ void RunItemProcess(CScreenStage& s, size_t row) {
 }
 
 void RunSpecialMoveProcess(CScreenStage& s, size_t row) {
-  const int32_t v = Value(s, row);
+  const int32_t v = RewardValue(s, row);
   if (!tables::InRange(v, s.specialEventBytes.size())) return;
   const size_t m = s.specialEventBytes[size_t(v)];
   if (m >= kMoveCount) return;

@@ -25,13 +25,13 @@ void MulAll(int32_t& acc, const Step& s, const std::vector<T>& items) {
   for (T v : items) Mul(acc, s, int32_t(v));
 }
 
-constexpr size_t kCharaNumbers = 30;
+constexpr size_t kCheckedCharaNumbers = 30;
 
 // Every character line holds its name, 30 numbers and both move lists.
 bool CharaComplete(const LoadedCharaSection& c) {
   if (c.rows.size() != c.names.size()) return false;
   for (size_t i = 0; i < c.rows.size(); ++i)
-    if (c.rows[i].size() < kCharaNumbers || i >= c.onMoves.size() || i >= c.offMoves.size()) return false;
+    if (c.rows[i].size() < kCheckedCharaNumbers || i >= c.onMoves.size() || i >= c.offMoves.size()) return false;
   return true;
 }
 

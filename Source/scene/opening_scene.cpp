@@ -24,7 +24,7 @@ namespace scene {
 namespace {
 
 constexpr int32_t kTownspeople = 3;
-constexpr int32_t kTitleFrames = 320;
+constexpr int32_t kOpeningTitleFrames = 320;
 
 std::vector<uint8_t> Colour(const std::vector<std::vector<uint8_t>>& table, int64_t row) {
   const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
@@ -90,7 +90,7 @@ void ApplyOpeningSkip(CScreenStage& s, const SceneControls& in) {
   if (!in.start) return;
   if (s.modeStep >= 1 && s.modeStep <= 3) {
     s.modeStep = 4;
-    s.talkCount = kTitleFrames;
+    s.talkCount = kOpeningTitleFrames;
     s.talkStep = int32_t(int64_t(Random()) * 3 / 32768);
     DeleteSceneBalloons(s);
     ChangeScreenMusic(s, "Opening");

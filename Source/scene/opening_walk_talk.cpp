@@ -17,8 +17,8 @@ namespace {
 
 constexpr int32_t kWalkStartX = 536;
 constexpr int32_t kWalkCycle = 32;
-constexpr int32_t kTalkCycle = 14;
-constexpr int32_t kTalkCell = 222;
+constexpr int32_t kWalkTalkCycle = 14;
+constexpr int32_t kWalkTalkCell = 222;
 
 // Speaks line `line` by the chara; a speaker that is missing says nothing, but the beat still takes
 // its time, so the script goes on.
@@ -156,11 +156,11 @@ void RunOpeningTalk(CScreenStage& s) {
     Chara* fighter = FigureFighter(s, k);
     if (!fighter) continue;
     fighter->ApplyPalette();
-    if (s.sceneTimers[k] == 0) s.sceneTimers[k] = kTalkCycle;
+    if (s.sceneTimers[k] == 0) s.sceneTimers[k] = kWalkTalkCycle;
     const int32_t state = s.figureStates[k];
     if (state != 0 && state != 1) continue;
     const int32_t x = 432 + 32 * int32_t(k), y = 242 + 32 * int32_t(k);
-    const int32_t cell = state == 1 && s.sceneTimers[k] < 8 ? kTalkCell : 0;
+    const int32_t cell = state == 1 && s.sceneTimers[k] < 8 ? kWalkTalkCell : 0;
     DrawFigureHead(s, *fighter, x, y, false);
     DrawFigureBody(s, *fighter, cell, x, y + 16);
   }

@@ -2,6 +2,7 @@
 // fighter's own body sheet, both drawn with their masks. Mirrored cells come from the sheets' right
 // halves.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class CScreenStage;

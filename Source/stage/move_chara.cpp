@@ -26,7 +26,7 @@ BodyColumns ColumnsAt(double x, const Status& s, int outsideLeft) {
           Column(x + 2 * s.boxCentre - 0.0001, outsideLeft)};
 }
 
-bool OneOf(int value, std::initializer_list<int> values) {
+bool InList(int value, std::initializer_list<int> values) {
   for (int v : values) {
     if (v == value) return true;
   }
@@ -55,7 +55,7 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
   if (s.reboundPending) {
     s.moveX = -s.reboundSpeed;
     s.reboundSpeed = 0;
-    if (OneOf(s.hitType, {27, 28, 29, 30, 31, 39, 42, 46, 47, 79, 80, 81, 82}) ||
+    if (InList(s.hitType, {27, 28, 29, 30, 31, 39, 42, 46, 47, 79, 80, 81, 82}) ||
         (s.hitType == 0 && ((s.moveX > 0 && s.facing == 0) || (s.moveX < 0 && s.facing == 1))) ||
         (s.kind >= 2 && s.kind <= 10)) {
       s.facing = int16_t(std::abs(s.facing - 1));
@@ -313,7 +313,7 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
                    : ((far - curDepth - cur > 0 || (s.onStandingBox && far > ground0)) && far - depth0 - ground0 > 0);
       if (stops) {
         if (s.movestate == 3 || s.movestate == 4 || s.attackType == 169 || (s.kind != 1 && s.kind < 11) ||
-            OneOf(s.hitType, {19, 27, 28, 29, 30, 31, 39, 42, 46, 47, 79, 80, 81, 82}) ||
+            InList(s.hitType, {19, 27, 28, 29, 30, 31, 39, 42, 46, 47, 79, 80, 81, 82}) ||
             (airborne && (s.hitType == 41 || s.hitType > 49))) {
           s.reboundPending = 1;
           s.reboundSpeed = s.moveX;
@@ -438,7 +438,7 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
   const bool onGround =
       s.z + s.moveZ - ground0 - prevFloat <= 0.001 || (s.moveZ > 0 && s.z - ground0 - prevFloat <= 0.001);
   const bool floater =
-      OneOf(s.kind, {2, 3, 4, 6, 13}) || (s.kind == 1 && (s.hitType == 11 || s.hitType == 44 || s.takeType == 33));
+      InList(s.kind, {2, 3, 4, 6, 13}) || (s.kind == 1 && (s.hitType == 11 || s.hitType == 44 || s.takeType == 33));
   const bool smooth = ((pairsEven || waterKept) && onGround && !s.onStandingBox) ||
                       (floater && depth0 > 0 && ground0 + prevWater == S3 + depth3);
 
@@ -451,9 +451,9 @@ void Stage::MoveChara(Status& s, uint16_t flowSpeed) {
   s.floating = 1;
   double high = 0, low = 0;
   bool rule = true;
-  if (s.kind == 3 || s.kind == 6 || (s.kind == 1 && (s.takeType == 33 || OneOf(s.hitType, {11, 25, 26, 44})))) {
+  if (s.kind == 3 || s.kind == 6 || (s.kind == 1 && (s.takeType == 33 || InList(s.hitType, {11, 25, 26, 44})))) {
     high = 14, low = 16;
-  } else if (OneOf(s.kind, {2, 4, 13, 17})) {
+  } else if (InList(s.kind, {2, 4, 13, 17})) {
     high = 2, low = 4;
   } else {
     rule = false;

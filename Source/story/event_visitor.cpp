@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kOpenBracket = "\x81\x75";
+const std::string kVisitorOpenBracket = "\x81\x75";
 constexpr int16_t kTalking = 9, kListening = 10;
 constexpr int32_t kTalkCycle = 14;  // frames of the talking pose's cycle
 
@@ -89,7 +89,7 @@ void Speak(CScreenStage& s, Chara& player, Chara& visitor, int32_t code) {
   const std::string& name = playerSpeaks ? player.status->name : visitor.status->name;
   player.status->movestate = playerSpeaks ? kTalking : kListening;
   visitor.status->movestate = playerSpeaks ? kListening : kTalking;
-  std::string line = name + kOpenBracket + store->Text(n), second;
+  std::string line = name + kVisitorOpenBracket + store->Text(n), second;
   CScreenStage::ExpandSpeechLine(line, second, name, player.status->name);
   s.balloons.push_back(new SpeakChara(s.StageFont(), line, second));
   play::PlayLineVoice(n);

@@ -49,7 +49,7 @@ namespace {
 
 void CountDown(Status& s) { s.downCount = s.downCount > 0 ? int16_t(s.downCount - 1) : int16_t(0); }
 
-void DestroyHoldBox(Human& f) {
+void DestroyLyingHoldBox(Human& f) {
   delete f.holdSphere;
   f.holdSphere = nullptr;
 }
@@ -57,7 +57,7 @@ void DestroyHoldBox(Human& f) {
 // The end of lying: the grab box goes and the fighter is free of every hold.
 void LeaveTheGround(Human& f) {
   Status& s = *f.status;
-  DestroyHoldBox(f);
+  DestroyLyingHoldBox(f);
   s.knockedAway = 0;
   s.downCount = 0;
   s.hitType = 0;
@@ -95,7 +95,7 @@ void HeldWhileLying(Human& f) {
     s.hitType = 0;
     s.holdType = 0;
     BreakFree(s);
-    DestroyHoldBox(f);
+    DestroyLyingHoldBox(f);
     f.SetMoveState(3);
     s.actionStart = 1;
   }

@@ -9,14 +9,14 @@
 namespace objects {
 namespace {
 
-double Kick(const Status& s) { return s.hitValue2; }
-double Throw(const Status& s) { return s.hitValue4; }
-double Jump(const Status& s) { return s.hitValue6; }
-double Guard(const Status& s) { return s.hitValue7; }
-double Defence(const Status& s) { return s.hitValue8; }
-double SpiritMax(const Status& s) { return s.hitValue9; }
+double ThrowerKick(const Status& s) { return s.hitValue2; }
+double ThrowerThrow(const Status& s) { return s.hitValue4; }
+double ThrowerJump(const Status& s) { return s.hitValue6; }
+double ThrowerGuard(const Status& s) { return s.hitValue7; }
+double ThrowerDefence(const Status& s) { return s.hitValue8; }
+double ThrowerSpiritMax(const Status& s) { return s.hitValue9; }
 
-void StraightOn(Status& s, double v) {
+void LateStraightOn(Status& s, double v) {
   s.moveX = Toward(s, v);
   s.moveY = 0;
 }
@@ -30,7 +30,7 @@ bool AimBehind(const Status& s) {
 // Loops forward, then strikes down at the aim point.
 void Spiral(Status& s) {
   s.gravity = 0;
-  const double v = SpiritMax(s) / 80 + Throw(s) / 80 + 12;
+  const double v = ThrowerSpiritMax(s) / 80 + ThrowerThrow(s) / 80 + 12;
   if (s.objectState > 1) {
     const double theta = (130 - s.objectState) * 0.125;
     s.moveX = Toward(s, 0.25 * v + v * std::sin(theta));
@@ -53,7 +53,7 @@ void Spiral(Status& s) {
 void Dive(Status& s) {
   s.gravity = 0.05;
   if (s.actionStart) {
-    StraightOn(s, SpiritMax(s) / 30 + Throw(s) / 20 + 12);
+    LateStraightOn(s, ThrowerSpiritMax(s) / 30 + ThrowerThrow(s) / 20 + 12);
     s.moveZ = -32;
     s.gravity = 0;
   } else {
@@ -63,7 +63,7 @@ void Dive(Status& s) {
 
 void ZigZag(Status& s) {
   s.gravity = 0.05;
-  const double v = Guard(s) / 100 + Throw(s) / 25 + 10;
+  const double v = ThrowerGuard(s) / 100 + ThrowerThrow(s) / 25 + 10;
   if (s.objectState == 16) {
     s.moveX = Toward(s, 0.4 * v);
     s.moveY = 0.5 * v;
@@ -71,12 +71,12 @@ void ZigZag(Status& s) {
   } else if (s.objectState == 12 || s.objectState == 4) {
     s.moveY = -s.moveY;
   }
-  if (s.objectState < 1) StraightOn(s, v);
+  if (s.objectState < 1) LateStraightOn(s, v);
 }
 
 void BoundingRoll(Status& s) {
   s.gravity = 0.4;
-  const double base = Throw(s) / 40 + Kick(s) / 40;
+  const double base = ThrowerThrow(s) / 40 + ThrowerKick(s) / 40;
   s.moveX = Height(s) <= 0 ? Toward(s, base + 5 - s.friction) : Toward(s, base + 3);
   s.moveY = 0;
   if (s.actionStart) s.moveZ = 8;
@@ -90,9 +90,9 @@ void RiseThenCharge(Status& s) {
   } else {
     const bool straight = NoAim(s) || AimBehind(s);
     if (s.objectState == 200) {
-      const double v = Defence(s) / 50 + Throw(s) / 50 + Kick(s) / 50 + 8;
+      const double v = ThrowerDefence(s) / 50 + ThrowerThrow(s) / 50 + ThrowerKick(s) / 50 + 8;
       if (straight) {
-        StraightOn(s, v);
+        LateStraightOn(s, v);
       } else {
         FloorAim(s, v);
       }
@@ -110,10 +110,10 @@ void TwoPushes(Status& s) {
   s.gravity = 0.5;
   const double h = Height(s);
   if (s.objectState == 16 || s.objectState == 1) {
-    double v = SpiritMax(s) / 120 + Throw(s) / 60 + Kick(s) / 60 + 3;
+    double v = ThrowerSpiritMax(s) / 120 + ThrowerThrow(s) / 60 + ThrowerKick(s) / 60 + 3;
     if (h == 0) v -= s.friction;
     if (NoAim(s) || AimBehind(s)) {
-      StraightOn(s, v);
+      LateStraightOn(s, v);
     } else {
       ForwardFloorAim(s, v);
     }
@@ -128,9 +128,9 @@ void TwoPushes(Status& s) {
 void Hop82(Status& s) {
   s.gravity = 0.05;
   if (!s.actionStart) return;
-  const double v = Jump(s) / 60 + Throw(s) / 60 + Kick(s) / 60 + 5;
+  const double v = ThrowerJump(s) / 60 + ThrowerThrow(s) / 60 + ThrowerKick(s) / 60 + 5;
   if (NoAim(s) || AimBehind(s)) {
-    StraightOn(s, v);
+    LateStraightOn(s, v);
   } else {
     ForwardFloorAim(s, v);
   }
@@ -139,7 +139,7 @@ void Hop82(Status& s) {
 
 void Launch84(Status& s) {
   if (s.actionStart) {
-    StraightOn(s, Throw(s) / 20 + 10);
+    LateStraightOn(s, ThrowerThrow(s) / 20 + 10);
     s.moveZ = 0;
   } else if (s.objectState == 1) {
     s.moveZ = 6;

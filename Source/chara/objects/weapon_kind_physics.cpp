@@ -27,7 +27,7 @@ struct Speed {
   double div, add;
 };
 
-struct Throw {
+struct ThrowSpeeds {
   Speed speed;
   Launch launch;
   Speed launchSpeed;
@@ -36,9 +36,9 @@ struct Throw {
 
 struct KindRow {
   int kind;
-  Throw thrown;    // state 13
-  Throw again;     // states 53 and 58
-  Throw far;       // state 77
+  ThrowSpeeds thrown;    // state 13
+  ThrowSpeeds again;     // states 53 and 58
+  ThrowSpeeds far;       // state 77
   double hop;      // take-off of the knocks 31 and 88
   double swingDrop;  // launch drop of the spun swing
 };
@@ -84,7 +84,7 @@ double ThrowBonus(const Status& s) {
   }
 }
 
-void ApplyLaunch(Status& s, const Throw& t) {
+void ApplyLaunch(Status& s, const ThrowSpeeds& t) {
   if (!s.actionStart) return;
   s.moveX = Toward(s, At(s, t.launchSpeed));
   switch (t.launch) {
@@ -105,7 +105,7 @@ void ApplyLaunch(Status& s, const Throw& t) {
 }
 
 // A thrown flight at `speed` toward the facing; level kinds hold their height after the launch.
-void Thrown(Status& s, const Throw& t, double speed) {
+void Thrown(Status& s, const ThrowSpeeds& t, double speed) {
   s.moveX = Toward(s, speed);
   s.moveY = 0;
   if (t.launch == Launch::level && !s.actionStart) s.moveZ = 0;

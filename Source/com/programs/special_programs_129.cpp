@@ -7,7 +7,7 @@
 namespace comprog {
 namespace {
 
-constexpr Cond kIdle = Cond::Idle;
+constexpr Cond kIdle129 = Cond::Idle;
 
 // The speed term of the sliding dash: agility / 60 + 1.75.
 double DashSpeed(const Ctx& c) { return c.s.agility / 60.0 + 1.75; }
@@ -19,76 +19,76 @@ constexpr Bound kRushFront{0, [](const Ctx& c) { return 50 + 27 * ForwardSpeed(c
 constexpr Bound kLeapFront{0, [](const Ctx& c) { return 2 * c.p.jumpDistance[c.s.movestate == 2 ? 1 : 0]; }};
 constexpr Bound kSideBack{0, [](const Ctx& c) { return c.s.facing == 1 ? 32.0 : 16.0; }};
 
-const Row kRows[] = {
+const Row kRows129[] = {
     {.program = 129, .move = 129, .leadX = 8, .leadY = 8, .offset = Offset::None, .across = Across::FrontBack,
      .front = {192}, .back = {16}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle, Cond::EmptyHanded}},
+     .after = {Cond::NotJumping, kIdle129, Cond::EmptyHanded}},
     {.program = 130, .move = 130, .leadX = 8, .leadY = 8, .offset = Offset::None, .across = Across::FrontBack,
      .front = {92}, .back = {16}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle, Cond::EmptyHanded}},
+     .after = {Cond::NotJumping, kIdle129, Cond::EmptyHanded}},
     {.program = 131, .move = 131, .leadX = 8, .leadY = 8, .offset = Offset::None, .across = Across::FrontBack,
      .front = {154}, .back = {16}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle, Cond::HeldKind12}},
+     .after = {Cond::NotJumping, kIdle129, Cond::HeldKind12}},
     {.program = 132, .move = 132, .leadX = 8, .leadY = 8, .offset = Offset::None, .across = Across::FrontBack,
      .front = kDashFront, .back = {16}, .depth = Depth::Within, .depthReach = kDashDepth,
-     .after = {Cond::NotJumping, kIdle, Cond::EmptyHanded}},
-    {.program = 133, .move = 133, .before = {Cond::CarryPersonHeldOrReport}, .after = {kIdle}},
+     .after = {Cond::NotJumping, kIdle129, Cond::EmptyHanded}},
+    {.program = 133, .move = 133, .before = {Cond::CarryPersonHeldOrReport}, .after = {kIdle129}},
     {.program = 134, .move = 134, .own = 6, .leadX = 6, .leadY = 6, .across = Across::FrontBack, .front = {56},
      .back = {16}, .depth = Depth::Within, .depthReach = {16}, .height = Height::Own, .low = {-48}, .high = {60},
-     .after = {kIdle, Cond::EmptyHanded}},
+     .after = {kIdle129, Cond::EmptyHanded}},
     {.program = 135, .move = 135, .own = 10, .leadX = 12, .leadY = 12, .offset = Offset::XOnly,
-     .across = Across::FrontOpen, .back = {0}, .before = {Cond::CarryAnyOrReport}, .after = {kIdle},
+     .across = Across::FrontOpen, .back = {0}, .before = {Cond::CarryAnyOrReport}, .after = {kIdle129},
      .cut = Cut::Half, .clearFirst = false, .motionFailClears = true},
     {.program = 137, .move = 137, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {320}, .height = Height::Own, .low = {-160}, .high = {240},
-     .before = {Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle}, .cut = Cut::Third},
+     .before = {Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle129}, .cut = Cut::Third},
     {.program = 138, .move = 138, .leadX = 10, .leadY = 10, .offset = Offset::None, .across = Across::FrontBack,
      .front = {192}, .back = {16}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle}, .clearFirst = false, .motionFailClears = true},
+     .after = {Cond::NotJumping, kIdle129}, .clearFirst = false, .motionFailClears = true},
     {.program = 140, .move = 140, .leadX = 6, .leadY = 6, .offset = Offset::None, .across = Across::FrontBack,
      .front = {50}, .back = {50}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle}, .clearFirst = false, .motionFailClears = true},
+     .after = {Cond::NotJumping, kIdle129}, .clearFirst = false, .motionFailClears = true},
     {.program = 141, .move = 141, .own = 16, .leadX = 10, .leadY = 10, .offset = Offset::XAlsoAtRest,
      .across = Across::Symmetric, .front = {64}, .depth = Depth::Within, .depthReach = {16},
-     .height = Height::Own, .low = {-64}, .high = {88}, .after = {kIdle}, .clearFirst = false,
+     .height = Height::Own, .low = {-64}, .high = {88}, .after = {kIdle129}, .clearFirst = false,
      .motionFailClears = true},
-    {.program = 143, .move = 143, .before = {Cond::CarryPersonOrReport}, .after = {kIdle}},
+    {.program = 143, .move = 143, .before = {Cond::CarryPersonOrReport}, .after = {kIdle129}},
     {.program = 145, .move = 145, .before = {Cond::CarryPersonOrReport, Cond::HoldJumpWhenIdleLow},
-     .after = {Cond::Jumping, kIdle}},
+     .after = {Cond::Jumping, kIdle129}},
     {.program = 146, .move = 146, .own = 8, .leadX = 8, .leadY = 8, .across = Across::FrontBack, .front = {56},
      .back = {16}, .depth = Depth::Within, .depthReach = {16}, .jump = {.kind = 2}, .before = {Cond::JumpFirst},
-     .after = {Cond::Jumping, kIdle}},
+     .after = {Cond::Jumping, kIdle129}},
     {.program = 147, .move = 147, .own = 8, .leadX = 8, .leadY = 8, .across = Across::FrontBack, .front = {48},
      .back = {20}, .depth = Depth::Within, .depthReach = {16}, .jump = {.kind = 3}, .before = {Cond::JumpFirst},
-     .after = {Cond::Jumping, Cond::RisingAtMost2, kIdle}},
+     .after = {Cond::Jumping, Cond::RisingAtMost2, kIdle129}},
     {.program = 148, .move = 148, .own = 8, .leadX = 8, .leadY = 8, .across = Across::FrontBack, .front = {48},
      .back = {20}, .depth = Depth::Within, .depthReach = {16}, .jump = {.kind = 3}, .before = {Cond::JumpFirst},
-     .after = {Cond::Jumping, Cond::RisingAtMost2, kIdle}},
+     .after = {Cond::Jumping, Cond::RisingAtMost2, kIdle129}},
     {.program = 150, .move = 150, .own = 8, .leadX = 8, .leadY = 8, .across = Across::FrontBack, .front = {154},
      .back = {16}, .depth = Depth::Within, .depthReach = {16}, .jump = {.kind = 2}, .before = {Cond::JumpFirst},
-     .after = {Cond::Jumping, kIdle}},
+     .after = {Cond::Jumping, kIdle129}},
     {.program = 152, .move = 152, .own = 6, .leadX = 6, .leadY = 6, .across = Across::Symmetric, .front = {56},
      .depth = Depth::Within, .depthReach = {30}, .height = Height::Own, .low = {-48}, .high = {64},
-     .after = {kIdle}},
-    {.program = 153, .move = 153, .before = {Cond::CarryPersonHeldGroundOrReport}, .after = {kIdle}},
+     .after = {kIdle129}},
+    {.program = 153, .move = 153, .before = {Cond::CarryPersonHeldGroundOrReport}, .after = {kIdle129}},
     {.program = 156, .move = 156, .leadX = 6, .leadY = 6, .offset = Offset::None, .across = Across::FrontBack,
      .front = kDiveFront, .back = {16}, .height = Height::Own, .low = {-64}, .high = {48},
-     .jump = {.kind = 2}, .before = {Cond::JumpFirst}, .after = {Cond::Jumping, Cond::AirMoveUnused, kIdle}},
+     .jump = {.kind = 2}, .before = {Cond::JumpFirst}, .after = {Cond::Jumping, Cond::AirMoveUnused, kIdle129}},
     {.program = 157, .move = 157, .own = 9, .leadX = 9, .leadY = 9, .offset = Offset::DepthAlsoWhenRunning,
      .across = Across::FrontBack, .front = kRushFront, .back = {50}, .height = Height::Own, .low = {-48},
-     .high = {52}, .before = {Cond::ApproachRequest}, .after = {Cond::Running, kIdle}},
+     .high = {52}, .before = {Cond::ApproachRequest}, .after = {Cond::Running, kIdle129}},
     {.program = 158, .move = 158, .own = 6, .leadX = 6, .leadY = 6, .offset = Offset::XAlsoAtRest,
      .across = Across::Symmetric, .front = {56}, .depth = Depth::Within, .depthReach = {16},
-     .height = Height::Own, .low = {-64}, .high = {64}, .after = {kIdle, Cond::HeldKind2Up}},
+     .height = Height::Own, .low = {-64}, .high = {64}, .after = {kIdle129, Cond::HeldKind2Up}},
     {.program = 159, .move = 159, .own = 8, .leadX = 8, .leadY = 8, .across = Across::FrontBack,
      .front = kLeapFront, .back = {16}, .depth = Depth::Within, .depthReach = {16},
-     .after = {Cond::NotJumping, kIdle}, .press = Press::RequestJump3},
+     .after = {Cond::NotJumping, kIdle129}, .press = Press::RequestJump3},
     {.program = 160, .move = 160, .own = 8, .ownAtRest = 10, .leadX = 8, .leadY = 8,
      .offset = Offset::XAlsoAtRest, .across = Across::FrontBack, .front = {218}, .back = kSideBack,
-     .depth = Depth::Within, .depthReach = {16}, .after = {Cond::NotJumping, kIdle}},
+     .depth = Depth::Within, .depthReach = {16}, .after = {Cond::NotJumping, kIdle129}},
     {.program = 161, .move = 161, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .before = {Cond::CarryObjectOrReport},
-     .after = {Cond::NotJumping, kIdle}, .cut = Cut::Third},
+     .after = {Cond::NotJumping, kIdle129}, .cut = Cut::Third},
 };
 
 bool Moving(const Status& s, int32_t move) { return s.attackType == move || s.attackType == -move; }
@@ -242,14 +242,14 @@ void Program155(Ctx& c) {
   if (s.attackType == 155 || (Jumping(s) && s.moveZ < 3)) c.p.attackPressed = 1;
 }
 
-const Named kHandlers[] = {
+const Named kHandlers129[] = {
     {136, Program136}, {139, Program139}, {142, Program142}, {149, Program149},
     {154, Program154}, {155, Program155},
 };
 
 }  // namespace
 
-std::span<const Row> SpecialRows129() { return kRows; }
-std::span<const Named> SpecialHandlers129() { return kHandlers; }
+std::span<const Row> SpecialRows129() { return kRows129; }
+std::span<const Named> SpecialHandlers129() { return kHandlers129; }
 
 }  // namespace comprog

@@ -9,68 +9,68 @@
 namespace comprog {
 namespace {
 
-constexpr Cond kIdle = Cond::Idle;
+constexpr Cond kIdle200 = Cond::Idle;
 
 constexpr Bound kHurlFront{0, [](const Ctx& c) { return 2 * (SituationReach(c.s.heldKind) + 106); }};
 // The drop reaches further the higher the fighter is above the target's ground.
-constexpr Bound kDropFront{0, [](const Ctx& c) { return 8 * (c.s.z - c.t.topographyZ) + 56; }};
+constexpr Bound kDropFront200{0, [](const Ctx& c) { return 8 * (c.s.z - c.t.topographyZ) + 56; }};
 
 // The rows that leap with the load ask for a jump when the target is near enough in depth.
 constexpr JumpFirst kLeap{.kind = 2, .reach = JumpReach::DepthOnly};
 
-const Row kRows[] = {
+const Row kRows200[] = {
     {.program = 201, .move = 201, .leadX = 6, .leadY = 6, .offset = Offset::None, .across = Across::FrontBack,
      .front = kHurlFront, .back = {4}, .depth = Depth::Within, .depthReach = {16}, .height = Height::Own,
-     .low = {-64}, .high = {44}, .before = {Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle}},
+     .low = {-64}, .high = {44}, .before = {Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle200}},
     {.program = 202, .move = 202, .own = 10, .leadX = 12, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {0}, .depth = Depth::Within, .depthReach = {16}, .jump = kLeap,
-     .before = {Cond::JumpFirst, Cond::CarryAnyOrReport}, .after = {Cond::Jumping, kIdle}, .cut = Cut::Third},
+     .before = {Cond::JumpFirst, Cond::CarryAnyOrReport}, .after = {Cond::Jumping, kIdle200}, .cut = Cut::Third},
     {.program = 203, .move = 203, .own = 10, .leadX = 12, .leadY = 12, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {0}, .jump = kLeap, .before = {Cond::JumpFirst, Cond::CarryAnyOrReport},
-     .after = {Cond::Jumping, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Jumping, kIdle200}, .cut = Cut::Third},
     {.program = 204, .move = 204, .own = 10, .leadX = 12, .leadY = 12, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {0}, .jump = kLeap, .before = {Cond::JumpFirst, Cond::CarryAnyOrReport},
-     .after = {Cond::Jumping, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Jumping, kIdle200}, .cut = Cut::Third},
     {.program = 205, .move = 205, .own = 10, .leadX = 12, .leadY = 12, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {0}, .jump = kLeap, .before = {Cond::JumpFirst, Cond::CarryAnyOrReport},
-     .after = {Cond::Jumping, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Jumping, kIdle200}, .cut = Cut::Third},
     {.program = 207, .move = 207, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .depth = Depth::Within, .depthReach = {16},
-     .before = {Cond::CarryObjectOrReport}, .after = {kIdle}, .cut = Cut::Third},
+     .before = {Cond::CarryObjectOrReport}, .after = {kIdle200}, .cut = Cut::Third},
     {.program = 244, .move = 244, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .depth = Depth::Within, .depthReach = {16},
-     .before = {Cond::HoldJumpWhenIdle, Cond::CarryObjectOrReport}, .after = {Cond::Jumping, kIdle},
+     .before = {Cond::HoldJumpWhenIdle, Cond::CarryObjectOrReport}, .after = {Cond::Jumping, kIdle200},
      .cut = Cut::Third},
     {.program = 245, .move = 245, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .depth = Depth::Within, .depthReach = {16},
      .height = Height::Own, .low = {-160}, .high = {240},
      .before = {Cond::ApproachRequest, Cond::ClearJumpKind, Cond::CarryObjectOrReport},
-     .after = {Cond::Running, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Running, kIdle200}, .cut = Cut::Third},
     {.program = 246, .move = 246, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32},
      .before = {Cond::ApproachRequest, Cond::ClearJumpKind, Cond::CarryObjectOrReport},
-     .after = {Cond::Running, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Running, kIdle200}, .cut = Cut::Third},
     {.program = 247, .move = 247, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
-     .across = Across::FrontOpen, .back = {32}, .before = {Cond::CarryObjectOrReport}, .after = {kIdle},
+     .across = Across::FrontOpen, .back = {32}, .before = {Cond::CarryObjectOrReport}, .after = {kIdle200},
      .cut = Cut::Third},
     {.program = 248, .move = 248, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .height = Height::Own, .low = {-160}, .high = {240},
-     .before = {Cond::ClearJumpKind, Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle},
+     .before = {Cond::ClearJumpKind, Cond::CarryObjectOrReport}, .after = {Cond::NotJumping, kIdle200},
      .cut = Cut::Third},
     {.program = 253, .move = 253, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .depth = Depth::Within, .depthReach = {16},
      .height = Height::Own, .low = {-64}, .high = {64},
      .before = {Cond::WalkWhenIdle, Cond::ClearJumpKind, Cond::CarryObjectOrReport},
-     .after = {Cond::StandingOrWalking, kIdle}, .cut = Cut::Third},
+     .after = {Cond::StandingOrWalking, kIdle200}, .cut = Cut::Third},
     {.program = 254, .move = 254, .own = 10, .leadX = 10, .leadY = 10, .offset = Offset::XOnly,
      .across = Across::FrontOpen, .back = {32}, .depth = Depth::Within, .depthReach = {16},
      .height = Height::Own, .low = {-160}, .high = {240},
      .before = {Cond::ApproachRequest, Cond::ClearJumpKind, Cond::CarryObjectOrReport},
-     .after = {Cond::Running, kIdle}, .cut = Cut::Third},
+     .after = {Cond::Running, kIdle200}, .cut = Cut::Third},
     {.program = 256, .move = 256, .leadX = 10, .leadY = 10, .offset = Offset::None, .across = Across::FrontBack,
-     .front = kDropFront, .back = {16}, .depth = Depth::Within, .depthReach = {16}, .height = Height::Own,
+     .front = kDropFront200, .back = {16}, .depth = Depth::Within, .depthReach = {16}, .height = Height::Own,
      .low = {-64}, .high = {48}, .jump = {.kind = 3, .reach = JumpReach::DepthOnly}, .before = {Cond::JumpFirst},
-     .after = {Cond::Jumping, kIdle}},
+     .after = {Cond::Jumping, kIdle200}},
 };
 
 // The strike window with a carried thing, looked 24 frames ahead.
@@ -215,14 +215,14 @@ void Program257(Ctx& c) {
   else if (Idle(s) || s.specialReady) KickPress(c.in);
 }
 
-const Named kHandlers[] = {
+const Named kHandlers200[] = {
     {200, Program200}, {206, Program206}, {249, Program249}, {250, Program250},
     {251, Program251}, {252, Program252}, {255, Program255}, {257, Program257},
 };
 
 }  // namespace
 
-std::span<const Row> SpecialRows200() { return kRows; }
-std::span<const Named> SpecialHandlers200() { return kHandlers; }
+std::span<const Row> SpecialRows200() { return kRows200; }
+std::span<const Named> SpecialHandlers200() { return kHandlers200; }
 
 }  // namespace comprog
