@@ -18,6 +18,7 @@
 #include "shell/picture_info.h"
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
+#include "town/hall.h"
 #include "town/town.h"
 #include "town/town_draw_log.h"
 #include "town/town_texts.h"
@@ -332,6 +333,7 @@ void DrawTownFrame(CScreenStage& s, const Controls& in) {
   DrawTownStatusStrip(s);
   DrawFacilityHeader(s);
   if (IsShopCounter(s.facility)) DrawShopGoods(s);
+  if (s.facility == kHall) DrawHallScreen(s);
   DrawRoom(s);
   DrawPerson(s);
   DrawMembers(s);

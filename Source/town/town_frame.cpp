@@ -11,6 +11,7 @@
 #include "game/screen_stage.h"
 #include "shell/inputconvert.h"
 #include "shell/sound.h"
+#include "town/hall.h"
 #include "town/town.h"
 
 namespace town {
@@ -66,11 +67,13 @@ void CurrentMember(CScreenStage& s) {
 bool FacilityStep(CScreenStage& s, const Controls& in) {
   if (IsShopCounter(s.facility)) {
     ShopCounterStep(s, in);
+  } else if (s.facility == kHall) {
+    HallSteps(s, in);
   } else if (s.facility < 0 || s.facility >= kFacilityCount) {
     // A facility number that names none (a stage file's value) has nothing to offer.
     LeaveFacility(s);
   } else {
-    // The home, the hall and the host have no steps yet: the party goes back out.
+    // The home and the host have no steps yet: the party goes back out.
     LeaveFacility(s);
   }
   return false;

@@ -5,6 +5,7 @@
 #include "game/screen_stage.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "town/hall.h"
 #include "town/town.h"
 #include "town/town_texts.h"
 
@@ -14,6 +15,7 @@ void BuildFacilityLines(CScreenStage& s) {
   menukit::DeleteBalloonList(s.balloons);
   menukit::DeleteBalloonList(s.balloons2);
   if (IsShopCounter(s.facility)) ShopCounterLines(s);
+  if (s.facility == kHall) HallLines(s);
   menukit::StartBalloonWait(s);
   s.firstFrame = 0;
 }
