@@ -135,6 +135,10 @@ void OpenHallLines(CScreenStage& s) {
       s.speechShown = 0;
       break;
     }
+    case kDiceOutcome:
+    case kDicePayout:
+    case kDealerOutcome:
+    case kCardPayout: HallAnnouncementLines(s); break;
     case kPrizeMenu: Plain(s, 6); break;
     case kPrizeNoTokens: Plain(s, 40); break;
     case kPrizeReceived: PrizeLine(s); break;

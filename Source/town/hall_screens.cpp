@@ -73,6 +73,10 @@ void DrawHallScreen(CScreenStage& s) {
     DrawTokenPurchase(s);
   else if (step == kGameChoice)
     DrawGameChoice(s);
+  else if ((step >= kDiceBetMenu && step <= kCardNoTokens) || step == kCardBetMenuAgain)
+    DrawStakeMenu(s);
+  else if (step >= kCardHandChoice && step <= kCardPayout)
+    DrawCardTable(s);
   else if (step >= kPrizeMenu)
     DrawPrizeList(s);
 }

@@ -26,14 +26,6 @@ void MoveRow(CScreenStage& s, const Controls& in, int32_t rows) {
   menukit::BoundCursor(s.cursorY, in.moveYPushed, rows);
 }
 
-bool AnyEntrant(const CScreenStage& s) {
-  return std::find(s.hallEntrants.begin(), s.hallEntrants.end(), true) != s.hallEntrants.end();
-}
-
-bool Entrant(const CScreenStage& s, int32_t member) {
-  return member >= 0 && size_t(member) < s.hallEntrants.size() && s.hallEntrants[size_t(member)];
-}
-
 void ClosedHall(CScreenStage& s, const Controls& in) {
   if (!AdvanceLine(s, in)) return;
   if (s.modeStep == kHallGreeting) {
@@ -84,7 +76,7 @@ void EndTurn(CScreenStage& s, bool joined) {
   s.cursorY = 0;
   Enter(s, kHallGreeting);
   if (s.currentPlayer < MemberCount(s)) return;
-  if (AnyEntrant(s))
+  if (AnyHallEntrant(s))
     Enter(s, kGameChoice);
   else
     LeaveFacility(s);
@@ -118,11 +110,7 @@ void GameChoice(CScreenStage& s, const Controls& in) {
     Enter(s, kDiceBetMenu);
     s.cursorY = 0;
     // Members who stay out are passed over with an empty stake, so every list keeps member order.
-    while (size_t(s.currentPlayer) < s.hallEntrants.size() && !Entrant(s, s.currentPlayer)) {
-      s.betPlaced.push_back(false);
-      s.betAmounts.push_back(0);
-      ++s.currentPlayer;
-    }
+    PassToEntrant(s);
     return;
   }
   Enter(s, kCardDeal);
@@ -163,6 +151,10 @@ void HallSteps(CScreenStage& s, const Controls& in) {
     default:
       if (s.modeStep >= kTokenAmountEntry && s.modeStep <= kTokenBought)
         TokenPurchaseStep(s, in);
+      else if (s.modeStep >= kDiceBetMenu && s.modeStep <= kDiceBetMenuAgain)
+        DiceGameStep(s, in);
+      else if (s.modeStep >= kCardDeal && s.modeStep <= kCardPayout)
+        CardGameStep(s, in);
       else if (s.modeStep >= kPrizeMenu && s.modeStep <= kPrizeBagFull)
         PrizeExchangeStep(s, in);
       break;

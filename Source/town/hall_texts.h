@@ -13,11 +13,19 @@ struct HallTexts {
   std::string moneyUnit;    // "元"
   std::string joinRow, tokensRow, prizesRow, leaveRow;
   std::string carried, diceRow, cardsRow, noExchangeRow;
+  // The games: the stake rows, the announcements' words and the card table's labels and results.
+  std::string stake100, stake10, stake400, stakeHalf, stakeAll, stakeNone;
+  std::string of, set, dealerNineOne, dealerTriple;
+  std::string scissorsWord, stormWord, fourOneWord, winWord, loseWord, drawWord;
+  std::string handsLabel, sumLabel, totalLabel, grandTotalLabel;
+  std::string handStorm, handFourOne, handScissors, handFourSix, dealerNineOneMark;
 };
 
 const HallTexts& Hall();
 
 inline const std::string kDigitMark = "\x81\x50";                          // ￣
+inline const std::string kQuestionMark = "\x81\x48";                   // ？
+inline const std::string kFaceDown = "\x81\x40\x81\x48";                 // 　？
 inline const std::string kFourBlanks = "\x81\x40\x81\x40\x81\x40\x81\x40";  // four full-width blanks
 
 }  // namespace town
