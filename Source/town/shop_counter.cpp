@@ -82,7 +82,9 @@ void MarkVisit(CScreenStage& s) {
 
 void DeleteSpoken(CScreenStage& s) { menukit::DeleteBalloonList(s.balloons); }
 
-void ShowDescription(CScreenStage& s, int32_t n) {
+}  // namespace
+
+void ShowGoodsDescription(CScreenStage& s, int32_t n) {
   DeleteSpoken(s);
   const int32_t item = ItemAtCursor(s);
   if (s.cursorY >= n || item < 0 || !s.itemList) return;
@@ -95,10 +97,12 @@ void ShowDescription(CScreenStage& s, int32_t n) {
   menukit::StartBalloonWait(s);
 }
 
+namespace {
+
 void GoodsList(CScreenStage& s, const Controls& in) {
   const int32_t n = int32_t(OfferedGoods(s).size());
   menukit::StepCursor(s.cursorY, in.moveYPushed, in.moveYHeld, s.repeatDelayY, n + 1);
-  if (in.moveYPushed != 0 || s.repeatDelayY == 28 || s.repeatDelayY == -28) ShowDescription(s, n);
+  if (in.moveYPushed != 0 || s.repeatDelayY == 28 || s.repeatDelayY == -28) ShowGoodsDescription(s, n);
   if (in.kickPushed) {
     DeleteSpoken(s);
     if (s.cursorY == n)

@@ -81,5 +81,8 @@ std::vector<int32_t> OfferedGoods(const CScreenStage& s);
 // What the member being served pays for one row (the inn: its lodging price).
 int32_t GoodsPrice(const CScreenStage& s, int32_t item);
 int32_t ApplyPriceSurcharge(int32_t price, const Status* buyer);
+// The spoken balloons replaced by the description of the goods under the cursor (none on the leave row
+// `rows`); a skill book's description ends with its move's command.
+void ShowGoodsDescription(CScreenStage& s, int32_t rows);
 
 }  // namespace town

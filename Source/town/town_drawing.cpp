@@ -18,6 +18,7 @@
 #include "shell/picture_info.h"
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
+#include "town/hall.h"
 #include "town/town.h"
 #include "town/arena_host.h"
 #include "town/home.h"
@@ -342,6 +343,7 @@ void DrawTownFrame(CScreenStage& s, const Controls& in) {
   if (IsShopCounter(s.facility)) DrawShopGoods(s);
   if (s.facility == kHome) DrawHomeScreen(s);
   if (s.facility == kHost) DrawHostScreen(s);
+  if (s.facility == kHall) DrawHallScreen(s);
   DrawRoom(s);
   DrawPerson(s);
   DrawMembers(s);

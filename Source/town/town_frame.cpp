@@ -11,6 +11,7 @@
 #include "game/screen_stage.h"
 #include "shell/inputconvert.h"
 #include "shell/sound.h"
+#include "town/hall.h"
 #include "town/town.h"
 #include "town/arena_host.h"
 #include "town/home.h"
@@ -73,11 +74,10 @@ bool FacilityStep(CScreenStage& s, const Controls& in) {
     return HomeStep(s, in);
   } else if (s.facility == kHost) {
     HostStep(s, in);
-  } else if (s.facility < 0 || s.facility >= kFacilityCount) {
-    // A facility number that names none (a stage file's value) has nothing to offer.
-    LeaveFacility(s);
+  } else if (s.facility == kHall) {
+    HallSteps(s, in);
   } else {
-    // The hall has no steps yet: the party goes back out.
+    // A facility number that names none (a stage file's value) has nothing to offer.
     LeaveFacility(s);
   }
   return false;

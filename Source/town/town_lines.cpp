@@ -5,6 +5,7 @@
 #include "game/screen_stage.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "town/hall.h"
 #include "town/town.h"
 #include "town/arena_host.h"
 #include "town/home.h"
@@ -18,6 +19,7 @@ void BuildFacilityLines(CScreenStage& s) {
   if (IsShopCounter(s.facility)) ShopCounterLines(s);
   if (s.facility == kHome) HomeLines(s);
   if (s.facility == kHost) HostLines(s);
+  if (s.facility == kHall) HallLines(s);
   menukit::StartBalloonWait(s);
   s.firstFrame = 0;
 }
