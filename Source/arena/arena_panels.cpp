@@ -78,8 +78,6 @@ int Phase(int32_t modeFrame) {
   return 0;
 }
 
-bool Blink(const CScreenStage& s) { return s.modeFrame > 15; }
-
 // What the panels show of an entrant: its picture character or family member, colours, face and
 // rating.
 struct EntrantLook {
@@ -180,7 +178,7 @@ void DrawMoney(CScreenStage& s) {
   const Party* purse = s.currentChara && s.currentChara->status ? s.currentChara->status->party : nullptr;
   Number(s, kWhite, purse ? purse->money : 0, 384, 288);
   Text(s, kWhite, MoneySign(), 384, 288);
-  if (!Blink(s)) return;
+  if (!menukit::BlinkShown(s.modeFrame, true)) return;
   const int32_t c = s.cursorY;
   if (c <= 3)
     Text(s, kWhite, ServedLabel(s), 16, 96 * c + 48);
@@ -190,7 +188,7 @@ void DrawMoney(CScreenStage& s) {
 
 void DrawAmount(CScreenStage& s) {
   Text(s, kWhite, AmountCells(s), 288, 352);
-  if (Blink(s)) Text(s, kWhite, DigitMark(), 368 - 16 * int32_t(s.amountDigitCursor), 368);
+  if (menukit::BlinkShown(s.modeFrame, true)) Text(s, kWhite, DigitMark(), 368 - 16 * int32_t(s.amountDigitCursor), 368);
   if (s.modeStep == 5 && s.speechShown) Text(s, kWhite, ChoiceMark(), 192 + 192 * s.cursorX, 448);
 }
 

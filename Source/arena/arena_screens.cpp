@@ -22,8 +22,6 @@ namespace {
 
 constexpr int32_t kRoomX = 96, kRoomY = 144;
 
-bool Blink(const CScreenStage& s) { return s.modeFrame > 15; }
-
 // A cell of a picture given in half pixels, its place measured from the room's corner.
 void RoomFigure(CScreenStage& s, gdi::HDC mask, gdi::HDC picture, int32_t sx, int32_t sy, int32_t w, int32_t h,
                 int32_t dx, int32_t dy) {
@@ -91,7 +89,7 @@ void SettlementList(CScreenStage& s) {
   if (codes) {
     for (size_t k = 0; k < codes->size(); ++k) {
       const bool won = k < s.ticketWins.size() && s.ticketWins[k];
-      const int font = s.fightDraw ? kWhite : !won ? kGrey : Blink(s) ? kPink : kWhite;
+      const int font = s.fightDraw ? kWhite : !won ? kGrey : menukit::BlinkShown(s.modeFrame, true) ? kPink : kWhite;
       const int32_t y = 112 + 32 * int32_t(k);
       const int32_t amount = tables::ValueAt(amounts, int64_t(k));
       TicketNumbers(s, font, (*codes)[k], 88, 168, y);
@@ -124,22 +122,22 @@ void StreakTable(CScreenStage& s) {
       Number(s, kPink, j + 1, N, y);
       const int32_t odds = tables::ValueAt(a.pairOdds, q);
       Text(s, odds / 10 >= 10000 ? kGrey : kWhite, OddsText(odds, 4), O, y);
-      if (Blink(s) && q == s.cursorY) Text(s, kWhite, ServedLabel(s), L, y);
+      if (menukit::BlinkShown(s.modeFrame, true) && q == s.cursorY) Text(s, kWhite, ServedLabel(s), L, y);
     }
   }
   if (s.modeStep < 9 || s.modeStep > 11) return;
   Text(s, kWhite, AmountCells(s), 120, 416);
-  if (Blink(s)) Text(s, kWhite, DigitMark(), 200 - 16 * int32_t(s.amountDigitCursor), 432);
+  if (menukit::BlinkShown(s.modeFrame, true)) Text(s, kWhite, DigitMark(), 200 - 16 * int32_t(s.amountDigitCursor), 432);
   if (s.modeStep == 11 && s.speechShown) Text(s, kWhite, ChoiceMark(), 192 + 192 * s.cursorX, 448);
 }
 
-struct Cell {
+struct PoseCell {
   int32_t sx, sy, w, h, dy;
 };
-constexpr Cell kStanding{0, 448, 23, 32, 45};
+constexpr PoseCell kStanding{0, 448, 23, 32, 45};
 
 // The cell of participant reaction r with t frames left.
-Cell ReactionCell(int32_t r, int32_t t) {
+PoseCell ReactionCell(int32_t r, int32_t t) {
   if (r == 1) {
     if (t >= 33 || (t >= 17 && t <= 24)) return {23, 448, 25, 32, 45};
     if (t >= 1) return {48, 448, 25, 32, 45};
@@ -181,7 +179,7 @@ void Participants(CScreenStage& s) {
   if (s.gestureKinds.empty()) return;
   const int32_t n = ParticipantCount(s);
   for (int32_t p = 1; p <= n; ++p) {
-    const Cell c = ReactionCell(tables::ValueAt(s.gestureKinds, p - 1), tables::ValueAt(s.gestureFrames, p - 1));
+    const PoseCell c = ReactionCell(tables::ValueAt(s.gestureKinds, p - 1), tables::ValueAt(s.gestureFrames, p - 1));
     const int32_t dx = 4 + (p == 2 || p == 4 ? 32 : 0), dy = c.dy + (p >= 3 ? 20 : 0);
     for (Chara* chara : s.stowedCharas) {
       if (!chara || !chara->status || chara->status->side != p) continue;

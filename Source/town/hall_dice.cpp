@@ -17,18 +17,18 @@ namespace {
 
 constexpr int32_t kRollWait = 80;
 
-void Enter(CScreenStage& s, int32_t step) {
+void EnterDiceStep(CScreenStage& s, int32_t step) {
   s.modeStep = step;
   s.firstFrame = 1;
 }
 
-bool Bettor(const CScreenStage& s, int32_t member) {
+bool DiceBettor(const CScreenStage& s, int32_t member) {
   return member >= 0 && size_t(member) < s.betPlaced.size() && s.betPlaced[size_t(member)];
 }
 
 // From currentPlayer on, members without a stake are passed over, each with a clear answer.
 void PassToBettor(CScreenStage& s) {
-  while (s.currentPlayer < MemberCount(s) && !Bettor(s, s.currentPlayer)) {
+  while (s.currentPlayer < MemberCount(s) && !DiceBettor(s, s.currentPlayer)) {
     s.oddBets.push_back(false);
     ++s.currentPlayer;
   }
@@ -37,12 +37,12 @@ void PassToBettor(CScreenStage& s) {
 // The first member from `from` on who holds a stake, or the member count when none does.
 int32_t NextBettor(const CScreenStage& s, int32_t from) {
   int32_t k = std::max(from, 0);
-  while (k < MemberCount(s) && !Bettor(s, k)) ++k;
+  while (k < MemberCount(s) && !DiceBettor(s, k)) ++k;
   return k;
 }
 
 void NextThrow(CScreenStage& s) {
-  Enter(s, kDiceBetMenuAgain);
+  EnterDiceStep(s, kDiceBetMenuAgain);
   s.betAmounts.clear();
   s.betPlaced.clear();
   s.oddBets.clear();
@@ -51,7 +51,7 @@ void NextThrow(CScreenStage& s) {
   PassToEntrant(s);
 }
 
-void StakeMenu(CScreenStage& s, const Controls& in) {
+void DiceStakeMenu(CScreenStage& s, const Controls& in) {
   if (!StakeMenuChoice(s, in)) return;
   if (s.cursorY == kLeaveGameRow) {
     s.firstFrame = 1;
@@ -63,28 +63,28 @@ void StakeMenu(CScreenStage& s, const Controls& in) {
     ++s.currentPlayer;
     PassToEntrant(s);
     if (!AnyHallEntrant(s)) {
-      Enter(s, kHallFarewell);
+      EnterDiceStep(s, kHallFarewell);
       s.currentPlayer = MemberCount(s) - 1;
     } else if (s.currentPlayer >= MemberCount(s)) {
-      Enter(s, kDiceRollCall);
+      EnterDiceStep(s, kDiceRollCall);
       s.hallWait = kRollWait;
     }
     return;
   }
-  Enter(s, StakeRefused(s, s.cursorY) ? kDiceNoTokens : kDiceBetConfirm);
+  EnterDiceStep(s, StakeRefused(s, s.cursorY) ? kDiceNoTokens : kDiceBetConfirm);
 }
 
 void Confirm(CScreenStage& s, const Controls& in) {
   const int answer = YesNoAnswer(s, in);
   if (answer == 0) return;
   if (answer < 0) {
-    Enter(s, kDiceBetMenuAgain);
+    EnterDiceStep(s, kDiceBetMenuAgain);
     s.cursorX = 0;
     return;
   }
   Party* purse = HallPurse(s);
   if (s.cursorY < kPassRow && (!purse || StakeRefused(s, s.cursorY))) {
-    Enter(s, kDiceNoTokens);
+    EnterDiceStep(s, kDiceNoTokens);
     return;
   }
   const int32_t stake = s.cursorY < kPassRow ? RowStake(s.cursorY, purse->tokens) : 0;
@@ -96,10 +96,10 @@ void Confirm(CScreenStage& s, const Controls& in) {
   ++s.currentPlayer;
   PassToEntrant(s);
   if (s.currentPlayer < MemberCount(s)) {
-    Enter(s, kDiceBetMenu);
+    EnterDiceStep(s, kDiceBetMenu);
     s.cursorY = 0;
   } else {
-    Enter(s, kDiceRollCall);
+    EnterDiceStep(s, kDiceRollCall);
     s.hallWait = kRollWait;
   }
 }
@@ -108,11 +108,11 @@ int32_t Die() { return 1 + Random() * 6 / 32768; }
 
 void RollCall(CScreenStage& s, const Controls& in) {
   if (s.hallWait != 0 || !AdvanceLine(s, in)) return;
-  Enter(s, kDiceGuess);
+  EnterDiceStep(s, kDiceGuess);
   s.cursorX = 0;
   s.currentPlayer = 0;
   PassToBettor(s);
-  if (s.currentPlayer >= MemberCount(s)) Enter(s, kDiceOutcome);
+  if (s.currentPlayer >= MemberCount(s)) EnterDiceStep(s, kDiceOutcome);
   s.diceValues[0] = uint8_t(Die());
   s.diceValues[1] = uint8_t(Die());
 }
@@ -127,7 +127,7 @@ void Guess(CScreenStage& s, const Controls& in) {
   s.firstFrame = 1;
   ++s.currentPlayer;
   PassToBettor(s);
-  if (s.currentPlayer >= MemberCount(s)) Enter(s, kDiceOutcome);
+  if (s.currentPlayer >= MemberCount(s)) EnterDiceStep(s, kDiceOutcome);
 }
 
 void Payout(CScreenStage& s, const Controls& in) {
@@ -153,16 +153,16 @@ DiceResult DiceResultOf(const CScreenStage& s, int32_t member) {
 void DiceGameStep(CScreenStage& s, const Controls& in) {
   switch (s.modeStep) {
     case kDiceBetMenu:
-    case kDiceBetMenuAgain: StakeMenu(s, in); break;
+    case kDiceBetMenuAgain: DiceStakeMenu(s, in); break;
     case kDiceBetConfirm: Confirm(s, in); break;
     case kDiceNoTokens:
-      if (AdvanceLine(s, in)) Enter(s, kDiceBetMenuAgain);
+      if (AdvanceLine(s, in)) EnterDiceStep(s, kDiceBetMenuAgain);
       break;
     case kDiceRollCall: RollCall(s, in); break;
     case kDiceGuess: Guess(s, in); break;
     case kDiceOutcome:
       if (AdvanceLine(s, in)) {
-        Enter(s, kDicePayout);
+        EnterDiceStep(s, kDicePayout);
         s.currentPlayer = NextBettor(s, 0);
         if (s.currentPlayer >= MemberCount(s)) NextThrow(s);
       }

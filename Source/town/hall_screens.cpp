@@ -14,12 +14,12 @@ namespace town {
 
 namespace {
 
-constexpr int32_t kRowX = 288, kMarkX = 272, kTopY = 144, kRowHeight = 32;
+constexpr int32_t kHallRowX = 288, kHallMarkX = 272, kHallTopY = 144, kHallRowHeight = 32;
 
-int32_t RowY(int32_t row) { return kTopY + kRowHeight * row; }
+int32_t RowY(int32_t row) { return kHallTopY + kHallRowHeight * row; }
 
 void MemberMark(CScreenStage& s) {
-  DrawTownText(s, menukit::OwnerLabel(s.currentPlayer, s.playerCount), kMarkX, RowY(s.cursorY));
+  DrawTownText(s, menukit::OwnerLabel(s.currentPlayer, s.playerCount), kHallMarkX, RowY(s.cursorY));
 }
 
 void YesNoMark(CScreenStage& s, int32_t questionStep) {
@@ -32,13 +32,13 @@ void DrawHallMenu(CScreenStage& s) {
   const HallTexts& t = Hall();
   int32_t row = 0;
   for (const std::string* text : {&t.joinRow, &t.tokensRow, &t.prizesRow, &t.leaveRow})
-    DrawTownText(s, *text, kRowX, RowY(row++));
+    DrawTownText(s, *text, kHallRowX, RowY(row++));
   MemberMark(s);
   YesNoMark(s, kHallJoinAsk);
 }
 
 void DrawTokenPurchase(CScreenStage& s) {
-  DrawTownText(s, Hall().carried, kRowX, 176);
+  DrawTownText(s, Hall().carried, kHallRowX, 176);
   const Status* st = s.currentChara ? s.currentChara->status : nullptr;
   if (st && st->party) DrawTownText(s, FormatDigitCells(st->party->tokens, 7, false) + Texts().tokenUnit, 416, 176);
   DrawTownText(s, FormatDigitCells(TokenAmount(s), int(kTokenDigits), true) + Texts().tokenUnit, 432, 240);
@@ -47,19 +47,19 @@ void DrawTokenPurchase(CScreenStage& s) {
 }
 
 void DrawGameChoice(CScreenStage& s) {
-  DrawTownText(s, Hall().diceRow, kRowX, RowY(0));
-  DrawTownText(s, Hall().cardsRow, kRowX, RowY(1));
-  DrawTownText(s, kPointer, kMarkX, RowY(s.cursorY));
+  DrawTownText(s, Hall().diceRow, kHallRowX, RowY(0));
+  DrawTownText(s, Hall().cardsRow, kHallRowX, RowY(1));
+  DrawTownText(s, kPointer, kHallMarkX, RowY(s.cursorY));
 }
 
 void DrawPrizeList(CScreenStage& s) {
   const std::vector<int32_t> prizes = OfferedGoods(s);
   for (size_t i = 0; i < prizes.size(); ++i) {
     const int32_t y = RowY(int32_t(i));
-    if (s.itemList) DrawTownText(s, s.itemList->names[size_t(prizes[i])], kRowX, y);
+    if (s.itemList) DrawTownText(s, s.itemList->names[size_t(prizes[i])], kHallRowX, y);
     DrawTownText(s, FormatDigitCells(PrizeCost(s, prizes[i]), 8, false) + Texts().tokenUnit, 416, y);
   }
-  DrawTownText(s, Hall().noExchangeRow, kRowX, RowY(int32_t(prizes.size())));
+  DrawTownText(s, Hall().noExchangeRow, kHallRowX, RowY(int32_t(prizes.size())));
   MemberMark(s);
   YesNoMark(s, kPrizeConfirm);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kMenuRows = 4, kLeaveRow = 3, kGameRows = 2;
 constexpr int32_t kCardWait = 40;
 
-void Enter(CScreenStage& s, int32_t step) {
+void EnterHallStep(CScreenStage& s, int32_t step) {
   s.modeStep = step;
   s.firstFrame = 1;
 }
@@ -29,12 +29,12 @@ void MoveRow(CScreenStage& s, const Controls& in, int32_t rows) {
 void ClosedHall(CScreenStage& s, const Controls& in) {
   if (!AdvanceLine(s, in)) return;
   if (s.modeStep == kHallGreeting) {
-    Enter(s, kHallMenu);
+    EnterHallStep(s, kHallMenu);
     s.currentPlayer = MemberCount(s) - 1;
   } else if (s.modeStep == kHallMenu) {
     ++s.currentPlayer;
     s.cursorY = 0;
-    Enter(s, kHallGreeting);
+    EnterHallStep(s, kHallGreeting);
     if (s.currentPlayer >= MemberCount(s)) LeaveFacility(s);
   }
 }
@@ -45,26 +45,26 @@ void Menu(CScreenStage& s, const Controls& in) {
     if (s.cursorY != kLeaveRow)
       s.cursorY = kLeaveRow;
     else
-      Enter(s, kHallFarewell);
+      EnterHallStep(s, kHallFarewell);
     menukit::PlayEffect(menukit::kSelectSound);
   }
   if (!in.punchPushed) return;
   menukit::PlayEffect(menukit::kSelectSound);
   switch (s.cursorY) {
     case 0:
-      Enter(s, kHallJoinAsk);
+      EnterHallStep(s, kHallJoinAsk);
       s.cursorX = 0;
       break;
     case 1:
-      Enter(s, kTokenAmountEntry);
+      EnterHallStep(s, kTokenAmountEntry);
       s.amountDigits.assign(kTokenDigits, 0);
       s.amountDigitCursor = 0;
       break;
     case 2:
-      Enter(s, kPrizeMenu);
+      EnterHallStep(s, kPrizeMenu);
       s.cursorY = 0;
       break;
-    default: Enter(s, kHallFarewell); break;
+    default: EnterHallStep(s, kHallFarewell); break;
   }
 }
 
@@ -74,10 +74,10 @@ void EndTurn(CScreenStage& s, bool joined) {
   s.hallEntrants.push_back(joined);
   ++s.currentPlayer;
   s.cursorY = 0;
-  Enter(s, kHallGreeting);
+  EnterHallStep(s, kHallGreeting);
   if (s.currentPlayer < MemberCount(s)) return;
   if (AnyHallEntrant(s))
-    Enter(s, kGameChoice);
+    EnterHallStep(s, kGameChoice);
   else
     LeaveFacility(s);
 }
@@ -87,10 +87,10 @@ void JoinAsk(CScreenStage& s, const Controls& in) {
   if (in.moveXPushed < 0) --s.cursorX;
   s.cursorX = std::clamp(s.cursorX, 0, 1);
   if (in.kickPushed || (in.punchPushed && s.cursorX == 1)) {
-    Enter(s, kHallMenuAgain);
+    EnterHallStep(s, kHallMenuAgain);
     s.cursorX = 0;
   } else if (in.punchPushed) {
-    Enter(s, kHallJoined);
+    EnterHallStep(s, kHallJoined);
     s.cursorY = 0;
   }
 }
@@ -107,13 +107,13 @@ void GameChoice(CScreenStage& s, const Controls& in) {
   s.handOfMember.clear();
   s.currentPlayer = 0;
   if (s.cursorY == 0) {
-    Enter(s, kDiceBetMenu);
+    EnterHallStep(s, kDiceBetMenu);
     s.cursorY = 0;
     // Members who stay out are passed over with an empty stake, so every list keeps member order.
     PassToEntrant(s);
     return;
   }
-  Enter(s, kCardDeal);
+  EnterHallStep(s, kCardDeal);
   s.cursorY = 0;
   s.hallWait = kCardWait;
   for (size_t k = 0; k < s.hallEntrants.size(); ++k) {
@@ -136,7 +136,7 @@ void HallSteps(CScreenStage& s, const Controls& in) {
   const bool advance = AdvanceLine(s, in);
   switch (s.modeStep) {
     case kHallGreeting:
-      if (advance) Enter(s, kHallMenu);
+      if (advance) EnterHallStep(s, kHallMenu);
       break;
     case kHallMenu:
     case kHallMenuAgain: Menu(s, in); break;

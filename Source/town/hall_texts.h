@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "town/town_texts.h"
+
 namespace town {
 
 struct HallTexts {
@@ -23,7 +25,6 @@ struct HallTexts {
 
 const HallTexts& Hall();
 
-inline const std::string kDigitMark = "\x81\x50";                          // ￣
 inline const std::string kQuestionMark = "\x81\x48";                   // ？
 inline const std::string kFaceDown = "\x81\x40\x81\x48";                 // 　？
 inline const std::string kFourBlanks = "\x81\x40\x81\x40\x81\x40\x81\x40";  // four full-width blanks

@@ -17,12 +17,12 @@ namespace {
 constexpr int64_t kTokenPrice = 10;
 
 const Status* Buyer(const CScreenStage& s) { return s.currentChara ? s.currentChara->status : nullptr; }
-Party* Purse(const CScreenStage& s) {
+Party* TokenPurse(const CScreenStage& s) {
   const Status* st = Buyer(s);
   return st ? st->party : nullptr;
 }
 
-void Enter(CScreenStage& s, int32_t step) {
+void EnterTokenStep(CScreenStage& s, int32_t step) {
   s.modeStep = step;
   s.firstFrame = 1;
 }
@@ -30,7 +30,7 @@ void Enter(CScreenStage& s, int32_t step) {
 // Whether the member can pay for the amount and carry the tokens it buys (a count past the largest the
 // purse holds is refused like too little money).
 bool Affordable(const CScreenStage& s) {
-  const Party* purse = Purse(s);
+  const Party* purse = TokenPurse(s);
   if (!purse) return false;
   return purse->money >= TokenPrice(s) &&
          int64_t(purse->tokens) + TokenAmount(s) <= std::numeric_limits<int32_t>::max();
@@ -60,7 +60,7 @@ void EditDigit(CScreenStage& s, const Controls& in) {
 void AmountEntry(CScreenStage& s, const Controls& in) {
   EditDigit(s, in);
   if (in.kickPushed) {
-    Enter(s, kHallMenuAgain);
+    EnterTokenStep(s, kHallMenuAgain);
     s.cursorY = 0;
     s.amountDigits.clear();
     s.amountDigitCursor = 0;
@@ -68,10 +68,10 @@ void AmountEntry(CScreenStage& s, const Controls& in) {
   }
   if (!in.punchPushed || TokenAmount(s) == 0) return;
   if (!Affordable(s)) {
-    Enter(s, kTokenNoMoney);
+    EnterTokenStep(s, kTokenNoMoney);
     return;
   }
-  Enter(s, kTokenPriceConfirm);
+  EnterTokenStep(s, kTokenPriceConfirm);
   s.cursorX = 0;
   SetGesture(s, 1, 40);
 }
@@ -81,18 +81,18 @@ void PriceConfirm(CScreenStage& s, const Controls& in) {
   if (in.moveXPushed < 0) --s.cursorX;
   s.cursorX = std::clamp(s.cursorX, 0, 1);
   if (in.kickPushed || (in.punchPushed && s.cursorX == 1)) {
-    Enter(s, kTokenAmountEntry);
+    EnterTokenStep(s, kTokenAmountEntry);
     return;
   }
   if (!in.punchPushed) return;
   if (!Affordable(s)) {
-    Enter(s, kTokenNoMoney);
+    EnterTokenStep(s, kTokenNoMoney);
     return;
   }
-  Party& purse = *Purse(s);
+  Party& purse = *TokenPurse(s);
   purse.tokens += int32_t(TokenAmount(s));
   purse.money -= int32_t(TokenPrice(s));
-  Enter(s, kTokenBought);
+  EnterTokenStep(s, kTokenBought);
   s.amountDigits.assign(kTokenDigits, 0);
   s.amountDigitCursor = 0;
   SetGesture(s, 2, 20);
@@ -118,7 +118,7 @@ void TokenPurchaseStep(CScreenStage& s, const Controls& in) {
     case kTokenPriceConfirm: PriceConfirm(s, in); break;
     case kTokenNoMoney:
     case kTokenBought:
-      if (AdvanceLine(s, in)) Enter(s, kTokenAmountEntry);
+      if (AdvanceLine(s, in)) EnterTokenStep(s, kTokenAmountEntry);
       break;
     default: break;
   }

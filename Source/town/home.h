@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "town/town.h"
+#include "town/town_texts.h"
 
 class CScreenStage;
 class Party;
@@ -43,7 +44,6 @@ const HomeTexts& HomeWords();
 inline const std::string kInUseMark = "\x90\x53";     // 心
 inline const std::string kNextPageMark = "\x81\xA8";  // →
 inline const std::string kPrevPageMark = "\x81\xA9";  // ←
-inline const std::string kDigitMark = "\x81\x50";     // ￣
 
 // ===== The talk =====
 // Whether the visit's scenario entry has had its home talk (an entry that names no scenario row counts as

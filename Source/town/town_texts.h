@@ -23,5 +23,6 @@ inline const std::string kPointer = "\x81\x84";     // ＞
 inline const std::string kMoneyUnit = "\x95\xB6";   // 文
 inline const std::string kSolidus = "\x81\x5E";     // ／
 inline const std::string kListMark = "\x82\x6B";    // Ｌ
+inline const std::string kDigitMark = "\x81\x50";   // ￣ under the digit being set
 
 }  // namespace town
