@@ -1,7 +1,6 @@
 #include "arena/arena_entry.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "arena/arena_flow.h"
@@ -12,7 +11,7 @@
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "game/tables/table_lookup.h"
-#include "shell/face_graphic.h"
+#include "play/townspeople.h"
 #include "stage/stage.h"
 
 namespace arena {
@@ -33,22 +32,14 @@ bool AllSet(std::vector<bool>& switches, const std::vector<int16_t>& list) {
 // The host: row 0 of the neutral characters at the first object position.
 void AddHost(CScreenStage& s) {
   const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, 0);
-  auto field = [&](int64_t k) { return int64_t(tables::ValueAt(row, k)); };
-  auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t index) {
-    const std::array<uint8_t, 3> rgb = tables::ColorAt(table, index);
-    return std::vector<uint8_t>(rgb.begin(), rgb.end());
-  };
-  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
-  static const gdi::HDC noDC = nullptr;
-  static const gdi::BITMAP noInfo{};
-  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
-  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
-  s.charas2.push_back(new NeutralHuman(
-      s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC, &s.charaActionMaskDC, info(0),
-      info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC, info(1), dc(2), &s.faceTurned[1].maskDC, info(2),
-      dc(3), &s.faceTurned[2].maskDC, info(3), tables::NameAt(s.neutralCharaNames, 0), int32_t(field(1)),
-      int32_t(field(0)), -1, s.objectPositionsX[0], s.objectPositionsY[0], 0, 0, colour(s.clothesColors, field(2)),
-      colour(s.skinColors, field(3)), colour(s.lineColors, field(4)), colour(s.eyeColors, field(5)), 1));
+  play::TownspersonLook look;
+  look.name = tables::NameAt(s.neutralCharaNames, 0);
+  look.graphicIndex = int32_t(tables::ValueAt(row, 1));
+  look.rowNo = int32_t(tables::ValueAt(row, 0));
+  for (size_t k = 0; k < 4; ++k) look.colourRows[k] = tables::ValueAt(row, 2 + k);
+  look.x = s.objectPositionsX[0];
+  look.y = s.objectPositionsY[0];
+  s.charas2.push_back(play::NewTownsperson(s, look));
 }
 
 bool Listed(const std::vector<Chara*>& list, const Chara* chara) {
