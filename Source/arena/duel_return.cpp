@@ -1,8 +1,7 @@
 // The ways from the result screen back into the free-battle set-up: the fight is torn down, and the
 // set-up goes on at the stage choice, the fighter choice or its main menu without being entered anew.
 #include "arena/duel_result.h"
-#include "chara/chara.h"
-#include "com/com_action.h"
+#include "arena/arena_flow.h"
 #include "duel/roster_counts.h"
 #include "duel/save_rosters.h"
 #include "duel/setup_pages.h"
@@ -24,14 +23,7 @@ void TearDownFight(CScreenStage& s) {
   s.randomRoulette = 0;
   s.stageChoiceCursor = 0;
   s.duelStageFlag = 0;
-  delete s.stage;
-  s.stage = nullptr;
-  for (COMAction* planner : s.comActions) delete planner;
-  s.comActions.clear();
-  for (Chara* chara : s.charas) delete chara;
-  s.charas.clear();
-  delete s.background;
-  s.background = nullptr;
+  ClearMatch(s);
 }
 
 void DeletePlaceGraphics(CScreenStage& s) {
