@@ -183,6 +183,14 @@ void CheckFightEnd(CScreenStage& s) {
   SayDefeatLines(s);
 }
 
+void TakeFallenOutOfPlay(CScreenStage& s) {
+  if (g_versus) return;
+  for (Chara* ch : s.charas) {
+    Status& st = *ch->status;
+    if (st.kind == 1 && st.fallen) st.outOfPlay = 1;
+  }
+}
+
 void PlaceVersusDropOuts(CScreenStage& s) {
   if (!g_versus) return;
   for (Chara* ch : s.charas) {

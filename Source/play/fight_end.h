@@ -11,6 +11,9 @@ namespace play {
 void RunFightClock(CScreenStage& s);
 // The end test and what follows it.
 void CheckFightEnd(CScreenStage& s);
+// Outside versus play a person that fell into a pit is out of the fight from then on, as a beaten one
+// is: the end test, the exits and the clean-up no longer wait for it.
+void TakeFallenOutOfPlay(CScreenStage& s);
 // In versus play every person just out of play gets the next place and the clock of its fall.
 void PlaceVersusDropOuts(CScreenStage& s);
 // Pauses both musics and puts "file" in the place of the first, played once.

@@ -271,6 +271,7 @@ void CScreenStage::UpdateStage() {
   play::CheckFightEnd(*this);
 
   for (size_t i = 0; i < c.size(); ++i) stage->CheckDeleteArea(*c[i]->status);
+  play::TakeFallenOutOfPlay(*this);
   play::PlaceVersusDropOuts(*this);
 
   // The clear-all move: every object drops where it is, transformations end, and every box goes.

@@ -1,6 +1,6 @@
 // The fight clock and the end of a fight: the count and time-out sounds of a hosted fight, the three
 // end tests, the result-screen music, the defeat music and the party sent away after it, the boss
-// family's last words, and the versus places.
+// family's last words, story fighters fallen into pits, and the versus places.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "catalogue/family.h"
+#include "chara/human.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "play/fight_end.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
+#include "shell/inputconvert.h"
 #include "shell/sound.h"
+#include "stage/stage.h"
 #include "stage_play_fixture.h"
+#include "support/test_world.h"
 #include "support/wave_bytes.h"
 #include "text/speak_chara.h"
 
@@ -225,6 +229,57 @@ TEST(FightEnd, BossFamilySaysItsDefeatLinesInQuietFramesBeforeTheDefeatMusic) {
     EXPECT_EQ(w.s.eventIndex, 0);
     EXPECT_EQ(w.s.defeatDelay, 300);
     EXPECT_EQ(Music(w.s), "Bgms/Lose.wav");
+  });
+}
+
+// A flat stage with a pit across every row at columns 20 to 24 and an exit box at columns 2 to 4.
+stagegen::StageDesc PitStage() {
+  stagegen::StageDesc d = Flat();
+  d.deleteAreas = {{20, 0, -512, 24, 9, 0}};
+  d.areaChanges.push_back({{2, 0, -512, 4, 9, 512}, 0, 1, 0, 0});
+  return d;
+}
+
+TEST(FightEnd, TheLastPlayerWalkingIntoAPitLosesTheFight) {
+  Play(PitStage(), [](StagePlay& w) {
+    testworld::FighterArgs args;
+    args.x = 240;
+    args.playerNo = 1;
+    args.controls = w.s.inputs[0];
+    Human* player = testworld::NewFighter(args);
+    w.s.charas.push_back(player);
+    player->ResetForStage(w.s.stage->mapColumns, w.s.stage->mapRows);
+    Status& st = *player->status;
+    w.s.inputs[0]->moveXHeld = 1;
+    for (int frame = 0; frame < 300 && !st.fallen; ++frame) w.Frames(1);
+    ASSERT_EQ(st.fallen, 1) << "the walk ends in the pit";
+    EXPECT_EQ(st.outOfPlay, 1) << "a fighter in a pit is out of the fight";
+    // The defeat follows as after a knock-out, and the party is sent away.
+    for (int frame = 0; frame < 10 && w.s.mode == 0; ++frame) w.Frames(1);
+    EXPECT_EQ(w.s.partyDefeated, 1);
+    EXPECT_EQ(w.s.mode, 1);
+    EXPECT_EQ(st.destination, (std::array<int32_t, 3>{0, 0, 0}));
+  });
+}
+
+TEST(FightEnd, APlayerInAPitNeitherEndsTheFightNorHoldsTheOthersBack) {
+  Play(PitStage(), [](StagePlay& w) {
+    w.s.playerCount = 2;
+    Status& p1 = *w.Add("P1", 1, 48, 1, 1)->status;    // in the exit box
+    Status& p2 = *w.Add("P2", 1, 352, 2, 1)->status;   // in the pit
+    Status& ally = *w.Add("C", 1, 336, 0, 2)->status;  // a computer partner in the pit
+    w.s.inputs[0]->moveXHeld = 0;
+    w.Frames(1);
+    EXPECT_EQ(p2.fallen, 1);
+    EXPECT_EQ(p2.outOfPlay, 1);
+    EXPECT_EQ(ally.outOfPlay, 1);
+    EXPECT_EQ(p1.outOfPlay, 0);
+    EXPECT_EQ(w.s.partyDefeated, 0) << "one player still stands";
+    // The player left in play stands in the exit: the section is left without the fallen one.
+    w.Frames(1);
+    EXPECT_EQ(w.s.partyDefeated, 0);
+    EXPECT_EQ(w.s.mode, 1);
+    EXPECT_EQ(w.s.areaChangePlayers, (std::vector<int32_t>{1}));
   });
 }
 
