@@ -1,7 +1,8 @@
 // A visit to the arena's host as a player makes it: the built game, headless, loads a kept save through
 // the load screen and walks along the street into the host's door. With the arena closed (the story's
 // row that opens it already done) the host says two lines and the party is back on the street; with it
-// open the leader declines, the partner enters, the host calls the show and the arena takes over.
+// open the leader declines, the partner enters, the host calls the show and the arena takes over (and,
+// with no show to open this early in the story, hands the street back).
 // Pictures of the closed office, the open invitation and the arena's first frame are kept as screenshots.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ struct HostRun {
   std::string musicAtCall;
   // The arena's own first frame.
   bool arenaFrameSeen = false, arenaEntered = false, storyStowed = false;
+  // Back from the arena.
+  bool arenaLeft = false, storyBack = false;
   std::map<std::string, plat::RgbImage> shots;
 };
 
@@ -96,6 +99,10 @@ HostRun VisitHost(const char* save, const char* keys, int64_t frames) {
       r.storyStowed = s.stage == nullptr && s.stowedStage != nullptr;
       shots.Take("arena");
     }
+    if (previousMode == arena::kArenaMode && s.mode == 0) {
+      r.arenaLeft = true;
+      r.storyBack = s.stage != nullptr && s.stageDC != nullptr && !s.stowedStagePictures[0].dc;
+    }
     previousMode = s.mode;
   };
   EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
@@ -151,6 +158,9 @@ TEST(HostVisitRun, OpenArenaPartnerEntersAndTheArenaStarts) {
   EXPECT_EQ(r.musicAtCall, r.musicAtEntry) << "the music goes on";
   EXPECT_TRUE(r.arenaEntered);
   EXPECT_TRUE(r.storyStowed) << "the arena puts the story's stage aside";
+  // This early story has nothing for a show: the arena's host says goodbye and the street comes back.
+  EXPECT_TRUE(r.arenaLeft);
+  EXPECT_TRUE(r.storyBack);
 
   // The screenshots: the invitation's rows stand beside the room; the arena's first frame is drawn.
   ASSERT_EQ(r.shots.count("menu"), 1u);
