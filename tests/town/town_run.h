@@ -1,0 +1,72 @@
+// What the headless runs through the town share: the kept fixture files, a data folder whose only save
+// is a kept one, the leader (player 1's fighter), screenshots of the frame and the pixels a picture
+// shows beside the band's blue or a plain background.
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chara/chara.h"
+#include "chara/status.h"
+#include "game/screen_stage.h"
+#include "platform/image_files.h"
+#include "shell/winmain.h"
+#include "support/build_paths.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
+
+namespace townrun {
+
+// The bytes of a file in tests/fixtures.
+inline std::string ReadTownFixture(const std::string& name) {
+  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The built data in `dir`, with the kept save `fixture` as slot 0 and no other save.
+inline void InstallTownSave(const testing_support::TempDir& dir, const std::string& fixture) {
+  testing_support::CopyBuiltData(dir.path());
+  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
+  dir.Write("Datas/Save0.txt", ReadTownFixture(fixture));
+}
+
+// Player 1's fighter, or null.
+inline Chara* TownLeader(CScreenStage& s) {
+  for (Chara* c : s.charas)
+    if (c && c->status && c->status->playerNo == 1) return c;
+  return nullptr;
+}
+
+// Screenshots of the current frame, kept as PNG files in the test's folder.
+struct TownShots {
+  const testing_support::TempDir& dir;
+  std::vector<std::pair<std::string, std::filesystem::path>> taken;
+
+  void Take(const std::string& what) {
+    const std::filesystem::path path = dir / (what + ".png");
+    if (FrameBitmap() && plat::WritePng(*FrameBitmap(), path.string())) taken.push_back({what, path});
+  }
+};
+
+// Pixels of the picture in the rectangle that are not the band's blue.
+inline int OffBand(const plat::RgbImage& image, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += image.at(i, j) != 0x1B3F5Fu;
+  return n;
+}
+
+// Pixels of the picture in the rectangle that differ from its top-left pixel.
+inline int MarkedIn(const plat::RgbImage& image, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += image.at(i, j) != image.at(x, y);
+  return n;
+}
+
+}  // namespace townrun
