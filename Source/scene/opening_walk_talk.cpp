@@ -7,6 +7,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
+#include "scene/ending_cast.h"
 #include "scene/opening.h"
 #include "scene/scene_figures.h"
 #include "scene/scene_lines.h"
@@ -30,19 +31,11 @@ void Say(CScreenStage& s, const Chara* speaker, int32_t line) {
 }
 
 Chara* Member(CScreenStage& s, size_t k) { return k < s.party.size() ? s.party[k] : nullptr; }
-Chara* Townsperson(CScreenStage& s, size_t k) { return k < s.charas2.size() ? s.charas2[k] : nullptr; }
 
 void ResetFigures(CScreenStage& s) {
   for (size_t i = 0; i < s.figureSlots.size(); ++i) {
     if (i < s.sceneTimers.size()) s.sceneTimers[i] = 0;
     if (i < s.figureStates.size()) s.figureStates[i] = 0;
-  }
-}
-
-void StillTownspeople(CScreenStage& s) {
-  for (Chara* t : s.charas2) {
-    t->status->count = 0;
-    t->status->movestate = 0;
   }
 }
 
