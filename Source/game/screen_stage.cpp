@@ -127,6 +127,8 @@ CScreenStage::~CScreenStage() {
     for (SpeakChara* balloon : *list) delete balloon;
     list->clear();
   }
+  // The stage pictures, with the story's set aside while the arena shows its own.
+  DeleteStagePictures();
   for (gdi::HDC dc : {charaActionDC,
                       faceDC,
                       followerFaceDC,

@@ -8,6 +8,7 @@
 #include "arena/arena_match.h"
 #include "arena/arena_show.h"
 #include "arena/ticket_settlement.h"
+#include "platform/raster.h"
 #include "catalogue/party.h"
 #include "chara/chara.h"
 #include "chara/human.h"
@@ -107,6 +108,22 @@ TEST(ArenaEntry, TheStoryIsStowedAndTheHostStands) {
       EXPECT_EQ(s.arenaState.expertPredictions.size(), size_t(s.arenaState.expertCount));
       EXPECT_EQ(s.expertComments.size(), size_t(s.arenaState.expertCount));
     }
+  });
+}
+
+TEST(ArenaEntry, AGameEndingInTheArenaFreesTheStorysStagePictures) {
+  // The sanitizer build reports what the game object leaves behind when it goes.
+  WithGame([](CScreenStage& s) {
+    UseRows(s, {}, {});
+    s.DeleteStagePictures();
+    s.stageDC = gdi::CreateCompatibleDC(nullptr);
+    s.stageBitmap = gdi::CreateBitmap(64, 32, 1, 32, nullptr);
+    s.stageObjectDC = gdi::CreateCompatibleDC(nullptr);
+    s.stageObjectBitmap = gdi::CreateBitmap(64, 32, 1, 32, nullptr);
+    arena::EnterArena(s);
+    EXPECT_EQ(s.stageDC, nullptr);
+    EXPECT_NE(s.stowedStagePictures[0].dc, nullptr);
+    EXPECT_NE(s.stowedStagePictures[1].bitmap, nullptr);
   });
 }
 
