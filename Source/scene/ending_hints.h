@@ -8,10 +8,10 @@ class CScreenStage;
 
 namespace scene {
 
-// The hint line: c and p are the counts that pick an unlock hint; r picks the hint when no unlock
-// hint applies.
+// The hint line: the hidden characters that the raise of the best ending value from p to the
+// lowest difficulty c has made available, or else random hint r (0..83; any other r gives no line).
 std::string ChooseHintLine(const CScreenStage& s, std::uint8_t c, std::uint8_t p, std::int32_t r);
-// The comment on the finished play, from the party and the difficulty.
+// The comment on the finished play, from the lowest difficulty, solo play and the challenge index.
 std::string ChooseClosingComment(const CScreenStage& s);
 
 }  // namespace scene
