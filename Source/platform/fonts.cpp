@@ -12,9 +12,11 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/glyph_store.h"
 #include "platform/raster_internal.h"
 
 namespace gdi {
@@ -125,6 +127,36 @@ bool RenderGlyph(FT_Face face, char32_t code, int pixelWidth, int pixelHeight, G
   return true;
 }
 
+// Characters drawn once at a size are kept, so that texts drawn every frame (the ending's rolls make
+// three fonts a frame and zoom through forty sizes) cost no rendering after their first frame. The
+// store is emptied when it grows past its bound.
+struct GlyphKey {
+  FT_Face face;
+  char32_t code;
+  int width, height;
+  bool operator<(const GlyphKey& o) const {
+    return std::tie(face, code, width, height) < std::tie(o.face, o.code, o.width, o.height);
+  }
+};
+constexpr size_t kKeptGlyphs = 4096;
+size_t g_glyphsRendered = 0;
+
+// The character's ink at the size, or null when the face has no picture for it.
+const Glyph* KeptGlyph(FT_Face face, char32_t code, int pixelWidth, int pixelHeight) {
+  static std::map<GlyphKey, std::optional<Glyph>> kept;
+  const GlyphKey key{face, code, pixelWidth, pixelHeight};
+  auto found = kept.find(key);
+  if (found == kept.end()) {
+    if (kept.size() >= kKeptGlyphs) kept.clear();
+    Glyph glyph;
+    ++g_glyphsRendered;
+    std::optional<Glyph> made;
+    if (RenderGlyph(face, code, pixelWidth, pixelHeight, glyph)) made = std::move(glyph);
+    found = kept.emplace(key, std::move(made)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
 // The baseline of an em of `size` pixels: CJK faces draw their characters in the em box from 0.12 em
 // below the baseline to 0.88 em above it, so a cell of one em holds them whole.
 int Ascent(int size) { return (size * 880 + 500) / 1000; }
@@ -219,26 +251,28 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 
   const uint32_t ink = detail::RgbToValue(bitmap, detail::ColorrefToRgb(dc->textColor));
   int64_t pen = 0;
-  Glyph glyph;
   for (const Character& c : characters) {
     const int step = advance(c);
     if (c.code > 0x20) {
       if (downwards && uprightFace && c.wide && !LiesInColumn(c.code)) {
         // Upright in the column: drawn as it stands, `height` wide and `step` tall, then laid onto the
-        // line so that the turn of the whole line sets it upright again.
-        if (RenderGlyph(face, c.code, height, step, glyph)) {
+        // line so that the turn of the whole line sets it upright again. Ink is kept inside its own
+        // cell of the column, however thin the font is made.
+        if (const Glyph* glyph = KeptGlyph(face, c.code, height, step)) {
           const bool upperRight = StandsUpperRight(c.code);
           const int ascent = Ascent(step) - (upperRight ? step * 3 / 5 : 0);
-          const int left = glyph.left + (upperRight ? height / 2 : 0);
-          for (int gy = 0; gy < glyph.rows; ++gy)
-            for (int gx = 0; gx < glyph.width; ++gx)
-              if (glyph.at(gx, gy)) plot(pen + ascent - glyph.top + gy, height - 1 - (left + gx), ink);
+          const int left = glyph->left + (upperRight ? height / 2 : 0);
+          for (int gy = 0; gy < glyph->rows; ++gy)
+            for (int gx = 0; gx < glyph->width; ++gx) {
+              const int64_t u = ascent - glyph->top + gy, v = height - 1 - (left + gx);
+              if (glyph->at(gx, gy) && u >= 0 && u < step && v >= 0 && v < height) plot(pen + u, v, ink);
+            }
         }
-      } else if (RenderGlyph(face, c.code, emWidth, height, glyph)) {
+      } else if (const Glyph* glyph = KeptGlyph(face, c.code, emWidth, height)) {
         const int ascent = Ascent(height);
-        for (int gy = 0; gy < glyph.rows; ++gy)
-          for (int gx = 0; gx < glyph.width; ++gx)
-            if (glyph.at(gx, gy)) plot(pen + glyph.left + gx, ascent - glyph.top + gy, ink);
+        for (int gy = 0; gy < glyph->rows; ++gy)
+          for (int gx = 0; gx < glyph->width; ++gx)
+            if (glyph->at(gx, gy)) plot(pen + glyph->left + gx, ascent - glyph->top + gy, ink);
       }
     }
     pen += step;
@@ -260,6 +294,8 @@ void StartFontLookup() {
     // No thread to be had: the configuration is read when the first face is opened.
   }
 }
+
+size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
 
 std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
   if (size <= 0 || size > 1024) return std::nullopt;

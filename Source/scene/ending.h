@@ -31,7 +31,8 @@ inline bool IsRollStep(int32_t step) { return step == 4 || step == 8 || step == 
 // The constant alpha with which a roll step puts the scene over the dark fill, or -1 for a plain copy.
 int32_t EndingFadeAlpha(int32_t fadeCount, int32_t endingCounter);
 
-// One roll frame over the composed scene; it ends by advancing the roll clock.
+// One roll frame over the composed scene: the label and name tracks, the hint line, the clock moved on
+// and the standard font selected again.
 void RunEndingRolls(CScreenStage& s);
 // The roll clock stops here.
 inline constexpr int32_t kEndingCounterLimit = 200000000;

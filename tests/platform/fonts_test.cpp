@@ -8,6 +8,7 @@
 
 #include "platform/encoding.h"
 #include "platform/fonts.h"
+#include "platform/glyph_store.h"
 #include "raster_fixtures.h"
 
 using raster_fixtures::Canvas;
@@ -191,6 +192,46 @@ TEST(Fonts, ASelectedFontDeletedGoesWhenDeselected) {
   SelectObject(canvas.dc, original);
   EXPECT_TRUE(DeleteObject(second));
   EXPECT_FALSE(TextOut(canvas.dc, 0, 0, "x", -1));
+}
+
+TEST(Fonts, UprightColumnsKeepToTheirCellsAtEveryZoomSize) {
+  // The zoom sizes of the ending's rolls: a column lfHeight wide left of x, 2 x lfWidth per
+  // character downwards, from the thinnest to the full size.
+  struct Size {
+    int32_t height, width;
+  };
+  std::vector<Size> sizes;
+  for (int32_t w = 1; w <= 20; ++w) sizes.push_back({2 * w, w});
+  for (int32_t w = 1; w <= 15; ++w) sizes.push_back({30, w});
+  for (int32_t w = 1; w <= 20; ++w) sizes.push_back({40, w});
+  const std::string text = enc::Gbk("特别出演");
+  for (const Size& size : sizes) {
+    Page page(Vertical(size.height, size.width, "@ＭＳ 明朝"), 120, 200);
+    ASSERT_TRUE(page.Draw(100, 20, text));
+    const int32_t step = 2 * size.width;
+    EXPECT_TRUE(page.OnlyInside(100 - size.height, 20, 100, 20 + 4 * step)) << size.height << "x" << size.width;
+    if (size.height >= 20 && size.width >= 8) {
+      for (int k = 0; k < 4; ++k)
+        EXPECT_GT(page.InkIn(100 - size.height, 20 + step * k, 100, 20 + step * (k + 1)), 5)
+            << size.height << "x" << size.width << " character " << k;
+    }
+  }
+}
+
+TEST(Fonts, CharactersDrawnAgainAtASizeAreNotRenderedAgain) {
+  const std::string text = enc::Gbk("钱　老掌柜");
+  Page first(Vertical(37, 13, "@ＭＳ 明朝"), 120, 200);
+  const size_t before = plat::GlyphsRendered();
+  first.Draw(100, 0, text);
+  EXPECT_GT(plat::GlyphsRendered(), before);
+  const size_t once = plat::GlyphsRendered();
+  Page again(Vertical(37, 13, "@ＭＳ 明朝"), 120, 200);
+  again.Draw(100, 0, text);
+  again.Draw(60, 10, text);
+  EXPECT_EQ(plat::GlyphsRendered(), once);
+  Page third(Vertical(37, 13, "@ＭＳ 明朝"), 120, 200);
+  third.Draw(100, 0, text);
+  EXPECT_EQ(third.canvas.Values(), first.canvas.Values()) << "a kept character draws as it first did";
 }
 
 }  // namespace fonts_test
