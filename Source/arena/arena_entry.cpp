@@ -31,15 +31,7 @@ bool AllSet(std::vector<bool>& switches, const std::vector<int16_t>& list) {
 
 // The host: row 0 of the neutral characters at the first object position.
 void AddHost(CScreenStage& s) {
-  const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, 0);
-  play::TownspersonLook look;
-  look.name = tables::NameAt(s.neutralCharaNames, 0);
-  look.graphicIndex = int32_t(tables::ValueAt(row, 1));
-  look.rowNo = int32_t(tables::ValueAt(row, 0));
-  for (size_t k = 0; k < 4; ++k) look.colourRows[k] = tables::ValueAt(row, 2 + k);
-  look.x = s.objectPositionsX[0];
-  look.y = s.objectPositionsY[0];
-  s.charas2.push_back(play::NewTownsperson(s, look));
+  s.charas2.push_back(play::NewTownsperson(s, play::NeutralRowLook(s, 0)));
 }
 
 bool Listed(const std::vector<Chara*>& list, const Chara* chara) {

@@ -1,12 +1,10 @@
 #include "arena/arena_match.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "catalogue/calculate_status.h"
 #include "catalogue/item_effect_codes.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -34,71 +32,43 @@ int64_t Cell(const Rows& rows, int64_t row, int64_t column) {
   return int64_t(tables::ValueAt(tables::RowAt(rows, row), column));
 }
 
-// Everything the fighter's constructor takes from an entrant's rows.
-struct EntrantData {
-  std::string name;
-  int16_t style = 0;
-  int32_t picture = 0;
-  uint8_t mainFace = 1;
-  int32_t person = 0;
-  int32_t extra = 0;
-  std::array<int32_t, 10> grown{};
-  std::vector<uint8_t> learned;
-  std::array<int64_t, 4> colourRows{};
-};
-
-void Grow(const CScreenStage& s, EntrantData& d, int64_t base, int64_t personal, int64_t family) {
-  if (!s.calculateStatus) return;
-  for (int32_t c = 0; c < 10; ++c)
-    d.grown[size_t(c)] = s.calculateStatus->Calculate(int32_t(base), int32_t(personal), int32_t(family), c);
-}
-
 // A story character: its rows from the character that plays it, its base from its own row.
-EntrantData StoryEntrant(const CScreenStage& s, int32_t n) {
-  EntrantData d;
+play::FighterBuild StoryEntrant(const CScreenStage& s, int32_t n) {
+  play::FighterBuild b;
   const int32_t k = play::ReplacePresetCharacter(s, n);
-  d.name = tables::NameAt(s.charaNames, k);
-  d.style = int16_t(Cell(s.charaRows, k, 4));
-  d.picture = int32_t(Cell(s.charaRows, k, 0));
-  d.person = k;
-  d.extra = int32_t(Cell(s.charaRows, k, 6));
-  Grow(s, d, Cell(s.charaRows, n, 1), Cell(s.charaRows, k, 2), Cell(s.charaRows, k, 3));
-  if (const auto* moves = tables::RowAt(s.charaBytes[0], k)) d.learned = *moves;
-  for (size_t c = 0; c < 4; ++c) d.colourRows[c] = Cell(s.charaRows, k, int64_t(7 + c));
-  return d;
+  b.name = tables::NameAt(s.charaNames, k);
+  b.style = int16_t(Cell(s.charaRows, k, 4));
+  b.picture = int32_t(Cell(s.charaRows, k, 0));
+  b.mainFace = 1;
+  b.person = k;
+  b.reward = int32_t(Cell(s.charaRows, k, 6));
+  play::GrowFighterBuild(s, b, int32_t(Cell(s.charaRows, n, 1)), int32_t(Cell(s.charaRows, k, 2)),
+                         int32_t(Cell(s.charaRows, k, 3)));
+  if (const auto* moves = tables::RowAt(s.charaBytes[0], k)) b.learned = *moves;
+  for (size_t c = 0; c < 4; ++c) b.colourRows[c] = Cell(s.charaRows, k, int64_t(7 + c));
+  return b;
 }
 
 // Member m of family row f.
-EntrantData FamilyEntrant(const CScreenStage& s, int64_t f, int64_t m) {
-  EntrantData d;
-  d.name = tables::NameAt(tables::RowAt(s.familyTexts, f), m);
-  d.style = int16_t(Cell(s.familyBytes, f, 2));
-  d.picture = int32_t(m);
-  d.mainFace = 0;
-  d.person = int32_t(f);
-  d.extra = int32_t(Cell(s.familyBytes, f, 3));
-  Grow(s, d, Cell(s.familyBytes, f, 0), m, Cell(s.familyBytes, f, 1));
-  for (size_t c = 0; c < 4; ++c) d.colourRows[c] = Cell(s.familyBytes, f, int64_t(4 + c));
-  return d;
+play::FighterBuild FamilyEntrant(const CScreenStage& s, int64_t f, int64_t m) {
+  play::FighterBuild b;
+  b.name = tables::NameAt(tables::RowAt(s.familyTexts, f), m);
+  b.style = int16_t(Cell(s.familyBytes, f, 2));
+  b.picture = int32_t(m);
+  b.mainFace = 0;
+  b.person = int32_t(f);
+  b.reward = int32_t(Cell(s.familyBytes, f, 3));
+  play::GrowFighterBuild(s, b, int32_t(Cell(s.familyBytes, f, 0)), int32_t(m), int32_t(Cell(s.familyBytes, f, 1)));
+  for (size_t c = 0; c < 4; ++c) b.colourRows[c] = Cell(s.familyBytes, f, int64_t(4 + c));
+  return b;
 }
 
-Human* MakeEntrant(CScreenStage& s, const EntrantData& d, int16_t slot) {
-  play::FighterBuild b;
-  b.name = d.name;
+// Entrant `slot` on the first object position, on its own side.
+Human* MakeEntrant(CScreenStage& s, play::FighterBuild b, int16_t slot) {
   b.side = int16_t(slot + 1);
-  b.style = d.style;
-  b.picture = d.picture;
-  b.mainFace = d.mainFace;
-  b.person = d.person;
-  b.reward = d.extra;
   b.x = s.objectPositionsX[0];
   b.y = s.objectPositionsY[0];
   b.facing = int16_t((slot + 1) % 2);
-  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.grown[a]);
-  b.spirit = int16_t(d.grown[8]);
-  b.stamina = int16_t(d.grown[9]);
-  b.learned = d.learned;
-  b.colourRows = d.colourRows;
   b.hudSlot = slot;
   return play::NewFighter(s, std::move(b));
 }

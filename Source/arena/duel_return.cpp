@@ -7,6 +7,7 @@
 #include "duel/setup_pages.h"
 #include "chara/back.h"
 #include "game/game_globals.h"
+#include "game/new_game_settings.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "shell/body_graphic.h"
@@ -33,25 +34,17 @@ void DeletePlaceGraphics(CScreenStage& s) {
 
 // The story's new-game settings and an empty battle; the free battle's own settings and rosters stay.
 void ResetForMainMenu(CScreenStage& s) {
+  ResetNewGameSettings(s);
+  // The attack, defence and hardness levels the set-up copied in go back to the middle too.
+  g_attackLevel = g_defenceLevel = g_hardnessLevel = 2;
   s.duelFighterCount = 0;
-  s.playerCount = 1;
   s.viewSlide = s.menuSlide = 0;
   s.scrollX = 0;
-  s.accelType = 2;
   s.flowPhase = 0;
-  s.influence = 1;
-  g_difficulty = 3;
   s.stageNumber = s.areaNumber = 0;
-  s.speakSpeed = 2;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = g_enemyAttackJudge = 0;
-  s.showEnemyGauges = 0;
   s.cursorY = 0;
   s.fightEndCount = 0;
   s.duelStageFlag = 0;
-  g_attackLevel = g_defenceLevel = g_hardnessLevel = 2;
   duel::ClearSaveCharacters(s);
   s.teamSizes.clear();
   s.placeFighters.clear();

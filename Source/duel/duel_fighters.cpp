@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/calculate_status.h"
 #include "catalogue/item_effect_codes.h"
 #include "catalogue/item_list.h"
 #include "catalogue/items_in_effect.h"
@@ -33,32 +32,11 @@ int32_t At(const Row* row, size_t k) {
   return row && k < row->size() ? int32_t((*row)[k]) : 0;
 }
 
-// Everything the fighter's constructor takes from its source.
-struct FighterData {
-  std::string name;
-  int16_t style = 0;
-  int32_t picture = 0;
-  uint8_t mainFace = 1;
-  int32_t person = 0;
-  int32_t extra = 0;
-  std::array<int32_t, 8> stats{};
-  int32_t spirit = 0, stamina = 0;
-  std::vector<uint8_t> learned;
-  std::array<int32_t, 4> colourRows{};
-};
-
-void Grow(const CScreenStage& s, FighterData& d, int32_t base, int32_t personal, int32_t family) {
-  if (!s.calculateStatus) return;
-  std::array<int32_t, 10> v{};
-  for (int32_t c = 0; c < 10; ++c) v[size_t(c)] = s.calculateStatus->Calculate(base, personal, family, c);
-  std::copy_n(v.begin(), 8, d.stats.begin());
-  d.spirit = v[8];
-  d.stamina = v[9];
-}
-
-FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
-  FighterData d;
+// Everything the fighter's constructor takes from its source; its place is set by the caller.
+play::FighterBuild ReadFighter(const CScreenStage& s, const Fighter& f) {
+  play::FighterBuild d;
   d.name = FighterName(s, f);
+  d.mainFace = 1;
   switch (f.kind) {
     case FighterKind::Save: {
       const auto* record = SaveRecord(s, f);
@@ -67,10 +45,10 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
       d.picture = At(row, 0);
       d.style = int16_t(At(row, 4));
       d.person = c;
-      d.extra = At(row, 6);
-      for (size_t k = 0; k < 8; ++k) d.stats[k] = At(record, 2 + k);
-      d.spirit = At(record, 10);
-      d.stamina = At(record, 11);
+      d.reward = At(row, 6);
+      for (size_t k = 0; k < 8; ++k) d.stats[k] = int16_t(At(record, 2 + k));
+      d.spirit = int16_t(At(record, 10));
+      d.stamina = int16_t(At(record, 11));
       if (const auto* moves = RowAt(s.saveCharaMoves, f.slot))
         if (const auto* list = RowAt(*moves, f.record)) d.learned = *list;
       for (size_t k = 0; k < 4; ++k) d.colourRows[k] = At(row, 7 + k);
@@ -81,8 +59,8 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
       d.picture = At(row, 0);
       d.style = int16_t(At(row, 4));
       d.person = f.row;
-      d.extra = At(row, 6);
-      if (row) Grow(s, d, At(row, 1), At(row, 2), At(row, 3));
+      d.reward = At(row, 6);
+      if (row) play::GrowFighterBuild(s, d, At(row, 1), At(row, 2), At(row, 3));
       if (const auto* moves = RowAt(s.duelCharaMoves, f.row)) d.learned = *moves;
       for (size_t k = 0; k < 4; ++k) d.colourRows[k] = At(row, 7 + k);
       break;
@@ -90,9 +68,9 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
     case FighterKind::SecondTable: {
       const auto* row = RowAt(s.duelChara2Rows, f.row);
       d.picture = At(row, 0);
-      for (size_t k = 0; k < 8; ++k) d.stats[k] = At(row, 1 + k);
-      d.spirit = At(row, 9);
-      d.stamina = At(row, 10);
+      for (size_t k = 0; k < 8; ++k) d.stats[k] = int16_t(At(row, 1 + k));
+      d.spirit = int16_t(At(row, 9));
+      d.stamina = int16_t(At(row, 10));
       d.style = int16_t(At(row, 11));
       d.person = f.row;
       if (const auto* moves = RowAt(s.duelChara2Moves, f.row)) d.learned = *moves;
@@ -105,8 +83,8 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
       d.mainFace = 0;
       d.style = int16_t(At(row, 2));
       d.person = f.row;
-      d.extra = At(row, 3);
-      if (row) Grow(s, d, At(row, 0), f.member, At(row, 1));
+      d.reward = At(row, 3);
+      if (row) play::GrowFighterBuild(s, d, At(row, 0), f.member, At(row, 1));
       for (size_t k = 0; k < 4; ++k) d.colourRows[k] = At(row, 4 + k);
       break;
     }
@@ -115,23 +93,11 @@ FighterData ReadFighter(const CScreenStage& s, const Fighter& f) {
   return d;
 }
 
-Human* MakeFighter(CScreenStage& s, const FighterData& d, int16_t side, int16_t facing, int16_t place) {
-  play::FighterBuild b;
-  b.name = d.name;
+Human* MakeFighter(CScreenStage& s, play::FighterBuild b, int16_t side, int16_t facing, int16_t place) {
   b.side = side;
-  b.style = d.style;
-  b.picture = d.picture;
-  b.mainFace = d.mainFace;
-  b.person = d.person;
-  b.reward = d.extra;
   b.x = s.objectPositionsX[0];
   b.y = s.objectPositionsY[0];
   b.facing = facing;
-  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.stats[a]);
-  b.spirit = int16_t(d.spirit);
-  b.stamina = int16_t(d.stamina);
-  b.learned = d.learned;
-  for (size_t k = 0; k < 4; ++k) b.colourRows[k] = d.colourRows[k];
   b.hudSlot = place;
   return play::NewFighter(s, std::move(b));
 }

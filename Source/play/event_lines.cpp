@@ -10,6 +10,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
+#include "play/spawn_fighter.h"
 #include "shell/effect_sound.h"
 #include "shell/startup_objects.h"
 #include "text/speak_chara.h"
@@ -38,13 +39,6 @@ void PlayLineVoice(int32_t n) {
   if (EffectSound* voice = voices[size_t(n)]) voice->Play(false);
 }
 
-int32_t PresetPerson(const CScreenStage& s, int32_t person) {
-  static constexpr int32_t kPresetPersons[] = {0, 2, 4, 5};
-  for (size_t p = 0; p < s.presetChoices.size(); ++p)
-    if (p < 4 && s.presetChoices[p] == person) person = kPresetPersons[p];
-  return person;
-}
-
 bool Quiet(const CScreenStage& s) {
   if (!s.balloons.empty()) return false;
   for (size_t i = 0; i < s.speakers.size() && i < 2; ++i)
@@ -69,7 +63,7 @@ void SayMemberLine(CScreenStage& s, const Family& f, int32_t k, const std::vecto
   if (k < 0 || size_t(k) >= cursors.size()) return;
   int32_t& cursor = cursors[size_t(k)];
   if (size_t(k) < f.members.size() && cursor >= 0 && size_t(cursor) < lines.size()) {
-    const int32_t person = PresetPerson(s, f.members[size_t(k)]);
+    const int32_t person = ReplacePresetCharacter(s, f.members[size_t(k)]);
     if (person >= 0 && size_t(person) < s.charaNames.size())
       s.SpeakEventLine(s.charaNames[size_t(person)], lines[size_t(cursor)] / 10, f.speech);
   }

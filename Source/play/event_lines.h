@@ -1,5 +1,5 @@
-// The lines a family says during stage play: the speaker's character number after the preset swap,
-// the quiet test, and one member's next line from a line list, advancing its cursor.
+// The lines a family says during stage play: the quiet test, and one member's next line from a line
+// list, advancing its cursor.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -13,9 +13,6 @@ namespace play {
 // replaces is released; a line outside the voice table plays nothing.
 void PlayLineVoice(int32_t n);
 
-// The character number that speaks for story character `person` once the presets are swapped in:
-// each preset position 0..3 that holds the current number turns it into 0, 2, 4 or 5.
-int32_t PresetPerson(const CScreenStage& s, int32_t person);
 // No balloon is shown and both battle-line slots are empty.
 bool Quiet(const CScreenStage& s);
 // The indices of `lines` whose member index is m, ascending.

@@ -9,6 +9,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "play/event_lines.h"
+#include "play/spawn_fighter.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound.h"
@@ -112,7 +113,7 @@ void SayDefeatLines(CScreenStage& s) {
     // A member index outside the members is skipped; the next line comes in the next quiet frame.
     const int32_t m = v % 10;
     if (m < 0 || size_t(m) >= f.members.size()) continue;
-    const int32_t person = PresetPerson(s, f.members[size_t(m)]);
+    const int32_t person = ReplacePresetCharacter(s, f.members[size_t(m)]);
     if (person < 0 || size_t(person) >= s.charaNames.size()) continue;
     s.SpeakEventLine(s.charaNames[size_t(person)], v / 10, f.speech);
   }

@@ -2,12 +2,23 @@
 
 #include <utility>
 
+#include "catalogue/calculate_status.h"
 #include "chara/human.h"
 #include "game/screen_stage.h"
 #include "game/tables/color_tables.h"
 #include "shell/face_graphic.h"
 
 namespace play {
+
+void GrowFighterBuild(const CScreenStage& s, FighterBuild& build, int32_t base, int32_t personal, int32_t family) {
+  if (!s.calculateStatus) return;
+  auto grown = [&](size_t column) {
+    return int16_t(s.calculateStatus->Calculate(base, personal, family, int32_t(column)));
+  };
+  for (size_t a = 0; a < build.stats.size(); ++a) build.stats[a] = grown(a);
+  build.spirit = grown(8);
+  build.stamina = grown(9);
+}
 
 Human* NewFighter(CScreenStage& s, FighterBuild b) {
   const tables::ColorTables tables{s.clothesColors, s.skinColors, s.lineColors, s.eyeColors};

@@ -31,6 +31,10 @@ struct FighterBuild {
   int16_t hudSlot = 0;
 };
 
+// The eight stats, spirit and stamina of `build` from the status calculation's ten columns for a base
+// row and two growth rows; without the calculation they stay as they are.
+void GrowFighterBuild(const CScreenStage& s, FighterBuild& build, int32_t base, int32_t personal, int32_t family);
+
 // A new computer-controlled fighter (it keeps its own controls until a player takes it).
 Human* NewFighter(CScreenStage& s, FighterBuild build);
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/calculate_status.h"
 #include "chara/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
@@ -36,46 +35,33 @@ int32_t Draw(CScreenStage& s, size_t count) { return DrawPick(s, count); }
 // A person who joins the party starts without the moves numbered from here on.
 constexpr size_t kFirstLockedMove = 144;
 
-struct FighterData {
-  std::string name;
-  int16_t style = 0;
-  int32_t picture = 0;
-  uint8_t sheet = 0;
-  int32_t person = -1;
-  uint8_t speaks = 0;
-  int32_t reward = 0;
-  std::array<int32_t, 10> value{};
-  std::vector<uint8_t> learned;
-  std::array<int64_t, 4> colourRows{};
-  int16_t facing = 1;
-};
-
-FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
-  FighterData d;
-  auto calc = [&](int64_t base, int64_t personal, int64_t family) {
-    if (!s.calculateStatus) return;
-    for (size_t a = 0; a < d.value.size(); ++a)
-      d.value[a] = s.calculateStatus->Calculate(int32_t(base), int32_t(personal), int32_t(family), int32_t(a));
-  };
+// What the fighter's constructor takes from a family's minor-enemy row or a story character's rows;
+// its side, place and strip slot are set by the caller.
+FighterBuild ReadData(const CScreenStage& s, const FighterSource& src) {
+  FighterBuild d;
   d.facing = src.facing;
   if (src.minorEnemy) {
     const int64_t g = src.familyRow;
     const size_t n = size_t(src.slot);
-    calc(Cell(s.familyBytes, g, 0), src.slot, Cell(s.familyBytes, g, 1));
+    GrowFighterBuild(s, d, int32_t(Cell(s.familyBytes, g, 0)), src.slot, int32_t(Cell(s.familyBytes, g, 1)));
     d.name = tables::NameAt(tables::RowAt(s.familyTexts, g), int64_t(n));
     d.style = int16_t(Cell(s.familyBytes, g, 2));
     d.picture = src.slot;
+    d.mainFace = 0;
+    d.person = -1;
+    d.speaks = 0;
     d.reward = int32_t(Cell(s.familyBytes, g, 3));
     for (size_t k = 0; k < 4; ++k) d.colourRows[k] = Cell(s.familyBytes, g, 4 + k);
     return d;
   }
   const int32_t o = src.person;
   const int32_t p = ReplacePresetCharacter(s, o);
-  calc(Cell(s.charaRows, o, 1), Cell(s.charaRows, p, 2), Cell(s.charaRows, p, 3));
+  GrowFighterBuild(s, d, int32_t(Cell(s.charaRows, o, 1)), int32_t(Cell(s.charaRows, p, 2)),
+                   int32_t(Cell(s.charaRows, p, 3)));
   d.name = tables::NameAt(s.charaNames, p);
   d.style = int16_t(Cell(s.charaRows, p, 4));
   d.picture = int32_t(Cell(s.charaRows, p, 0));
-  d.sheet = 1;
+  d.mainFace = 1;
   d.person = p;
   d.speaks = 1;
   d.reward = int32_t(Cell(s.charaRows, p, 6));
@@ -84,24 +70,10 @@ FighterData ReadData(const CScreenStage& s, const FighterSource& src) {
   return d;
 }
 
-Human* Build(CScreenStage& s, const FighterData& d, int16_t side, int16_t hudSlot, double x = 0, double y = 0) {
-  FighterBuild b;
-  b.name = d.name;
+Human* Build(CScreenStage& s, FighterBuild b, int16_t side, int16_t hudSlot, double x = 0, double y = 0) {
   b.side = side;
-  b.style = d.style;
-  b.picture = d.picture;
-  b.mainFace = d.sheet;
-  b.person = d.person;
-  b.speaks = d.speaks;
-  b.reward = d.reward;
   b.x = x;
   b.y = y;
-  b.facing = d.facing;
-  for (size_t a = 0; a < b.stats.size(); ++a) b.stats[a] = int16_t(d.value[a]);
-  b.spirit = int16_t(d.value[8]);
-  b.stamina = int16_t(d.value[9]);
-  b.learned = d.learned;
-  b.colourRows = d.colourRows;
   b.hudSlot = hudSlot;
   return NewFighter(s, std::move(b));
 }

@@ -89,6 +89,18 @@ void PlaceBesideView(CScreenStage& s, Status& st, int32_t row) {
   st.topographyZ = z;
 }
 
+TownspersonLook NeutralRowLook(const CScreenStage& s, int64_t row) {
+  const std::vector<int16_t>* cells = tables::RowAt(s.neutralCharaRows, row);
+  TownspersonLook look;
+  look.name = tables::NameAt(s.neutralCharaNames, row);
+  look.graphicIndex = int32_t(tables::ValueAt(cells, 1));
+  look.rowNo = int32_t(tables::ValueAt(cells, 0));
+  for (size_t k = 0; k < 4; ++k) look.colourRows[k] = tables::ValueAt(cells, int64_t(2 + k));
+  look.x = s.objectPositionsX[0];
+  look.y = s.objectPositionsY[0];
+  return look;
+}
+
 NeutralHuman* NewTownsperson(CScreenStage& s, const TownspersonLook& look) {
   auto colour = [](const std::vector<std::vector<uint8_t>>& table, int64_t row) {
     const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
@@ -103,7 +115,8 @@ NeutralHuman* NewTownsperson(CScreenStage& s, const TownspersonLook& look) {
   return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
                           &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
                           info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
-                          look.name, look.graphicIndex, look.rowNo, -1, look.x, look.y, look.z, look.z,
+                          look.name, look.graphicIndex, look.rowNo, look.personNo, look.x, look.y, look.z,
+                          look.groundZ.value_or(look.z),
                           colour(s.clothesColors, rows[0]), colour(s.skinColors, rows[1]),
                           colour(s.lineColors, rows[2]), colour(s.eyeColors, rows[3]), look.facing);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CScreenStage;
@@ -18,15 +19,22 @@ void UpdateTownspeople(CScreenStage& s);
 // on the highest platform under it.
 void PlaceBesideView(CScreenStage& s, Status& st, int32_t row);
 
-// What sets one townsperson apart: name, face row, body row, the rows of the clothes, skin, line and
-// eye colour tables (a row a table lacks gives its first row), position and facing.
+// What sets one townsperson apart: name, face row, body row, person number, the rows of the clothes,
+// skin, line and eye colour tables (a row a table lacks gives its first row), position, ground height
+// and facing. Stage play's people are nobody (-1) and stand on the ground at z; the scenes' people are
+// person 0 at height 0 over the scenes' ground height.
 struct TownspersonLook {
   std::string name;
   int32_t graphicIndex = 0, rowNo = 0;
+  int32_t personNo = -1;
   std::array<int64_t, 4> colourRows{};
   double x = 0, y = 0, z = 0;
+  std::optional<double> groundZ;  // none: z
   int16_t facing = 1;
 };
+// Row `row` of the townspeople table (a missing row reads 0, a missing name is empty) at the first
+// object position.
+TownspersonLook NeutralRowLook(const CScreenStage& s, int64_t row);
 // A new townsperson drawn with the game object's face and body pictures (not yet in `charas`).
 NeutralHuman* NewTownsperson(CScreenStage& s, const TownspersonLook& look);
 

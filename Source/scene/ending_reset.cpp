@@ -10,6 +10,7 @@
 #include "chara/chara.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "scene/ending_state.h"
 #include "shell/body_graphic.h"
@@ -46,22 +47,14 @@ void ClearStoryState(CScreenStage& s) {
   DeleteOnce(s.parties, records);
   DeleteOnce(s.charas2, people);
 
-  s.playerCount = 1;
+  // The fight settings, the lowest difficulty and the solo value stay: the ending reads the last two.
+  ResetNewGameSettings(s);
   s.comCount = 0;
   s.playerFlags.fill(0);
   s.viewSlide = s.menuSlide = 0;
   s.scrollX = 0.0;
-  s.accelType = 2;
   s.flowPhase = 0;
-  s.influence = 1;
-  g_difficulty = 3;
   s.stageNumber = s.areaNumber = 0;
-  s.speakSpeed = 2;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = g_enemyAttackJudge = 0;
-  s.showEnemyGauges = 0;
   s.setupCandidates.clear();
   s.takenMembers.clear();
 

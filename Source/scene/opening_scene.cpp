@@ -9,13 +9,12 @@
 #include "game/game_globals.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
-#include "game/tables/table_lookup.h"
 #include "menu/new_party.h"
+#include "play/townspeople.h"
 #include "scene/opening.h"
 #include "scene/scene_controls.h"
 #include "scene/scene_lines.h"
 #include "scene/scene_people.h"
-#include "shell/face_graphic.h"
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
 #include "text/speak_chara.h"
@@ -26,11 +25,6 @@ namespace {
 constexpr int32_t kTownspeople = 3;
 constexpr int32_t kOpeningTitleFrames = 320;
 
-std::vector<uint8_t> Colour(const std::vector<std::vector<uint8_t>>& table, int64_t row) {
-  const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
-  return std::vector<uint8_t>(rgb.begin(), rgb.end());
-}
-
 void DeleteSceneBalloons(CScreenStage& s) {
   for (SpeakChara* balloon : s.balloons) delete balloon;
   s.balloons.clear();
@@ -39,19 +33,10 @@ void DeleteSceneBalloons(CScreenStage& s) {
 }  // namespace
 
 NeutralHuman* NewSceneTownsperson(CScreenStage& s, int32_t l) {
-  const std::vector<int16_t>* row = tables::RowAt(s.neutralCharaRows, l);
-  auto holder = [&](size_t k) -> FaceGraphic* { return s.faceGraphics[k]; };
-  static const gdi::HDC noDC = nullptr;
-  static const gdi::BITMAP noInfo{};
-  auto dc = [&](size_t k) { return holder(k) ? &holder(k)->holderDC : &noDC; };
-  auto info = [&](size_t k) { return holder(k) ? &holder(k)->holderInfo : &noInfo; };
-  return new NeutralHuman(s.backDC, dc(0), &s.faceMaskDC, dc(9), &s.generalGirlFaceMaskDC, &s.charaActionDC,
-                          &s.charaActionMaskDC, info(0), info(9), &s.pictureInfo[0], dc(1), &s.faceTurned[0].maskDC,
-                          info(1), dc(2), &s.faceTurned[1].maskDC, info(2), dc(3), &s.faceTurned[2].maskDC, info(3),
-                          NameOf(s.neutralCharaNames, l), tables::ValueAt(row, 1), tables::ValueAt(row, 0), 0,
-                          s.objectPositionsX[0], s.objectPositionsY[0], 0, s.defaultTopographyZ,
-                          Colour(s.clothesColors, tables::ValueAt(row, 2)), Colour(s.skinColors, tables::ValueAt(row, 3)),
-                          Colour(s.lineColors, tables::ValueAt(row, 4)), Colour(s.eyeColors, tables::ValueAt(row, 5)), 1);
+  play::TownspersonLook look = play::NeutralRowLook(s, l);
+  look.personNo = 0;
+  look.groundZ = s.defaultTopographyZ;
+  return play::NewTownsperson(s, look);
 }
 
 void EnterOpening(CScreenStage& s) {

@@ -13,6 +13,7 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/keep_to_end.h"
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "shell/body_graphic.h"
 #include "shell/effect_sound.h"
@@ -88,21 +89,13 @@ void CScreenStage::DeleteStageObjects() {
 }
 
 void CScreenStage::ResetSettings() {
-  playerCount = 1;
+  ResetNewGameSettings(*this);
+  // The title also forgets the players, the fight settings, the game's lowest difficulty and the
+  // edit mode's preset choices.
   comCount = 0;
   playerFlags.fill(0);
-  g_difficulty = 3;
-  speakSpeed = 2;
-  accelType = 2;
-  influence = 1;
-  g_weaponMaxNum = 6;
-  minorEnemiesAtOnce = 4;
-  minorEnemiesTotal = 1;
   g_learnTechniques = 1;
   g_attackLevel = g_defenceLevel = g_hardnessLevel = 2;
-  g_enemyAttackJudge = 0;
-  g_partyHit = 0;
-  showEnemyGauges = 0;
   g_statCap255 = 0;
   g_lowestDifficulty = 6;
   g_soloPlay = 1;

@@ -57,12 +57,7 @@ int32_t AreaInView(const CScreenStage& s) {
 
 // Brings the townsperson onto the stage beside the player's fighter and turns the two to each other.
 void Arrive(CScreenStage& s, Chara& player, int32_t p) {
-  const std::vector<int16_t>& row = s.neutralCharaRows[size_t(p)];
-  play::TownspersonLook look;
-  look.name = s.neutralCharaNames[size_t(p)];
-  look.graphicIndex = row[1];
-  look.rowNo = row[0];
-  look.colourRows = {row[2], row[3], row[4], row[5]};
+  play::TownspersonLook look = play::NeutralRowLook(s, p);
   // Where the player stands until the placement below finds a follower area.
   look.x = player.status->x, look.y = player.status->y, look.z = player.status->z;
   Chara* v = play::NewTownsperson(s, look);
