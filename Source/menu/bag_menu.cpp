@@ -179,15 +179,7 @@ void DrawRow(CScreenStage& s, const std::vector<std::pair<Chara*, int32_t>>& pag
 
 void DrawBalloons(CScreenStage& s) {
   menukit::ShowPendingBalloon(s);
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (s.speakWait[0] == 0) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
+  menukit::SpeakBalloons(s, s.balloons, s.speakWait[0] == 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "game/tables/table_lookup.h"
@@ -18,7 +19,6 @@
 #include "shell/face_graphic.h"
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
-#include "text/speak_chara.h"
 
 namespace scene {
 namespace {
@@ -29,11 +29,6 @@ constexpr int32_t kOpeningTitleFrames = 320;
 std::vector<uint8_t> Colour(const std::vector<std::vector<uint8_t>>& table, int64_t row) {
   const std::array<uint8_t, 3> rgb = tables::ColorAt(table, row);
   return std::vector<uint8_t>(rgb.begin(), rgb.end());
-}
-
-void DeleteSceneBalloons(CScreenStage& s) {
-  for (SpeakChara* balloon : s.balloons) delete balloon;
-  s.balloons.clear();
 }
 
 }  // namespace
@@ -92,11 +87,11 @@ void ApplyOpeningSkip(CScreenStage& s, const SceneControls& in) {
     s.modeStep = 4;
     s.talkCount = kOpeningTitleFrames;
     s.talkStep = int32_t(int64_t(Random()) * 3 / 32768);
-    DeleteSceneBalloons(s);
+    menukit::DeleteBalloonList(s.balloons);
     ChangeScreenMusic(s, "Opening");
   } else if (s.modeStep == 4) {
     s.talkCount = 0;
-    DeleteSceneBalloons(s);
+    menukit::DeleteBalloonList(s.balloons);
   }
 }
 
