@@ -166,7 +166,7 @@ void DrawRow(CScreenStage& s, const std::vector<std::pair<Chara*, int32_t>>& pag
       const std::string label = RecipientLabel(page, s.playerCount);
       if (label.empty()) continue;  // no label is defined this far past the players
       const Party* p = chara->status->party;
-      StringChara* painter = p && p->items.size() >= 16 ? menukit::Painter(s.stringCharas, 1) : font;
+      StringChara* painter = p && p->items.size() >= Party::kBagPlaces ? menukit::Painter(s.stringCharas, 1) : font;
       menukit::DrawText(s, painter, label, 112 + 128 * k, 448);
       ++k;
     }
