@@ -14,7 +14,6 @@
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "game/tables/table_lookup.h"
-#include "text/speak_chara.h"
 
 namespace arena::draw {
 
@@ -232,18 +231,8 @@ void Commentator(CScreenStage& s) {
 
 void Balloons(CScreenStage& s) {
   menukit::ShowPendingBalloon(s);
-  const bool expired = s.speakWait.empty() || s.speakWait[0] == 0;
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (expired) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
-  s.speechShown = 0;
-  for (SpeakChara* question : s.balloons2) s.speechShown = question->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
+  menukit::SpeakBalloons(s, s.balloons, s.speakWait.empty() || s.speakWait[0] == 0);
+  menukit::SpeakQuestions(s);
 }
 
 }  // namespace

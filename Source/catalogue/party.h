@@ -8,6 +8,9 @@
 
 class Party {
  public:
+  // The bag holds at most this many entries.
+  static constexpr size_t kBagPlaces = 16;
+
   // A bag entry and its in-use bit are added and removed together, so the two lists stay parallel.
   void AddItem(int16_t item) {
     items.push_back(item);

@@ -56,35 +56,13 @@ void Spans(GuardSphere& b, const Status& o) {
 
 // Blows across the whole stage (123) and to its edge ahead (139, -139). Gives whether one applied.
 bool StageShapes(GuardSphere& b, const Status& o) {
-  const double x = o.x;
-  const double w16 = o.mapColumns * 16.0;
   if (o.attackType == 123) {
-    if (o.facing == 0) {
-      b.frontX = 0;
-      b.frontWidth = (x + 16) / 2;
-      b.backX = x + 16;
-      b.backWidth = (w16 - 16 - x) / 2;
-    } else {
-      b.frontX = x + 16;
-      b.frontWidth = (w16 - 16 - x) / 2;
-      b.backX = 0;
-      b.backWidth = (x + 16) / 2;
-    }
-    b.offsetZ = -256;
-    b.depth = o.mapRows * 4.0;
-    b.height = 512;
+    boxrules::WholeStageSpans(b, o);
     return true;
   }
   if (o.attackType == 139 || o.attackType == -139) {
-    if (o.facing == 0) {
-      b.frontX = -o.outsideLeft * 16.0;
-      b.frontWidth = (o.outsideLeft * 16.0 + x + 16) / 2;
-      b.backX = x + 16;
-    } else {
-      b.frontX = x + 16;
-      b.frontWidth = (w16 - 16 - x) / 2;
-      b.backX = x - 2;
-    }
+    boxrules::EdgeAheadFront(b, o, o.facing != 0);
+    b.backX = o.facing == 0 ? o.x + 16 : o.x - 2;
     b.backWidth = 9;
     b.offsetZ = 3;
     b.depth = 13;

@@ -53,33 +53,11 @@ void PlaceSpans(HitSphere& b, const Status& o, double centre) {
 
 // Attacks that reach across the whole stage (123) or to its edge ahead (139, -139).
 void StageShapes(HitSphere& b, const Status& o) {
-  const double x = o.x;
-  const double w16 = 16.0 * o.mapColumns;
   if (o.attackType == 123) {
-    if (o.facing == 0) {
-      b.frontX = 0;
-      b.frontWidth = (x + 16) / 2;
-      b.backX = x + 16;
-      b.backWidth = (w16 - 16 - x) / 2;
-    } else {
-      b.frontX = x + 16;
-      b.frontWidth = (w16 - 16 - x) / 2;
-      b.backX = 0;
-      b.backWidth = (x + 16) / 2;
-    }
-    b.offsetZ = -256;
-    b.depth = 4.0 * o.mapRows;
-    b.height = 512;
+    boxrules::WholeStageSpans(b, o);
   } else if (o.attackType == 139 || o.attackType == -139) {
-    if (o.facing == 1) {
-      b.frontX = x + 16;
-      b.frontWidth = (w16 - 16 - x) / 2;
-      b.backX = x;
-    } else {
-      b.frontX = -16.0 * o.outsideLeft;
-      b.frontWidth = (16.0 * o.outsideLeft + x + 16) / 2;
-      b.backX = x + 16;
-    }
+    boxrules::EdgeAheadFront(b, o, o.facing == 1);
+    b.backX = o.facing == 1 ? o.x : o.x + 16;
     b.backWidth = 8;
     b.offsetZ = 4;
     b.depth = 12;

@@ -37,6 +37,7 @@ class Grab {
   void StaggeredFighter();
 
  private:
+  void TakeDowned();
   void PickUp();
   void Catch(HoldSphere* targetCarriedBox);
   void SlamDamage();
@@ -46,16 +47,21 @@ class Grab {
   Status& t_;
 };
 
+// The downed owner is taken: 30 more down frames, the link, and the grabber's air attack held off.
+void Grab::TakeDowned() {
+  o_.downCount = boxrules::Clamp16(o_.downCount + 30);
+  Link();
+  t_.airAttackState = -1000;
+  t_.airAttackTimer = 2;
+  t_.heldKind = o_.kind;
+  o_.hitType = 12;
+}
+
 void Grab::DownedFighter() {
   if (InBand(0)) {
     t_.grabbedBy = 1;
     if (t_.takeType == 2 && !t_.takeStatus && t_.hitType == 0) {
-      o_.downCount = boxrules::Clamp16(o_.downCount + 30);
-      Link();
-      t_.airAttackState = -1000;
-      t_.airAttackTimer = 2;
-      t_.heldKind = o_.kind;
-      o_.hitType = 12;
+      TakeDowned();
       t_.loadTaken = o_.load;
       ScorePoint();
     }
@@ -63,12 +69,7 @@ void Grab::DownedFighter() {
   if (InBand(1)) {
     t_.grabbedKind = 2;
     if (t_.takeType == 6 && !t_.takeStatus && t_.hitType == 0) {
-      o_.downCount = boxrules::Clamp16(o_.downCount + 30);
-      Link();
-      t_.airAttackState = -1000;
-      t_.airAttackTimer = 2;
-      t_.heldKind = o_.kind;
-      o_.hitType = 12;
+      TakeDowned();
       ScorePoint();
     }
   }

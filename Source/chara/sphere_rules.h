@@ -87,4 +87,40 @@ void ScorePoints(Status& s, int n);
 // Lowers the lowest difficulty at which an enemy was beaten to the current one.
 void NoteDefeatDifficulty();
 
+// ===== Spans of the blows that reach across the stage (hit and guard boxes alike) =====
+// Blow 123: the whole stage, the front span on the side the attacker faces and the back span behind it,
+// from the ground 256 below the attacker, every row deep and 512 high.
+template <class Box>
+void WholeStageSpans(Box& b, const Status& o) {
+  const double x = o.x;
+  const double w16 = o.mapColumns * 16.0;
+  if (o.facing == 0) {
+    b.frontX = 0;
+    b.frontWidth = (x + 16) / 2;
+    b.backX = x + 16;
+    b.backWidth = (w16 - 16 - x) / 2;
+  } else {
+    b.frontX = x + 16;
+    b.frontWidth = (w16 - 16 - x) / 2;
+    b.backX = 0;
+    b.backWidth = (x + 16) / 2;
+  }
+  b.offsetZ = -256;
+  b.depth = o.mapRows * 4.0;
+  b.height = 512;
+}
+// Blows 139 and -139: the front span from the attacker to the stage's edge ahead (`right`: the right
+// edge); the back span and the sizes are each box's own.
+template <class Box>
+void EdgeAheadFront(Box& b, const Status& o, bool right) {
+  const double x = o.x;
+  if (right) {
+    b.frontX = x + 16;
+    b.frontWidth = (o.mapColumns * 16.0 - 16 - x) / 2;
+  } else {
+    b.frontX = -o.outsideLeft * 16.0;
+    b.frontWidth = (o.outsideLeft * 16.0 + x + 16) / 2;
+  }
+}
+
 }  // namespace boxrules

@@ -287,6 +287,9 @@ class COMAction {
     bool cell = false;
     int32_t column = 0;
     double altitude = 0;
+    // A goal at a chara (none when null), or at a cell's column and altitude.
+    static WayGoal Toward(const Chara* toward);
+    static WayGoal AtCell(int32_t column, double altitude);
   };
   void JudgeWayAcross(const WayGoal& goal, uint8_t direction, double height, double distance);
   void JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double height, double distance);

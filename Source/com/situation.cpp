@@ -7,28 +7,10 @@
 #include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "com/programs/program_frame.h"
 #include "game/game_globals.h"
 
 namespace {
-
-// How far a carried object lengthens the reach (half-pixel units, as the body widths).
-int32_t CarriedReach(int16_t heldKind) {
-  switch (heldKind) {
-    case 2: return 17;
-    case 3: return 13;
-    case 4: return 11;
-    case 5: return 13;
-    case 6: return 23;
-    case 11: return 5;
-    case 12: return 14;
-    case 13: return 19;
-    case 14: return 7;
-    case 15: return 19;
-    case 16: return 9;
-    case 17: return 9;
-    default: return 9;
-  }
-}
 
 bool Within(double dx, double dy, double dz, double across, double depth, double height) {
   return std::abs(dx) <= across && std::abs(dy) <= depth && std::abs(dz) <= height;
@@ -54,7 +36,7 @@ void COMAction::MeasureSituation() {
   const Status& t = *target->status;
 
   const double dx = t.x - s.x, dy = t.y - s.y, dz = t.z - s.z;
-  inReach = Within(dx, dy, dz, 2.0 * (CarriedReach(s.heldKind) + 19), 10, 80);
+  inReach = Within(dx, dy, dz, 2.0 * (comprog::SituationReach(s.heldKind) + 19), 10, 80);
   nearBand = Within(dx, dy, dz, 80, 24, 120);
   middleBand = Within(dx, dy, dz, 160, 48, 160);
   farBand = Within(dx, dy, dz, 240, 96, 200);

@@ -18,19 +18,27 @@ void COMAction::MeasureCeiling() {
     ceiling = std::min(ceiling, 2.0 * stage->GetCeilingAt(c, s.areaYA, s.z, s.boxHeight));
 }
 
-void COMAction::CheckWayAcross(Chara* toward, uint8_t direction, double height, double distance) {
+COMAction::WayGoal COMAction::WayGoal::Toward(const Chara* toward) {
   WayGoal goal;
   goal.chara = toward ? toward->status : nullptr;
-  JudgeWayAcross(goal, direction, height, distance);
+  return goal;
 }
 
-void COMAction::CheckWayAcrossToCell(int32_t column, int32_t, double altitude, uint8_t direction, double height,
-                                     double distance) {
+COMAction::WayGoal COMAction::WayGoal::AtCell(int32_t column, double altitude) {
   WayGoal goal;
   goal.cell = true;
   goal.column = column;
   goal.altitude = altitude;
-  JudgeWayAcross(goal, direction, height, distance);
+  return goal;
+}
+
+void COMAction::CheckWayAcross(Chara* toward, uint8_t direction, double height, double distance) {
+  JudgeWayAcross(WayGoal::Toward(toward), direction, height, distance);
+}
+
+void COMAction::CheckWayAcrossToCell(int32_t column, int32_t, double altitude, uint8_t direction, double height,
+                                     double distance) {
+  JudgeWayAcross(WayGoal::AtCell(column, altitude), direction, height, distance);
 }
 
 void COMAction::JudgeWayAcross(const WayGoal& goal, uint8_t direction, double height, double distance) {

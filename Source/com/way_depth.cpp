@@ -11,18 +11,12 @@
 using comway::HazardFloor;
 
 void COMAction::CheckWayInDepth(Chara* toward, uint8_t direction, double height, double distance) {
-  WayGoal goal;
-  goal.chara = toward ? toward->status : nullptr;
-  JudgeWayInDepth(goal, direction, height, distance);
+  JudgeWayInDepth(WayGoal::Toward(toward), direction, height, distance);
 }
 
 void COMAction::CheckWayInDepthToCell(int32_t column, int32_t, double altitude, uint8_t direction, double height,
                                       double distance) {
-  WayGoal goal;
-  goal.cell = true;
-  goal.column = column;
-  goal.altitude = altitude;
-  JudgeWayInDepth(goal, direction, height, distance);
+  JudgeWayInDepth(WayGoal::AtCell(column, altitude), direction, height, distance);
 }
 
 void COMAction::JudgeWayInDepth(const WayGoal& goal, uint8_t direction, double height, double distance) {

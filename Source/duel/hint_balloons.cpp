@@ -1,5 +1,6 @@
 #include "duel/hint_balloons.h"
 
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "text/speak_chara.h"
 
@@ -14,15 +15,9 @@ int32_t& BalloonWait(CScreenStage& s) {
 }
 }  // namespace
 
-void ClearHints(CScreenStage& s) {
-  for (SpeakChara* balloon : s.balloons) delete balloon;
-  s.balloons.clear();
-}
+void ClearHints(CScreenStage& s) { menukit::DeleteBalloonList(s.balloons); }
 
-void ClearLastingHints(CScreenStage& s) {
-  for (SpeakChara* balloon : s.balloons2) delete balloon;
-  s.balloons2.clear();
-}
+void ClearLastingHints(CScreenStage& s) { menukit::DeleteBalloonList(s.balloons2); }
 
 void PushHint(CScreenStage& s, const std::string& line1, const std::string& line2) {
   ClearHints(s);
@@ -48,17 +43,8 @@ void DrawBalloons(CScreenStage& s) {
       s.speakers[0] = nullptr;
     }
   }
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (wait == 0) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
-  s.speechShown = 0;
-  for (SpeakChara* balloon : s.balloons2) s.speechShown = balloon->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
+  menukit::SpeakBalloons(s, s.balloons, wait == 0);
+  menukit::SpeakQuestions(s);
 }
 
 }  // namespace duel

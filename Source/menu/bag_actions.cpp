@@ -25,7 +25,6 @@ constexpr int kRemoveSound = 33;
 constexpr int kTransferSound = 39;
 constexpr int32_t kTeamItem = 15;
 constexpr int32_t kSheath = 201, kAmmoBag = 202;
-constexpr size_t kBagPlaces = 16;
 
 enum Step {
   kList = 0,
@@ -143,7 +142,7 @@ void ChooseRecipient(CScreenStage& s, const menukit::MenuControls& in, const Sta
   bool room = false;
   for (const Status* r : recipients) {
     names += r->name;
-    if (r->party && r->party->items.size() < kBagPlaces) room = true;
+    if (r->party && r->party->items.size() < Party::kBagPlaces) room = true;
   }
   const ingame::MenuTexts& t = ingame::Texts();
   if (room) {

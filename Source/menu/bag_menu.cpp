@@ -166,7 +166,7 @@ void DrawRow(CScreenStage& s, const std::vector<std::pair<Chara*, int32_t>>& pag
       const std::string label = RecipientLabel(page, s.playerCount);
       if (label.empty()) continue;  // no label is defined this far past the players
       const Party* p = chara->status->party;
-      StringChara* painter = p && p->items.size() >= 16 ? menukit::Painter(s.stringCharas, 1) : font;
+      StringChara* painter = p && p->items.size() >= Party::kBagPlaces ? menukit::Painter(s.stringCharas, 1) : font;
       menukit::DrawText(s, painter, label, 112 + 128 * k, 448);
       ++k;
     }
@@ -179,15 +179,7 @@ void DrawRow(CScreenStage& s, const std::vector<std::pair<Chara*, int32_t>>& pag
 
 void DrawBalloons(CScreenStage& s) {
   menukit::ShowPendingBalloon(s);
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (s.speakWait[0] == 0) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
+  menukit::SpeakBalloons(s, s.balloons, s.speakWait[0] == 0);
 }
 
 }  // namespace

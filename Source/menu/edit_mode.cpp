@@ -191,17 +191,8 @@ void CScreenStage::EditMode() {
   }
   Draw(*this);
   menukit::ShowPendingBalloon(*this);
-  for (size_t i = 0; i < balloons.size();) {
-    balloons[i]->SpeakTwoLines(backDC, speakSpeed, 0);
-    if (!speakWait.empty() && speakWait[0] == 0) {
-      delete balloons[i];
-      balloons.erase(balloons.begin() + ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
-  speechShown = 0;
-  for (SpeakChara* balloon : balloons2) speechShown = balloon->SpeakTwoLines(backDC, speakSpeed, 0);
+  menukit::SpeakBalloons(*this, balloons, !speakWait.empty() && speakWait[0] == 0);
+  menukit::SpeakQuestions(*this);
   menukit::AdvanceBlink(modeFrame);
   menukit::EndMenuFrame(*this);
 }

@@ -178,15 +178,7 @@ void Draw(CScreenStage& s) {
         menukit::DrawText(s, font, Label(s, row[m], kind), x, 32 * int32_t(m) - 96);
     }
   }
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (!s.speakWait.empty() && s.speakWait[0] == 0) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
+  menukit::SpeakBalloons(s, s.balloons, !s.speakWait.empty() && s.speakWait[0] == 0);
   menukit::EndMenuFrame(s);
 }
 

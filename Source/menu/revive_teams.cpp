@@ -173,8 +173,7 @@ void DrawList(CScreenStage& s) {
   }
   // The yes/no mark waits until the question has been shown whole (seen in the frame before).
   if (s.modeStep == 1 && s.speechShown) menukit::DrawText(s, white, ingame::kPointer, 192 + 64 * s.cursorX, 448);
-  s.speechShown = 0;
-  for (SpeakChara* balloon : s.balloons2) s.speechShown = balloon->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
+  menukit::SpeakQuestions(s);
 }
 
 }  // namespace

@@ -184,14 +184,6 @@ void CScreenStage::SkillMenu() {
     if (listPage >= 1) DrawText(*this, white, ingame::kUpArrow, 616, 112);
   }
   EnsureSpeakerSlots(*this);
-  for (auto it = balloons.begin(); it != balloons.end();) {
-    (*it)->SpeakTwoLines(backDC, speakSpeed, 0);
-    if (speakWait[0] == 0) {
-      delete *it;
-      it = balloons.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  SpeakBalloons(*this, balloons, speakWait[0] == 0);
   EndMenuFrame(*this);
 }

@@ -229,8 +229,7 @@ void CScreenStage::StatusMenu() {
     for (const auto& [chara, page] : ingame::PersonPages(*this, false)) DrawPage(*this, *chara->status, page);
   if (modeStep == 1 && speechShown)
     menukit::DrawText(*this, menukit::Painter(stringCharas, 0), ingame::kPointer, 192 + 192 * cursorX, 448);
-  speechShown = 0;
-  for (SpeakChara* balloon : balloons2) speechShown = balloon->SpeakTwoLines(backDC, speakSpeed, 0);
+  menukit::SpeakQuestions(*this);
   menukit::AdvanceBlink(modeFrame);
   menukit::EndMenuFrame(*this);
 }

@@ -8,6 +8,7 @@
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "text/speak_chara.h"
@@ -89,17 +90,8 @@ void CScreenStage::DrawMessages() {
       }
     }
   }
-  for (size_t i = 0; i < balloons.size();) {
-    balloons[i]->SpeakTwoLines(backDC, speakSpeed, viewSlide);
-    if (speakWait[0] == 0) {
-      delete balloons[i];
-      balloons.erase(balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
-  speechShown = 0;
-  for (SpeakChara* question : balloons2) speechShown = question->SpeakTwoLines(backDC, speakSpeed, 0) ? 1 : 0;
+  menukit::SpeakBalloons(*this, balloons, speakWait[0] == 0, viewSlide);
+  menukit::SpeakQuestions(*this);
 
   if (!font) return;
   const bool revivalBook = specialItems.size() > 4 && specialItems[4] == 2;

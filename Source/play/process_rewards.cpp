@@ -13,7 +13,6 @@
 namespace play {
 namespace {
 
-constexpr size_t kBagSize = 16;
 constexpr size_t kMoveCount = 144;
 
 int32_t RewardValue(const CScreenStage& s, size_t row) { return tables::ValueAt(s.processParams, int64_t(row)); }
@@ -48,7 +47,7 @@ void RunItemProcess(CScreenStage& s, size_t row) {
   for (int32_t k = 0; k < s.playerCount + s.comCount; ++k)
     for (Chara* c : s.charas) {
       Party* bag = c->status->party;
-      if (c->status->side != k + 1 || !bag || bag->items.size() >= kBagSize) continue;
+      if (c->status->side != k + 1 || !bag || bag->items.size() >= Party::kBagPlaces) continue;
       bag->AddItem(item);
       return;
     }

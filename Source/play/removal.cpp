@@ -79,19 +79,9 @@ void CScreenStage::RemoveCharas() {
     if (xs.removed) {
       // A party member (a partner that ran off) and its planner only leave the stage: the party
       // lists keep them.
-      for (size_t p = 0; p < comActions.size();) {
-        COMAction* planner = comActions[p];
-        if (static_cast<Chara*>(planner->fighter) != x) {
-          ++p;
-          continue;
-        }
-        comActions.erase(comActions.begin() + std::ptrdiff_t(p));
-        if (!IsIn(partyComActions, planner) && !IsIn(outsiderComActions, planner)) delete planner;
-      }
-      CutTies(*this, *x, Going::removed);
-      EraseChara(*this, i);
-      if (IsIn(party, x) || IsIn(outsiders, x)) xs.removed = 0;
-      else delete x;
+      const bool kept = IsIn(party, x) || IsIn(outsiders, x);
+      DestroyChara(i);
+      if (kept) xs.removed = 0;
       continue;
     }
     const bool loose = !x->holdSphere || !x->holdSphere->holder;

@@ -39,33 +39,7 @@ int32_t ReentryArea(CScreenStage& s, const Status& st) {
 
 void MakeWeapon(CScreenStage& s, Chara& chara) {
   Status& x = *chara.status;
-  static gdi::HDC noDC = nullptr;
-  static gdi::HBITMAP noBitmap = nullptr;
-  static const gdi::BITMAP noInfo{};
-  WeaponGraphic* g = s.weaponGraphic;
-  auto* weapon = new Weapon(g ? &g->holderDC : &noDC, &s.weaponMaskDC, g ? &g->holderBitmap : &noBitmap,
-                            g ? &g->holderInfo : &noInfo, 5, x.specialMove, x.x, x.y, x.z, 0, 1);
-  s.charas.push_back(weapon);
-  Status& w = *weapon->status;
-  x.takeStatus = &w;
-  x.heldKind = w.kind;
-  x.takeType = 2;
-  w.holdStatus = &x;
-  w.hitType = 12;
-  if (weapon->holdSphere) weapon->holdSphere->holder = &x;
-  w.prevAreaXLA = x.prevAreaXLA;
-  w.prevAreaXMA = x.prevAreaXMA;
-  w.prevAreaXRA = x.prevAreaXRA;
-  w.prevAreaYA = x.prevAreaYA;
-  w.prevAreaXOA = x.prevAreaXOA;
-  w.areaXLA = x.areaXLA;
-  w.areaXMA = x.areaXMA;
-  w.areaXRA = x.areaXRA;
-  w.areaYA = x.areaYA;
-  w.areaXOA = x.areaXOA;
-  w.areaA = x.areaA;
-  w.mapColumns = x.mapColumns;
-  w.mapRows = x.mapRows;
+  NewWeaponInHand(s, x, x.specialMove, 0);
 }
 
 void ServeWeaponRequest(CScreenStage& s, Chara& chara) {
@@ -130,6 +104,37 @@ void ReturnAfterFall(CScreenStage& s, Status& x) {
 }
 
 }  // namespace
+
+Weapon* NewWeaponInHand(CScreenStage& s, Status& holder, int kind, double topographyZ) {
+  static gdi::HDC noDC = nullptr;
+  static gdi::HBITMAP noBitmap = nullptr;
+  static const gdi::BITMAP noInfo{};
+  WeaponGraphic* g = s.weaponGraphic;
+  auto* weapon = new Weapon(g ? &g->holderDC : &noDC, &s.weaponMaskDC, g ? &g->holderBitmap : &noBitmap,
+                            g ? &g->holderInfo : &noInfo, 5, kind, holder.x, holder.y, holder.z, topographyZ, 1);
+  s.charas.push_back(weapon);
+  Status& w = *weapon->status;
+  holder.takeStatus = &w;
+  holder.heldKind = w.kind;
+  holder.takeType = 2;
+  w.holdStatus = &holder;
+  w.hitType = 12;
+  if (weapon->holdSphere) weapon->holdSphere->holder = &holder;
+  w.prevAreaXLA = holder.prevAreaXLA;
+  w.prevAreaXMA = holder.prevAreaXMA;
+  w.prevAreaXRA = holder.prevAreaXRA;
+  w.prevAreaYA = holder.prevAreaYA;
+  w.prevAreaXOA = holder.prevAreaXOA;
+  w.areaXLA = holder.areaXLA;
+  w.areaXMA = holder.areaXMA;
+  w.areaXRA = holder.areaXRA;
+  w.areaYA = holder.areaYA;
+  w.areaXOA = holder.areaXOA;
+  w.areaA = holder.areaA;
+  w.mapColumns = holder.mapColumns;
+  w.mapRows = holder.mapRows;
+  return weapon;
+}
 
 void ServeWeaponRequests(CScreenStage& s) {
   if (!s.stage) return;

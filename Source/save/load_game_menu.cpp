@@ -61,20 +61,6 @@ void Load(CScreenStage& s) {
 void CScreenStage::LoadGameMenu() {
   const menukit::MenuControls in = menukit::FirstActiveControls(inputs, inputs.size());
   if (firstFrame) Probe(*this);
-  if (modeStep == 0) {
-    save::MoveSlotCursor(*this, in, true);
-    if (in.punchPushed)
-      save::OpenConfirmation(*this);
-    else if (in.kickPushed)
-      Cancel(*this);
-  } else if (modeStep == 1) {
-    save::ChooseInConfirmation(*this, in);
-    if ((in.punchPushed && cursorX == 1) || in.kickPushed) {
-      modeStep = 0;
-      cursorX = 1;
-    } else if (in.punchPushed && cursorX == 0) {
-      Load(*this);
-    }
-  }
+  save::SlotScreenSteps(*this, in, true, Cancel, Load);
   save::DrawSlotScreen(*this, save::LoadScreenTexts());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/item_list.h"
+#include "catalogue/party.h"
 #include "game/screen_stage.h"
 
 namespace save {
@@ -10,7 +11,6 @@ namespace save {
 namespace {
 
 constexpr size_t kPartyRecords = 4;
-constexpr size_t kBagLimit = 16;
 constexpr int32_t kEquipmentEntries = 18;
 constexpr int32_t kMoveEntries = 180;
 constexpr int32_t kEveryMove = 255;  // switched on: every move below 144
@@ -60,7 +60,7 @@ bool Parties(const LoadedPlayerSection& p) {
   for (size_t i = 0; i < kPartyRecords; ++i) {
     if (p.rows[i].size() < 2) return false;
     const std::vector<int32_t>& bag = p.bag[i];
-    if (bag.size() > kBagLimit || !Items(bag)) return false;
+    if (bag.size() > Party::kBagPlaces || !Items(bag)) return false;
     if (!AllWithin(p.ownedIndexes[i], 0, int64_t(bag.size()) - 1)) return false;
     if (!p.items2List.empty() && !Items(p.items2List[i])) return false;
   }

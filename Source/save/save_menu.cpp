@@ -43,20 +43,6 @@ void CScreenStage::SaveMenu() {
     save::ProbeAllSlots(*this);
     firstFrame = 0;
   }
-  if (modeStep == 0) {
-    save::MoveSlotCursor(*this, in, false);
-    if (in.punchPushed)
-      save::OpenConfirmation(*this);
-    else if (in.kickPushed)
-      Leave(*this);
-  } else if (modeStep == 1) {
-    save::ChooseInConfirmation(*this, in);
-    if ((in.punchPushed && cursorX == 1) || in.kickPushed) {
-      modeStep = 0;
-      cursorX = 1;
-    } else if (in.punchPushed && cursorX == 0) {
-      Save(*this);
-    }
-  }
+  save::SlotScreenSteps(*this, in, false, Leave, Save);
   save::DrawSlotScreen(*this, save::SaveScreenTexts());
 }

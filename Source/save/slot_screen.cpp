@@ -123,6 +123,25 @@ void OpenConfirmation(CScreenStage& s) {
   menukit::RetireMessage(s);
 }
 
+void SlotScreenSteps(CScreenStage& s, const menukit::MenuControls& in, bool repeat, void (*leave)(CScreenStage&),
+                     void (*confirm)(CScreenStage&)) {
+  if (s.modeStep == 0) {
+    MoveSlotCursor(s, in, repeat);
+    if (in.punchPushed)
+      OpenConfirmation(s);
+    else if (in.kickPushed)
+      leave(s);
+  } else if (s.modeStep == 1) {
+    ChooseInConfirmation(s, in);
+    if ((in.punchPushed && s.cursorX == 1) || in.kickPushed) {
+      s.modeStep = 0;
+      s.cursorX = 1;
+    } else if (in.punchPushed && s.cursorX == 0) {
+      confirm(s);
+    }
+  }
+}
+
 void ShowMessage(CScreenStage& s, const std::string& text) {
   menukit::EnsureSpeakerSlots(s);
   delete s.speakers[0];

@@ -38,6 +38,11 @@ void MoveSlotCursor(CScreenStage& s, const menukit::MenuControls& in, bool repea
 void ChooseInConfirmation(CScreenStage& s, const menukit::MenuControls& in);
 // Opens the confirmation with cancel chosen, the start sound, and no message left.
 void OpenConfirmation(CScreenStage& s);
+// The steps both screens take: on the list (step 0) the slot cursor (`repeat` as MoveSlotCursor), Punch
+// opens the confirmation and Kick calls `leave`; in the confirmation (step 1) Punch on the first
+// choice calls `confirm`, Punch on the second or Kick goes back to the list.
+void SlotScreenSteps(CScreenStage& s, const menukit::MenuControls& in, bool repeat, void (*leave)(CScreenStage&),
+                     void (*confirm)(CScreenStage&));
 
 // A one-line message in element 0 of speakers (replacing the one there), shown for the balloon wait.
 void ShowMessage(CScreenStage& s, const std::string& text);

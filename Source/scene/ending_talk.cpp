@@ -5,6 +5,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "scene/ending.h"
@@ -13,7 +14,6 @@
 #include "scene/scene_controls.h"
 #include "scene/scene_lines.h"
 #include "shell/sound.h"
-#include "text/speak_chara.h"
 
 namespace scene {
 namespace {
@@ -33,11 +33,6 @@ std::string AnswerLine() {
   std::string line = "\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xca\xc7\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xb7\xf1";
   line.resize(kAnswerBytes, ' ');
   return line;
-}
-
-void DropAll(std::vector<SpeakChara*>& list) {
-  for (SpeakChara* balloon : list) delete balloon;
-  list.clear();
 }
 
 // Before a beat: the first four figures stand with fresh timers, the townspeople stand still.
@@ -69,8 +64,8 @@ void Answer(CScreenStage& s, const SceneControls& in) {
   if (s.cursorX > 1) s.cursorX -= 1;
   if (s.cursorX < 0) s.cursorX += 1;
   if (!in.kick && !in.punch) return;
-  DropAll(s.balloons);
-  DropAll(s.balloons2);
+  menukit::DeleteBalloonList(s.balloons);
+  menukit::DeleteBalloonList(s.balloons2);
   s.eventIndex = 0;
   s.modeStep = in.kick || s.cursorX != 0 ? 5 : 3;
 }

@@ -7,6 +7,7 @@
 #include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "menu/new_party.h"
@@ -17,18 +18,12 @@
 #include "scene/scene_people.h"
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
-#include "text/speak_chara.h"
 
 namespace scene {
 namespace {
 
 constexpr int32_t kTownspeople = 3;
 constexpr int32_t kOpeningTitleFrames = 320;
-
-void DeleteSceneBalloons(CScreenStage& s) {
-  for (SpeakChara* balloon : s.balloons) delete balloon;
-  s.balloons.clear();
-}
 
 }  // namespace
 
@@ -77,11 +72,11 @@ void ApplyOpeningSkip(CScreenStage& s, const SceneControls& in) {
     s.modeStep = 4;
     s.talkCount = kOpeningTitleFrames;
     s.talkStep = int32_t(int64_t(Random()) * 3 / 32768);
-    DeleteSceneBalloons(s);
+    menukit::DeleteBalloonList(s.balloons);
     ChangeScreenMusic(s, "Opening");
   } else if (s.modeStep == 4) {
     s.talkCount = 0;
-    DeleteSceneBalloons(s);
+    menukit::DeleteBalloonList(s.balloons);
   }
 }
 

@@ -51,11 +51,6 @@ bool AnyHeld(const Inputconvert& in) {
   return in.moveXHeld || in.moveYHeld || in.punchHeld || in.kickHeld || in.selectHeld || in.startHeld;
 }
 
-void DropBalloons(std::vector<SpeakChara*>& list) {
-  for (SpeakChara* balloon : list) delete balloon;
-  list.clear();
-}
-
 int32_t& LineTime(CScreenStage& s) {
   if (s.speakWait.empty()) s.speakWait.resize(2, 0);
   return s.speakWait[0];
@@ -138,38 +133,19 @@ void CScreenStage::PlaySceneIntro(int32_t firstLine, int32_t lastPage, bool skip
   std::string line1 = text.substr(0, cut), line2 = cut == std::string::npos ? std::string() : text.substr(cut + 1);
 
   if (loadingCount > kRisen && !introLeave && !introSpoken) {
-    DropBalloons(balloons);
+    menukit::DeleteBalloonList(balloons);
     balloons.push_back(new SpeakChara(stringCharas.empty() ? nullptr : stringCharas[0], line1, line2));
     scene::PlayVoice(g_voiceLists[kIntroVoices], line);
     introSpoken = 1;
   }
-  for (size_t i = 0; i < balloons.size();) {
-    balloons[i]->SpeakTwoLines(backDC, speakSpeed, viewSlide);
-    if (introLeave) {
-      delete balloons[i];
-      balloons.erase(balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
+  menukit::SpeakBalloons(*this, balloons, introLeave != 0, viewSlide);
 }
 
 void CScreenStage::UpdateSceneBalloons() {
-  if (modeStep > 0)
-    for (size_t i = 0; i < balloons.size();) {
-      balloons[i]->SpeakTwoLines(backDC, speakSpeed, viewSlide);
-      if (LineTime(*this) == 0) {
-        delete balloons[i];
-        balloons.erase(balloons.begin() + std::ptrdiff_t(i));
-      } else {
-        ++i;
-      }
-    }
+  // The line's wait is asked for (and its list grown) only while a balloon stands.
+  if (modeStep > 0 && !balloons.empty()) menukit::SpeakBalloons(*this, balloons, LineTime(*this) == 0, viewSlide);
   // The ending's question stays: it is typed every frame, and whether it shows whole is kept.
-  if (modeStep > 0 && mode == -6) {
-    speechShown = 0;
-    for (SpeakChara* balloon : balloons2) speechShown = balloon->SpeakTwoLines(backDC, speakSpeed, 0) ? 1 : 0;
-  }
+  if (modeStep > 0 && mode == -6) menukit::SpeakQuestions(*this);
   if (!speakers.empty() && speakers[0]) {
     speakers[0]->Speak(backDC, speakSpeed, false, 0);
     if (LineTime(*this) == 0) {
@@ -190,7 +166,7 @@ void CScreenStage::StartSceneStage(int32_t stageNo, int32_t areaNo) {
   for (size_t i = 0; i < 4; ++i) sceneTimers[i] = int32_t(8 * i);
   LoadSceneStage(stageNo, areaNo, false);
   ChangeScreenMusic(*this, "Opening");
-  DropBalloons(balloons);
+  menukit::DeleteBalloonList(balloons);
   if (mode == -6) {
     for (size_t i = 0; i < figureSlots.size() && i < sceneTimers.size(); ++i) sceneTimers[i] = 0;
     // The townsperson who answers and the one beside it take their places on the street.

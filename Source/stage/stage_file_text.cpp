@@ -35,6 +35,22 @@ std::string_view ValueReader::Next() {
 
 int32_t ParseInt32(std::string_view text, int base) { return datafile::ToLong(text, base); }
 
+int16_t Hex16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 16)); }
+uint8_t Hex8(ValueReader& reader) { return uint8_t(ParseInt32(reader.Next(), 16)); }
+int32_t Hex32(ValueReader& reader) { return ParseInt32(reader.Next(), 16); }
+int16_t Dec16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 10)); }
+
+PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows) {
+  PlacedBox box;
+  box.x = double(int64_t(Hex32(reader)) - outsideLeft) * 16;
+  box.y = 406 - double(int64_t(mapRows) - Hex32(reader) - 1) * 4;
+  box.z = double(Hex32(reader)) * 2;
+  box.width = double(Hex32(reader)) * 16;
+  box.depth = double(Hex32(reader)) * 4;
+  box.height = double(Hex32(reader)) * 2;
+  return box;
+}
+
 std::vector<int16_t> ReadRow(std::string_view line) { return datafile::ValuesB<int16_t>(line, ',', 16); }
 
 std::string_view TextPiece(std::string_view line) {

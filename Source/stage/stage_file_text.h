@@ -40,6 +40,19 @@ class ValueReader {
 // the 32-bit range gives the nearest limit.
 int32_t ParseInt32(std::string_view text, int base);
 
+// The next value of a line as a stage file stores it: hexadecimal, cut to the field's width, or decimal.
+int16_t Hex16(ValueReader& reader);
+uint8_t Hex8(ValueReader& reader);
+int32_t Hex32(ValueReader& reader);
+int16_t Dec16(ValueReader& reader);
+
+// A box placed on the map: the next six values (column, row, height, then width, depth and height in
+// cells) in world units, columns counted from the map's outside left edge.
+struct PlacedBox {
+  double x = 0, y = 0, z = 0, width = 0, depth = 0, height = 0;
+};
+PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows);
+
 // The values of a grid or list row: every value followed by a comma; the text after the last comma
 // is dropped.
 std::vector<int16_t> ReadRow(std::string_view line);

@@ -13,6 +13,7 @@
 #include "stage/stage_cells.h"
 #include "stage/stage_file_text.h"
 
+using stagefile::Hex16;
 using stagefile::ParseInt32;
 using stagefile::ValueReader;
 
@@ -21,9 +22,6 @@ namespace {
 // The air-object blocks of one kind may repeat an earlier block for every later object; past this many
 // rows and cells per kind, further blocks are not stored.
 constexpr int64_t kMaxAirCellsPerKind = int64_t(1) << 22;
-
-int16_t StageHex16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 16)); }
-int32_t StageHex32(ValueReader& reader) { return ParseInt32(reader.Next(), 16); }
 
 std::string Format(const char* format, int32_t a, int32_t b) {
   char text[100];
@@ -149,13 +147,13 @@ void Stage::ReadSections() {
   if (int64_t(sectionStart) + 1 >= int64_t(fileLines.size())) Warn("OUTSIDELEFT: no line to read");
   {
     ValueReader reader(stagefile::LineAt(fileLines, int64_t(sectionStart) + 1));
-    outsideLeft = StageHex16(reader);
+    outsideLeft = Hex16(reader);
   }
   aniType = -1;
   Search("ANITYPE", true);
   if (DataLineCount() > 0) {
     ValueReader reader(DataLine(0));
-    aniType = StageHex16(reader);
+    aniType = Hex16(reader);
   }
 
   ReadAirObjects();  // 6-9
@@ -169,9 +167,9 @@ void Stage::ReadAirObjects() {
   int32_t count = DataLineCount();
   for (int32_t k = 0; k < count; ++k) {
     ValueReader reader(DataLine(k));
-    airColumns.push_back(StageHex16(reader));
-    airRows.push_back(StageHex16(reader));
-    airBases.push_back(StageHex16(reader));
+    airColumns.push_back(Hex16(reader));
+    airRows.push_back(Hex16(reader));
+    airBases.push_back(Hex16(reader));
   }
   if (count == 0) return;
   airHeightGrids.assign(size_t(count), {});
@@ -222,16 +220,17 @@ void Stage::ReadObjectData() {
   int32_t count = DataLineCount();
   for (int32_t k = 0; k < count; ++k) {
     ValueReader reader(DataLine(k));
-    objectData1.push_back(StageHex16(reader));
-    objectData2.push_back(StageHex16(reader));
-    objectData3.push_back(StageHex16(reader));
-    objectData4.push_back(StageHex16(reader));
-    objectData5.push_back(StageHex16(reader));
-    objectX.push_back(double(int64_t(StageHex32(reader)) - outsideLeft) * 16);
-    objectY.push_back(406 - double(int64_t(mapRows) - StageHex32(reader) - 1) * 4);
-    objectZ.push_back(double(StageHex32(reader)) * 2);
-    objectWidth.push_back(double(StageHex32(reader)) * 16);
-    objectDepth.push_back(double(StageHex32(reader)) * 4);
-    objectHeight.push_back(double(StageHex32(reader)) * 2);
+    objectData1.push_back(Hex16(reader));
+    objectData2.push_back(Hex16(reader));
+    objectData3.push_back(Hex16(reader));
+    objectData4.push_back(Hex16(reader));
+    objectData5.push_back(Hex16(reader));
+    const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows);
+    objectX.push_back(box.x);
+    objectY.push_back(box.y);
+    objectZ.push_back(box.z);
+    objectWidth.push_back(box.width);
+    objectDepth.push_back(box.depth);
+    objectHeight.push_back(box.height);
   }
 }

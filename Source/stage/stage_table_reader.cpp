@@ -9,15 +9,27 @@
 #include "stage/stage_cells.h"
 #include "stage/stage_file_text.h"
 
+using stagefile::Dec16;
+using stagefile::Hex16;
+using stagefile::Hex32;
+using stagefile::Hex8;
 using stagefile::ParseInt32;
 using stagefile::ValueReader;
 
 namespace {
 
-int16_t Hex16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 16)); }
-uint8_t Hex8(ValueReader& reader) { return uint8_t(ParseInt32(reader.Next(), 16)); }
-int32_t Hex32(ValueReader& reader) { return ParseInt32(reader.Next(), 16); }
-int16_t Dec16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 10)); }
+using CornerTable = std::vector<int16_t>;
+
+// Appends a box's two corners, each read as column, row and height, to the six tables.
+void ReadCorners(ValueReader& reader, CornerTable& col1, CornerTable& row1, CornerTable& z1, CornerTable& col2,
+                 CornerTable& row2, CornerTable& z2) {
+  col1.push_back(Hex16(reader));
+  row1.push_back(Hex16(reader));
+  z1.push_back(Hex16(reader));
+  col2.push_back(Hex16(reader));
+  row2.push_back(Hex16(reader));
+  z2.push_back(Hex16(reader));
+}
 
 // Appends four points (column, row, height) read in that order to one row of each table.
 void ReadFourPoints(ValueReader& reader, Stage::Grid& columns, Stage::Grid& rows, Stage::Grid& heights) {
@@ -51,12 +63,7 @@ void Stage::ReadTables() {
   Search("AREACHANGE", true);
   for (int32_t k = 0, count = DataLineCount(); k < count; ++k) {
     ValueReader reader(DataLine(k));
-    changeCol1.push_back(Hex16(reader));
-    changeRow1.push_back(Hex16(reader));
-    changeZ1.push_back(Hex16(reader));
-    changeCol2.push_back(Hex16(reader));
-    changeRow2.push_back(Hex16(reader));
-    changeZ2.push_back(Hex16(reader));
+    ReadCorners(reader, changeCol1, changeRow1, changeZ1, changeCol2, changeRow2, changeZ2);
     changeStage.push_back(Hex16(reader));
     changeArea.push_back(Hex16(reader));
     changeStandRow.push_back(Hex16(reader));
@@ -116,12 +123,7 @@ void Stage::ReadTables() {
   Search("DELETEAREA", true);
   for (int32_t k = 0, count = DataLineCount(); k < count; ++k) {
     ValueReader reader(DataLine(k));
-    deleteCol1.push_back(Hex16(reader));
-    deleteRow1.push_back(Hex16(reader));
-    deleteZ1.push_back(Hex16(reader));
-    deleteCol2.push_back(Hex16(reader));
-    deleteRow2.push_back(Hex16(reader));
-    deleteZ2.push_back(Hex16(reader));
+    ReadCorners(reader, deleteCol1, deleteRow1, deleteZ1, deleteCol2, deleteRow2, deleteZ2);
   }
 
   // 19 BOSSPOINT: four enemy-team points per row.
@@ -140,12 +142,7 @@ void Stage::ReadTables() {
     shopPointZ.assign(size_t(count), {});
     for (int32_t k = 0; k < count; ++k) {
       ValueReader reader(DataLine(k));
-      shopCol1.push_back(Hex16(reader));
-      shopRow1.push_back(Hex16(reader));
-      shopZ1.push_back(Hex16(reader));
-      shopCol2.push_back(Hex16(reader));
-      shopRow2.push_back(Hex16(reader));
-      shopZ2.push_back(Hex16(reader));
+      ReadCorners(reader, shopCol1, shopRow1, shopZ1, shopCol2, shopRow2, shopZ2);
       shopFacility.push_back(Hex16(reader));
       shopGoods.push_back(Hex16(reader));
       shopKind.push_back(Hex8(reader));
@@ -161,12 +158,7 @@ void Stage::ReadTables() {
   Search("WARP", true);
   for (int32_t k = 0, count = DataLineCount(); k < count; ++k) {
     ValueReader reader(DataLine(k));
-    warpCol1.push_back(Hex16(reader));
-    warpRow1.push_back(Hex16(reader));
-    warpZ1.push_back(Hex16(reader));
-    warpCol2.push_back(Hex16(reader));
-    warpRow2.push_back(Hex16(reader));
-    warpZ2.push_back(Hex16(reader));
+    ReadCorners(reader, warpCol1, warpRow1, warpZ1, warpCol2, warpRow2, warpZ2);
     warpKind.push_back(Hex8(reader));
     warpDestCol.push_back(Hex16(reader));
     warpDestRow.push_back(Hex16(reader));
@@ -226,12 +218,13 @@ void Stage::ReadGimmicks() {
       ValueReader reader(DataLine(k));
       moveObjectKind.push_back(Hex8(reader));
       moveObjectPicture.push_back(Hex16(reader));
-      moveObjectX.push_back(double(int64_t(Hex32(reader)) - outsideLeft) * 16);
-      moveObjectY.push_back(406 - double(int64_t(mapRows) - Hex32(reader) - 1) * 4);
-      moveObjectZ.push_back(double(Hex32(reader)) * 2);
-      moveObjectWidth.push_back(double(Hex32(reader)) * 16);
-      moveObjectDepth.push_back(double(Hex32(reader)) * 4);
-      moveObjectHeight.push_back(double(Hex32(reader)) * 2);
+      const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows);
+      moveObjectX.push_back(box.x);
+      moveObjectY.push_back(box.y);
+      moveObjectZ.push_back(box.z);
+      moveObjectWidth.push_back(box.width);
+      moveObjectDepth.push_back(box.depth);
+      moveObjectHeight.push_back(box.height);
       for (int v = 0; v < 8; ++v) moveObjectDestinations[size_t(k)].push_back(Hex16(reader));
     }
   }

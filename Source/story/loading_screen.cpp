@@ -5,6 +5,7 @@
 
 #include "game/game_globals.h"
 #include "game/graphics/engine_frame.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
 #include "play/solid_fill.h"
@@ -78,15 +79,7 @@ void CScreenStage::StageLoadingScreen() {
     if (!g_voiceLists[2].empty() && g_voiceLists[2][0]) g_voiceLists[2][0]->Play(false);
     loadingBalloonShown = 1;
   }
-  for (size_t i = 0; i < balloons.size();) {
-    balloons[i]->SpeakTwoLines(backDC, speakSpeed, viewSlide);
-    if (loadingSkip) {
-      delete balloons[i];
-      balloons.erase(balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
+  menukit::SpeakBalloons(*this, balloons, loadingSkip != 0, viewSlide);
 
   EndEngineFrame(*this);
 

@@ -50,15 +50,7 @@ void BeginPicture(CScreenStage& s, const std::string& title) {
 
 void DrawBalloons(CScreenStage& s) {
   menukit::ShowPendingBalloon(s);
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (s.speakWait[0] == 0) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-      continue;
-    }
-    ++i;
-  }
+  menukit::SpeakBalloons(s, s.balloons, s.speakWait[0] == 0);
 }
 
 void MovePanels(CScreenStage& s, int32_t outsideLimit, const std::function<int32_t(size_t)>& restingX,

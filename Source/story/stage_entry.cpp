@@ -6,6 +6,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "game/story_switches.h"
 #include "game/tables/table_lookup.h"
@@ -177,8 +178,7 @@ void CScreenStage::EnterDestination(int player) {
     delete speaker;
     speaker = nullptr;
   }
-  for (SpeakChara* balloon : balloons) delete balloon;
-  balloons.clear();
+  menukit::DeleteBalloonList(balloons);
 
   if (nextStage >= 0 && facility < 0) {
     delete stage;

@@ -61,8 +61,6 @@ enum HallStep : int32_t {
 // The digits of a token purchase and the hand that marks "no hand chosen yet" at the card table.
 constexpr size_t kTokenDigits = 6;
 constexpr uint8_t kNoHand = 11;
-// The bag's places: a prize is refused when they are all taken.
-constexpr size_t kBagPlaces = 16;
 
 // ===== Steps =====
 // One frame of the hall's step machine.

@@ -8,7 +8,6 @@
 #include "game/screen_stage.h"
 #include "game/tables/table_lookup.h"
 #include "play/spawn_fighter.h"
-#include "platform/encoding.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 #include "game/menus/menu_kit.h"
@@ -19,24 +18,23 @@ namespace town {
 namespace hometalk_local {
 
 HomeTexts MakeHomeTexts() {
-  auto g = [](const char* utf8, size_t blanks) { return enc::Gbk(utf8) + std::string(blanks, ' '); };
   HomeTexts t;
-  t.label = "Vexo" + g("「", 4);
+  t.label = "Vexo" + TownText("「", 4);
   t.name = "Vexo    ";
-  t.companionsRow = g("更换角色", 6);
-  t.weaponsRow = g("更换", 0);
-  t.storehouseRow = g("仓库", 12);
-  t.leaveRow = g("离开", 6);
-  t.bankRow = g("银行", 2);
-  t.bagRow = g("背包", 4);
-  t.doneRow = g("结束", 2);
-  t.depositRow = g("存钱", 10);
-  t.withdrawRow = g("取钱", 10);
-  t.balanceLabel = g("银行", 2);
-  t.purseLabel = g("随身", 6);
-  t.storeRow = g("物品存放", 8);
-  t.takeRow = g("物品取出", 8);
-  t.empty = g("空的", 6);
+  t.companionsRow = TownText("更换角色", 6);
+  t.weaponsRow = TownText("更换", 0);
+  t.storehouseRow = TownText("仓库", 12);
+  t.leaveRow = TownText("离开", 6);
+  t.bankRow = TownText("银行", 2);
+  t.bagRow = TownText("背包", 4);
+  t.doneRow = TownText("结束", 2);
+  t.depositRow = TownText("存钱", 10);
+  t.withdrawRow = TownText("取钱", 10);
+  t.balanceLabel = TownText("银行", 2);
+  t.purseLabel = TownText("随身", 6);
+  t.storeRow = TownText("物品存放", 8);
+  t.takeRow = TownText("物品取出", 8);
+  t.empty = TownText("空的", 6);
   return t;
 }
 

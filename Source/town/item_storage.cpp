@@ -19,7 +19,6 @@ namespace town {
 namespace storage_local {
 
 constexpr int kTransferSound = 39;
-constexpr size_t kBagLimit = 16;
 constexpr int32_t kPageRows = 16;
 constexpr int32_t kColumnRows = 8;
 
@@ -152,7 +151,7 @@ void TakeItemStep(CScreenStage& s, const Controls& in) {
     return;
   }
   auto entry = [&] { return int64_t(storage_local::kPageRows) * s.cursorX + s.cursorY; };
-  if (in.punchPushed && !party->items2.empty() && party->items.size() < storage_local::kBagLimit && entry() >= 0 &&
+  if (in.punchPushed && !party->items2.empty() && party->items.size() < Party::kBagPlaces && entry() >= 0 &&
       size_t(entry()) < party->items2.size()) {
     storage_local::DeleteAllBalloons(s);
     const size_t at = size_t(entry());

@@ -36,7 +36,6 @@ enum Step : int32_t {
   kObtained = 9,
   kBagFull = 10,
 };
-constexpr size_t kBagLimit = 16;
 constexpr int32_t kSurchargeEffect = 54;
 constexpr int32_t kStaminaFood = 11;
 
@@ -120,7 +119,7 @@ void GoodsList(CScreenStage& s, const Controls& in) {
     } else if (!purse || int64_t(purse->money) - GoodsPrice(s, item) < 0) {
       // Nobody to pay (no member chara) is refused like too little money.
       Enter(s, kNoMoney);
-    } else if (s.facility != kInn && purse->items.size() >= kBagLimit && s.itemList &&
+    } else if (s.facility != kInn && purse->items.size() >= Party::kBagPlaces && s.itemList &&
                s.itemList->takeAway[size_t(item)] == 1) {
       Enter(s, kBagFull);
     } else {

@@ -246,18 +246,8 @@ void DrawBalloons(CScreenStage& s) {
       speaker = nullptr;
     }
   }
-  const bool timeOut = !s.speakWait.empty() && s.speakWait[0] == 0;
-  for (size_t i = 0; i < s.balloons.size();) {
-    s.balloons[i]->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
-    if (timeOut) {
-      delete s.balloons[i];
-      s.balloons.erase(s.balloons.begin() + std::ptrdiff_t(i));
-    } else {
-      ++i;
-    }
-  }
-  s.speechShown = 0;
-  for (SpeakChara* question : s.balloons2) s.speechShown = question->SpeakTwoLines(s.backDC, s.speakSpeed, 0);
+  menukit::SpeakBalloons(s, s.balloons, !s.speakWait.empty() && s.speakWait[0] == 0);
+  menukit::SpeakQuestions(s);
 }
 
 void SlideStrip(CScreenStage& s, const Controls& in) {

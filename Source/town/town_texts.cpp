@@ -4,25 +4,25 @@
 
 namespace town {
 
-namespace {
+std::string TownText(const char* utf8, size_t blanks) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+namespace {
 
 TownTexts Make() {
   TownTexts t;
-  t.header = G("　　选项　　", 4);
-  t.clerkLabel = G("店员「", 2);
-  t.clerkName = G("店员", 2);
-  t.mysteriousLabel = G("神秘人「", 4);
-  t.mysteriousName = G("神秘人", 4);
-  t.yesNo = G("　　　　　是　　　　　　　否", 16);
-  t.possessive = G("的", 2);
-  t.obtained = G("　　已获得", 4);
-  t.cancelRow = G("取消", 4);
-  t.declineRow = G("不了", 6);
-  t.tokenUnit = G("枚", 2);
-  t.spiritLabel = G("气力", 4);
-  t.staminaLabel = G("体力", 6);
+  t.header = TownText("　　选项　　", 4);
+  t.clerkLabel = TownText("店员「", 2);
+  t.clerkName = TownText("店员", 2);
+  t.mysteriousLabel = TownText("神秘人「", 4);
+  t.mysteriousName = TownText("神秘人", 4);
+  t.yesNo = TownText("　　　　　是　　　　　　　否", 16);
+  t.possessive = TownText("的", 2);
+  t.obtained = TownText("　　已获得", 4);
+  t.cancelRow = TownText("取消", 4);
+  t.declineRow = TownText("不了", 6);
+  t.tokenUnit = TownText("枚", 2);
+  t.spiritLabel = TownText("气力", 4);
+  t.staminaLabel = TownText("体力", 6);
   return t;
 }
 

@@ -1,6 +1,7 @@
 // The town's fixed words as the font draws them: GBK texts with their padding blanks, and the two-byte
 // marks of the font's own key table.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace town {
@@ -17,6 +18,9 @@ struct TownTexts {
 };
 
 const TownTexts& Texts();
+
+// A fixed text of the town as the font draws it: GBK, then `blanks` spaces that keep the layout's width.
+std::string TownText(const char* utf8, size_t blanks = 0);
 
 inline const std::string kBlankCell = "\x81\x40";
 inline const std::string kPointer = "\x81\x84";     // ＞

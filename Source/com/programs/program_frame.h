@@ -154,7 +154,8 @@ bool Jumping(const Status& s);
 bool GloveAllowed(const Status& s);
 bool CarryingPerson(const Status& s);
 bool CarryingObject(const Status& s);
-// Reach of a carried thing by kind: the situation stage's table (9 outside it) and program 3's own.
+// Reach of a carried thing by kind (half-pixel units, as the body widths): the situation stage's table
+// (9 outside it), which the situation judgement uses too, and program 3's own.
 double SituationReach(int32_t heldKind);
 double StrikeReach(int32_t heldKind);
 // The fighter's forward speed: moveX toward its facing.

@@ -94,6 +94,16 @@ void DeleteBalloonList(std::vector<SpeakChara*>& list) {
   list.clear();
 }
 
+void SpeakBalloons(CScreenStage& s, std::vector<SpeakChara*>& list, bool expired, int32_t x) {
+  for (SpeakChara* balloon : list) balloon->SpeakTwoLines(s.backDC, s.speakSpeed, x);
+  if (expired) DeleteBalloonList(list);
+}
+
+void SpeakQuestions(CScreenStage& s) {
+  s.speechShown = 0;
+  for (SpeakChara* question : s.balloons2) s.speechShown = question->SpeakTwoLines(s.backDC, s.speakSpeed, 0) ? 1 : 0;
+}
+
 void RetireMessage(CScreenStage& s) {
   EnsureSpeakerSlots(s);
   delete s.speakers[0];

@@ -114,6 +114,12 @@ void EnsureSpeakerSlots(CScreenStage& s);
 void ShowPendingBalloon(CScreenStage& s);
 // Deletes every balloon of the list and empties it.
 void DeleteBalloonList(std::vector<SpeakChara*>& list);
+// Types every balloon of the list on its two lines, `x` from the left edge; once `expired` (the
+// caller's own test of the line's wait or of a leave), each is deleted after this last showing.
+void SpeakBalloons(CScreenStage& s, std::vector<SpeakChara*>& list, bool expired, int32_t x = 0);
+// Types the standing questions of balloons2; speechShown := whether the last of them was already
+// whole (0 without one). They stay until the screen deletes them.
+void SpeakQuestions(CScreenStage& s);
 // Deletes the balloon of element 0 of speakers and leaves the slot empty.
 void RetireMessage(CScreenStage& s);
 // The current stage's music made ready, not started: it plays once the pause menu closes.
