@@ -3,36 +3,13 @@
 // plays one deal of the cards to its settlement. Both runs give the same pictures and the same tokens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "catalogue/party.h"
-#include "chara/chara.h"
-#include "chara/status.h"
 #include "game/screen_stage.h"
-#include "platform/image_files.h"
 #include "shell/game_random.h"
-#include "shell/winmain.h"
-#include "support/build_paths.h"
-#include "support/headless_run.h"
-#include "support/temp_dir.h"
 #include "town/hall.h"
+#include "town/town_run.h"
 
 namespace hall_games_run_test {
-
-std::string ReadGamesFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Party* LeaderPurse(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c->status->party;
-  return nullptr;
-}
 
 struct GamesRun {
   int32_t tokensAtEntry = -1, tokensStaked = -1, tokensAfterDice = -1;
@@ -49,21 +26,15 @@ struct GamesRun {
 GamesRun Play(const testing_support::TempDir& dir, const std::string& tag) {
   GamesRun r;
   testing_support::InProcessRun run;
-  run.script = ReadGamesFixture("town_hall_games.keys");
+  run.script = townrun::ReadTownFixture("town_hall_games.keys");
   run.frames = 1000;
   run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 7; };
   int32_t previousMode = 0, previousStep = -1;
-  auto shoot = [&](const std::string& what) {
-    const std::filesystem::path path = dir / (tag + what + ".png");
-    if (!FrameBitmap() || !plat::WritePng(*FrameBitmap(), path.string())) return;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    r.shots.push_back(bytes.str());
-  };
+  townrun::TownShots shots{dir, {}};
+  auto shoot = [&](const std::string& what) { shots.Take(tag + what); };
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;
-    Party* purse = LeaderPurse(s);
+    Party* purse = townrun::TownPurse(s);
     if (s.mode == 50 && previousMode != 50 && s.facility == town::kHall) {
       ++r.hallVisits;
       if (purse && r.tokensAtEntry < 0) r.tokensAtEntry = purse->tokens;
@@ -101,14 +72,13 @@ GamesRun Play(const testing_support::TempDir& dir, const std::string& tag) {
   };
   EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   g_seedOverride.reset();
+  for (const auto& taken : shots.taken) r.shots.push_back(townrun::ReadTownFile(taken.second));
   return r;
 }
 
 TEST(HallGamesRun, SeededDiceAndCardsReplayExactly) {
   testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadGamesFixture("town_hall_save.txt"));
+  townrun::InstallTownSave(dir, "town_hall_save.txt");
 
   const GamesRun first = Play(dir, "a");
   EXPECT_EQ(first.hallVisits, 2);

@@ -4,59 +4,20 @@
 // Pictures of the menu, the purchase and the prize list are kept as screenshots.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <fstream>
-#include <sstream>
 
 #include "catalogue/party.h"
-#include "chara/chara.h"
-#include "chara/status.h"
 #include "game/screen_stage.h"
-#include "platform/image_files.h"
-#include "shell/sound.h"
-#include "shell/winmain.h"
-#include "support/build_paths.h"
-#include "support/headless_run.h"
-#include "support/temp_dir.h"
 #include "town/hall.h"
 #include "town/hall_texts.h"
 #include "town/town_draw_log.h"
+#include "town/town_run.h"
 
 namespace hall_visit_run_test {
 
-std::string ReadHallFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Chara* HallLeader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
-
-// Pixels of the picture in the rectangle that are not the band's blue.
-int Marked(const plat::RgbImage& image, int x, int y, int w, int h) {
-  int n = 0;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) n += image.at(i, j) != 0x1B3F5Fu;
-  return n;
-}
-
-bool Drew(const town::DrawLog& log, const std::string& text, int32_t x, int32_t y) {
-  for (const town::DrawnText& t : log.texts)
-    if (t.text == text && t.x == x && t.y == y) return true;
-  return false;
-}
-
 TEST(HallVisitRun, BuyTokensExchangeAPrizeAndLeave) {
   testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadHallFixture("town_hall_save.txt"));
+  townrun::InstallTownSave(dir, "town_hall_save.txt");
 
   town::DrawLog log;
   int32_t tokensAtEntry = -1, moneyAtEntry = -1, price = -1, bought = -1, moneyAfter = -1, tokensAfter = -1;
@@ -66,19 +27,14 @@ TEST(HallVisitRun, BuyTokensExchangeAPrizeAndLeave) {
   bool storyOpened = false, entered = false, menuDrawn = false, purchaseDrawn = false, prizesDrawn = false;
   bool leftToStreet = false, listsEmptied = false;
   std::string music;
-  std::vector<std::pair<std::string, std::filesystem::path>> shots;
+  townrun::TownShots shots{dir, {}};
   int32_t previousMode = 0;
-  auto shoot = [&](const std::string& what) {
-    const std::filesystem::path path = dir / (what + ".png");
-    if (FrameBitmap() && plat::WritePng(*FrameBitmap(), path.string())) shots.push_back({what, path});
-  };
   testing_support::InProcessRun run;
-  run.script = ReadHallFixture("town_hall.keys");
+  run.script = townrun::ReadTownFixture("town_hall.keys");
   run.frames = 520;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;
-    Chara* leader = HallLeader(s);
-    Party* purse = leader ? leader->status->party : nullptr;
+    Party* purse = townrun::TownPurse(s);
     if (s.mode == 0 && s.stage && s.storySwitch) storyOpened = true;
     if (s.mode == 50 && previousMode != 50 && purse) {
       entered = s.facility == town::kHall;
@@ -89,21 +45,21 @@ TEST(HallVisitRun, BuyTokensExchangeAPrizeAndLeave) {
       town::g_townDrawLog = &log;
     }
     if (s.mode == 50 && s.facility == town::kHall && s.currentPlayer == 0 && purse) {
-      if (s.modeStep == town::kHallMenu && !menuDrawn && Drew(log, town::Hall().joinRow, 288, 144)) {
-        menuDrawn = Drew(log, "1P", 272, 144 + 32 * s.cursorY);
-        shoot("menu");
+      if (s.modeStep == town::kHallMenu && !menuDrawn && townrun::Drew(log, town::Hall().joinRow, 288, 144)) {
+        menuDrawn = townrun::Drew(log, "1P", 272, 144 + 32 * s.cursorY);
+        shots.Take("menu");
       }
       if (s.modeStep == town::kTokenAmountEntry && town::TokenAmount(s) == 11 && !purchaseDrawn) {
-        purchaseDrawn = Drew(log, town::Hall().carried, 288, 176);
-        shoot("tokens");
+        purchaseDrawn = townrun::Drew(log, town::Hall().carried, 288, 176);
+        shots.Take("tokens");
       }
       if (s.modeStep == town::kTokenPriceConfirm) price = int32_t(town::TokenPrice(s)), bought = int32_t(town::TokenAmount(s));
       if (s.modeStep == town::kTokenBought && moneyAfter < 0) moneyAfter = purse->money, tokensAfter = purse->tokens;
       if (s.modeStep == town::kPrizeMenu && s.cursorY == 4 && !prizesDrawn) {
-        prizesDrawn = Drew(log, town::Hall().noExchangeRow, 288, 336);
+        prizesDrawn = townrun::Drew(log, town::Hall().noExchangeRow, 288, 336);
         const std::vector<int32_t> prizes = town::OfferedGoods(s);
         if (prizes.size() > 4) prize = int16_t(prizes[4]), prizeCost = town::PrizeCost(s, prizes[4]);
-        shoot("prizes");
+        shots.Take("prizes");
       }
       if (s.modeStep == town::kPrizeReceived) tokensAfterPrize = purse->tokens;
       bagAfter = purse->items.size();
@@ -138,15 +94,15 @@ TEST(HallVisitRun, BuyTokensExchangeAPrizeAndLeave) {
   EXPECT_TRUE(listsEmptied);
 
   // The screenshots: each screen's own rows stand beside the room.
-  ASSERT_EQ(shots.size(), 3u);
+  ASSERT_EQ(shots.taken.size(), 3u);
   std::map<std::string, plat::RgbImage> images;
-  for (const auto& [what, path] : shots) ASSERT_TRUE(plat::ReadPng(path.string(), images[what])) << what;
-  EXPECT_GT(Marked(images["menu"], 288, 144, 128, 16), 50) << "the first row's words";
-  EXPECT_GT(Marked(images["menu"], 288, 240, 64, 16), 20) << "the leave row";
-  EXPECT_GT(Marked(images["tokens"], 432, 240, 112, 16), 50) << "the amount";
-  EXPECT_EQ(Marked(images["menu"], 432, 240, 112, 16), 0) << "no amount in the menu";
-  EXPECT_GT(Marked(images["prizes"], 288, 336, 96, 16), 20) << "the row that exchanges nothing";
-  EXPECT_GT(Marked(images["prizes"], 416, 272, 144, 16), 20) << "the fifth prize's cost";
+  ASSERT_TRUE(shots.ReadAll(images));
+  EXPECT_GT(townrun::OffBand(images["menu"], 288, 144, 128, 16), 50) << "the first row's words";
+  EXPECT_GT(townrun::OffBand(images["menu"], 288, 240, 64, 16), 20) << "the leave row";
+  EXPECT_GT(townrun::OffBand(images["tokens"], 432, 240, 112, 16), 50) << "the amount";
+  EXPECT_EQ(townrun::OffBand(images["menu"], 432, 240, 112, 16), 0) << "no amount in the menu";
+  EXPECT_GT(townrun::OffBand(images["prizes"], 288, 336, 96, 16), 20) << "the row that exchanges nothing";
+  EXPECT_GT(townrun::OffBand(images["prizes"], 416, 272, 144, 16), 20) << "the fifth prize's cost";
 }
 
 }  // namespace hall_visit_run_test

@@ -5,53 +5,22 @@
 // the choice's list (kept as a screenshot) already holds her.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <map>
 #include <set>
-#include <fstream>
-#include <sstream>
 
-#include "chara/chara.h"
-#include "chara/status.h"
 #include "game/screen_stage.h"
 #include "game/story_switches.h"
 #include "platform/encoding.h"
-#include "platform/image_files.h"
-#include "shell/winmain.h"
-#include "support/build_paths.h"
-#include "support/headless_run.h"
-#include "support/temp_dir.h"
 #include "town/home.h"
 #include "town/town.h"
+#include "town/town_run.h"
 #include "town/town_scenario.h"
 
 namespace home_talk_run_test {
 
-std::string ReadHomeFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Chara* HomeLeader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
-
-// Pixels of the picture in the rectangle that differ from its top-left pixel.
-int MarkedIn(const plat::RgbImage& image, int x, int y, int w, int h) {
-  int n = 0;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) n += image.at(i, j) != image.at(x, y);
-  return n;
-}
-
 TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
   testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadHomeFixture("town_visit_save.txt"));
+  townrun::InstallTownSave(dir, "town_visit_save.txt");
 
   const std::string newcomer = enc::Gbk("柳青");
   const int32_t talkEntry = 7;  // the first talk at home; its switch brings the newcomer
@@ -60,10 +29,10 @@ TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
   int32_t facility = -1, newcomerIndex = -1, choiceFrames = 0;
   bool talkPending = false, settledOnLeaving = false, pendingCleared = false, listedBefore = false;
   bool backAtStepOne = false, talkRepeated = false;
-  std::filesystem::path shot;
+  townrun::TownShots shots{dir, {}};
   int32_t previousMode = 0;
   testing_support::InProcessRun run;
-  run.script = ReadHomeFixture("town_home_talk.keys");
+  run.script = townrun::ReadTownFixture("town_home_talk.keys");
   run.frames = 360;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;
@@ -82,10 +51,7 @@ TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
       for (size_t i = 0; i < s.party.size(); ++i)
         if (s.party[i]->status->name == newcomer) newcomerIndex = int32_t(i);
     }
-    if (s.mode == 51 && s.modeStep == 0 && ++choiceFrames == 4) {
-      const std::filesystem::path path = dir / "companions.png";
-      if (FrameBitmap() && plat::WritePng(*FrameBitmap(), path.string())) shot = path;
-    }
+    if (s.mode == 51 && s.modeStep == 0 && ++choiceFrames == 4) shots.Take("companions");
     if (s.mode == 50 && previousMode == 51) {
       backAtStepOne = s.modeStep == town::kHomeGreetingLast;
       talkRepeated = town::HomeTalkPending(s);
@@ -107,14 +73,15 @@ TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
 
   // The screenshot: the newcomer's name stands in the list at her row, and the row after the list's
   // last member is empty.
-  ASSERT_FALSE(shot.empty());
-  plat::RgbImage image;
-  ASSERT_TRUE(plat::ReadPng(shot.string(), image));
+  ASSERT_EQ(shots.taken.size(), 1u);
+  std::map<std::string, plat::RgbImage> images;
+  ASSERT_TRUE(shots.ReadAll(images));
+  const plat::RgbImage& image = images.at("companions");
   auto rowX = [](int32_t k) { return k % 2 == 0 ? 176 : 384; };
   auto rowY = [](int32_t k) { return (k % 2 == 0 ? 144 : 128) + 16 * k; };
   const int32_t k = newcomerIndex, after = newcomerIndex + 1;
-  EXPECT_GT(MarkedIn(image, rowX(k), rowY(k), 32, 16), 20) << "the newcomer's name";
-  EXPECT_EQ(MarkedIn(image, rowX(after), rowY(after), 32, 16), 0) << "nothing after the last member";
+  EXPECT_GT(townrun::MarkedIn(image, rowX(k), rowY(k), 32, 16), 20) << "the newcomer's name";
+  EXPECT_EQ(townrun::MarkedIn(image, rowX(after), rowY(after), 32, 16), 0) << "nothing after the last member";
 }
 
 }  // namespace home_talk_run_test

@@ -4,68 +4,31 @@
 // with line 1) and leaves for the street. Pictures of the menu and the deposit are kept as screenshots.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "catalogue/party.h"
-#include "chara/chara.h"
-#include "chara/status.h"
 #include "game/screen_stage.h"
-#include "platform/image_files.h"
-#include "shell/winmain.h"
-#include "support/build_paths.h"
-#include "support/headless_run.h"
-#include "support/temp_dir.h"
 #include "town/home.h"
+#include "town/town_run.h"
 
 namespace home_visit_run_test {
 
-std::string ReadHomeFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Chara* HomeLeader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
-
-// Pixels of the picture in the rectangle that are not the band's blue.
-int HomeMarked(const plat::RgbImage& image, int x, int y, int w, int h) {
-  int n = 0;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) n += image.at(i, j) != 0x1B3F5Fu;
-  return n;
-}
-
 TEST(HomeVisitRun, DepositStorageWeaponsAndLeave) {
   testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadHomeFixture("town_home_save.txt"));
+  townrun::InstallTownSave(dir, "town_home_save.txt");
 
   std::vector<int32_t> steps;  // the home's steps in the order they came
   std::vector<int32_t> modes;  // the modes in the order they came
   int32_t moneyAtEntry = -1, bankAtEntry = -1, moneyAfter = -1, bankAfter = -1;
   int32_t facility = -1;
   bool weaponsSeen = false, leftToStreet = false;
-  std::vector<std::pair<std::string, std::filesystem::path>> shots;
-  auto shoot = [&](const std::string& what) {
-    const std::filesystem::path path = dir / (what + ".png");
-    if (FrameBitmap() && plat::WritePng(*FrameBitmap(), path.string())) shots.push_back({what, path});
-  };
+  townrun::TownShots shots{dir, {}};
   testing_support::InProcessRun run;
-  run.script = ReadHomeFixture("town_home.keys");
+  run.script = townrun::ReadTownFixture("town_home.keys");
   run.frames = 520;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;
-    Chara* leader = HomeLeader(s);
-    Party* purse = leader ? leader->status->party : nullptr;
+    Party* purse = townrun::TownPurse(s);
     if (modes.empty() || modes.back() != s.mode) {
       if (s.mode == 50 && purse && moneyAtEntry < 0)
         facility = s.facility, moneyAtEntry = purse->money, bankAtEntry = purse->storedMoney;
@@ -76,11 +39,11 @@ TEST(HomeVisitRun, DepositStorageWeaponsAndLeave) {
     if (s.mode != 50) return;
     if (steps.empty() || steps.back() != s.modeStep) {
       steps.push_back(s.modeStep);
-      if (s.modeStep == town::kHomeMenu && shots.empty()) shoot("menu");
+      if (s.modeStep == town::kHomeMenu && shots.taken.empty()) shots.Take("menu");
     }
     if (s.modeStep == town::kDeposit && purse && purse->storedMoney != bankAtEntry && moneyAfter < 0) {
       moneyAfter = purse->money, bankAfter = purse->storedMoney;
-      shoot("deposit");
+      shots.Take("deposit");
     }
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
@@ -99,11 +62,11 @@ TEST(HomeVisitRun, DepositStorageWeaponsAndLeave) {
   EXPECT_EQ(modes.back(), 0);
 
   // The screenshots: the menu's rows and the bank's numbers stand beside the room.
-  ASSERT_EQ(shots.size(), 2u);
+  ASSERT_EQ(shots.taken.size(), 2u);
   std::map<std::string, plat::RgbImage> images;
-  for (const auto& [what, path] : shots) ASSERT_TRUE(plat::ReadPng(path.string(), images[what])) << what;
-  EXPECT_GT(HomeMarked(images["menu"], 288, 144, 128, 16), 50) << "the first row's words";
-  EXPECT_GT(HomeMarked(images["menu"], 288, 240, 64, 16), 20) << "the leave row";
+  ASSERT_TRUE(shots.ReadAll(images));
+  EXPECT_GT(townrun::OffBand(images["menu"], 288, 144, 128, 16), 50) << "the first row's words";
+  EXPECT_GT(townrun::OffBand(images["menu"], 288, 240, 64, 16), 20) << "the leave row";
 }
 
 }  // namespace home_visit_run_test

@@ -106,7 +106,7 @@ HostRun VisitHost(const char* save, const char* keys, int64_t frames) {
     previousMode = s.mode;
   };
   EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
-  for (const auto& [what, path] : shots.taken) EXPECT_TRUE(plat::ReadPng(path.string(), r.shots[what])) << what;
+  shots.ReadAll(r.shots);
   return r;
 }
 

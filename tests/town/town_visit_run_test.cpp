@@ -4,42 +4,20 @@
 // list and stand points of the box walked into, the map music, the town's start).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "catalogue/party.h"
-#include "chara/chara.h"
-#include "chara/status.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "shell/sound.h"
-#include "shell/winmain.h"
 #include "stage/stage.h"
-#include "support/build_paths.h"
-#include "support/headless_run.h"
-#include "support/temp_dir.h"
 #include "town/town.h"
 #include "town/town_draw_log.h"
+#include "town/town_run.h"
 
 namespace town_visit_run_test {
 
-std::string ReadFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Chara* Leader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
-
 // The stage's entry of the facility whose box the leader walked into.
 void EnterFacilityOfBox(CScreenStage& s) {
-  Chara* leader = Leader(s);
+  Chara* leader = townrun::TownLeader(s);
   ASSERT_NE(leader, nullptr);
   const Status& st = *leader->status;
   ASSERT_GE(st.shopValues[0], 0);
@@ -67,9 +45,7 @@ int Count(const CScreenStage& s, int x, int y, int w, int h, gdi::COLORREF colou
 
 TEST(TownVisitRun, BuyInAShopThenLodgeAtTheInn) {
   testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadFixture("town_visit_save.txt"));
+  townrun::InstallTownSave(dir, "town_visit_save.txt");
 
   town::DrawLog log;
   std::vector<int32_t> facilities;
@@ -79,13 +55,14 @@ TEST(TownVisitRun, BuyInAShopThenLodgeAtTheInn) {
   bool clerkDrawn = false, pricedRow = false, musicBack = false, partnerTurn = false;
   int32_t previousMode = 0;
   testing_support::InProcessRun run;
-  run.script = ReadFixture("town_visit.keys");
+  run.script = townrun::ReadTownFixture("town_visit.keys");
   run.frames = 360;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
     if (n == 55) area = s.stage ? s.areaNumber : -1;
-    Party* purse = Leader(s) ? Leader(s)->status->party : nullptr;
-    if (s.mode == 1 && s.stageEntryStep == 0 && Leader(s) && Leader(s)->status->shopValues[0] >= 0) {
+    Party* purse = townrun::TownPurse(s);
+    Chara* leader = townrun::TownLeader(s);
+    if (s.mode == 1 && s.stageEntryStep == 0 && leader && leader->status->shopValues[0] >= 0) {
       EnterFacilityOfBox(s);
       facilities.push_back(s.facility);
       if (purse) moneyAtEntry = facilities.size() == 1 ? purse->money : moneyAtEntry;
