@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "chara/actions/growth.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
@@ -23,7 +24,8 @@ struct StoredHint {
   size_t storedLength;  // GBK bytes, trailing blanks included
 };
 
-// The technique hints: row (r - 3) / 8 gives the template, column (r - 3) % 8 the move.
+// The technique hints: row (r - 3) / 8 gives the template, column (r - 3) % 8 the move of that
+// attribute's learning group.
 constexpr std::array<StoredHint, 10> kTechniqueTemplates = {{
     {"拳力突出的话　容易学会！", 44},
     {"脚力突出的话　容易学会！", 44},
@@ -35,18 +37,6 @@ constexpr std::array<StoredHint, 10> kTechniqueTemplates = {{
     {"防御突出的话　容易学会！", 50},
     {"气力突出的话　容易学会！", 46},
     {"体力突出的话　容易学会！", 48},
-}};
-constexpr std::array<std::array<int16_t, 8>, 10> kTechniqueMoves = {{
-    {0, 27, 47, 54, 60, 71, 74, 81},
-    {1, 21, 40, 48, 56, 62, 95, 102},
-    {2, 19, 41, 46, 58, 72, 87, 106},
-    {10, 13, 43, 66, 97, 99, 104, 107},
-    {7, 37, 55, 57, 68, 78, 96, 101},
-    {5, 9, 49, 53, 59, 63, 86, 105},
-    {8, 12, 20, 44, 51, 79, 90, 93},
-    {3, 6, 35, 50, 73, 80, 88, 103},
-    {28, 38, 39, 76, 77, 82, 84, 92},
-    {11, 18, 42, 45, 61, 75, 89, 94},
 }};
 constexpr int32_t kFirstTechniqueHint = 3;
 constexpr int32_t kAllocationHint = 83;
@@ -129,7 +119,7 @@ std::string RandomHint(const CScreenStage& s, std::int32_t r) {
   if (r < kFirstTechniqueHint || r > kAllocationHint) return {};  // no hint has this number
   const size_t row = size_t(r - kFirstTechniqueHint) / 8;
   const size_t column = size_t(r - kFirstTechniqueHint) % 8;
-  return MoveName(s, kTechniqueMoves[row][column]) + templates[row];
+  return MoveName(s, fighteractions::kMoveGroups[row][column]) + templates[row];
 }
 
 std::string ChallengeText(const CScreenStage& s, std::uint8_t index) {

@@ -11,6 +11,7 @@
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "scene/ending.h"
+#include "scene/ending_fixture.h"
 #include "scene/ending_hints.h"
 #include "scene/ending_roll_texts.h"
 #include "scene/ending_rolls.h"
@@ -22,16 +23,7 @@ namespace ending_rolls_test {
 
 // The ending after its entry, in the roll step 4 with its fade over, the roll's note attached.
 void InRollStep(const std::function<void(CScreenStage&, scene::RollDrawLog&)>& check) {
-  testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  RunFrames(dir, 1, [&](CScreenStage& s) {
-    s.mode = -6;
-    s.modeStep = 0;
-    s.initNextFrame = 1;
-    s.playerCount = 1;
-    scene::EnterEnding(s);
-    s.StartSceneStage(0, 0);
-    s.modeStep = 4;
+  ending_fixture::EndingAt(4, [&](CScreenStage& s) {
     scene::EndingOf(s).fadeCount = 0;
     scene::RollDrawLog log;
     scene::g_rollDrawLog = &log;

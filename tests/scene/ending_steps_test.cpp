@@ -12,6 +12,7 @@
 #include "game/screen_stage.h"
 #include "platform/raster.h"
 #include "scene/ending.h"
+#include "scene/ending_fixture.h"
 #include "scene/ending_state.h"
 #include "scene/opening.h"
 #include "shell/inputconvert.h"
@@ -21,21 +22,7 @@
 
 namespace ending_steps_test {
 
-// The ending after its entry, at the start of step `step` on the first scene stage.
-void EndingAt(int32_t step, const std::function<void(CScreenStage&)>& check) {
-  testing_support::TempDir dir;
-  testing_support::CopyBuiltData(dir.path());
-  RunFrames(dir, 1, [&](CScreenStage& s) {
-    s.mode = -6;
-    s.modeStep = 0;
-    s.initNextFrame = 1;
-    s.playerCount = 1;
-    scene::EnterEnding(s);
-    s.StartSceneStage(0, 0);
-    s.modeStep = step;
-    check(s);
-  });
-}
+using ending_fixture::EndingAt;
 
 struct Push {
   int punch = 0, kick = 0, moveX = 0;
