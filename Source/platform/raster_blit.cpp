@@ -724,8 +724,28 @@ bool AlphaBlend(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HD
   detail::MapAxis(y, height, target.height(), sy, sheight, src->bitmap->height(), ys);
   std::unique_ptr<Bitmap> copy;
   const Bitmap& source = *SourceFor(*src->bitmap, target, copy);
+  const uint32_t a = blend.SourceConstantAlpha;
+  if (detail::FastPathsEnabled() && target.bitsPerPixel() == 32 && source.bitsPerPixel() == 32) {
+    // Colour on colour: whole rows through the vector kernel (the ending blends a full frame every frame).
+    target.PixelsChanged();
+    const size_t sourceWidth = size_t(source.width()), targetWidth = size_t(target.width());
+    const size_t count = xs.source.size();
+    thread_local std::vector<uint32_t> row;
+    if (!xs.contiguous) row.resize(count);
+    for (size_t j = 0; j < ys.source.size(); ++j) {
+      const uint32_t* from = source.pixels32.data() + size_t(ys.source[j]) * sourceWidth;
+      uint32_t* to = target.pixels32.data() + size_t(ys.first + int32_t(j)) * targetWidth + size_t(xs.first);
+      if (xs.contiguous) {
+        detail::RowBlend32(to, from + xs.source[0], count, a);
+      } else {
+        for (size_t i = 0; i < count; ++i) row[i] = from[xs.source[i]];
+        detail::RowBlend32(to, row.data(), count, a);
+      }
+    }
+    return true;
+  }
   const PixelConverter conv(source, *src, target, *dst);
-  const uint32_t a = blend.SourceConstantAlpha, keep = 255 - a;
+  const uint32_t keep = 255 - a;
   auto mix = [&](uint32_t s, uint32_t d, int shift) {
     const uint32_t sc = s >> shift & 0xFF, dc = d >> shift & 0xFF;
     return ((sc * a + dc * keep + 127) / 255) << shift;

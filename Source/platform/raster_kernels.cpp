@@ -58,6 +58,18 @@ template <RowOp op>
   }
 }
 
+// Red and blue share one word (each sum stays below 65535, so no lane carries into the next), and
+// v / 255 is (v + 1 + v / 256) / 256 for every v below 65535.
+[[gnu::always_inline]] inline void BlendLoop(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, uint32_t a) {
+  const uint32_t keep = 255 - a;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t redBlue = (s[i] & 0x00FF00FFu) * a + (d[i] & 0x00FF00FFu) * keep + 0x007F007Fu;
+    const uint32_t green = (s[i] >> 8 & 0xFFu) * a + (d[i] >> 8 & 0xFFu) * keep + 0x7Fu;
+    d[i] = ((redBlue + 0x00010001u + (redBlue >> 8 & 0x00FF00FFu)) >> 8 & 0x00FF00FFu) |
+           ((green + 1 + (green >> 8)) >> 8) << 8;
+  }
+}
+
 [[gnu::always_inline]] inline void FillLoop(uint32_t* __restrict d, size_t n, uint32_t value) {
   for (size_t i = 0; i < n; ++i) d[i] = value;
 }
@@ -96,6 +108,7 @@ void MaskPair32Base(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, 
   MaskPair32Loop(d, m, zero, one, c, n);
 }
 void FillBase(uint32_t* d, size_t n, uint32_t value) { FillLoop(d, n, value); }
+void BlendBase(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) { BlendLoop(d, s, n, a); }
 
 // ---- AVX2 forms ----
 
@@ -199,6 +212,7 @@ template <RowOp op>
   MaskPair32Loop(d + i, m + i, zero, one, c + i, n - i);
 }
 [[gnu::target("avx2")]] void FillAvx2(uint32_t* d, size_t n, uint32_t value) { FillLoop(d, n, value); }
+[[gnu::target("avx2")]] void BlendAvx2(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) { BlendLoop(d, s, n, a); }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load8(const uint32_t* p) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -304,6 +318,10 @@ void MaskPairSpans32(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStri
 
 void Fill32(uint32_t* d, size_t n, uint32_t value) {
   HasAvx2() ? FillAvx2(d, n, value) : FillBase(d, n, value);
+}
+
+void RowBlend32(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) {
+  HasAvx2() ? BlendAvx2(d, s, n, a) : BlendBase(d, s, n, a);
 }
 
 }  // namespace gdi::detail

@@ -486,4 +486,43 @@ TEST(RasterFastPaths, FillsMatchTheGeneralPath) {
       }
 }
 
+TEST(RasterFastPaths, BlendsMatchTheGeneralPath) {
+  std::mt19937 random(17);
+  const std::vector<RGBQUAD> table = RandomTable(random);
+  for (Format srcFormat : {Format::Rgb32, Format::Dib8})
+    for (const Geometry& g : kGeometries)
+      for (uint8_t alpha : {uint8_t(0), uint8_t(1), uint8_t(128), uint8_t(254), uint8_t(255)}) {
+        SCOPED_TRACE(std::string(FormatName(srcFormat)) + " source, " + g.name + ", alpha " + std::to_string(alpha));
+        Canvas src(srcFormat, 37, 21, table.data(), srcFormat == Format::Dib8 ? 256 : 0);
+        Canvas fast(Format::Rgb32, 29, 17), general(Format::Rgb32, 29, 17);
+        Scramble(src, random);
+        Scramble(fast, random);
+        general.Set(fast.Values());
+        BLENDFUNCTION blend{};
+        blend.SourceConstantAlpha = alpha;
+        bool fastResult, generalResult;
+        {
+          FastPaths on(true);
+          fastResult = AlphaBlend(fast.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, blend);
+        }
+        {
+          FastPaths off(false);
+          generalResult = AlphaBlend(general.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, blend);
+        }
+        EXPECT_EQ(fastResult, generalResult);
+        ASSERT_EQ(fast.Values(), general.Values());
+      }
+  // A bitmap blended onto itself reads the pixels as they were before the blend.
+  Canvas fast(Format::Rgb32, 37, 21), general(Format::Rgb32, 37, 21);
+  Scramble(fast, random);
+  general.Set(fast.Values());
+  BLENDFUNCTION half{};
+  half.SourceConstantAlpha = 128;
+  for (Canvas* c : {&fast, &general}) {
+    FastPaths paths(c == &fast);
+    ASSERT_TRUE(AlphaBlend(c->dc, 2, 1, 30, 18, c->dc, 5, 2, 30, 18, half));
+  }
+  ASSERT_EQ(fast.Values(), general.Values());
+}
+
 }  // namespace raster_fast_paths_test
