@@ -419,7 +419,8 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
   }
 }
 
-// Straight row copies when the pixel values carry over unchanged.
+// Straight row copies when the pixel values carry over unchanged. The rows never overlap: the caller passes
+// a source apart from the target or a copy of it.
 bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys) {
   if (xs.columns || src.bitsPerPixel() != dst.bitsPerPixel()) return false;
   if (src.bitsPerPixel() == 8 && !detail::SameColorTables(src, dst)) return false;
@@ -430,18 +431,18 @@ bool CopyRowsDirectly(Bitmap& dst, const Bitmap& src, const Columns& xs, const R
     const size_t dstAt = size_t(ys.dstFirst) * count, srcAt = size_t(ys.srcFirst) * count;
     const size_t bytes = count * size_t(ys.count) * pixelBytes;
     if (pixelBytes == 4)
-      std::memmove(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes);
+      std::memcpy(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, bytes);
     else
-      std::memmove(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, bytes);
+      std::memcpy(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, bytes);
     return true;
   }
   for (int32_t i = 0; i < ys.count; ++i) {
     const size_t dstAt = (size_t(ys.dstFirst) + size_t(i)) * size_t(dst.width()) + size_t(xs.dstFirst);
     const size_t srcAt = size_t(ys.Source(i)) * size_t(src.width()) + size_t(xs.srcFirst);
     if (src.bitsPerPixel() == 32)
-      std::memmove(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, count * 4);
+      std::memcpy(dst.pixels32.data() + dstAt, src.pixels32.data() + srcAt, count * 4);
     else
-      std::memmove(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, count);
+      std::memcpy(dst.pixels8.data() + dstAt, src.pixels8.data() + srcAt, count);
   }
   return true;
 }

@@ -295,7 +295,7 @@ void RowPick1To32(RowOp op, uint32_t* d, const uint8_t* s, size_t n, uint32_t ze
 void Row32To32(RowOp op, uint32_t* d, const uint32_t* s, size_t n) {
   if (op == RowOp::Copy) {
     // Plain copies keep the source's bits as they are, as the row copy always has.
-    std::memmove(d, s, n * sizeof *d);
+    std::memcpy(d, s, n * sizeof *d);
     return;
   }
   HasAvx2() ? CopyAvx2(op, d, s, n) : CopyBase(op, d, s, n);
