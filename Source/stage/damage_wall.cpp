@@ -57,6 +57,21 @@ void ClearHoldPlace(Status& s) {
   s.hitValue6 = 0;
 }
 
+// A person knocked down by the ground: falling, out of any hold, thrown away from the screen's middle,
+// with the fall's sound.
+void KnockDownOnTerrain(Status& s) {
+  s.gravity = 0.5;
+  ClearHoldPlace(s);
+  s.takeType = 0;
+  s.downCount = 0;
+  s.knockSide = s.screenX > 304 ? 1 : 0;
+  s.heldKind = 0;
+  s.attackType = 0;
+  s.count = 0;
+  s.movestate = 0;
+  stagesound::PlayAtChara(stagesound::kDown, s);
+}
+
 }  // namespace
 
 void Stage::CheckDamageWall(Status& s) {
@@ -199,17 +214,8 @@ void Stage::CheckDamageWall(Status& s) {
       }
     } else if (OneOf(f, {26, 27, 28, 33}) && ((s.movestate != 3 && s.movestate != 4) || s.hitType == 0)) {
       // Hazard floor.
-      s.gravity = 0.5;
-      ClearHoldPlace(s);
-      s.takeType = 0;
-      s.downCount = 0;
-      s.knockSide = s.screenX > 304 ? 1 : 0;
-      s.heldKind = 0;
-      s.attackType = 0;
-      s.count = 0;
-      s.movestate = 0;
+      KnockDownOnTerrain(s);
       s.actionStart = 1;
-      stagesound::PlayAtChara(stagesound::kDown, s);
       if (s.kind >= 2) {
         if (f == 33) {
           s.hitType = 88;
@@ -248,16 +254,7 @@ void Stage::CheckDamageWall(Status& s) {
           s.moveZ = -2;
           if (person) {
             s.hitType = 22;
-            s.gravity = 0.5;
-            ClearHoldPlace(s);
-            s.takeType = 0;
-            s.downCount = 0;
-            s.knockSide = s.screenX > 304 ? 1 : 0;
-            s.heldKind = 0;
-            s.attackType = 0;
-            s.count = 0;
-            s.movestate = 0;
-            stagesound::PlayAtChara(stagesound::kDown, s);
+            KnockDownOnTerrain(s);
             TerrainDamage(s, RandomAmount(5));
             if (s.holdType > 0 && s.holdStatus) {
               Status& held = *s.holdStatus;

@@ -26,6 +26,22 @@ struct FastPaths {
   bool was;
 };
 
+// Draws into `fast` with the fast paths on and into `general` with them off; true when both draws
+// returned the same.
+template <class Draw>
+bool SameResultBothWays(Canvas& fast, Canvas& general, Draw draw) {
+  bool fastResult, generalResult;
+  {
+    FastPaths on(true);
+    fastResult = draw(fast);
+  }
+  {
+    FastPaths off(false);
+    generalResult = draw(general);
+  }
+  return fastResult == generalResult;
+}
+
 const char* FormatName(Format f) {
   switch (f) {
     case Format::Rgb32: return "32";
@@ -99,16 +115,9 @@ TEST(RasterFastPaths, TransfersMatchTheGeneralPathForEveryFormatGeometryAndOpera
             SetBkColor(c->dc, RGB(200, 100, 50));
           }
           SetBkColor(src.dc, src.bitmap->PixelColor(3, 3));  // some pixels match the key of a mono target
-          bool fastResult, generalResult;
-          {
-            FastPaths on(true);
-            fastResult = StretchBlt(fast.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, rop);
-          }
-          {
-            FastPaths off(false);
-            generalResult = StretchBlt(general.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, rop);
-          }
-          EXPECT_EQ(fastResult, generalResult);
+          EXPECT_TRUE(SameResultBothWays(fast, general, [&](Canvas& c) {
+            return StretchBlt(c.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, rop);
+          }));
           ASSERT_EQ(fast.Values(), general.Values());
         }
 }
@@ -500,16 +509,9 @@ TEST(RasterFastPaths, BlendsMatchTheGeneralPath) {
         general.Set(fast.Values());
         BLENDFUNCTION blend{};
         blend.SourceConstantAlpha = alpha;
-        bool fastResult, generalResult;
-        {
-          FastPaths on(true);
-          fastResult = AlphaBlend(fast.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, blend);
-        }
-        {
-          FastPaths off(false);
-          generalResult = AlphaBlend(general.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, blend);
-        }
-        EXPECT_EQ(fastResult, generalResult);
+        EXPECT_TRUE(SameResultBothWays(fast, general, [&](Canvas& c) {
+          return AlphaBlend(c.dc, g.x, g.y, g.w, g.h, src.dc, g.sx, g.sy, g.sw, g.sh, blend);
+        }));
         ASSERT_EQ(fast.Values(), general.Values());
       }
   // A bitmap blended onto itself reads the pixels as they were before the blend.
