@@ -11,7 +11,7 @@ const std::string& Gbk(const char* utf8, size_t blanks) {
   static std::map<std::pair<std::string, size_t>, std::string> kept;
   const auto key = std::make_pair(std::string(utf8), blanks);
   auto found = kept.find(key);
-  if (found == kept.end()) found = kept.emplace(key, enc::Gbk(utf8) + std::string(blanks, ' ')).first;
+  if (found == kept.end()) found = kept.emplace(key, enc::Gbk(utf8, blanks)).first;
   return found->second;
 }
 

@@ -16,9 +16,9 @@
 
 namespace {
 
-const std::string kPointer = "\x81\x84";
+using enc::Gbk;
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+const std::string kPointer = "\x81\x84";
 
 void PageBalloon(CScreenStage& s, const std::string& line1, const std::string& line2) {
   menukit::DeleteBalloonList(s.balloons);
@@ -55,10 +55,10 @@ void PageList(CScreenStage& s, const menukit::MenuControls& in) {
     if (s.cursorY == 0) {
       s.modeStep = 1;
       s.cursorY = 0;
-      PageBalloon(s, G("这里是所有预设中的人物", 12), G("可设置初始四人组"));
+      PageBalloon(s, Gbk("这里是所有预设中的人物", 12), Gbk("可设置初始四人组"));
     } else {
       s.modeStep = 2;
-      PageBalloon(s, G("这里是两种不同的初始能力"), G("可进入游戏查看差"));
+      PageBalloon(s, Gbk("这里是两种不同的初始能力"), Gbk("可进入游戏查看差"));
     }
     menukit::PlayEffect(menukit::kSelectSound);
   }
@@ -157,15 +157,15 @@ void DrawCharacterPage(CScreenStage& s, StringChara* font) {
 
 void Draw(CScreenStage& s) {
   StringChara* font = menukit::Painter(s.stringCharas, 0);
-  menukit::DrawText(s, font, G("　　自由编辑模式　　", 8), 216, 96);
+  menukit::DrawText(s, font, Gbk("　　自由编辑模式　　", 8), 216, 96);
   if (s.modeStep == 0) {
-    menukit::DrawText(s, font, G("初始人物编辑", 2), 272, 208);
-    menukit::DrawText(s, font, G("初始能力类型设置", 2), 272, 240);
+    menukit::DrawText(s, font, Gbk("初始人物编辑", 2), 272, 208);
+    menukit::DrawText(s, font, Gbk("初始能力类型设置", 2), 272, 240);
     if (menukit::BlinkShown(s.modeFrame, true)) menukit::DrawText(s, font, kPointer, 256, 208 + 32 * s.cursorY);
   } else if (s.modeStep == 1) {
     DrawCharacterPage(s, font);
   } else if (s.modeStep == 2) {
-    menukit::DrawText(s, font, G("个人类型↑　　　　　　团体类型↑", 24), 104, 192);
+    menukit::DrawText(s, font, Gbk("个人类型↑　　　　　　团体类型↑", 24), 104, 192);
     if (menukit::BlinkShown(s.modeFrame, true))
       menukit::DrawText(s, font, kPointer, 88 + 240 * (g_abilityType ? 1 : 0), 192);
   }
@@ -178,7 +178,7 @@ void CScreenStage::EditMode() {
   if (initNextFrame) {
     menukit::DeleteBalloonList(balloons);
     menukit::DeleteBalloonList(balloons2);
-    balloons.push_back(new SpeakChara(menukit::Painter(stringCharas, 0), G("自由编辑人物", 16), ""));
+    balloons.push_back(new SpeakChara(menukit::Painter(stringCharas, 0), Gbk("自由编辑人物", 16), ""));
     menukit::StartBalloonWait(*this);
     initNextFrame = 0;
   }

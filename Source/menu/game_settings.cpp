@@ -17,7 +17,8 @@
 
 namespace {
 
-std::string SettingText(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+using enc::Gbk;
+
 std::string J(const char* utf8) { return enc::Cp932(utf8); }
 const std::string kMark = "\x81\x84";
 const std::string kSjisBlank = "\x81\x40";
@@ -226,7 +227,7 @@ void Confirm(CScreenStage& s, const menukit::MenuControls& in) {
   }
   DrawAssignments(s);
   Mark(s, 160 + 224 * s.workPartyHit, 336);
-  Text(s, White(s), SettingText("确定") + kSjisBlank + SettingText("返回", 8), 256, 368);
+  Text(s, White(s), Gbk("确定") + kSjisBlank + Gbk("返回", 8), 256, 368);
 }
 
 void DrawCandidates(CScreenStage& s) {
@@ -270,10 +271,10 @@ void CScreenStage::GameSettingMenu() {
   }
   menukit::BeginMenuFrame(*this);
   StringChara* white = White(*this);
-  Text(*this, white, SettingText("　游戏设定　　", 6), 224, 96);
-  Text(*this, white, SettingText("玩家人数", 2), 256, 128);
+  Text(*this, white, Gbk("　游戏设定　　", 6), 224, 96);
+  Text(*this, white, Gbk("玩家人数", 2), 256, 128);
   Text(*this, white, J("ＣＯＭ"), 272, 192);
-  Text(*this, white, SettingText("队友伤害关闭　　　") + kSjisBlank + SettingText("队友伤害开启", 4), 176, 336);
+  Text(*this, white, Gbk("队友伤害关闭　　　") + kSjisBlank + Gbk("队友伤害开启", 4), 176, 336);
   // The step of the frame is the first row not chosen yet; the rows after it are left out.
   const int step = !playerFlags[0] ? 1 : !playerFlags[1] ? 2 : !playerFlags[2] ? 3 : !playerFlags[3] ? 4 : 5;
   PlayersRow(*this, in, step == 1);

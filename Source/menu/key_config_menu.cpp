@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int32_t kLastRow = 9;
+using enc::Gbk;
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+constexpr int32_t kLastRow = 9;
 
 bool Acts(const Inputconvert& r) {
   return r.moveXPushed != 0 || r.moveYPushed != 0 || r.selectPushed > 0 || r.startPushed > 0 || r.kickPushed > 0 ||
@@ -148,9 +148,9 @@ void Draw(CScreenStage& s) {
   menukit::FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 433);
   StringChara* font = menukit::Painter(s.stringCharas, 0);
   static const std::vector<std::string> kLabels = {
-      G("键盘", 4), G("上", 2), G("下", 2), G("左", 4), G("右", 2), G("选择", 4), G("开始", 4),
+      Gbk("键盘", 4), Gbk("上", 2), Gbk("下", 2), Gbk("左", 4), Gbk("右", 2), Gbk("选择", 4), Gbk("开始", 4),
       enc::Cp932("Ｂ"), enc::Cp932("Ａ")};
-  menukit::DrawText(s, font, G("　　键位设置　　", 6), 224, 96);
+  menukit::DrawText(s, font, Gbk("　　键位设置　　", 6), 224, 96);
   menukit::DrawText(s, font, enc::Cp932("１Ｐ　　２Ｐ　　３Ｐ　　４Ｐ　　５Ｐ　　６Ｐ　　７Ｐ　　８Ｐ"), 112, 128);
   const bool firstPage = s.cursorY < kLastRow;
   if (firstPage) {
@@ -190,7 +190,7 @@ void CScreenStage::KeyConfigMenu() {
   if (firstFrame) {
     menukit::DeleteBalloonList(balloons);
     menukit::DeleteBalloonList(balloons2);
-    balloons.push_back(new SpeakChara(menukit::Painter(stringCharas, 0), "", G("可自定义按键", 44)));
+    balloons.push_back(new SpeakChara(menukit::Painter(stringCharas, 0), "", Gbk("可自定义按键", 44)));
     menukit::StartBalloonWait(*this);
     firstFrame = 0;
   }

@@ -36,7 +36,8 @@ int32_t PartnerLimit(int32_t players, const std::vector<uint8_t>& specialItems) 
 
 namespace {
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+using enc::Gbk;
+
 std::string J(const char* utf8) { return enc::Cp932(utf8); }
 const std::string kPointer = "\x81\x84";
 
@@ -356,7 +357,7 @@ void OkRow(CScreenStage& s, const Controls& in, StringChara* white) {
   }
   DrawTakenLabels(s);
   Draw(s, white, kPointer, 160 + 224 * g_partyHit, 336);
-  Draw(s, white, G("确定") + "\x81\x40" + G("返回", 8), 256, 368);
+  Draw(s, white, Gbk("确定") + "\x81\x40" + Gbk("返回", 8), 256, 368);
 }
 
 void DrawFigures(CScreenStage& s) {
@@ -388,10 +389,10 @@ void CScreenStage::PlayerSetupMenu() {
   }
   menukit::BeginMenuFrame(*this);
   StringChara* white = menukit::Painter(stringCharas, 0);
-  Draw(*this, white, G("　　游戏设置", 8), 224, 96);
-  Draw(*this, white, G("玩家人数", 2), 256, 128);
+  Draw(*this, white, Gbk("　　游戏设置", 8), 224, 96);
+  Draw(*this, white, Gbk("玩家人数", 2), 256, 128);
   Draw(*this, white, J("ＣＯＭ"), 272, 192);
-  Draw(*this, white, G("队友伤害关闭　　　") + "\x81\x40" + G("队友伤害开启", 4), 176, 336);
+  Draw(*this, white, Gbk("队友伤害关闭　　　") + "\x81\x40" + Gbk("队友伤害开启", 4), 176, 336);
   if (!playerFlags[0])
     PlayersRow(*this, in, white);
   else if (!playerFlags[1])

@@ -6,11 +6,11 @@ namespace ingame {
 
 namespace {
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+using enc::Gbk;
 
 // A text of the settings screen: padded with blanks to 30 bytes, and never with fewer than two.
 std::string Padded(const char* utf8) {
-  std::string text = enc::Gbk(utf8);
+  std::string text = Gbk(utf8);
   return text + std::string(text.size() + 2 > 30 ? 2 : 30 - text.size(), ' ');
 }
 std::vector<std::string> PaddedList(const std::vector<const char*>& words) {
@@ -53,40 +53,40 @@ void AddSettings(ScreenTexts& t) {
 }
 
 void AddRevival(ScreenTexts& t) {
-  t.reviveTitle = G("　　至今为止打倒的队伍　　", 12);
-  t.reviveQuestion1 = G("确定复活　吗？", 30);
-  t.reviveQuestion2 = G("　　　　　是　　　　　　　否", 16);
-  t.revived = G("已复活", 14);
-  t.refused = G("不能再复活了…", 20);
-  t.teamSuffix = G("队伍", 2);
+  t.reviveTitle = Gbk("　　至今为止打倒的队伍　　", 12);
+  t.reviveQuestion1 = Gbk("确定复活　吗？", 30);
+  t.reviveQuestion2 = Gbk("　　　　　是　　　　　　　否", 16);
+  t.revived = Gbk("已复活", 14);
+  t.refused = Gbk("不能再复活了…", 20);
+  t.teamSuffix = Gbk("队伍", 2);
 }
 
 // One row of options, each ten bytes: its name and full-width blanks, then the font's own blank.
 std::string OptionRow(const std::vector<const char*>& padded) {
   std::string row;
-  for (size_t k = 0; k + 1 < padded.size(); ++k) row += G(padded[k]) + "\x81\x40";
-  return row + G(padded.back(), 6);
+  for (size_t k = 0; k + 1 < padded.size(); ++k) row += Gbk(padded[k]) + "\x81\x40";
+  return row + Gbk(padded.back(), 6);
 }
 
 ScreenTexts Make() {
   ScreenTexts t;
-  t.skillTitle = G("　　　　　　的技能栏　　", 18);
-  t.equipTitle = G("　　特殊装备　", 16);
-  t.equipLabels = {G("巴士呼叫机", 6), G("敌人血条显示", 4), G("ＣＯＭ二人", 4), G("ＣＯＭ三人", 6),
-                   G("队伍复活书", 4), G("解除限制书", 6),   G("属性上限书", 6)};
-  t.tacticsTitle = G("　　　　　　的战略　　", 8);
-  t.personalityLabel = G("性格　…　", 4);
-  t.stateLabel = G("状态　…", 8);
-  t.playerControl = G("控制　模式");
-  t.comControl = G("ＣＯＭ　模式");
-  t.personalities = {G("随心所欲", 4), G("任性", 4),   G("心情屋", 2), G("普通", 10),
-                     G("玻璃心", 8),   G("另类", 10), G("危险", 10),  G("协作", 12)};
-  t.rowTitles = {G("　攻击目标　　"), G("　　　攻击样式　　", 8), G("　　攻速　　", 4), G("　　武器　　")};
+  t.skillTitle = Gbk("　　　　　　的技能栏　　", 18);
+  t.equipTitle = Gbk("　　特殊装备　", 16);
+  t.equipLabels = {Gbk("巴士呼叫机", 6), Gbk("敌人血条显示", 4), Gbk("ＣＯＭ二人", 4), Gbk("ＣＯＭ三人", 6),
+                   Gbk("队伍复活书", 4), Gbk("解除限制书", 6),   Gbk("属性上限书", 6)};
+  t.tacticsTitle = Gbk("　　　　　　的战略　　", 8);
+  t.personalityLabel = Gbk("性格　…　", 4);
+  t.stateLabel = Gbk("状态　…", 8);
+  t.playerControl = Gbk("控制　模式");
+  t.comControl = Gbk("ＣＯＭ　模式");
+  t.personalities = {Gbk("随心所欲", 4), Gbk("任性", 4),   Gbk("心情屋", 2), Gbk("普通", 10),
+                     Gbk("玻璃心", 8),   Gbk("另类", 10), Gbk("危险", 10),  Gbk("协作", 12)};
+  t.rowTitles = {Gbk("　攻击目标　　"), Gbk("　　　攻击样式　　", 8), Gbk("　　攻速　　", 4), Gbk("　　武器　　")};
   t.options = {
-      {G("近的", 6), G("弱的", 6), G("一样的", 4), G("强的", 6), G("不同的", 4), G("委托", 4)},
-      {G("接近", 4), G("远离", 4), G("正常", 4), G("委托", 4)},
-      {G("速攻", 4), G("慢攻", 4), G("正常", 4), G("待机", 6), G("委托", 4)},
-      {G("投掷", 6), G("使用", 2), G("正常", 4), G("不用", 4), G("委托", 4)},
+      {Gbk("近的", 6), Gbk("弱的", 6), Gbk("一样的", 4), Gbk("强的", 6), Gbk("不同的", 4), Gbk("委托", 4)},
+      {Gbk("接近", 4), Gbk("远离", 4), Gbk("正常", 4), Gbk("委托", 4)},
+      {Gbk("速攻", 4), Gbk("慢攻", 4), Gbk("正常", 4), Gbk("待机", 6), Gbk("委托", 4)},
+      {Gbk("投掷", 6), Gbk("使用", 2), Gbk("正常", 4), Gbk("不用", 4), Gbk("委托", 4)},
   };
   t.optionRows = {
       OptionRow({"近的　　", "弱的　　", "一样的　", "强的　　", "不同的　", "委托"}),

@@ -41,14 +41,14 @@ enum Item { kStart, kContinue, kFreeBattle, kEdit, kControls };
 // The five item texts as drawn, blanks included.
 const std::array<std::string, kItemCount>& ItemTexts() {
   static const std::array<std::string, kItemCount> texts = {
-      enc::Gbk("开始游戏") + "  ", enc::Gbk("继续游戏") + "  ", enc::Gbk("自由对战") + std::string(10, ' '),
+      enc::Gbk("开始游戏") + "  ", enc::Gbk("继续游戏") + "  ", enc::Gbk("自由对战", 10),
       enc::Gbk("编辑模式") + "  ", enc::Gbk("操作设定") + "  ",
   };
   return texts;
 }
 
 const std::string& EditionLine() {
-  static const std::string line = enc::Gbk("２０１７　Tavorin　重置版") + std::string(16, ' ');
+  static const std::string line = enc::Gbk("２０１７　Tavorin　重置版", 16);
   return line;
 }
 

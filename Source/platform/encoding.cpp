@@ -55,6 +55,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Convert("
 std::string GbkToUtf8(std::string_view gbk) { return *Convert("UTF-8", "GBK", gbk, true); }
 std::string Cp932ToUtf8(std::string_view cp932) { return *Convert("UTF-8", "CP932", cp932, true); }
 std::string Gbk(std::string_view utf8) { return MustConvert("GBK", utf8); }
+std::string Gbk(std::string_view utf8, size_t blanks) { return MustConvert("GBK", utf8) + std::string(blanks, ' '); }
 std::string Cp932(std::string_view utf8) { return MustConvert("CP932", utf8); }
 
 }  // namespace enc

@@ -17,6 +17,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 
 // For fixed texts written in the source: the conversion must succeed, or the program is wrong.
 std::string Gbk(std::string_view utf8);
+// The same followed by `blanks` spaces: the width the game's fixed texts are stored with.
+std::string Gbk(std::string_view utf8, size_t blanks);
 std::string Cp932(std::string_view utf8);
 
 }  // namespace enc

@@ -29,16 +29,16 @@ constexpr std::array<std::array<Label, 5>, 2> kLabels = {{
     {{{"存档", 2}, {"战术", 4}, {"设定", 4}, {"游戏模式", 4}, {"敌人复活", 4}}},
 }};
 
-std::string LabelText(const Label& label) { return enc::Gbk(label.utf8) + std::string(size_t(label.blanks), ' '); }
+std::string LabelText(const Label& label) { return enc::Gbk(label.utf8, size_t(label.blanks)); }
 
 }  // namespace
 
 void CScreenStage::DrawMessages() {
-  static const std::string kFallen = enc::Gbk("倒下了…") + std::string(10, ' ');
-  static const std::string kPotion = enc::Gbk("神奇药水的效果出现了…") + std::string(12, ' ');
+  static const std::string kFallen = enc::Gbk("倒下了…", 10);
+  static const std::string kPotion = enc::Gbk("神奇药水的效果出现了…", 12);
   static const std::string kOf = enc::Gbk("的") + "  ";
   static const std::string kMastered = enc::Gbk("　　已掌握！！") + "  ";
-  static const std::string kEndMatch = enc::Gbk("结束了") + std::string(6, ' ');
+  static const std::string kEndMatch = enc::Gbk("结束了", 6);
 
   if (speakers.size() < 2) speakers.resize(2, nullptr);
   if (speakWait.size() < 2) speakWait.resize(2, 0);

@@ -133,7 +133,7 @@ void OpenEntry(CScreenStage& s) {
 
 void BuildHostQuestion(CScreenStage& s) {
   static const std::string kHost = enc::Gbk("主持人");
-  static const std::string kYesNo = enc::Gbk("　　　　　是　　　　　　　否") + std::string(16, ' ');
+  static const std::string kYesNo = enc::Gbk("　　　　　是　　　　　　　否", 16);
   std::string line = s.speeches.size() > kShopSpeeches && s.speeches[kShopSpeeches]
                          ? s.speeches[kShopSpeeches]->Text(kHostQuestion)
                          : std::string();

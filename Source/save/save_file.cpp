@@ -94,7 +94,7 @@ void CScreenStage::RefuseLoadedSave() {
   modeStep = 0;
   cursorX = 1;
   EmptySaveStaging();
-  workText = enc::Gbk("不能加载数据") + std::string(14, ' ');
+  workText = enc::Gbk("不能加载数据", 14);
   if (speakers.empty()) speakers.assign(1, nullptr);
   if (speakWait.empty()) speakWait.assign(1, 0);
   delete speakers[0];

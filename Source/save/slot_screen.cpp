@@ -13,12 +13,12 @@ namespace save {
 
 namespace {
 
+using enc::Gbk;
+
 constexpr int32_t kColumnX[2] = {32, 352};
 constexpr int32_t kFirstRowY = 144, kRowHeight = 64, kMemberDrop = 32;
 constexpr int32_t kMemberStep = 144, kTotalOffset = 80, kCursorLeft = 16;
 constexpr int32_t kQuestionX = 96, kQuestionY = 416, kChoicesX = 112, kChoicesY = 448, kChoiceStep = 128;
-
-std::string G(const char* utf8, size_t blanks) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
 
 const std::string& CursorMark() {
   static const std::string mark = "\x81\x84";
@@ -26,12 +26,12 @@ const std::string& CursorMark() {
 }
 
 const std::string& SlotLabel() {
-  static const std::string label = G("存档", 2);
+  static const std::string label = Gbk("存档", 2);
   return label;
 }
 
 const std::string& EmptySlot() {
-  static const std::string text = G("存档为空", 10);
+  static const std::string text = Gbk("存档为空", 10);
   return text;
 }
 
@@ -65,22 +65,22 @@ void DrawSlots(CScreenStage& s, StringChara* white) {
 }  // namespace
 
 const SlotScreenTexts& LoadScreenTexts() {
-  static const SlotScreenTexts texts{G("　　记录存档　　", 16), G("读取存档？", 6), G("读取　　　取消", 16)};
+  static const SlotScreenTexts texts{Gbk("　　记录存档　　", 16), Gbk("读取存档？", 6), Gbk("读取　　　取消", 16)};
   return texts;
 }
 
 const SlotScreenTexts& SaveScreenTexts() {
-  static const SlotScreenTexts texts{G("　　记录游戏内容　　", 12), G("进行存档？", 6), G("存档　　　取消", 16)};
+  static const SlotScreenTexts texts{Gbk("　　记录游戏内容　　", 12), Gbk("进行存档？", 6), Gbk("存档　　　取消", 16)};
   return texts;
 }
 
 const std::string& SavedMessage() {
-  static const std::string text = G("记录已保存", 14);
+  static const std::string text = Gbk("记录已保存", 14);
   return text;
 }
 
 const std::string& SaveFailedMessage() {
-  static const std::string text = G("存档失败", 16);
+  static const std::string text = Gbk("存档失败", 16);
   return text;
 }
 

@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t kResting = 256, kOutside = -40, kFaceY = 320, kBodyY = 336;
 constexpr int32_t kPerPage = 12;
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
-
 int32_t Slots(const CScreenStage& s) { return std::max(s.playerCount + s.comCount, 0); }
 int32_t Members(const CScreenStage& s) { return int32_t(s.party.size()); }
 
@@ -267,7 +265,7 @@ void DrawList(CScreenStage& s) {
 void CScreenStage::SelectCompanions() {
   const int32_t n = Slots(*this);
   if (firstFrame) {
-    prep::Enter(*this, G("请选择一起同去的伙伴", 24));
+    prep::Enter(*this, enc::Gbk("请选择一起同去的伙伴", 24));
     slotMembers.assign(size_t(n), 0);
     for (size_t i = 0; i < party.size(); ++i) {
       const int32_t side = party[i]->status->side;
@@ -287,7 +285,7 @@ void CScreenStage::SelectCompanions() {
     Depart(*this);
     open = false;
   }
-  prep::BeginPicture(*this, G("　　同伴名单　　", 6));
+  prep::BeginPicture(*this, enc::Gbk("　　同伴名单　　", 6));
   if (open) DrawList(*this);
   prep::DrawBalloons(*this);
   if (open) {

@@ -13,7 +13,7 @@ const std::string kIndentBlank = "\x81\x40";
 
 // The second line of a yes/no question: the two answer labels under the cursor places.
 const std::string& AnswerLabels() {
-  static const std::string labels = enc::Gbk("　　　　　是　　　　　　　否") + std::string(16, ' ');
+  static const std::string labels = enc::Gbk("　　　　　是　　　　　　　否", 16);
   return labels;
 }
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int32_t kOutside = -44, kDepartAt = -40, kFaceY = 256, kBodyY = 272, kChoices = 7;
 
-std::string G(const char* utf8, size_t blanks = 0) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
-
 int32_t RestingX(size_t p) { return 176 + 80 * int32_t(p); }
 
 // The name and the icon of a kind: the icon lies `fromRight` pixels left of the weapon sheet's right
@@ -155,7 +153,7 @@ void DrawPlayer(CScreenStage& s, size_t p) {
   if (const Icon* icon = IconOf(kind)) {
     DrawIcon(s, *icon, x + v, u);
     if (kind == 17) DrawIcon(s, kFuse, x + v, u);
-    menukit::DrawText(s, white, G(icon->name, size_t(icon->blanks)), column, 176);
+    menukit::DrawText(s, white, enc::Gbk(icon->name, size_t(icon->blanks)), column, 176);
   }
 }
 
@@ -163,7 +161,7 @@ void DrawPlayer(CScreenStage& s, size_t p) {
 
 void CScreenStage::SelectWeapons() {
   if (firstFrame) {
-    prep::Enter(*this, G("请选择携带的武器", 22));
+    prep::Enter(*this, enc::Gbk("请选择携带的武器", 22));
     FindFighters(*this);
     panelX.clear();
     for (size_t p = 0; p < slotMembers.size(); ++p) panelX.push_back(RestingX(p));
@@ -203,7 +201,7 @@ void CScreenStage::SelectWeapons() {
     Depart(*this);
     prep::BackToTown(*this, true);
   }
-  prep::BeginPicture(*this, G("　　选择武器　　", 6));
+  prep::BeginPicture(*this, enc::Gbk("　　选择武器　　", 6));
   prep::DrawBalloons(*this);
   for (size_t p = 0; p < slotMembers.size(); ++p) DrawPlayer(*this, p);
   prep::EndPicture(*this);

@@ -34,7 +34,7 @@ const HostTexts& Words() {
     t.label = enc::Gbk("主持人「");
     t.name = enc::Gbk("主持人");
     t.masterName = enc::Gbk("馆长") + "  ";
-    t.joinRow = enc::Gbk("参加") + std::string(6, ' ');
+    t.joinRow = enc::Gbk("参加", 6);
     t.declineRow = enc::Gbk("不参加") + "  ";
     return t;
   }();

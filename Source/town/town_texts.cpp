@@ -4,7 +4,7 @@
 
 namespace town {
 
-std::string TownText(const char* utf8, size_t blanks) { return enc::Gbk(utf8) + std::string(blanks, ' '); }
+std::string TownText(const char* utf8, size_t blanks) { return enc::Gbk(utf8, blanks); }
 
 namespace {
 
