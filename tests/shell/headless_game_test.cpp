@@ -55,8 +55,11 @@ TEST(HeadlessGame, WritesNothingThroughPlantedLinks) {
   std::filesystem::remove(dir / "data/Datas/config.txt");
   std::filesystem::remove(dir / "data/Datas/TotalSave.txt");
   std::filesystem::remove(dir / "data/Datas/colordata.txt");  // a report for the error log
-  for (const char* name : {"Error.log", "Trace.log", "Ostevran.lock", "Datas/config.txt.tmp", "Datas/TotalSave.txt.tmp"})
+  // A log left in the build's data by a run by hand is replaced by the link as well.
+  for (const char* name : {"Error.log", "Trace.log", "Ostevran.lock", "Datas/config.txt.tmp", "Datas/TotalSave.txt.tmp"}) {
+    std::filesystem::remove(dir / "data" / name);
     std::filesystem::create_symlink(dir / "outside.txt", dir / "data" / name);
+  }
   dir.Write("data/Datas/config.txt.tmp-Ab12Cd", "half written");
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
