@@ -19,22 +19,22 @@ namespace hometalk_local {
 
 HomeTexts MakeHomeTexts() {
   HomeTexts t;
-  t.label = "Vexo" + TownText("「", 4);
+  t.label = "Vexo" + enc::Gbk("「", 4);
   t.name = "Vexo    ";
-  t.companionsRow = TownText("更换角色", 6);
-  t.weaponsRow = TownText("更换", 0);
-  t.storehouseRow = TownText("仓库", 12);
-  t.leaveRow = TownText("离开", 6);
-  t.bankRow = TownText("银行", 2);
-  t.bagRow = TownText("背包", 4);
-  t.doneRow = TownText("结束", 2);
-  t.depositRow = TownText("存钱", 10);
-  t.withdrawRow = TownText("取钱", 10);
-  t.balanceLabel = TownText("银行", 2);
-  t.purseLabel = TownText("随身", 6);
-  t.storeRow = TownText("物品存放", 8);
-  t.takeRow = TownText("物品取出", 8);
-  t.empty = TownText("空的", 6);
+  t.companionsRow = enc::Gbk("更换角色", 6);
+  t.weaponsRow = enc::Gbk("更换", 0);
+  t.storehouseRow = enc::Gbk("仓库", 12);
+  t.leaveRow = enc::Gbk("离开", 6);
+  t.bankRow = enc::Gbk("银行", 2);
+  t.bagRow = enc::Gbk("背包", 4);
+  t.doneRow = enc::Gbk("结束", 2);
+  t.depositRow = enc::Gbk("存钱", 10);
+  t.withdrawRow = enc::Gbk("取钱", 10);
+  t.balanceLabel = enc::Gbk("银行", 2);
+  t.purseLabel = enc::Gbk("随身", 6);
+  t.storeRow = enc::Gbk("物品存放", 8);
+  t.takeRow = enc::Gbk("物品取出", 8);
+  t.empty = enc::Gbk("空的", 6);
   return t;
 }
 

@@ -4,25 +4,23 @@
 
 namespace town {
 
-std::string TownText(const char* utf8, size_t blanks) { return enc::Gbk(utf8, blanks); }
-
 namespace {
 
 TownTexts Make() {
   TownTexts t;
-  t.header = TownText("　　选项　　", 4);
-  t.clerkLabel = TownText("店员「", 2);
-  t.clerkName = TownText("店员", 2);
-  t.mysteriousLabel = TownText("神秘人「", 4);
-  t.mysteriousName = TownText("神秘人", 4);
-  t.yesNo = TownText("　　　　　是　　　　　　　否", 16);
-  t.possessive = TownText("的", 2);
-  t.obtained = TownText("　　已获得", 4);
-  t.cancelRow = TownText("取消", 4);
-  t.declineRow = TownText("不了", 6);
-  t.tokenUnit = TownText("枚", 2);
-  t.spiritLabel = TownText("气力", 4);
-  t.staminaLabel = TownText("体力", 6);
+  t.header = enc::Gbk("　　选项　　", 4);
+  t.clerkLabel = enc::Gbk("店员「", 2);
+  t.clerkName = enc::Gbk("店员", 2);
+  t.mysteriousLabel = enc::Gbk("神秘人「", 4);
+  t.mysteriousName = enc::Gbk("神秘人", 4);
+  t.yesNo = enc::Gbk("　　　　　是　　　　　　　否", 16);
+  t.possessive = enc::Gbk("的", 2);
+  t.obtained = enc::Gbk("　　已获得", 4);
+  t.cancelRow = enc::Gbk("取消", 4);
+  t.declineRow = enc::Gbk("不了", 6);
+  t.tokenUnit = enc::Gbk("枚", 2);
+  t.spiritLabel = enc::Gbk("气力", 4);
+  t.staminaLabel = enc::Gbk("体力", 6);
   return t;
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/encoding.h"
+
 namespace town {
 
 struct TownTexts {
@@ -18,9 +20,6 @@ struct TownTexts {
 };
 
 const TownTexts& Texts();
-
-// A fixed text of the town as the font draws it: GBK, then `blanks` spaces that keep the layout's width.
-std::string TownText(const char* utf8, size_t blanks = 0);
 
 inline const std::string kBlankCell = "\x81\x40";
 inline const std::string kPointer = "\x81\x84";     // ＞

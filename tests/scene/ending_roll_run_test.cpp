@@ -6,10 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,13 +25,6 @@
 namespace ending_roll_run_test {
 
 constexpr int kRollRunHomeDoor = 2;  // the third door of the town's street: the home
-
-std::string RollRunFixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // A screenshot with the scene picture it was composed from.
 struct Shot {
@@ -57,10 +48,10 @@ TEST(EndingRollRun, TheYesPathRollsFromTheCastToTheHintPage) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  const std::string sections = RollRunFixture("ending_save_sections.txt");
+  const std::string sections = testing_support::FixtureBytes("ending_save_sections.txt");
   dir.Write("Datas/Save0.txt", save::CheckLineFor(sections).value_or("") + sections);
 
-  const std::string script = RollRunFixture("ending_rolls.keys");
+  const std::string script = testing_support::FixtureBytes("ending_rolls.keys");
   std::smatch noted;
   ASSERT_TRUE(std::regex_search(script, noted, std::regex("Roll clock 0 is shown in frame ([0-9]+)")));
   const int64_t rollFrame = std::stoll(noted[1]);

@@ -26,13 +26,6 @@ namespace ending_run_test {
 const gdi::COLORREF kDark = gdi::RGB(5, 5, 5);
 constexpr int kHomeDoorLine = 2;  // the third door of the town's street: the home
 
-std::string Fixture(const char* name) {
-  std::ifstream in(testing_support::SourceDir() / "tests/fixtures" / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 gdi::COLORREF At(const gdi::HDC dc, int x, int y) { return dc->bitmap->PixelColor(x, y); }
 
 int CountNot(const CScreenStage& s, gdi::COLORREF colour, int x, int y, int w, int h) {
@@ -62,7 +55,7 @@ Seen Play(const Path& path) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  std::string sections = Fixture("ending_save_sections.txt");
+  std::string sections = testing_support::FixtureBytes("ending_save_sections.txt");
   const std::string marker = "#EVENTDATASTART#\r\n, 0, 0, 1, 6,";
   const size_t at = sections.find(marker);
   EXPECT_NE(at, std::string::npos);
@@ -73,7 +66,7 @@ Seen Play(const Path& path) {
   bool placed = false;
   int shown = 0;
   testing_support::InProcessRun run;
-  run.script = Fixture("ending.keys") + path.keys;
+  run.script = testing_support::FixtureBytes("ending.keys") + path.keys;
   run.frames = path.frames;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;

@@ -1,5 +1,8 @@
 #include "support/build_paths.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace testing_support {
 
 const std::filesystem::path& BuildDir() {
@@ -10,6 +13,13 @@ const std::filesystem::path& BuildDir() {
 const std::filesystem::path& SourceDir() {
   static const std::filesystem::path dir = MORVANTIS_SOURCE_DIR;
   return dir;
+}
+
+std::string FixtureBytes(const std::string& name) {
+  std::ifstream in(SourceDir() / "tests/fixtures" / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 }  // namespace testing_support

@@ -26,7 +26,7 @@ struct GamesRun {
 GamesRun Play(const testing_support::TempDir& dir, const std::string& tag) {
   GamesRun r;
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture("town_hall_games.keys");
+  run.script = testing_support::FixtureBytes("town_hall_games.keys");
   run.frames = 1000;
   run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 7; };
   int32_t previousMode = 0, previousStep = -1;

@@ -30,7 +30,7 @@ TEST(HallVisitRun, BuyTokensExchangeAPrizeAndLeave) {
   townrun::TownShots shots{dir, {}};
   int32_t previousMode = 0;
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture("town_hall.keys");
+  run.script = testing_support::FixtureBytes("town_hall.keys");
   run.frames = 520;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;

@@ -32,7 +32,7 @@ TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
   townrun::TownShots shots{dir, {}};
   int32_t previousMode = 0;
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture("town_home_talk.keys");
+  run.script = testing_support::FixtureBytes("town_home_talk.keys");
   run.frames = 360;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;

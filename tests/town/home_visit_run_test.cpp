@@ -24,7 +24,7 @@ TEST(HomeVisitRun, DepositStorageWeaponsAndLeave) {
   bool weaponsSeen = false, leftToStreet = false;
   townrun::TownShots shots{dir, {}};
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture("town_home.keys");
+  run.script = testing_support::FixtureBytes("town_home.keys");
   run.frames = 520;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;

@@ -58,7 +58,7 @@ HostRun VisitHost(const char* save, const char* keys, int64_t frames) {
   townrun::TownShots shots{dir, {}};
   int32_t previousMode = 0, previousStep = -1, previousMember = -1, framesInStep = 0;
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture(keys);
+  run.script = testing_support::FixtureBytes(keys);
   run.frames = frames;
   run.afterFrame = [&](uint64_t) {
     CScreenStage& s = *g_pScreen;
@@ -113,7 +113,7 @@ HostRun VisitHost(const char* save, const char* keys, int64_t frames) {
 // The closed office's save is the home save with the story's row that opens the arena already done;
 // its line 1 is the check of its sections, or the load screen would refuse it.
 TEST(HostVisitRun, ClosedSaveCarriesItsOwnCheckLine) {
-  const std::string bytes = townrun::ReadTownFixture("town_host_closed_save.txt");
+  const std::string bytes = testing_support::FixtureBytes("town_host_closed_save.txt");
   const size_t firstLine = bytes.find("\r\n");
   ASSERT_NE(firstLine, std::string::npos);
   const std::string sections = bytes.substr(firstLine + 2);

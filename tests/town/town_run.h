@@ -32,16 +32,11 @@ inline std::string ReadTownFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-// The bytes of a file in tests/fixtures.
-inline std::string ReadTownFixture(const std::string& name) {
-  return ReadTownFile(testing_support::SourceDir() / "tests/fixtures" / name);
-}
-
 // The built data in `dir`, with the kept save `fixture` as slot 0 and no other save.
 inline void InstallTownSave(const testing_support::TempDir& dir, const std::string& fixture) {
   testing_support::CopyBuiltData(dir.path());
   for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", ReadTownFixture(fixture));
+  dir.Write("Datas/Save0.txt", testing_support::FixtureBytes(fixture));
 }
 
 // Player 1's fighter, or null.

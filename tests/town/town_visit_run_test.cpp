@@ -55,7 +55,7 @@ TEST(TownVisitRun, BuyInAShopThenLodgeAtTheInn) {
   bool clerkDrawn = false, pricedRow = false, musicBack = false, partnerTurn = false;
   int32_t previousMode = 0;
   testing_support::InProcessRun run;
-  run.script = townrun::ReadTownFixture("town_visit.keys");
+  run.script = testing_support::FixtureBytes("town_visit.keys");
   run.frames = 360;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
