@@ -98,6 +98,19 @@ class PlayerScript {
   }
 };
 
+// One frame of stage play: without a script the stage's update and drawing alone, with one the game
+// object's whole frame after the script's keys. Kept apart from its callers so that a profile can single
+// it out (valgrind --tool=callgrind --toggle-collect='*PlayFrame*').
+[[gnu::noinline]] void PlayFrame(CScreenStage& s, PlayerScript* script, uint64_t frame) {
+  if (!script) {
+    s.UpdateStage();
+    s.DrawStageFrame();
+    return;
+  }
+  script->Step(s, frame);
+  s.Update();
+}
+
 // What the busy frames did, for the label.
 struct BusyCounts {
   int64_t frames = 0, routes = 0, replaced = 0, playersRaised = 0, playerFrames = 0;
@@ -160,15 +173,7 @@ void RunStage(benchmark::State& state, Variant variant, size_t enemies) {
     PlayerScript script;
     BusyCounts counts;
     uint64_t frame = 0;
-    auto oneFrame = [&] {
-      if (variant == Variant::Calm) {
-        s.UpdateStage();
-        s.DrawStageFrame();
-        return;
-      }
-      script.Step(s, frame++);
-      s.Update();
-    };
+    auto oneFrame = [&] { PlayFrame(s, variant == Variant::Calm ? nullptr : &script, frame++); };
     for (int i = 0; i < kWarmUpFrames; ++i) {
       KeepStrength(s, enemies, spawned);
       oneFrame();
