@@ -99,9 +99,8 @@ class PlayerScript {
 };
 
 // One frame of stage play: without a script the stage's update and drawing alone, with one the game
-// object's whole frame after the script's keys. Kept apart from its callers so that a profile can single
-// it out (valgrind --tool=callgrind --toggle-collect='*PlayFrame*').
-[[gnu::noinline]] void PlayFrame(CScreenStage& s, PlayerScript* script, uint64_t frame) {
+// object's whole frame after the script's keys.
+void PlayFrame(CScreenStage& s, PlayerScript* script, uint64_t frame) {
   if (!script) {
     s.UpdateStage();
     s.DrawStageFrame();
@@ -109,6 +108,11 @@ class PlayerScript {
   }
   script->Step(s, frame);
   s.Update();
+}
+// A frame after the warm-up, kept apart so that a profile can single the measured frames out
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(CScreenStage& s, PlayerScript* script, uint64_t frame) {
+  PlayFrame(s, script, frame);
 }
 
 // What the busy frames did, for the label.
@@ -173,11 +177,12 @@ void RunStage(benchmark::State& state, Variant variant, size_t enemies) {
     PlayerScript script;
     BusyCounts counts;
     uint64_t frame = 0;
-    auto oneFrame = [&] { PlayFrame(s, variant == Variant::Calm ? nullptr : &script, frame++); };
+    PlayerScript* scripted = variant == Variant::Calm ? nullptr : &script;
     for (int i = 0; i < kWarmUpFrames; ++i) {
       KeepStrength(s, enemies, spawned);
-      oneFrame();
+      PlayFrame(s, scripted, frame++);
     }
+    auto oneFrame = [&] { MeasuredFrame(s, scripted, frame++); };
     spawned = 0;
     for (auto _ : state) {
       if (variant == Variant::PaintOnly) {
