@@ -48,7 +48,8 @@ Picture TravelMap(const std::filesystem::path& recipes) {
   return p;
 }
 
-// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place.
+// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place. The screen
+// shows the top 160 rows of the picture (doubled, from y 80 to 400), so the grid's box closes above that.
 Picture NamingGrid(const GlyphSheet& glyphs) {
   Picture p(320, 200, Colour(27, 63, 95));
   const uint8_t ink = Colour(255, 255, 255), box = Colour(17, 17, 17), frame = Colour(250, 210, 60);
@@ -57,8 +58,8 @@ Picture NamingGrid(const GlyphSheet& glyphs) {
                          "０１２３４５６７８９「／，．　"};
   const char* extra[7][2] = {{"\xe3\x82\x9b", "\xe3\x82\x9c"}, {"ー", "…"}, {"！", "？"}, {"心", "^2"}, {"→", ""}, {"←", ""}, {"", ""}};
   auto cellX = [](int cx) { return 16 * cx + 8 * (cx < 5 ? 0 : cx < 10 ? 1 : cx < 15 ? 2 : 3) + 16; };
-  p.Fill(4, 45, 312, 117, box);
-  p.Frame(4, 45, 312, 117, frame);
+  p.Fill(4, 45, 312, 114, box);
+  p.Frame(4, 45, 312, 114, frame);
   for (int cy = 0; cy < 7; ++cy) {
     const auto chars = Utf8Characters(rows[cy]);
     for (int cx = 0; cx < 15; ++cx) glyphs.Draw(p, chars[size_t(cx)], cellX(cx), 16 * cy + 48, ink);
