@@ -75,7 +75,7 @@ void ReturnAfterFall(CScreenStage& s, Status& x) {
   int32_t c = 0, r = 0;
   bool found = false;
   for (int draws = 0; draws < kMostCellDraws && !found; ++draws) {
-    // A map too small to draw from gives cell 0, which the tests below then refuse as a wall.
+    // A map narrower than two columns draws as if it had none to spare: column 0.
     c = DrawPick(s, size_t(std::max(stage.mapColumns - 2, 0)));
     r = DrawPick(s, size_t(std::max(stage.mapRows, 0)));
     found = !InPit(stage, c, r) && CellHeight(stage, c, r) < 511;
