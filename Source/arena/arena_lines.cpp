@@ -18,8 +18,8 @@
 #include "play/spawn_fighter.h"
 #include "stage/stage.h"
 #include "text/speak_chara.h"
-#include "text/yes_no_line.h"
 #include "text/speech.h"
+#include "text/yes_no_line.h"
 
 namespace arena {
 
