@@ -95,7 +95,7 @@ bool Overlap(int a0, int a1, int b0, int b1) { return a0 < b1 && b0 < a1; }
 // ---------------------------------------------------------------------------------------------------
 // The parts of a front, each drawn over the ones before.
 
-struct Frame {
+struct Facade {
   const BuildingFront& f;
   Place place;
   Look look;
@@ -103,7 +103,7 @@ struct Frame {
   int width() const { return f.right - f.left; }
 };
 
-void DrawWall(Image& image, const Frame& k) {
+void DrawWall(Image& image, const Facade& k) {
   const BuildingFront& f = k.f;
   const int height = f.base - k.wallTop;
   image.Fill(f.left, k.wallTop, k.width(), height, k.look.wall);
@@ -141,7 +141,7 @@ void DrawWall(Image& image, const Frame& k) {
   image.Fill(f.left, f.base - 3, k.width(), 1, Paint(119, 119, 119));
 }
 
-void DrawRoof(Image& image, const Frame& k) {
+void DrawRoof(Image& image, const Facade& k) {
   const BuildingFront& f = k.f;
   const Rgb edge = Paint(17, 17, 17);
   switch (k.place) {
@@ -185,7 +185,7 @@ void DrawRoof(Image& image, const Frame& k) {
   }
 }
 
-void DrawDoor(Image& image, const Frame& k) {
+void DrawDoor(Image& image, const Facade& k) {
   const BuildingFront& f = k.f;
   const int x0 = f.doorLeft + 2, x1 = f.doorRight - 2, w = x1 - x0, top = k.doorTop;
   // The opening: dark inside, with a glimpse of the floor.
@@ -206,7 +206,8 @@ void DrawDoor(Image& image, const Frame& k) {
     }
     case Place::Mystery:  // strings of beads
       for (int x = x0 + 1; x < x1; x += 3)
-        for (int y = top; y < f.base - 6; y += 2) image.Set(x, y, (y / 2 + x) % 3 ? Paint(120, 80, 160) : k.look.curtain);
+        for (int y = top; y < f.base - 6; y += 2)
+          image.Set(x, y, (y / 2 + x) % 3 ? Paint(120, 80, 160) : k.look.curtain);
       break;
     case Place::Arena:  // a raised portcullis under a rounded arch
       for (int x = x0 + 1; x < x1; x += 3) image.Fill(x, top, 1, 9, Paint(85, 85, 85));
@@ -242,7 +243,7 @@ void DrawLantern(Image& image, int x, int y, Rgb shade) {
   image.Fill(x, y + 5, 3, 1, Paint(34, 34, 34));
 }
 
-void DrawOrnaments(Image& image, const Frame& k) {
+void DrawOrnaments(Image& image, const Facade& k) {
   const BuildingFront& f = k.f;
   const bool lanterns = k.place == Place::Eatery || k.place == Place::Inn || k.place == Place::Hall;
   if (lanterns) {  // hung in front of the wall beside the door, where there is wall
@@ -277,12 +278,13 @@ void DrawOrnaments(Image& image, const Frame& k) {
   if (k.place == Place::Arena) {  // banners on the battlements
     for (int x : {f.left + 1, f.right - 2}) {
       image.Fill(x, k.wallTop - 16, 1, 11, Paint(34, 34, 34));
-      for (int j = 0; j < 5; ++j) image.Fill(x < middle ? x + 1 : x - 5 + j, k.wallTop - 15 + j, 5 - j, 1, k.look.curtain);
+      for (int j = 0; j < 5; ++j)
+        image.Fill(x < middle ? x + 1 : x - 5 + j, k.wallTop - 15 + j, 5 - j, 1, k.look.curtain);
     }
   }
 }
 
-void DrawBoard(Image& image, const Frame& k, const Lettering& lettering) {
+void DrawBoard(Image& image, const Facade& k, const Lettering& lettering) {
   const BuildingFront& f = k.f;
   image.Fill(f.boardLeft, f.boardTop, f.boardWidth, kBoardHeight, Paint(17, 17, 17));
   image.Fill(f.boardLeft + 1, f.boardTop + 1, f.boardWidth - 2, kBoardHeight - 2, k.look.board);
@@ -362,14 +364,15 @@ void DrawBuildingFronts(Image& image, const std::vector<BuildingFront>& fronts, 
     if (std::max(f.shop->box.row1, 0) != row) continue;
     const Look look = LookOf(f.shop->facility);
     const int doorTop = f.base - kDoorHeight;
-    // Tall enough for its kind and for its board, and clear of the top strip where it can be.
-    const int wallTop = std::max(std::min(f.base - look.height, f.boardTop - 4), std::min(kStripRows + 10, f.boardTop - 4));
-    const Frame frame{f, PlaceOf(f.shop->facility), look, doorTop, wallTop};
-    DrawWall(image, frame);
-    DrawRoof(image, frame);
-    DrawDoor(image, frame);
-    DrawOrnaments(image, frame);
-    DrawBoard(image, frame, lettering);
+    // As tall as its kind and its board ask, but clear of the top strip unless the board is not.
+    const int asked = std::min(f.base - look.height, f.boardTop - 4);
+    const int wallTop = std::max(asked, std::min(kStripRows + 10, f.boardTop - 4));
+    const Facade facade{f, PlaceOf(f.shop->facility), look, doorTop, wallTop};
+    DrawWall(image, facade);
+    DrawRoof(image, facade);
+    DrawDoor(image, facade);
+    DrawOrnaments(image, facade);
+    DrawBoard(image, facade, lettering);
   }
 }
 

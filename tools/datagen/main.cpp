@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   const stagegen::Lettering lettering = [&font](const std::string& character, int size) {
     return font.Render(character, size, 6, 64);
   };
-  if (!stagegen::BuildStages(out.source() / "stages", argv[2], std::cerr, lettering)) out.Fail("the stages did not build");
+  if (!stagegen::BuildStages(out.source() / "stages", argv[2], std::cerr, lettering))
+    out.Fail("the stages did not build");
   return out.failed() ? 1 : 0;
 }
