@@ -9,6 +9,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "content/data_folder.h"
+#include "platform/raster.h"
 #include "stage/stage.h"
 #include "story/stage_start.h"
 #include "support/game_run.h"

@@ -3,11 +3,12 @@
 // background; the party stays, everything else goes), and frames are stepped and drawn by the game's
 // own stage-play frame.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/screen_stage.h"
-#include "platform/raster.h"
 
 namespace sectionframes {
 

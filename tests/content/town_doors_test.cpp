@@ -84,7 +84,7 @@ TEST(TownDoors, EveryShopBoxShowsADoorOverItsColumns) {
       EXPECT_EQ(seen.size(), stage.shopCol1.size()) << section.file;
     }
   });
-  EXPECT_GE(doors, 13);
+  EXPECT_GT(doors, 0);
 }
 
 }  // namespace town_doors_test

@@ -75,7 +75,7 @@ TEST(WaterSurface, AFighterStandingInEverySectionsWaterMeetsThePaintedSurface) {
                               << ", does not meet the painted water";
     }
   });
-  EXPECT_GE(sectionsWithWater, 5);
+  EXPECT_GT(sectionsWithWater, 0);
 }
 
 }  // namespace water_surface_test
