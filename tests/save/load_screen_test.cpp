@@ -157,6 +157,9 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"older layout: difficulty 7", WithSection(good, "ESTABLISHDATA", {", 7, 2, 2, 1, 6, 4, 0, 1,"})},
         {"older layout: three enemies in all", WithSection(good, "ESTABLISHDATA", {", 3, 2, 2, 1, 6, 4, 2, 1,"})},
         {"two party records", WithSection(good, "PLAYERDATA", {", 1, 0,-,-, 0,-,", ", 1, 0,-,-, 0,-,"})},
+        {"money below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, -1, 0,-3-17-,")},
+        {"tokens below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, 0, -5,-3-17-,")},
+        {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
         {"a stage that does not exist",
@@ -217,6 +220,14 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
          }},
         {"no presets", WithSection(good, "CHANGEDATA", {}),
          [](const CScreenStage& s) { EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{9, 8, 7, 6})); }},
+        {"money, tokens and bank money at the largest amount",
+         WithSection(good, "PLAYERDATA", std::vector<std::string>(4, ", 2147483647, 2147483647,-,-, 2147483647,-,")),
+         [](const CScreenStage& s) {
+           ASSERT_EQ(s.parties.size(), 4u);
+           EXPECT_EQ(s.parties[0]->money, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->tokens, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->storedMoney, INT32_MAX);
+         }},
         {"party records of the older layout", WithSection(good, "PLAYERDATA", {", 5, 1,-,-,", ", 6, 2,-,-,", ", 7, 3,-,-,", ", 8, 4,-,-,"}),
          [](const CScreenStage& s) {
            ASSERT_EQ(s.parties.size(), 4u);

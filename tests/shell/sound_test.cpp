@@ -153,7 +153,7 @@ TEST_F(SoundTest, UnreadableTrackIsSilentWithoutAMessage) {
   const struct {
     const char* name;
     const char* problem;
-  } cases[] = {{"Bgms/Missing.wav", "cannot be opened"}, {"Bgms/Broken.wav", "is not a readable PCM WAVE file"}};
+  } cases[] = {{"Bgms/Missing.wav", "cannot be opened (No such file or directory)"}, {"Bgms/Broken.wav", "is not a readable PCM WAVE file"}};
   for (const auto& [name, problem] : cases) {
     testing::internal::CaptureStderr();
     {
