@@ -34,6 +34,19 @@ bool NotSaved(const char* path, const std::string& why) {
   return false;
 }
 
+// The slot file of saveSlot, written whole or not at all; false, and reported, when it could not be.
+bool WriteSlotFile(CScreenStage& g) {
+  std::snprintf(g.pathBuffer, sizeof g.pathBuffer, save::kSlotPattern, int(g.saveSlot));
+  if (!NamesFit(g.party) || !NamesFit(g.outsiders)) return NotSaved(g.pathBuffer, kUnsaveableName);
+  // Built in a string of its own: nothing left in the shared line buffer can reach the file.
+  const std::string sections = save::SectionsText(g);
+  const std::optional<std::string> check = save::CheckLineFor(sections);
+  if (!check) return NotSaved(g.pathBuffer, kUnsaveableName);
+  if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections))
+    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno));
+  return true;
+}
+
 }  // namespace
 
 std::string CScreenStage::MakeSaveCheckLine() const {
@@ -42,17 +55,12 @@ std::string CScreenStage::MakeSaveCheckLine() const {
 
 bool CScreenStage::WriteSaveFile() {
   HandBackRaisedMoney();
-  std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
-  if (!NamesFit(party) || !NamesFit(outsiders)) return NotSaved(pathBuffer, kUnsaveableName);
-  // Built in a string of its own: nothing left in the shared line buffer can reach the file.
-  const std::string sections = save::SectionsText(*this);
-  const std::optional<std::string> check = save::CheckLineFor(sections);
-  if (!check) return NotSaved(pathBuffer, kUnsaveableName);
-  if (!plat::WriteFileAtomically(pathBuffer, *check + sections))
-    return NotSaved(pathBuffer, "cannot be written" + plat::Cause(errno));
+  const bool saved = WriteSlotFile(*this);
+  // The progress across games is rewritten whether or not the slot could be: what it records (the
+  // switches and endings reached) does not depend on the slot file.
   lineText.clear();
   SaveTotalSave();
-  return true;
+  return saved;
 }
 
 void CScreenStage::ReadSaveFile() {
