@@ -92,7 +92,8 @@ void ReadGrowthFile(const std::string& path, const char* instead, Read read, Fal
     plat::ReportFileProblem(path, 0, unread.problem + instead);
   } else if (!read(*lines)) {
     fallBack();
-    if (plat::ReportsNaming(path) == named) plat::ReportFileProblem(path, 0, std::string("holds no row of values") + instead);
+    if (plat::ReportsNaming(path) == named)
+      plat::ReportFileProblem(path, 0, std::string("holds no row of values") + instead);
   }
 }
 

@@ -96,7 +96,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, 
       }
       // A file that grows while it is read is held to the same limit.
       if (read.size() + size_t(n) > limit) {
-        outcome = Failed(ReadFailure::kTooLarge, "holds more than the " + std::to_string(limit) + " bytes such a file may hold");
+        outcome = Failed(ReadFailure::kTooLarge,
+                         "holds more than the " + std::to_string(limit) + " bytes such a file may hold");
         break;
       }
       read.append(buffer, size_t(n));

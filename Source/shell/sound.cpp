@@ -67,7 +67,9 @@ int32_t Sound::ReadLoopStart(const char* loopPath) {
     return 0;
   }
   const std::optional<int32_t> start = LoopStartOf(*text);
-  if (!start) plat::ReportFileProblem(loopPath, 0, "holds no loop point (no number on its first line); the track loops from its start");
+  if (!start)
+    plat::ReportFileProblem(loopPath, 0,
+                            "holds no loop point (no number on its first line); the track loops from its start");
   return start.value_or(0);
 }
 

@@ -118,7 +118,9 @@ TEST(LoadScreen, MissingSlotIsRefused) {
   ingame_test::WithMenu(-4, 1, 0, [](Menu& m) {
     std::filesystem::remove(Path(4));
     m.sounds.clear();
+    testing::internal::CaptureStderr();
     LoadSlot(m, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvantis: Datas/Save4.txt: the slot is empty; nothing is loaded\n");
     ExpectRefused(m.s);
     EXPECT_EQ(m.Count(22), 2) << "the confirmation opened, then the load was tried";
     EXPECT_FALSE(m.s.saveSlotSummary.saveSlotExists[4]);

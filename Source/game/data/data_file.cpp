@@ -158,7 +158,8 @@ void EndParsing() {
   // A file already named for what its reading left out is not named twice.
   if (!p.path.empty() && !p.firstStart.empty() && plat::ReportsNaming(p.path) == p.namedBefore) {
     if (!p.anyFound)
-      plat::ReportFileProblem(p.path, 0, "none of its sections is there (no line \"" + p.firstStart + "\"); it reads as empty");
+      plat::ReportFileProblem(p.path, 0,
+                              "none of its sections is there (no line \"" + p.firstStart + "\"); it reads as empty");
     else if (!p.anyLines)
       plat::ReportFileProblem(p.path, 0, "none of its sections holds a line; it reads as empty");
   }
