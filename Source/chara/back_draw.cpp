@@ -35,8 +35,10 @@ void FillBesideCopy(gdi::HDC target, gdi::HBRUSH brush, const sprite::Clipped& c
     if (left < right && top < bottom)
       gdi::Rectangle(target, int32_t(left), int32_t(top), int32_t(right + 1), int32_t(bottom + 1));
   };
-  const int64_t left = std::clamp<int64_t>(copied.x, 0, kWidth), right = std::clamp<int64_t>(int64_t(copied.x) + copied.w, 0, kWidth);
-  const int64_t top = std::clamp<int64_t>(copied.y, 0, kHeight), bottom = std::clamp<int64_t>(int64_t(copied.y) + copied.h, 0, kHeight);
+  const int64_t left = std::clamp<int64_t>(copied.x, 0, kWidth);
+  const int64_t right = std::clamp<int64_t>(int64_t(copied.x) + copied.w, 0, kWidth);
+  const int64_t top = std::clamp<int64_t>(copied.y, 0, kHeight);
+  const int64_t bottom = std::clamp<int64_t>(int64_t(copied.y) + copied.h, 0, kHeight);
   if (copied.empty() || left >= right || top >= bottom) {
     fill(0, 0, kWidth, kHeight);
   } else {

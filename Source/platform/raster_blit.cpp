@@ -556,10 +556,8 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   const bool wholeFrame = windowCopy && dst->bitmap->isWindowSurface() && x == 0 && y == 0 &&
                           width == dst->bitmap->width() && height == dst->bitmap->height() && sx == 0 && sy == 0 &&
                           swidth == src->bitmap->width() && sheight == src->bitmap->height();
-  if (!wholeFrame) {
-    detail::SettleSurface(dst);
-    detail::SettleSurface(src);
-  }
+  detail::SettleSurface(src);
+  if (!wholeFrame) detail::SettleSurface(dst);
   if (!windowCopy) return TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
   WindowCopy call{dst->bitmap, src->bitmap, 0, 0, {x, y, width, height, sx, sy, swidth, sheight}};
   {

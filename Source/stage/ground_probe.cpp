@@ -92,13 +92,12 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
 
   const double H = 2.0 * at(q).height;
   const int k = at(q).slope;
-  const double d = t;
   const double u = (x + chara.boxCentre) - 16.0 * (int64_t(C) - outsideLeft);
   const bool across = k >= 1 && k <= 10;
   double lift = 0;
   // A code without a shape counts as flat.
   double S = H;
-  if (k >= 11 && k <= 18 && stageshape::Lift(k, 0, d, lift)) S = H + lift;
+  if (k >= 11 && k <= 18 && stageshape::Lift(k, 0, t, lift)) S = H + lift;
   if (across) {
     if (q == C) {
       stageshape::Lift(k, u, 0, lift);

@@ -34,7 +34,8 @@ std::vector<uint32_t> RendererPicture(const std::vector<uint32_t>& picture, int 
   SDL_RenderFlush(renderer);
   std::vector<uint32_t> out;
   for (int y = 0; y < outHeight; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) + y * target->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) + y * target->pitch);
     for (int x = 0; x < outWidth; ++x) out.push_back(row[x] & 0xFFFFFFu);
   }
   SDL_DestroyTexture(texture);
@@ -54,7 +55,8 @@ const Fit kFits[] = {{640, 480, 640, 480},   {640, 480, 1920, 1080}, {640, 480, 
 TEST(SdlPresenter, PlacesAPictureWhereSdlsSoftwareRendererPutsIt) {
   std::mt19937 random(3);
   for (const Fit& fit : kFits) {
-    SCOPED_TRACE(testing::Message() << fit.width << "x" << fit.height << " on " << fit.outWidth << "x" << fit.outHeight);
+    SCOPED_TRACE(testing::Message() << fit.width << "x" << fit.height << " on " << fit.outWidth << "x"
+                                    << fit.outHeight);
     const std::vector<uint32_t> picture = RandomPicture(fit.width, fit.height, random);
     plat::FrameMap placement;
     ASSERT_TRUE(plat::SoftwareRendererPlacement(fit.width, fit.height, fit.outWidth, fit.outHeight, placement));

@@ -94,8 +94,8 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
          PlgBlt(dc, corners, dc, 0, 0, 12, 9, nullptr, 0, 0);
        }, Held::No},
       {"a frame", wholeFrame(b), Held::Yes},
-      {"a mirrored frame", [&](HDC dc) { StretchBlt(dc, kWidth - 1, 0, -kWidth, kHeight, a.dc, 0, 0, 16, 12, SRCCOPY); },
-       Held::No},
+      {"a mirrored frame",
+       [&](HDC dc) { StretchBlt(dc, kWidth - 1, 0, -kWidth, kHeight, a.dc, 0, 0, 16, 12, SRCCOPY); }, Held::No},
       {"a frame", wholeFrame(a), Held::Yes},
       {"keyed copy",
        [&](HDC dc) { TransparentBlt(dc, 2, 2, 30, 18, b.dc, 0, 0, 16, 12, detail::RgbToColorref(b.At(3, 3))); },
@@ -156,7 +156,8 @@ TEST(FrameMap, DrawsWhatStretchBltDrawsAtAnySize) {
     plat::DrawFrame(frame.bitmap->pixels32.data(), map, out.data(), pitch, true);
     std::vector<uint32_t> drawn;
     for (int32_t y = 0; y < size.height; ++y) {
-      drawn.insert(drawn.end(), out.begin() + ptrdiff_t(size_t(y) * pitch), out.begin() + ptrdiff_t(size_t(y) * pitch + size_t(size.width)));
+      const auto row = out.begin() + ptrdiff_t(size_t(y) * pitch);
+      drawn.insert(drawn.end(), row, row + size.width);
       for (size_t x = size_t(size.width); x < pitch; ++x) EXPECT_EQ(out[size_t(y) * pitch + x], 0xABCDEFu);
     }
     EXPECT_EQ(drawn, expected.Values());

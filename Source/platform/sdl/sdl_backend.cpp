@@ -319,7 +319,8 @@ bool SoftwareRendererPlacement(int width, int height, int outWidth, int outHeigh
           break;
         }
     told = crossY >= 0;
-    placement = FrameMap{width, height, std::vector<int32_t>(size_t(outWidth)), std::vector<int32_t>(size_t(outHeight))};
+    placement = FrameMap{width, height, std::vector<int32_t>(size_t(outWidth)),
+                         std::vector<int32_t>(size_t(outHeight))};
     for (int x = 0; told && x < outWidth; ++x) placement.columns[size_t(x)] = int32_t(at(x, crossY) >> 12) - 1;
     for (int y = 0; told && y < outHeight; ++y) placement.rows[size_t(y)] = int32_t(at(crossX, y) & 0xFFF) - 1;
     for (int y = 0; told && y < outHeight; ++y) {
