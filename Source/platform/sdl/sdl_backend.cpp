@@ -137,8 +137,11 @@ bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, b
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) return false;
   // A driver the user names (SDL_RENDER_DRIVER) is tried as SDL tries it; else no graphics device means
-  // no renderer at all.
-  const bool softwareOnly = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGraphicsDevice();
+  // no renderer at all, and so does SDL's software renderer named.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool softwareOnly = driver ? SDL_strcasecmp(driver, "software") == 0 : NoGraphicsDevice();
+  // The window's pixels in memory of its own, not in a texture (asked before anything makes them).
+  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = softwareOnly ? nullptr : SDL_CreateRenderer(window_, -1, 0);
   SDL_RendererInfo info;
   const bool softwareRenderer = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
@@ -149,7 +152,6 @@ bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, b
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }
-  // The window's pixels in memory of its own, not in a texture.
   if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   mustPresent_ = true;
   fullScreen_ = fullScreen;
