@@ -4,11 +4,16 @@
 // and apart from them the loading frames (a frame that loads a section, a scene, a duel or the town, and
 // the first frame of stage play after it). Benchmarks report; they do not judge.
 //
-//   bench_frame_times [--worst N] [--csv FILE] [--only RUN]
+//   bench_frame_times [--repeat N] [--worst N] [--csv FILE] [--only RUN]
 //
-// --worst N lists the N slowest frames of all runs; --csv writes every frame; --only runs one run by name.
-// Run from the build folder (the runs copy its data folder).
+// Each run is played in a process of its own, as a player starts the game. --repeat N plays each run N times
+// and keeps each frame's least time (a run is the same every time, so this takes out what other programs on
+// a busy machine add); --worst N lists the N slowest frames of all
+// runs; --csv writes every frame; --only plays one run, by name. Run from the build folder (the runs copy its
+// data folder).
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -214,6 +219,44 @@ std::vector<Frame> Measure(const Run& r) {
   return frames;
 }
 
+// Plays the run in a child process, which hands its frames back through a pipe; nothing is kept from one run
+// to the next. Empty when the child failed.
+std::vector<Frame> MeasureApart(const Run& r) {
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(ends[0]);
+    FILE* out = fdopen(ends[1], "w");
+    for (const Frame& f : Measure(r))
+      std::fprintf(out, "%llu\t%s\t%.6f\t%d\n", static_cast<unsigned long long>(f.number), f.mode.c_str(), f.ms,
+                   int(f.loading));
+    std::fclose(out);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::vector<Frame> frames;
+  FILE* in = fdopen(ends[0], "r");
+  char line[512];
+  while (std::fgets(line, sizeof line, in)) {
+    char* fields[4] = {line, nullptr, nullptr, nullptr};
+    for (int k = 1; k < 4; ++k) {
+      fields[k] = fields[k - 1] ? std::strchr(fields[k - 1], '\t') : nullptr;
+      if (fields[k]) *fields[k]++ = '\0';
+    }
+    if (!fields[3]) continue;
+    frames.push_back({r.name, fields[1], std::strtoull(fields[0], nullptr, 10), std::atof(fields[2]),
+                      std::atoi(fields[3]) != 0});
+  }
+  std::fclose(in);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return frames;
+}
+
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -225,17 +268,20 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
   size_t worst = 0;
+  int repeat = 1;
   std::string csv, only;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--worst" && i + 1 < argc) {
+    if (arg == "--repeat" && i + 1 < argc) {
+      repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--worst" && i + 1 < argc) {
       worst = size_t(std::atoi(argv[++i]));
     } else if (arg == "--csv" && i + 1 < argc) {
       csv = argv[++i];
     } else if (arg == "--only" && i + 1 < argc) {
       only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_frame_times [--worst N] [--csv FILE] [--only RUN]\n");
+      std::fprintf(stderr, "usage: bench_frame_times [--repeat N] [--worst N] [--csv FILE] [--only RUN]\n");
       return 2;
     }
   }
@@ -243,7 +289,11 @@ int main(int argc, char** argv) {
   for (const Run& r : Runs()) {
     if (!only.empty() && r.name != only) continue;
     std::fprintf(stderr, "run: %s\n", r.name.c_str());
-    const std::vector<Frame> frames = Measure(r);
+    std::vector<Frame> frames = MeasureApart(r);
+    for (int again = 1; again < repeat; ++again) {
+      const std::vector<Frame> more = MeasureApart(r);
+      for (size_t k = 0; k < std::min(frames.size(), more.size()); ++k) frames[k].ms = std::min(frames[k].ms, more[k].ms);
+    }
     all.insert(all.end(), frames.begin(), frames.end());
   }
 
