@@ -322,6 +322,12 @@ std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
   static std::unordered_map<const Bitmap*, MaskRuns> all;
   return all;
 }
+// Held while the runs are looked up, worked out or drawn with, and while a deleted bitmap's are dropped: any
+// thread may draw.
+std::mutex& MaskRunsLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // The runs of `mask` drawn with `picture` (through `table`), or null while working them out does not pay:
 // they are taken once a quarter of the mask's pixels have been drawn with the same picture, pixels and
@@ -639,6 +645,7 @@ void ForgetPlace(const Bitmap* bitmap) {
 }
 
 void ForgetMaskRuns(const Bitmap* bitmap) {
+  std::lock_guard<std::mutex> hold(MaskRunsLock());
   auto& all = AllMaskRuns();
   all.erase(bitmap);
   for (auto& [mask, runs] : all)
@@ -690,6 +697,8 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       constexpr uint32_t kWhite = 0x00FFFFFFu;
       constexpr size_t kSmallestForRuns = 512;
       const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
+      std::unique_lock<std::mutex> holdRuns(MaskRunsLock(), std::defer_lock);
+      if (blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns) holdRuns.lock();
       MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
                            ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
                            : nullptr;
