@@ -9,19 +9,18 @@ gdi::HBITMAP EmptyPicture(int bitsPerPixel) {
   return picture;
 }
 
-gdi::HBITMAP PictureFrom(const gdi::BITMAPINFO* info, int32_t width, int32_t height, void** bits) {
-  gdi::BITMAPINFO sized = *info;
-  sized.bmiHeader.biWidth = width;
-  sized.bmiHeader.biHeight = height;
-  gdi::HBITMAP picture = gdi::CreateDIBSection(nullptr, &sized, gdi::DIB_RGB_COLORS, bits, nullptr, 0);
+gdi::HBITMAP PictureFrom(gdi::BITMAPINFO* info, int32_t width, int32_t height, void** bits) {
+  info->bmiHeader.biWidth = width;
+  info->bmiHeader.biHeight = height;
+  gdi::HBITMAP picture = gdi::CreateDIBSection(nullptr, info, gdi::DIB_RGB_COLORS, bits, nullptr, 0);
   return picture ? picture : EmptyPicture(info->bmiHeader.biBitCount);
 }
 
-gdi::HBITMAP PictureFrom(const gdi::BITMAPINFOHEADER* header, int32_t width, int32_t height, void** bits) {
+gdi::HBITMAP PictureFrom(gdi::BITMAPINFOHEADER* header, int32_t width, int32_t height, void** bits) {
+  header->biWidth = width;
+  header->biHeight = height;
   gdi::BITMAPINFO info{};
   info.bmiHeader = *header;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
   gdi::HBITMAP picture = gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, bits, nullptr, 0);
   return picture ? picture : EmptyPicture(32);
 }

@@ -8,11 +8,10 @@
 
 // A picture of no pixels: every transfer from or to it is empty. An 8-bit one carries the game palette.
 gdi::HBITMAP EmptyPicture(int bitsPerPixel);
-// A DIB section of width × height from the description with that size (the shared description itself is
-// left as it is, so threads may make pictures from it at once); an empty picture of the same depth when the
-// size is empty or cannot be made.
-gdi::HBITMAP PictureFrom(const gdi::BITMAPINFO* info, int32_t width, int32_t height, void** bits);
-gdi::HBITMAP PictureFrom(const gdi::BITMAPINFOHEADER* header, int32_t width, int32_t height, void** bits);
+// A DIB section of width × height from the description after writing the size into it; an empty
+// picture of the same depth when the size is empty or cannot be made.
+gdi::HBITMAP PictureFrom(gdi::BITMAPINFO* info, int32_t width, int32_t height, void** bits);
+gdi::HBITMAP PictureFrom(gdi::BITMAPINFOHEADER* header, int32_t width, int32_t height, void** bits);
 // A 1-bit picture whose 0 bits show black and 1 bits white, wherever it is drawn.
 gdi::HBITMAP MonochromePicture(int32_t width, int32_t height);
 // The size record of a bitmap (all zero for none).

@@ -7,7 +7,9 @@
 class CScreenStage;
 
 // Starts the thread that makes the waiting sheets (at the end of the game object's making). Until they are
-// handed over, nothing but that thread touches them.
+// handed over, nothing but that thread touches them, nor the shared picture descriptions it makes pictures
+// from (the palette's, the masks' and the 32-bit one, whose size each new picture writes): the frames of the
+// title, the only ones that go on meanwhile, draw with the glyph sheet and make no pictures from those.
 void StartMakingRemainingSheets(CScreenStage& screen);
 // Waits for a thread still making sheets for any game object (before a new game object replaces the shared
 // colour tables that thread reads).
