@@ -1,6 +1,8 @@
 #include "game/tables/stage_directory.h"
 
 #include <cstdio>
+#include <map>
+#include <optional>
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
@@ -78,7 +80,13 @@ StageDirectory FindStages(const FileReader& read) {
 }  // namespace tables
 
 void CScreenStage::LoadStageDirectory() {
-  tables::StageDirectory dir = tables::FindStages([](const std::string& path) { return plat::ReadFileBytes(path); });
+  // The directory asks for most files twice (whether a stage has the area, then its names): each is read once.
+  std::map<std::string, std::optional<std::string>> files;
+  tables::StageDirectory dir = tables::FindStages([&files](const std::string& path) {
+    auto [file, fresh] = files.try_emplace(path);
+    if (fresh) file->second = plat::ReadFileBytes(path);
+    return file->second;
+  });
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
   countryNames = std::move(dir.countryNames);
