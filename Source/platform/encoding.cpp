@@ -56,23 +56,14 @@ class Converter {
   iconv_t cd_ = iconv_t(-1);
 };
 
+enum class Pair { ToGbk, ToCp932, FromGbk, FromCp932 };
+
 // The converters are never closed: texts may be converted until the very end of the program, after static
 // objects are gone.
-Converter& ToGbk() {
-  static Converter* c = new Converter("GBK", "UTF-8");
-  return *c;
-}
-Converter& ToCp932() {
-  static Converter* c = new Converter("CP932", "UTF-8");
-  return *c;
-}
-Converter& FromGbk() {
-  static Converter* c = new Converter("UTF-8", "GBK");
-  return *c;
-}
-Converter& FromCp932() {
-  static Converter* c = new Converter("UTF-8", "CP932");
-  return *c;
+Converter& ConverterFor(Pair pair) {
+  static Converter* const all[] = {new Converter("GBK", "UTF-8"), new Converter("CP932", "UTF-8"),
+                                   new Converter("UTF-8", "GBK"), new Converter("UTF-8", "CP932")};
+  return *all[int(pair)];
 }
 
 std::string MustConvert(Converter& converter, const char* to, std::string_view utf8) {
@@ -86,12 +77,12 @@ std::string MustConvert(Converter& converter, const char* to, std::string_view u
 
 }  // namespace
 
-std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ToGbk().Convert(utf8, false); }
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ToCp932().Convert(utf8, false); }
-std::string GbkToUtf8(std::string_view gbk) { return FromGbk().Convert(gbk, true).value_or(""); }
-std::string Cp932ToUtf8(std::string_view cp932) { return FromCp932().Convert(cp932, true).value_or(""); }
-std::string Gbk(std::string_view utf8) { return MustConvert(ToGbk(), "GBK", utf8); }
-std::string Gbk(std::string_view utf8, size_t blanks) { return MustConvert(ToGbk(), "GBK", utf8) + std::string(blanks, ' '); }
-std::string Cp932(std::string_view utf8) { return MustConvert(ToCp932(), "CP932", utf8); }
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ConverterFor(Pair::ToGbk).Convert(utf8, false); }
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ConverterFor(Pair::ToCp932).Convert(utf8, false); }
+std::string GbkToUtf8(std::string_view gbk) { return ConverterFor(Pair::FromGbk).Convert(gbk, true).value_or(""); }
+std::string Cp932ToUtf8(std::string_view cp932) { return ConverterFor(Pair::FromCp932).Convert(cp932, true).value_or(""); }
+std::string Gbk(std::string_view utf8) { return MustConvert(ConverterFor(Pair::ToGbk), "GBK", utf8); }
+std::string Gbk(std::string_view utf8, size_t blanks) { return Gbk(utf8) + std::string(blanks, ' '); }
+std::string Cp932(std::string_view utf8) { return MustConvert(ConverterFor(Pair::ToCp932), "CP932", utf8); }
 
 }  // namespace enc
