@@ -3,13 +3,12 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <sys/stat.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/problem_log.h"
 #include "platform/raster_internal.h"
@@ -24,28 +23,9 @@ constexpr int64_t kMaxCompressedPixels = int64_t(4096) * 4096;
 uint32_t Le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
-// A picture file is read once, whole; a file larger than this holds no picture the game can use.
-constexpr size_t kMaxPictureFileBytes = size_t(1) << 29;
-
-// The bytes of a picture file: nothing when it cannot be opened; empty when it is not a plain file, cannot be
-// read whole, or is larger than any usable picture.
-std::optional<std::string> ReadPictureFile(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return std::nullopt;
-  std::string bytes;
-  struct stat info {};
-  if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-      uint64_t(info.st_size) <= kMaxPictureFileBytes) {
-    bytes.resize(size_t(info.st_size));
-    if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-  }
-  std::fclose(f);
-  return bytes;
-}
-
 // Checks the sizes a BMP header declares before the decoder reserves memory for them: the picture must
 // be of a sane size and, when its pixels are stored plainly, they must fit in the file.
-bool PlausibleBmp(const std::string& bytes) {
+bool PlausibleBmp(std::string_view bytes) {
   const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t fileSize = bytes.size();
   if (fileSize < 26 || h[0] != 'B' || h[1] != 'M') return false;
@@ -76,14 +56,14 @@ bool PlausibleBmp(const std::string& bytes) {
   return offset <= uint64_t(fileSize) && rowBytes * height <= int64_t(fileSize) - int64_t(offset);
 }
 
-// The size and pixels of a BMP of the plainest form (40-byte header, one plane, no compression) with
+// The size and rows of a BMP of the plainest form (40-byte header, one plane, no compression) with
 // `bitCount` bits per pixel, its rows fitting in the file; false for any other.
 struct PlainBmp {
   int64_t width = 0, height = 0;
   bool topDown = false;
   uint64_t offset = 0, stride = 0;
 };
-bool ReadPlainHeader(const std::string& bytes, unsigned bitCount, PlainBmp& out) {
+bool ReadPlainHeader(std::string_view bytes, unsigned bitCount, PlainBmp& out) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t fileSize = bytes.size();
   if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 ||
@@ -102,7 +82,7 @@ bool ReadPlainHeader(const std::string& bytes, unsigned bitCount, PlainBmp& out)
 // An 8-bit BMP of the plainest form, every index inside its colour table, read straight from the file's
 // bytes: as an 8-bit DIB with the file's table, or as 32-bit pixels through it. Null for any other file,
 // which then goes through the general reader.
-Bitmap* ReadPlainEightBit(const std::string& bytes, bool keepIndices) {
+Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
   PlainBmp bmp;
   if (!ReadPlainHeader(bytes, 8, bmp)) return nullptr;
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -137,7 +117,7 @@ Bitmap* ReadPlainEightBit(const std::string& bytes, bool keepIndices) {
 
 // A 24-bit BMP of the plainest form read straight from the file's bytes (blue, green, red per pixel), as
 // the general reader reads it. Null for any other file.
-Bitmap* ReadPlainTrueColour(const std::string& bytes) {
+Bitmap* ReadPlainTrueColour(std::string_view bytes) {
   PlainBmp bmp;
   if (!detail::FastPathsEnabled() || !ReadPlainHeader(bytes, 24, bmp)) return nullptr;
   const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data()) + bmp.offset;
@@ -155,9 +135,10 @@ Bitmap* ReadPlainTrueColour(const std::string& bytes) {
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
   if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
-  const std::optional<std::string> bytes = ReadPictureFile(path);
+  plat::ReadResult unread;
+  const std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kPictureFileLimit, &unread);
   if (!bytes) {
-    plat::ReportFileProblem(path, 0, "cannot be opened; the picture stays empty");
+    plat::ReportFileProblem(path, 0, unread.problem + "; the picture stays empty");
     return nullptr;
   }
   if (Bitmap* plain = ReadPlainEightBit(*bytes, (flags & LR_CREATEDIBSECTION) != 0)) return plain;

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <map>
-#include <optional>
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "game/tables/routed_row.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 namespace tables {
@@ -80,12 +80,16 @@ StageDirectory FindStages(const FileReader& read) {
 }  // namespace tables
 
 void CScreenStage::LoadStageDirectory() {
-  // The directory asks for most files twice (whether a stage has the area, then its names): each is read once.
-  std::map<std::string, std::optional<std::string>> files;
-  tables::StageDirectory dir = tables::FindStages([&files](const std::string& path) {
-    auto [file, fresh] = files.try_emplace(path);
-    if (fresh) file->second = plat::ReadFileBytes(path);
-    return file->second;
+  // Each file is read once, however often the search asks for it; one that is there but cannot be read
+  // is named and counts as missing.
+  std::map<std::string, std::optional<std::string>> read;
+  tables::StageDirectory dir = tables::FindStages([&read](const std::string& path) {
+    auto known = read.find(path);
+    if (known != read.end()) return known->second;
+    plat::ReadResult unread;
+    std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &unread);
+    if (!bytes && !unread.Missing()) plat::ReportFileProblem(path, 0, unread.problem + "; the stage counts as missing");
+    return read.emplace(path, std::move(bytes)).first->second;
   });
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
