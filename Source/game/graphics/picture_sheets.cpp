@@ -203,6 +203,10 @@ static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atom
 
   // 5: the character actions, doubled on the left and mirrored on the right.
   loadDoubled8("charaaction.bmp", s.charaActionDC, s.charaActionBitmap, s.pictureInfo[0], 4);
+  if (stop) {
+    dropLoaded();
+    return;
+  }
   if (k.loadInfo.bmWidth > 0 && k.loadInfo.bmHeight > 0) {
     const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
     gdi::StretchBlt(s.charaActionDC, 2 * w, 0, 2 * w, 2 * h, s.charaActionDC, 2 * w - 1, 0, -2 * w, 2 * h, gdi::SRCCOPY);
