@@ -93,9 +93,11 @@ Picture TitlePicture(const GlyphSheet& glyphs) {
       for (int i = x + 3; i < x + w - 2; i += 5)
         if ((i * 3 + j) % 7 < 3) p.Set(i, j, window);
   }
-  p.Ellipse(250, 40, 14, 14, Colour(255, 255, 204));
-  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 16, 50, Colour(102, 0, 0), 4);
-  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 14, 48, Colour(255, 255, 255), 4);
+  // The opening drops its logo tiles on (182..266, 33..57) of this picture: the moon and the name keep
+  // clear of that place.
+  p.Ellipse(48, 30, 14, 14, Colour(255, 255, 204));
+  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 16, 68, Colour(102, 0, 0), 4);
+  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 14, 66, Colour(255, 255, 255), 4);
   return p;
 }
 
