@@ -8,9 +8,8 @@
 //
 // Each run is played in a process of its own, as a player starts the game. --repeat N plays each run N times
 // and keeps each frame's least time (a run is the same every time, so this takes out what other programs on
-// a busy machine add); --worst N lists the N slowest frames of all
-// runs; --csv writes every frame; --only plays one run, by name. Run from the build folder (the runs copy its
-// data folder).
+// a busy machine add); --worst N lists the N slowest frames of all runs; --csv writes every frame; --only
+// plays one run, by name. Run from the build folder (the runs copy its data folder).
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
