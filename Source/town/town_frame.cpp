@@ -1,5 +1,5 @@
 // The town's frame: the current member, the lines of a new step, the controls, the facility's step,
-// the picture, the outcomes and the end of the frame; the start and the end of a visit.
+// the picture, the outcomes and the end of the frame; the end of a visit (the stage entry starts one).
 #include <cstdio>
 
 #include <algorithm>
@@ -20,24 +20,6 @@
 namespace town {
 
 int32_t MemberCount(const CScreenStage& s) { return std::max(s.playerCount, 0) + std::max(s.comCount, 0); }
-
-void BeginVisit(CScreenStage& s) {
-  s.mode = kTownMode;
-  s.viewSlide = 0;
-  s.modeStep = 0;
-  s.firstFrame = 1;
-  s.currentPlayer = 0;
-  s.cursorX = s.cursorY = 0;
-  s.talkStep = s.talkCount = 0;
-  s.hudPage = 0;
-  s.hudSlide = 0;
-  s.speechShown = 0;
-  s.currentChara = nullptr;
-  s.hallEntrants.clear();
-  const size_t members = size_t(MemberCount(s));
-  s.gestureKinds.insert(s.gestureKinds.end(), members, 0);
-  s.gestureFrames.insert(s.gestureFrames.end(), members, 0);
-}
 
 namespace {
 

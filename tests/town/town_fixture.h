@@ -32,7 +32,7 @@ struct Visit {
     s.facility = facility;
     s.shopNumber = 0;
     if (goods && facility >= 0 && facility < ShopList::kShopCount) s.shopList->goods[size_t(facility)] = {*goods};
-    town::BeginVisit(s);
+    story::BeginTownVisit(s);
     town::g_townDrawLog = &log;
   }
   ~Visit() {
