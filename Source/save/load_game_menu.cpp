@@ -1,7 +1,7 @@
 // The load screen (mode -4): the eight save slots with their summaries, a slot chosen and confirmed,
 // then in the same frame the file is read, checked, tested against the game's tables and either
 // loaded (the player set-up follows) or refused with a message. Kick goes back to the title.
-#include "game/game_globals.h"
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "save/load_limits.h"
 #include "save/slot_screen.h"
@@ -23,17 +23,11 @@ void Cancel(CScreenStage& s) {
   s.modeFrame = 0;
   s.saveSlot = 0;
   s.gameLoaded = 0;
-  s.accelType = 2;
-  s.influence = 1;
-  g_difficulty = 3;
+  // The players and the enemies' gauges stay: the set-up chooses the players anew before any game, and
+  // its items and the special equipment set the gauges.
+  ResetNewGameSettings(s, kKeepPlayerCount | kKeepEnemyGauges);
   s.stageNumber = 0;
   s.areaNumber = 0;
-  s.speakSpeed = 2;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = 0;
-  g_enemyAttackJudge = 0;
   if (s.bgm) {
     s.bgm->Pause();
     delete s.bgm;

@@ -145,6 +145,27 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
       });
 }
 
+TEST(NewGameStart, TheSetUpsFriendlyFireAndTheGaugesStayWhileTheOtherSettingsGoBack) {
+  RunStory(
+      "", int64_t(kStoryStartFrame),
+      [](CScreenStage& s) {
+        g_partyHit = 1;
+        s.showEnemyGauges = 1;
+        s.specialItems.assign(s.specialItems.size(), 0);  // no special equipment decides the gauges
+        g_difficulty = 5;
+        s.speakSpeed = 4;
+        g_weaponMaxNum = 8;
+        g_enemyAttackJudge = 1;
+        g_attackLevel = 4;
+      },
+      [](CScreenStage& s) {
+        EXPECT_EQ(g_partyHit, 1);
+        EXPECT_EQ(s.showEnemyGauges, 1);
+        EXPECT_EQ(std::vector<int32_t>({g_difficulty, s.speakSpeed, g_weaponMaxNum, g_enemyAttackJudge, g_attackLevel}),
+                  std::vector<int32_t>({3, 2, 6, 0, 2}));
+      });
+}
+
 TEST(NewGameStart, AFamilyWithoutAFreePlaceStaysOffTheMapAndTheStartGoesOn) {
   RunStory(
       "", int64_t(kStoryStartFrame) + 1, [](CScreenStage& s) { s.areaStageCounts = {1}; },  // only the section being played
