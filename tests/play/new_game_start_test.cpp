@@ -137,7 +137,7 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
         EXPECT_TRUE(AllEmpty(g_voiceLists[0], 36));
       },
       [&](CScreenStage& s, uint64_t n) {
-        if (n == kStoryStartFrame + 1) EXPECT_EQ(s.stageStarting, 0);
+        if (n == kStoryStartFrame + 1) { EXPECT_EQ(s.stageStarting, 0); }
         if (n == kOpeningFrames + 400) {
           EXPECT_EQ(s.mode, 0);
           EXPECT_LT(s.scrollX, 0) << "the camera follows the player to the right";

@@ -227,7 +227,7 @@ TEST(HomeMenu, WaysOutAndTheOutcomeFlag) {
           EXPECT_EQ(st.areaXOA, 5 + k);
           EXPECT_EQ(st.areaYA, 2 + k);
           EXPECT_EQ(st.areaChanged, 0);
-          if (k < 2) EXPECT_EQ(st.screenX, 304.0);
+          if (k < 2) { EXPECT_EQ(st.screenX, 304.0); }
         }
         EXPECT_STREQ(v.s.pathBuffer, "Bgms/Stage1.wav");
       } else {
