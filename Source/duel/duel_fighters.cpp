@@ -14,6 +14,7 @@
 #include "duel/roster.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
 #include "play/new_fighter.h"
 #include "shell/inputconvert.h"
 
@@ -21,10 +22,7 @@ namespace duel {
 
 namespace {
 
-template <typename Rows>
-const typename Rows::value_type* RowAt(const Rows& rows, int64_t i) {
-  return i >= 0 && size_t(i) < rows.size() ? &rows[size_t(i)] : nullptr;
-}
+using tables::RowAt;
 
 template <typename Row>
 int32_t At(const Row* row, size_t k) {

@@ -1,16 +1,12 @@
 // The town's frame: the current member, the lines of a new step, the controls, the facility's step,
 // the picture, the outcomes and the end of the frame; the end of a visit (the stage entry starts one).
-#include <cstdio>
-
 #include <algorithm>
 
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/menus/menu_kit.h"
-#include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "shell/inputconvert.h"
-#include "shell/sound.h"
 #include "town/hall.h"
 #include "town/town.h"
 #include "town/arena_host.h"
@@ -113,13 +109,7 @@ void LeaveFacility(CScreenStage& s) {
     s.handOfMember.clear();
   }
   menukit::DeleteBalloonList(s.balloons);
-  char name[32];
-  std::snprintf(name, sizeof name, "Stage%d", s.stageNumber);
-  ChangeScreenMusic(s, name, false);
-  if (s.bgm2Active && s.bgm2)
-    s.bgm2->Play(true);
-  else
-    s.bgm->Play(true);
+  menukit::ResumeStageMusic(s);
 }
 
 void EndTownFrame(CScreenStage& s) {
