@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   datagen::WriteGlyphSheet(out, glyphs);
   datagen::WriteFaces(out);
   datagen::WriteBodySheet(out);
-  datagen::WritePanels(out, glyphs);
+  datagen::WritePanels(out, glyphs, font);
   datagen::WriteObjectSheet(out);
   datagen::WriteScreens(out, glyphs);
   datagen::WriteEffectSounds(out);
