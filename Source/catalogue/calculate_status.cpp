@@ -78,8 +78,11 @@ void ReadGrowthFile(const std::string& path, const char* instead, Read read, Fal
     plat::ReportFileProblem(path, 0, unread.problem + instead);
   } else if (!read(*lines)) {
     fallBack();
-    if (plat::ReportsNaming(path) == named)
-      plat::ReportFileProblem(path, 0, std::string("holds no row of values") + instead);
+    if (plat::ReportsNaming(path) == named) {
+      std::string problem = "holds no row of values";
+      problem += instead;
+      plat::ReportFileProblem(path, 0, problem);
+    }
   }
 }
 
