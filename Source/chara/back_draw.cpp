@@ -79,6 +79,26 @@ static bool BackgroundFrame(Back& b, int& frame) {
   }
 }
 
+// Where a background layer's frame lands: screen x and width (cut at the picture's left edge), height,
+// and the source x and y in the sheet.
+namespace {
+struct LayerPart {
+  int32_t x, w, h, sx, sy;
+};
+}  // namespace
+
+// Places frame `frame` of the sheet: three frames stacked, or the whole sheet for kind -1. The left edge
+// lands at the layer's screen x (drawX). The caller fills the picture beside it with the layer's brush.
+static LayerPart PlaceLayer(Back& b, int frame) {
+  const Status& s = *b.status;
+  b.drawX = int32_t(s.screenX);
+  const bool stacked = s.layerKind != -1;
+  const int32_t w = b.sheetInfo.bmWidth, h = stacked ? b.sheetInfo.bmHeight / 3 : b.sheetInfo.bmHeight;
+  const int32_t sy = stacked ? b.sheetInfo.bmHeight * frame / 3 : 0;
+  if (s.screenX < 0) return {0, w + b.drawX, h, -b.drawX, sy};
+  return {b.drawX, w, h, 0, sy};
+}
+
 // A scenery sprite, masked, of kinds 0 to 7 (kind 3 and the others draw nothing).
 static void DrawSprite(Back& b, gdi::HDC target) {
   const Status& s = *b.status;
@@ -139,13 +159,8 @@ void Back::Draw(gdi::HDC target) {
   }
   // A background layer: fill the picture, then copy the sheet (or one of its stacked frames) with its
   // bottom edge on screen row 400.
-  drawX = int32_t(s.screenX);
-  const bool stacked = s.layerKind != -1;
-  const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
-  const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
-  const int32_t top = 400 - h;
-  const sprite::Clipped c = s.screenX < 0 ? sprite::ClipToPicture(sheetDC, 0, top, w + drawX, h, -drawX, sy)
-                                          : sprite::ClipToPicture(sheetDC, drawX, top, w, h, 0, sy);
+  const LayerPart p = PlaceLayer(*this, frame);
+  const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 400 - p.h, p.w, p.h, p.sx, p.sy);
   FillBesideCopy(target, fillBrush, c);
   if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
 }
@@ -155,12 +170,8 @@ void Back::DrawBand(gdi::HDC target) {
   int frame = 0;
   if (s.backType < 0 && s.layerKind >= -5 && s.layerKind <= -1 && BackgroundFrame(*this, frame)) {
     // The background kinds with the picture's top edge on screen row 80, copied one to one.
-    drawX = int32_t(s.screenX);
-    const bool stacked = s.layerKind != -1;
-    const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
-    const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
-    const int32_t x = s.screenX < 0 ? 0 : drawX, width = s.screenX < 0 ? w + drawX : w, sx = s.screenX < 0 ? -drawX : 0;
-    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, 80, width, h, sx, sy);
+    const LayerPart p = PlaceLayer(*this, frame);
+    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 80, p.w, p.h, p.sx, p.sy);
     FillBesideCopy(target, fillBrush, c);
     if (!c.empty()) gdi::StretchBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, c.w, c.h, gdi::SRCCOPY);
     return;
