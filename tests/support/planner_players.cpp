@@ -14,6 +14,10 @@ namespace testing_support {
 
 namespace {
 
+// The style entries of the chance that a calm, angry or hit planner keeps away and then gives up the
+// fight: a player stays in the fight, so a planner playing a player slot never runs its fighter off.
+constexpr size_t kKeepAwayEntries[] = {21, 39, 57};
+
 bool Running(const CScreenStage& s, const COMAction* planner) {
   return std::find(s.comActions.begin(), s.comActions.end(), planner) != s.comActions.end();
 }
@@ -28,6 +32,8 @@ void HandPlayersToPlanners(CScreenStage& s) {
     if (c->status->kind != 1 || c->status->playerNo < 1) continue;
     COMAction* planner = story::PlannerOf(s, *c);
     if (!planner || static_cast<Chara*>(planner->fighter) != c || Running(s, planner)) continue;
+    for (size_t entry : kKeepAwayEntries)
+      if (entry < planner->style.size()) planner->style[entry] = 0;
     planner->Reset(s.stage);
     planner->stage = s.stage;
     planner->balloonFont = s.StageFont();
