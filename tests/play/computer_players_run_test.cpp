@@ -20,7 +20,7 @@ TEST(ComputerPlayersRun, ThePlayersFighterFightsWithNoKeyDrivenByItsOwnPartyPlan
   testing_support::CopyBuiltData(dir.path());
   testing_support::InProcessRun run;
   run.script = testing_support::NewStoryKeys();
-  run.frames = int64_t(testing_support::kStoryStartFrame) + 900;
+  run.frames = int64_t(testing_support::kStoryStartFrame) + 1800;
   run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 20261214; };
   uint64_t start = 0, firstHit = 0;
   int mostDriven = 0, fewestDriven = 99;
@@ -32,6 +32,7 @@ TEST(ComputerPlayersRun, ThePlayersFighterFightsWithNoKeyDrivenByItsOwnPartyPlan
     if (!start && s.mode == 0) {
       start = n;
       testing_support::BringFirstFamilyToSection(s);
+      testing_support::CloseSectionExits(s);
     }
     if (!start || s.mode != 0) return;
     // Twice in a frame: the second call changes nothing.

@@ -8,6 +8,7 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "stage/stage.h"
 #include "story/party_slots.h"
 
 namespace testing_support {
@@ -39,6 +40,13 @@ void HandPlayersToPlanners(CScreenStage& s) {
     planner->balloonFont = s.StageFont();
     s.comActions.push_back(planner);
   }
+}
+
+void CloseSectionExits(CScreenStage& s) {
+  if (!s.stage) return;
+  // The box walks go by the first column list of each kind.
+  s.stage->changeCol1.clear();
+  s.stage->shopCol1.clear();
 }
 
 int PlayersDrivenByPlanners(const CScreenStage& s) {

@@ -16,6 +16,10 @@ namespace testing_support {
 // calls, so section loads, defeats and party changes need nothing more than the next call.
 void HandPlayersToPlanners(CScreenStage& s);
 
+// Closes the exits and doors of the section being played (until it is loaded again): the planners
+// playing the player slots would otherwise walk the party off a fight.
+void CloseSectionExits(CScreenStage& s);
+
 // The number of player fighters on the stage that a planner drives now.
 int PlayersDrivenByPlanners(const CScreenStage& s);
 
