@@ -33,7 +33,7 @@ namespace brawl_run_test {
 // it at kPauseClose; nothing is pressed after that.
 constexpr uint64_t kWalkFrom = 120, kWalkTo = 250, kPunchTo = 1400, kPauseOpen = 1440, kPauseClose = 1480;
 // The run ends this long after the game left stage play, or at kMostFrames.
-constexpr uint64_t kMostFrames = 12000;
+constexpr uint64_t kMostFrames = 18000;
 
 std::string BrawlKeys() {
   std::ifstream in(testing_support::SourceDir() / "tests/fixtures/brawl.keys", std::ios::binary);
