@@ -79,20 +79,41 @@ const std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows>& Calculat
   return kBuiltInPersonal;
 }
 
-CalculateStatus::CalculateStatus(const std::string& personalPath, const std::string& familyPath)
-    : personalTable(kBuiltInPersonal) {
-  if (auto lines = plat::ReadTextLines(personalPath, kLineLength))
-    ReadPersonalLines(*lines);
-  else
-    plat::ReportFileProblem(personalPath, 0, "cannot be opened; the built-in growth table is used");
-  if (auto lines = plat::ReadTextLines(familyPath, kLineLength))
-    ReadFamilyLines(*lines);
-  else
-    plat::ReportFileProblem(familyPath, 0, "cannot be opened; the family growth table stays empty");
+namespace {
+
+// Reads one growth file with `read`; a file that cannot be read, or from which not one value is read,
+// leaves the table as `fallBack` says (and is named once).
+template <class Read, class FallBack>
+void ReadGrowthFile(const std::string& path, const char* instead, Read read, FallBack fallBack) {
+  plat::ReadResult unread;
+  const size_t named = plat::ReportsNaming(path);
+  const auto lines = plat::ReadTextLines(path, CalculateStatus::kLineLength, &unread);
+  if (!lines) {
+    plat::ReportFileProblem(path, 0, unread.problem + instead);
+  } else if (!read(*lines)) {
+    fallBack();
+    if (plat::ReportsNaming(path) == named)
+      plat::ReportFileProblem(path, 0, std::string("holds no row of values") + instead);
+  }
 }
 
-void CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
+}  // namespace
+
+CalculateStatus::CalculateStatus(const std::string& personalPath, const std::string& familyPath)
+    : personalTable(kBuiltInPersonal) {
+  ReadGrowthFile(
+      personalPath, "; the built-in growth table is used",
+      [this](const std::vector<std::string>& lines) { return ReadPersonalLines(lines); },
+      [this] { personalTable = kBuiltInPersonal; });
+  ReadGrowthFile(
+      familyPath, "; the family growth table stays empty",
+      [this](const std::vector<std::string>& lines) { return ReadFamilyLines(lines); },
+      [this] { familyTable.clear(); });
+}
+
+bool CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
   // Line 2 is row 0. Rows the file does not reach keep the built-in values; lines past row 19 are ignored.
+  bool anyValue = false;
   for (size_t n = 1; n < lines.size() && n <= size_t(kPersonalRows); ++n) {
     std::string_view line = lines[n];
     Row row{};
@@ -101,15 +122,20 @@ void CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
       size_t open = line.find(',', from);
       if (open == std::string_view::npos) break;  // no further values: the rest stay 0
       size_t close = line.find(',', open + 1);
-      if (close != std::string_view::npos) row[k] = ReadDecimal(line.substr(open + 1, close - open - 1));
+      if (close != std::string_view::npos) {
+        row[k] = ReadDecimal(line.substr(open + 1, close - open - 1));
+        anyValue = true;
+      }
       from = open + 1;
     }
     personalTable[n - 1] = row;
   }
+  return anyValue;
 }
 
-void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
+bool CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
   // Every line after the header is one row, so that row numbers follow the file's lines.
+  bool anyValue = false;
   for (size_t n = 1; n < lines.size(); ++n) {
     std::string_view line = lines[n];
     Row row{};
@@ -121,6 +147,7 @@ void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
         size_t close = line.find(',', from + 1);
         // The text after the last comma takes a place but always reads as 0.
         int32_t value = close == std::string_view::npos ? 0 : ReadDecimal(line.substr(from + 1, close - from - 1));
+        anyValue = anyValue || close != std::string_view::npos;
         if (place < kColumns) row[place] = value;
         ++place;
         from = close;
@@ -128,6 +155,7 @@ void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
     }
     familyTable.push_back(row);
   }
+  return anyValue;
 }
 
 int32_t CalculateStatus::ApplyGrowth(int32_t base, int32_t personalValue, int32_t familyValue) {

@@ -3,12 +3,12 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/problem_log.h"
 #include "platform/raster_internal.h"
@@ -25,15 +25,10 @@ uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // Checks the sizes a BMP header declares before the decoder reserves memory for them: the picture must
 // be of a sane size and, when its pixels are stored plainly, they must fit in the file.
-bool PlausibleBmp(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  unsigned char h[30] = {};
-  size_t got = std::fread(h, 1, sizeof h, f);
-  std::fseek(f, 0, SEEK_END);
-  long fileSize = std::ftell(f);
-  std::fclose(f);
-  if (got < 26 || h[0] != 'B' || h[1] != 'M' || fileSize <= 0) return false;
+bool PlausibleBmp(std::string_view bytes) {
+  const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t fileSize = bytes.size();
+  if (fileSize < 26 || h[0] != 'B' || h[1] != 'M') return false;
   uint32_t offset = Le32(h + 10);
   uint32_t headerSize = Le32(h + 14);
   int64_t width, height;
@@ -44,19 +39,13 @@ bool PlausibleBmp(const char* path) {
     height = int16_t(Le16(h + 20));
     bitCount = Le16(h + 24);
   } else {
-    if (got < 30) return false;
+    if (fileSize < 30) return false;
     width = int32_t(Le32(h + 18));
     height = int32_t(Le32(h + 22));
     bitCount = Le16(h + 28);
     if (headerSize >= 40) {
-      unsigned char more[4] = {};
-      FILE* g = std::fopen(path, "rb");
-      if (!g) return false;
-      std::fseek(g, 30, SEEK_SET);
-      bool read = std::fread(more, 1, 4, g) == 4;
-      std::fclose(g);
-      if (!read) return false;
-      compression = Le32(more);
+      if (fileSize < 34) return false;
+      compression = Le32(h + 30);
     }
   }
   if (height < 0) height = -height;
@@ -68,20 +57,9 @@ bool PlausibleBmp(const char* path) {
 }
 
 // An 8-bit BMP of the plainest form (40-byte header, no compression, every index inside its colour table)
-// read straight from the file: as an 8-bit DIB with the file's table, or as 32-bit pixels through it.
-// Null for any other file, which then goes through the general reader.
-Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return nullptr;
-  std::string bytes;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0 && size < (long(1) << 30) && std::fseek(f, 0, SEEK_SET) == 0) {
-      bytes.resize(size_t(size));
-      if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-    }
-  }
-  std::fclose(f);
+// read straight from the file's bytes: as an 8-bit DIB with the file's table, or as 32-bit pixels through
+// it. Null for any other file, which then goes through the general reader.
+Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t fileSize = bytes.size();
   if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 || Le16(b + 28) != 8 ||
@@ -125,12 +103,15 @@ Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
   if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
-  if (::access(path, R_OK) != 0) {
-    plat::ReportFileProblem(path, 0, "cannot be opened; the picture stays empty");
+  plat::ReadResult unread;
+  const std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kPictureFileLimit, &unread);
+  if (!bytes) {
+    plat::ReportFileProblem(path, 0, unread.problem + "; the picture stays empty");
     return nullptr;
   }
-  if (Bitmap* plain = ReadPlainEightBit(path, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
-  SDL_Surface* loaded = PlausibleBmp(path) ? SDL_LoadBMP(path) : nullptr;
+  if (Bitmap* plain = ReadPlainEightBit(*bytes, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
+  SDL_Surface* loaded =
+      PlausibleBmp(*bytes) ? SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
   SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   if (!rgb) {

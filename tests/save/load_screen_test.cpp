@@ -118,7 +118,9 @@ TEST(LoadScreen, MissingSlotIsRefused) {
   ingame_test::WithMenu(-4, 1, 0, [](Menu& m) {
     std::filesystem::remove(Path(4));
     m.sounds.clear();
+    testing::internal::CaptureStderr();
     LoadSlot(m, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvantis: Datas/Save4.txt: the slot is empty; nothing is loaded\n");
     ExpectRefused(m.s);
     EXPECT_EQ(m.Count(22), 2) << "the confirmation opened, then the load was tried";
     EXPECT_FALSE(m.s.saveSlotSummary.saveSlotExists[4]);
@@ -133,7 +135,6 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     CScreenStage& s = m.s;
     const std::string good = ValidSections(s);
     const std::string person = ",Ann, 1, 1,";
-    const std::string bag17 = ",-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-,-,";
     const std::string event = ", 0, 0, 0, 6, 1, -, -, -, ";
     const std::string beyondStep = std::to_string(s.processParams.size() + 3);
     const std::string beyondRow = std::to_string(s.processRows.size());
@@ -148,7 +149,6 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"family step beyond the scenario", WithSection(good, "EVENTDATA", {event + "-, -, -" + beyondStep + "-, -,"})},
         {"move 200 switched on", Replaced(good, "-3-17-", "-3-200-")},
         {"move 255 switched off", Replaced(good, ",-5-,", ",-255-,")},
-        {"a bag of 17 items", Replaced(good, ",-3-17-,-,", bag17)},
         {"an item outside the catalogue", Replaced(good, ",-3-17-,-,", ",-3-500-,-,")},
         {"an owned bit beyond the bag", Replaced(good, ",-3-17-,-,", ",-3-17-,-2-,")},
         {"speech speed -1", WithSection(good, "ESTABLISHDATA", {", 3, -1, 2, 1, 6, 4, 1, 1, 2, 2, 2, 0,"})},
@@ -157,6 +157,9 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"older layout: difficulty 7", WithSection(good, "ESTABLISHDATA", {", 7, 2, 2, 1, 6, 4, 0, 1,"})},
         {"older layout: three enemies in all", WithSection(good, "ESTABLISHDATA", {", 3, 2, 2, 1, 6, 4, 2, 1,"})},
         {"two party records", WithSection(good, "PLAYERDATA", {", 1, 0,-,-, 0,-,", ", 1, 0,-,-, 0,-,"})},
+        {"money below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, -1, 0,-3-17-,")},
+        {"tokens below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, 0, -5,-3-17-,")},
+        {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
         {"a stage that does not exist",
@@ -217,6 +220,21 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
          }},
         {"no presets", WithSection(good, "CHANGEDATA", {}),
          [](const CScreenStage& s) { EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{9, 8, 7, 6})); }},
+        {"money, tokens and bank money at the largest amount",
+         WithSection(good, "PLAYERDATA", std::vector<std::string>(4, ", 2147483647, 2147483647,-,-, 2147483647,-,")),
+         [](const CScreenStage& s) {
+           ASSERT_EQ(s.parties.size(), 4u);
+           EXPECT_EQ(s.parties[0]->money, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->tokens, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->storedMoney, INT32_MAX);
+         }},
+        {"a bag of 17 items (the hall hands over prizes used on the spot to a full bag)",
+         Replaced(good, ",-3-17-,-,", ",-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-,-16-,"),
+         [](const CScreenStage& s) {
+           ASSERT_EQ(s.parties[0]->items.size(), 17u);
+           EXPECT_EQ(s.parties[0]->items.back(), 17);
+           EXPECT_TRUE(s.parties[0]->inUse[16]);
+         }},
         {"party records of the older layout", WithSection(good, "PLAYERDATA", {", 5, 1,-,-,", ", 6, 2,-,-,", ", 7, 3,-,-,", ", 8, 4,-,-,"}),
          [](const CScreenStage& s) {
            ASSERT_EQ(s.parties.size(), 4u);

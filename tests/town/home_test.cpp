@@ -5,7 +5,10 @@
 #include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "platform/encoding.h"
 #include "shell/sound.h"
+#include "text/gbk_glyphs.h"
+#include "text/glyph_table.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 #include "town/home.h"
@@ -72,10 +75,10 @@ TEST(HomeTalk, LinesComposeForTheirSpeakerAndMarks) {
     town::ComposeHomeTalkLine(v.s, 71, l1, l2);
     EXPECT_EQ(l1, town::HomeWords().label + "c" + member + kNameMark);
     EXPECT_EQ(l2, "d");
-    // A speaker row the tables lack: the named person's name, five cells for "Vexo    ".
+    // A speaker row the tables lack: the named person's name, five cells for its four letters.
     v.s.eventTalkRow = 2;
     town::ComposeHomeTalkLine(v.s, 70, l1, l2);
-    EXPECT_EQ(l1, "Vexo    \x81\x75Vexo    a" + kSpeakerMark);
+    EXPECT_EQ(l1, town::HomeWords().name + "\x81\x75" + town::HomeWords().name + "a" + kSpeakerMark);
     EXPECT_EQ(l2, Cells(5) + "b");
     EXPECT_EQ(town::HomeTalkSpeaker(v.s), -1);
     // The speaker goes through the preset exchange, each choice seeing the row the one before left.
@@ -93,6 +96,19 @@ TEST(HomeTalk, LinesComposeForTheirSpeakerAndMarks) {
     town::ComposeHomeTalkLine(v.s, 72, l1, l2);
     EXPECT_EQ(l1, "Boss  \x81\x75" "e") << "row 2 is exchanged for the first default row";
   });
+}
+
+// The named person's label and name are drawn letter by letter: every two bytes are a character the
+// font has a cell for (one-byte letters would pair up into blank cells).
+TEST(HomeTalk, TheNamedPersonsLabelAndNameHaveACellForEveryCharacter) {
+  for (const std::string* text : {&town::HomeWords().label, &town::HomeWords().name}) {
+    ASSERT_FALSE(text->empty());
+    for (size_t i = 0; i + 1 < text->size(); i += 2) {
+      const auto first = uint8_t((*text)[i]), second = uint8_t((*text)[i + 1]);
+      EXPECT_TRUE(text::FindGlyphKey(first, second) || text::GbkGlyphs::Shared().CellOf(first, second) >= 0)
+          << "bytes " << i << " of " << enc::GbkToUtf8(*text);
+    }
+  }
 }
 
 TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
