@@ -56,26 +56,43 @@ bool PlausibleBmp(std::string_view bytes) {
   return offset <= uint64_t(fileSize) && rowBytes * height <= int64_t(fileSize) - int64_t(offset);
 }
 
-// An 8-bit BMP of the plainest form (40-byte header, no compression, every index inside its colour table)
-// read straight from the file's bytes: as an 8-bit DIB with the file's table, or as 32-bit pixels through
-// it. Null for any other file, which then goes through the general reader.
-Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
+// The size and rows of a BMP of the plainest form (40-byte header, one plane, no compression) with
+// `bitCount` bits per pixel, its rows fitting in the file; false for any other.
+struct PlainBmp {
+  int64_t width = 0, height = 0;
+  bool topDown = false;
+  uint64_t offset = 0, stride = 0;
+};
+bool ReadPlainHeader(std::string_view bytes, unsigned bitCount, PlainBmp& out) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t fileSize = bytes.size();
-  if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 || Le16(b + 28) != 8 ||
-      Le32(b + 30) != 0)
-    return nullptr;
-  const int64_t width = int32_t(Le32(b + 18)), storedHeight = int32_t(Le32(b + 22));
-  const bool topDown = storedHeight < 0;
-  const int64_t height = topDown ? -storedHeight : storedHeight;
+  if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 ||
+      Le16(b + 28) != bitCount || Le32(b + 30) != 0)
+    return false;
+  const int64_t storedHeight = int32_t(Le32(b + 22));
+  out.width = int32_t(Le32(b + 18));
+  out.topDown = storedHeight < 0;
+  out.height = out.topDown ? -storedHeight : storedHeight;
+  out.offset = Le32(b + 10);
+  out.stride = (uint64_t(out.width) * bitCount + 31) / 32 * 4;
+  return out.width > 0 && out.height > 0 && out.width * out.height <= kMaxPicturePixels && out.offset >= 54 &&
+         out.offset <= fileSize && out.stride * uint64_t(out.height) <= fileSize - out.offset;
+}
+
+// An 8-bit BMP of the plainest form, every index inside its colour table, read straight from the file's
+// bytes: as an 8-bit DIB with the file's table, or as 32-bit pixels through it. Null for any other file,
+// which then goes through the general reader.
+Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
+  PlainBmp bmp;
+  if (!ReadPlainHeader(bytes, 8, bmp)) return nullptr;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const uint32_t used = Le32(b + 46), colors = used == 0 ? 256 : used;
-  const uint64_t offset = Le32(b + 10), stride = uint64_t(width + 3) / 4 * 4;
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels || colors > 256 || offset < 54 + 4 * colors ||
-      offset > fileSize || stride * uint64_t(height) > fileSize - offset)
-    return nullptr;
+  if (colors > 256 || bmp.offset < 54 + 4 * colors) return nullptr;
+  const int64_t width = bmp.width, height = bmp.height;
+  const uint64_t stride = bmp.stride;
   std::array<RGBQUAD, 256> table{};
   for (uint32_t i = 0; i < colors; ++i) table[i] = RGBQUAD{b[54 + 4 * i], b[55 + 4 * i], b[56 + 4 * i], 0};
-  const unsigned char* pixels = b + offset;
+  const unsigned char* pixels = b + bmp.offset;
   for (int64_t y = 0; y < height; ++y)
     for (int64_t x = 0; x < width; ++x)
       if (pixels[uint64_t(y) * stride + uint64_t(x)] >= colors) return nullptr;
@@ -88,12 +105,27 @@ Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
     bitmap->colorCount = int(colors);
   }
   for (int64_t y = 0; y < height; ++y) {
-    const unsigned char* row = pixels + uint64_t(topDown ? y : height - 1 - y) * stride;
+    const unsigned char* row = pixels + uint64_t(bmp.topDown ? y : height - 1 - y) * stride;
     const size_t at = size_t(y) * size_t(width);
     if (keepIndices)
       std::memcpy(bitmap->pixels8.data() + at, row, size_t(width));
     else
       for (int64_t x = 0; x < width; ++x) bitmap->pixels32[at + size_t(x)] = rgb[row[x]];
+  }
+  return bitmap;
+}
+
+// A 24-bit BMP of the plainest form read straight from the file's bytes (blue, green, red per pixel), as
+// the general reader reads it. Null for any other file.
+Bitmap* ReadPlainTrueColour(std::string_view bytes) {
+  PlainBmp bmp;
+  if (!detail::FastPathsEnabled() || !ReadPlainHeader(bytes, 24, bmp)) return nullptr;
+  const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data()) + bmp.offset;
+  auto* bitmap = new Bitmap(int32_t(bmp.width), int32_t(bmp.height), 32, false);
+  for (int64_t y = 0; y < bmp.height; ++y) {
+    const unsigned char* row = pixels + uint64_t(bmp.topDown ? y : bmp.height - 1 - y) * bmp.stride;
+    uint32_t* out = bitmap->pixels32.data() + size_t(y) * size_t(bmp.width);
+    for (int64_t x = 0; x < bmp.width; ++x, row += 3) out[x] = uint32_t(row[0]) | uint32_t(row[1]) << 8 | uint32_t(row[2]) << 16;
   }
   return bitmap;
 }
@@ -110,6 +142,7 @@ HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height,
     return nullptr;
   }
   if (Bitmap* plain = ReadPlainEightBit(*bytes, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
+  if (Bitmap* plain = ReadPlainTrueColour(*bytes)) return plain;
   SDL_Surface* loaded =
       PlausibleBmp(*bytes) ? SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
   SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;

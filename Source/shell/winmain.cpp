@@ -40,7 +40,9 @@ bool ApplicationInactive() {
 void RunFrame(uint64_t& framesRun) {
   g_pKeyinput->ClearEdges();
   ReadInputEvents();
-  g_windowDC = GetDC(g_hWnd);
+  // The window's context is one object for the window's life. It is written only when it is another one:
+  // the thread that makes the picture sheets while the title shows reads it.
+  if (gdi::HDC windowDC = GetDC(g_hWnd); windowDC != g_windowDC) g_windowDC = windowDC;
   g_pScreen->Update();
   if (g_drawMode == 1) InvalidateRect(g_hWnd, nullptr, false);
   ReleaseDC(g_hWnd, g_windowDC);
