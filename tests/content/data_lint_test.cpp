@@ -347,7 +347,9 @@ TEST(DataLint, EventRowsNameExistingRows) {
     // Stage play knows three roles; the follow-up conversation reads the second question beside the
     // first, so a family that asks needs one second question per question.
     for (const auto& role : ListItems(row[1])) EXPECT_IN(Decimal(role), 0L, 3L, who << " member role");
-    if (row.size() == 15) EXPECT_GE(ListItems(row[12]).size(), ListItems(row[9]).size()) << who << ": second questions";
+    if (row.size() == 15) {
+      EXPECT_GE(ListItems(row[12]).size(), ListItems(row[9]).size()) << who << ": second questions";
+    }
   }
   for (const auto& row : t.partyJoin)
     for (const auto& c : ListItems(row[0])) EXPECT_IN(Decimal(c), 0L, charas, "party join character");
