@@ -64,8 +64,9 @@ TEST(SdlPresenter, PlacesAPictureWhereSdlsSoftwareRendererPutsIt) {
     plat::DrawFrame(picture.data(), placement, drawn.data(), size_t(fit.outWidth), true);
     EXPECT_EQ(drawn, RendererPicture(picture, fit.width, fit.height, fit.outWidth, fit.outHeight));
     // The presenter draws a picture of the window's own size without asking: SDL copies it as it is.
-    if (fit.width == fit.outWidth && fit.height == fit.outHeight)
+    if (fit.width == fit.outWidth && fit.height == fit.outHeight) {
       EXPECT_EQ(placement, plat::StretchMap(fit.width, fit.height, fit.width, fit.height));
+    }
   }
   plat::FrameMap placement;
   EXPECT_FALSE(plat::SoftwareRendererPlacement(0, 480, 640, 480, placement));

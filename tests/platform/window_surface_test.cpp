@@ -108,16 +108,16 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
     const uint64_t before = surface->generation();
     const std::vector<uint32_t> shownBefore = Shown(*surface);
     step.draw(&window);
-    if (std::string(step.name) == "read into another bitmap") EXPECT_EQ(read.Values(), shownBefore);
+    if (std::string(step.name) == "read into another bitmap") { EXPECT_EQ(read.Values(), shownBefore); }
     {
       GeneralPathsOnly general;
       step.draw(plain.dc);
     }
-    if (step.held != Held::Either) EXPECT_EQ(surface->frame() != nullptr, step.held == Held::Yes);
+    if (step.held != Held::Either) { EXPECT_EQ(surface->frame() != nullptr, step.held == Held::Yes); }
     EXPECT_EQ(Shown(*surface), plain.Values());
     // A picture that changed moves the count of changes; painting the frame shown already does not.
-    if (Shown(*surface) != shownBefore) EXPECT_NE(surface->generation(), before);
-    if (std::string(step.name) == "the same frame again") EXPECT_EQ(surface->generation(), before);
+    if (Shown(*surface) != shownBefore) { EXPECT_NE(surface->generation(), before); }
+    if (std::string(step.name) == "the same frame again") { EXPECT_EQ(surface->generation(), before); }
   }
   surface->Settle();
   EXPECT_EQ(surface->frame(), nullptr);
