@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "arena/arena_flow.h"
-#include "chara/back.h"
-#include "chara/neutral_human.h"
+#include "chara/background/back.h"
+#include "chara/background/neutral_human.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/menus/menu_kit.h"

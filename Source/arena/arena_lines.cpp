@@ -9,7 +9,7 @@
 #include "arena/arena_show.h"
 #include "arena/arena_texts.h"
 #include "arena/ticket_settlement.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "com/com_action.h"
 #include "game/menus/menu_kit.h"

@@ -8,7 +8,7 @@
 #include "arena/arena_flow.h"
 #include "arena/arena_match.h"
 #include "catalogue/party.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -5,7 +5,7 @@
 #include "duel/roster_counts.h"
 #include "duel/save_rosters.h"
 #include "duel/setup_pages.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "game/game_globals.h"
 #include "game/new_game_settings.h"
 #include "game/screen_music.h"

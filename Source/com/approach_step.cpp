@@ -2,8 +2,8 @@
 // when it is due and the frame's route budget is free, then move across, around a wall ahead in depth,
 // in depth, and around a wall in depth across. Walking, a running fighter is slowed by pushes; running,
 // the fighter is pushed toward the destination every frame, which starts and keeps the run.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/stick_terms.h"

@@ -1,8 +1,8 @@
 // The last stage of a planning frame: the requests left by the stages before become button presses
 // (jump buttons, timed steps), the overrides of carrying, hazards, held moves and being down have
 // their say, and a beaten fighter speaks its line.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/planner_controls.h"

@@ -1,10 +1,10 @@
 // After the program: the answer to a blow the fighter is guarding against, the look-out for attackers
 // and flying things that will reach it within a few frames (turning toward them, then an evasion
 // chosen by the style's mask and carried out every frame), and the two carrying states that ride on.
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
-#include "chara/guard_sphere.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/programs/program_frame.h"

@@ -1,8 +1,8 @@
 // Movement pattern 4: the fighter walks or runs to the object it is to fetch, jumps up to it when it
 // lies high, and picks it up with a button press once it stands over it.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/stick_terms.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

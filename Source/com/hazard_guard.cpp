@@ -1,8 +1,8 @@
 // The hazard guard, the last word on a computer fighter's stick: it keeps the fighter out of fall-out
 // boxes, walks it off dangerous floors toward the nearer open side, and stops it before ledges higher
 // than it can jump.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "com/com_action.h"
 #include "com/way_terms.h"
 #include "shell/inputconvert.h"

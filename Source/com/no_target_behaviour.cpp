@@ -2,8 +2,8 @@
 // stage when it is leaving, or follows one of the human players at the distance its style keeps.
 #include <cmath>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/stick_terms.h"

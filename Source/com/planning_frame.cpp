@@ -2,8 +2,8 @@
 // them, and the set-up every frame starts with.
 #include <algorithm>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/planner_controls.h"

@@ -1,7 +1,7 @@
 // A way around an obstacle from the cell where a route sweep stopped: walk along the obstacle both ways
 // until the wanted direction opens, and take one of the two openings at random.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "stage/stage.h"

@@ -3,8 +3,8 @@
 // line is blocked.
 #include <cstdlib>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/way_terms.h"

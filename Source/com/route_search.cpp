@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/way_terms.h"

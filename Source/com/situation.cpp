@@ -2,9 +2,9 @@
 // a jump reaches the target, and whether a fetch has ended with something in the hands.
 #include <cstdlib>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/programs/program_frame.h"

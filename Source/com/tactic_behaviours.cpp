@@ -1,8 +1,8 @@
 // The behaviour of each tactic, every frame with a target: the movement pattern, the timed steps and
 // jumps it asks for, and when an attack program may start. Fetching an object has its own file.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "stage/stage.h"

@@ -1,9 +1,9 @@
 // At the end of each tactic period: attack or keep a position, perhaps fetch something to carry, an
 // attack line, and whether to run.
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

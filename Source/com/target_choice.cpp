@@ -2,9 +2,9 @@
 // else by its style, and when to choose again.
 #include <cstdlib>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

@@ -1,6 +1,6 @@
 // The planner's count-down timers: refilled with a fresh period once they have run out, then counted
 // down, in a fixed order so that the draws come in that order.
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/com_action.h"
 
 void COMAction::KeepTimers() {

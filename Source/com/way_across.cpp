@@ -3,8 +3,8 @@
 // planner's flags.
 #include <algorithm>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "com/com_action.h"
 #include "com/way_terms.h"
 #include "shell/inputconvert.h"

@@ -2,8 +2,8 @@
 // entered on foot, must be jumped onto, or bars the way.
 #include <algorithm>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "com/com_action.h"
 #include "com/way_terms.h"
 #include "shell/inputconvert.h"

@@ -1,7 +1,7 @@
 // The weapon kinds a computer fighter may use, rebuilt by chance from its style's weapon mask and its
 // weapon moves and items, and the one it asks to hold when it enters play.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "chara/base_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

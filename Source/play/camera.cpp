@@ -4,7 +4,7 @@
 // the view's speed.
 #include <cmath>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/game_globals.h"

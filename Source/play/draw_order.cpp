@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
 

@@ -4,9 +4,9 @@
 // a flag, and these steps act on the flags before anything else runs.
 #include <algorithm>
 
-#include "chara/base_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

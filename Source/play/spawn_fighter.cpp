@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -4,14 +4,14 @@
 //
 // Every walk over the chara list goes front to back by index and reads the list's size again before
 // each element, so a chara appended during a walk is visited by that same walk.
-#include "chara/back.h"
-#include "chara/base_sphere.h"
+#include "chara/background/back.h"
+#include "chara/boxes/base_sphere.h"
 #include "chara/chara.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "catalogue/family.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "game/game_globals.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "chara/background/neutral_human.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

@@ -1,6 +1,6 @@
 // The scenes' own small stages: the stage file, the listener in its middle, both pictures doubled with
 // the object layer's mask, the background object and the scenery of the object table.
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"

@@ -7,7 +7,7 @@
 #include "catalogue/family.h"
 #include "catalogue/item_list.h"
 #include "catalogue/party.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"

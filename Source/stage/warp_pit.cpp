@@ -1,5 +1,5 @@
 // Warp boxes carry a person to another cell of the stage; fall-out boxes take a character off it.
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/inputconvert.h"

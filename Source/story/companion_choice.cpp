@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "chara/background/neutral_human.h"
 #include "chara/chara.h"
-#include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"

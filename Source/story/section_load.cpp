@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "catalogue/family.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

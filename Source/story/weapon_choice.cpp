@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"

@@ -1,6 +1,6 @@
 #include "story/weapon_in_hand.h"
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "game/screen_stage.h"

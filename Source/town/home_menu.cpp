@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "catalogue/party.h"
 #include "game/game_globals.h"

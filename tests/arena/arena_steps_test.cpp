@@ -11,7 +11,7 @@
 #include "arena/arena_flow.h"
 #include "arena/arena_fixture.h"
 #include "arena/arena_texts.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"

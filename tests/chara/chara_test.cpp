@@ -7,20 +7,20 @@
 #include <string>
 #include <utility>
 
-#include "chara/attack_status.h"
-#include "chara/back.h"
-#include "chara/base_sphere.h"
+#include "chara/background/back.h"
+#include "chara/background/neutral_human.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/chara.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
-#include "chara/neutral_human.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
-#include "chara/weapon_status.h"
 #include "support/test_world.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <set>
 
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "com/program_rig.h"
 
 namespace comtest {

@@ -1,7 +1,7 @@
 // The fetch tactic: the kinds wanted, the object chosen or the weapon to bring, and when it is given up.
 #include <vector>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "com/tactics_rig.h"
 #include "game/game_globals.h"
 #include "stage/stage.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/ground_rig.h"
 #include "game/game_globals.h"
 #include "shell/game_random.h"

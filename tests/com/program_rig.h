@@ -1,7 +1,7 @@
 // A computer fighter, its planner and a target on a flat test stage, for the program stages: the test
 // places both, sets what the fighter is doing and runs one stage at a time on cleared controls.
 #pragma once
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/ground_rig.h"
 #include "com/planner_controls.h"
 #include "shell/game_random.h"

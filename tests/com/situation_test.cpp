@@ -2,7 +2,7 @@
 // choice at the end of a tactic period.
 #include <string>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "com/tactics_rig.h"
 #include "game/game_globals.h"
 

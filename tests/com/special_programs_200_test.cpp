@@ -1,7 +1,7 @@
 // The programs of special moves 200 and up: the carried throws and swings, the follow-ups that press
 // or hold over several frames, the numbers without a program, and that every number the program
 // choice can offer has one.
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "com/program_rig.h"
 #include "com/programs/program_frame.h"
 

@@ -9,7 +9,7 @@
 #include "chara/chara.h"
 #include "chara/weapon.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "shell/game_random.h"

@@ -2,7 +2,7 @@
 // the end of a raised mood.
 #include <gtest/gtest.h>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/com_action.h"
 #include "shell/game_random.h"
 

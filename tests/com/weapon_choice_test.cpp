@@ -2,7 +2,7 @@
 // and the kind asked for.
 #include <vector>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/ground_rig.h"
 #include "shell/game_random.h"
 

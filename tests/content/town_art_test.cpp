@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "content/data_folder.h"
 #include "platform/image_files.h"
 #include "platform/raster.h"

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/status.h"
 #include "content/section_frames.h"
 #include "stage/stage.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "duel_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "duel/duel_fighters.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/item_list.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "menu/party_rebuild.h"
 #include "shell/sound.h"
 #include "support/party_stage.h"

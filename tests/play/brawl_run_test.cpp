@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chara/chara.h"
-#include "chara/damage_chara.h"
+#include "chara/boxes/damage_chara.h"
 #include "chara/status.h"
 #include "chara/human.h"
 #include "com/com_action.h"

@@ -2,7 +2,7 @@
 // follow, whole pixels, narrow pictures and the listener's speed.
 #include <gtest/gtest.h>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "game/game_globals.h"
 #include "platform/dsound.h"
 #include "shell/sound_device.h"

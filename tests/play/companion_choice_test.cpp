@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/item_list.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/weapon.h"
 #include "story/preparation_frame.h"
 #include "story/weapon_in_hand.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "stage_play_fixture.h"
 #include "support/idle_chara.h"

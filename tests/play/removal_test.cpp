@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "chara/base_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/human.h"
 #include "com/com_action.h"
 #include "game/game_globals.h"

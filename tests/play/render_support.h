@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "game/screen_stage.h"
 #include "support/idle_chara.h"
 

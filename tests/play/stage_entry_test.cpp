@@ -6,7 +6,7 @@
 
 #include "catalogue/family.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/effect_sound.h"

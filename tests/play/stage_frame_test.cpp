@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "game/game_globals.h"
 #include "stage/stage.h"
 #include "stage_play_fixture.h"

@@ -1,7 +1,7 @@
 #include "stage_play_fixture.h"
 
 #include "catalogue/item_list.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "game/game_globals.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/weapon.h"
 #include "story/weapon_in_hand.h"
 #include "support/party_stage.h"

@@ -1,8 +1,8 @@
 // Weapons put in a fighter's hands on request, and versus fighters dropped back after a fall.
 #include <gtest/gtest.h>
 
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "play/weapon_requests.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/game_globals.h"

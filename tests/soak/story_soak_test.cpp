@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "chara/attack_status.h"
-#include "chara/base_sphere.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/chara.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

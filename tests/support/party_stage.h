@@ -10,7 +10,7 @@
 
 #include "../../tools/datagen/stage_writer.h"
 #include "catalogue/party.h"
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -5,13 +5,13 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "chara/back.h"
-#include "chara/base_sphere.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/background/back.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "com/com_action.h"

@@ -2,7 +2,7 @@
 // weapon check, and the three ways out.
 #include <gtest/gtest.h>
 
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "platform/encoding.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art.h"
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "effect_art.h"
 #include "figure_art.h"
 #include "generators.h"

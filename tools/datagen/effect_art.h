@@ -2,7 +2,7 @@
 // beams, the travelling box, streaks, coins, the shadow) and the travel map's small figure pieces, in
 // fixed colours: the game never recolours them.
 #pragma once
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "picture.h"
 
 namespace datagen {

@@ -4,7 +4,7 @@
 // recolour the same pixels; shading is a checker of the clothes or skin colour with the outline colour,
 // which recolours with them.
 #pragma once
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "picture.h"
 
 namespace datagen {

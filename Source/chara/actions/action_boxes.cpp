@@ -1,8 +1,8 @@
 #include "chara/actions/action_boxes.h"
 
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/chara.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
 
 namespace fighteractions {
 

@@ -7,8 +7,8 @@
 
 #include "chara/actions/action_boxes.h"
 #include "chara/actions/action_steps.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "shell/inputconvert.h"
 

@@ -7,8 +7,8 @@
 
 #include "chara/actions/action_boxes.h"
 #include "chara/actions/stick_facing.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/inputconvert.h"

@@ -2,8 +2,8 @@
 #include "chara/actions/basic_action_scripts.h"
 
 #include "chara/actions/action_boxes.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "shell/inputconvert.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "chara/actions/action_steps.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/inputconvert.h"

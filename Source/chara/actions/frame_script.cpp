@@ -5,10 +5,10 @@
 
 #include "chara/actions/action_boxes.h"
 #include "chara/actions/reactions.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 
 namespace framescript {

@@ -5,8 +5,8 @@
 
 #include "chara/actions/action_steps.h"
 #include "chara/actions/growth.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

@@ -1,8 +1,8 @@
 // The start of a hit reaction that the action step enters: the landing after being knocked away, lying
 // down, defeat, the coin drop of a beaten enemy, the get-ups and the exhausted pause.
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

@@ -1,9 +1,9 @@
 // Lying down, being held down, getting up, the winded pause and defeat.
 #include "catalogue/party.h"
 #include "chara/actions/reactions.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "shell/inputconvert.h"

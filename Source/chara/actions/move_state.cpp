@@ -1,8 +1,8 @@
 // Changes of a fighter's motion state: a take-off (3, 4) plays the jump sound, puts what it carries in
 // its airborne form and ends an ordinary action; a landing (5, 6) gets its length.
 #include "chara/actions/action_boxes.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "chara/actions/reactions.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

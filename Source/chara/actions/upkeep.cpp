@@ -5,11 +5,11 @@
 
 #include "chara/actions/action_boxes.h"
 #include "chara/actions/action_steps.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 
 namespace fighteractions {

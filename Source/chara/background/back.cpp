@@ -1,7 +1,7 @@
 // Back: construction, the attack boxes of moving objects, the trap cycle and its picture frames.
-#include "chara/back.h"
+#include "chara/background/back.h"
 
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/status.h"
 #include "shell/effect_sound_table.h"
 

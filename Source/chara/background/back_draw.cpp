@@ -2,7 +2,7 @@
 // display of the body box.
 #include <algorithm>
 
-#include "chara/back.h"
+#include "chara/background/back.h"
 #include "chara/sprite_blit.h"
 #include "chara/status.h"
 #include "shell/ostevran.h"

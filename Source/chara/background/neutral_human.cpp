@@ -1,9 +1,9 @@
 // NeutralHuman: construction, the walking and talking cycles, the poses and the palette.
-#include "chara/neutral_human.h"
+#include "chara/background/neutral_human.h"
 
-#include "chara/base_sphere.h"
+#include "chara/boxes/base_sphere.h"
 #include "chara/chara_colours.h"
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "chara/status.h"
 #include "shell/ostevran.h"
 #include "shell/picture_info.h"

@@ -2,7 +2,7 @@
 // heads) and the developer display of its body box.
 #include <cmath>
 
-#include "chara/neutral_human.h"
+#include "chara/background/neutral_human.h"
 #include "chara/sprite_blit.h"
 #include "chara/status.h"
 

@@ -1,10 +1,10 @@
 // The shape of an attack or guard box, chosen by the owner's attack type, hit type and kind.
-#include "chara/attack_status.h"
+#include "chara/boxes/attack_status.h"
 
 #include <cmath>
 #include <vector>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 using boxrules::OneOf;

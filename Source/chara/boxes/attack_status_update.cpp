@@ -1,6 +1,6 @@
 // Attacks whose box changes shape while they last: blasts that grow, sweeps through fixed positions,
 // moves with two boxes and moves that follow the owner's carrying pose.
-#include "chara/attack_status.h"
+#include "chara/boxes/attack_status.h"
 #include "chara/status.h"
 
 using Shape = AttackStatus::Shape;

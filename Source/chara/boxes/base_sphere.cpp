@@ -1,11 +1,11 @@
 // The standing box: charas that land on top of a movable object stand on it and ride along, and the
 // object carries their weight.
-#include "chara/base_sphere.h"
+#include "chara/boxes/base_sphere.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
 class BaseSphere : public Sphere {
  public:

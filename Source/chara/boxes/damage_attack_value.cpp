@@ -1,9 +1,9 @@
 // The attack value of a hit: a weighted sum of the attacker's stats, gauges or carried hit values for
 // the move it performs, some rows scaled by the swing or throw factor of the box's weapon record.
-#include "chara/hit_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/sphere_rules.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/status.h"
-#include "chara/weapon_status.h"
 #include "shell/game_random.h"
 
 using boxrules::OneOf;

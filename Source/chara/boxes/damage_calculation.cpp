@@ -3,8 +3,8 @@
 // deficit; a hit that empties both gauges is a defeat, which pays experience, points and moves.
 #include <algorithm>
 
-#include "chara/hit_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

@@ -1,8 +1,8 @@
 // The number that floats up over a fighter after it took damage, rising one pixel a frame for 32
 // frames.
-#include "chara/damage_chara.h"
+#include "chara/boxes/damage_chara.h"
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 DamageChara::DamageChara(Status* damaged, gdi::HDC digits, gdi::HDC mask)

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
 class DamageChara : public Sphere {
  public:

@@ -1,6 +1,6 @@
 // The finishing-blow box: a fixed box around a staggered fighter that marks every chara standing in
 // it, whatever its side or state.
-#include "chara/finish_sphere.h"
+#include "chara/boxes/finish_sphere.h"
 
 #include "chara/status.h"
 

@@ -1,7 +1,7 @@
 // The finishing-blow box: a fixed box around a staggered fighter that marks every chara standing in
 // it. It keeps nothing beyond the base box.
 #pragma once
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
 class FinishSphere : public Sphere {
  public:

@@ -1,15 +1,15 @@
 // The guard box: a widened copy of a coming blow, tested against every chara before anyone acts, so
 // that a defender inside it can decide to guard. The threshold it sets falls a little every frame: the
 // longer the blow has been seen coming, the likelier the guard.
-#include "chara/guard_sphere.h"
+#include "chara/boxes/guard_sphere.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "chara/attack_status.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/sphere_rules.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/status.h"
-#include "chara/weapon_status.h"
 #include "game/game_globals.h"
 
 using boxrules::OneOf;

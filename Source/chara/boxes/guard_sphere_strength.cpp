@@ -1,6 +1,6 @@
 // The strength of a coming blow, from the attacker's stats for the attack it winds up.
-#include "chara/guard_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 using boxrules::OneOf;

@@ -1,14 +1,14 @@
 // The attack box: its shape from the attack and weapon tables, how it follows its owner, where it
 // reaches and how it is drawn for the developer display.
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "chara/attack_status.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/sphere_rules.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/status.h"
-#include "chara/weapon_status.h"
 
 using boxrules::OneOf;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
 class HitSphere : public Sphere {
  public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chara/attack_status.h"
-#include "chara/hit_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

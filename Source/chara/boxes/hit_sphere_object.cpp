@@ -2,8 +2,8 @@
 // off; a knock-away box blows persons away as well.
 #include <cmath>
 
-#include "chara/hit_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 #include "shell/game_random.h"
 

@@ -3,11 +3,11 @@
 // balance; with the hit sounds and three moves learnt by repetition.
 #include <algorithm>
 
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/status.h"
-#include "chara/weapon_status.h"
 #include "game/game_globals.h"
 
 using boxrules::OneOf;

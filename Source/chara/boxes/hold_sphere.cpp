@@ -1,6 +1,6 @@
 // The grab box: where its owner can be taken hold of, carried or ridden; who holds it, and how the
 // hold is let go when the box or one of the two charas goes away.
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 
 #include <algorithm>
 #include <vector>

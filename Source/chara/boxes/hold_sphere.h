@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
 // Grab box behaviour: the standing box the grab test reads.
 class BaseSphere;

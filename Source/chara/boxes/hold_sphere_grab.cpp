@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chara/base_sphere.h"
-#include "chara/hold_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 

@@ -1,8 +1,8 @@
 // Where a held chara sits relative to its holder, by its hold type, its kind and what the holder is
 // doing: x along the holder's facing and height, in pixels.
-#include "chara/hold_sphere_placement.h"
+#include "chara/boxes/hold_sphere_placement.h"
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 using boxrules::OneOf;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "chara/hold_sphere.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 using boxrules::OneOf;

@@ -2,9 +2,9 @@
 // four bands around the owner, stretched along a moving object's speed.
 #include <cmath>
 
-#include "chara/hold_sphere.h"
-#include "chara/hold_sphere_placement.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/hold_sphere_placement.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/status.h"
 
 using boxrules::OneOf;

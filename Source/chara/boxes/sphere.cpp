@@ -1,11 +1,11 @@
-#include "chara/sphere.h"
+#include "chara/boxes/sphere.h"
 
-#include "chara/attack_status.h"
-#include "chara/base_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
-#include "chara/sphere_rules.h"
-#include "chara/weapon_status.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
+#include "chara/boxes/weapon_status.h"
 
 Sphere::~Sphere() {
   delete attack;

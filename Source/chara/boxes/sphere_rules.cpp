@@ -1,4 +1,4 @@
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 
 #include <cmath>
 #include <cstddef>

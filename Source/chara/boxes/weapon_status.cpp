@@ -1,5 +1,5 @@
 // What a chara holds, or what a flying object is, adds to its attack and guard boxes.
-#include "chara/weapon_status.h"
+#include "chara/boxes/weapon_status.h"
 
 #include <initializer_list>
 

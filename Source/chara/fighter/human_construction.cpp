@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "chara/actions/growth.h"
-#include "chara/base_sphere.h"
-#include "chara/finish_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"

@@ -1,9 +1,9 @@
 // Human::Draw: the fighter's four pose pieces, its shadow, the water cut and the effect passes.
 #include <cmath>
 
+#include "chara/fighter/human_effects.h"
 #include "chara/human.h"
-#include "chara/human_effects.h"
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "chara/sprite_blit.h"
 #include "chara/status.h"
 

@@ -1,8 +1,8 @@
-#include "chara/human_effects.h"
+#include "chara/fighter/human_effects.h"
 
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/human.h"
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "chara/sprite_blit.h"
 #include "chara/status.h"
 

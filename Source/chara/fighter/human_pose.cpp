@@ -1,6 +1,6 @@
 // Human::SetPose: the pieces of a pose from the pose table into the draw parameters.
 #include "chara/human.h"
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 #include "chara/status.h"
 
 namespace {

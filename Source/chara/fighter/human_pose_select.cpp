@@ -1,7 +1,7 @@
 // Human::SelectPose: the fighter's state of this frame turned into a pose, in the order scene states,
 // hit reactions, carrying, basic attacks, other actions, movement.
-#include "chara/action_animations.h"
 #include "chara/human.h"
+#include "chara/poses/action_animations.h"
 #include "chara/status.h"
 #include "shell/effect_sound_table.h"
 

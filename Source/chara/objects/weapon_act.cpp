@@ -1,10 +1,10 @@
 // The object's action step: one frame of landings, airborne spins, the bomb, the rolling picture and
 // the boxes of its state.
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_sounds.h"
 #include "chara/objects/object_states.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 #include "shell/game_random.h"

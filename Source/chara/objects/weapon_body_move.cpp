@@ -1,7 +1,7 @@
 // The object's body box for the frame, and its movement at the end of the frame.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_sounds.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 

@@ -1,8 +1,8 @@
 // Making and ending a movable object, and its small per-frame and per-stage operations.
 #include <cstdint>
 
-#include "chara/base_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/status.h"
 #include "chara/weapon.h"

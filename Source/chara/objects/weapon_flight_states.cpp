@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_physics.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 
 namespace objects {

@@ -4,9 +4,9 @@
 // jump (hitValue4, hitValue5, hitValue6); actionStart marks the launch frame, bounceFlag a slide start.
 #include <cmath>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_physics.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 
 namespace objects {

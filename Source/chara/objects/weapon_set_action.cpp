@@ -1,10 +1,10 @@
 // Entering an object action state, and the box work the states share.
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_sounds.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 

@@ -2,14 +2,14 @@
 // flashes, and the ends of slides, floats and flights.
 #include <cmath>
 
-#include "chara/base_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/objects/object_kinds.h"
 #include "chara/objects/object_sounds.h"
 #include "chara/objects/object_states.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 

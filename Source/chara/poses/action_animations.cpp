@@ -1,4 +1,4 @@
-#include "chara/action_animations.h"
+#include "chara/poses/action_animations.h"
 
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 
 #include <algorithm>
 #include <array>
 
-#include "chara/pose_table_build.h"
+#include "chara/poses/pose_table_build.h"
 
 namespace posetable {
 

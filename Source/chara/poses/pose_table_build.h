@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 
 namespace posetable::build {
 

@@ -3,8 +3,8 @@
 // go, and the striking phase runs its table. 136 can instead be kept for later with a Kick push.
 #include <cstdlib>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/specials/special_moves_135_to_199.h"
-#include "chara/sphere_rules.h"
 #include "shell/inputconvert.h"
 
 namespace specials {

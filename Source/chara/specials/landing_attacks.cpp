@@ -3,8 +3,8 @@
 // landing box, the reloading 159, the twin boxes of 170, the kicks 173 and 174, the bounces of 175, and
 // the grounded holds 193 and 194.
 #include "chara/specials/special_moves_135_to_199.h"
-#include "chara/attack_status.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/hit_sphere.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
 

@@ -1,7 +1,7 @@
 // The throws of the held object or the carried fighter: one 16-frame table that differs only in the
 // release code and the aim, the throws over the shoulder, and the charged throw held with Kick.
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "chara/specials/special_scripts.h"
 #include "chara/status.h"
 #include "shell/inputconvert.h"

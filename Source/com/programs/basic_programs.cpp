@@ -1,6 +1,6 @@
 // The basic programs: punch, kick, strike and throw with what the fighter carries, the deeds against a
 // downed person, the push away from the viewer, the random blow and the three slope programs.
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/planner_controls.h"
 #include "com/programs/program_frame.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "chara/status.h"
 #include "com/com_action.h"
 #include "com/programs/program_frame.h"

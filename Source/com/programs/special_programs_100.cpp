@@ -1,6 +1,6 @@
 // The programs of special moves 100 to 128 and of -114, the throw of a carried person followed by the
 // chase in the air: the window programs as rows, the others by hand.
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/planner_controls.h"
 #include "com/programs/program_frame.h"
 

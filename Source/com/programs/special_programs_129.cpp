@@ -1,6 +1,6 @@
 // The programs of special moves 129 to 161: the window programs as rows, the held moves (136, 139,
 // 142), the running jump kick (149), the jump with its reach (154) and the rising push (155) by hand.
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "com/planner_controls.h"
 #include "com/programs/program_frame.h"
 

@@ -1,8 +1,8 @@
 // The programs of special moves 200 to 207 and 244 to 257, most of them done with a carried object or
 // person: the window programs as rows, the follow-ups that press or hold over several frames by hand.
+#include "chara/boxes/sphere_rules.h"
 #include "chara/chara.h"
 #include "chara/human.h"
-#include "chara/sphere_rules.h"
 #include "com/planner_controls.h"
 #include "com/programs/program_frame.h"
 

@@ -2,7 +2,7 @@
 // starts, and the facing.
 #include <gtest/gtest.h>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "action_fixture.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "../action_fixture.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "shell/game_random.h"
 
 namespace {

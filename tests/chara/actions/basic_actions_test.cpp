@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
 #include "chara/weapon.h"
 

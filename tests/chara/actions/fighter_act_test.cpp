@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "shell/game_random.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/basic_action_scripts.h"
 #include "chara/actions/frame_script.h"
 #include "chara/specials/special_moves_135_to_199.h"

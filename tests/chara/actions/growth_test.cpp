@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
 #include "chara/actions/growth.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "action_fixture.h"
-#include "chara/hold_sphere.h"
+#include "../action_fixture.h"
+#include "chara/boxes/hold_sphere.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
 
 namespace {

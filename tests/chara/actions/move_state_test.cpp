@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "action_fixture.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "../action_fixture.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 
 namespace {
 

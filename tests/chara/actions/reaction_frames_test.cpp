@@ -2,14 +2,14 @@
 // the daze, lying down, getting up and defeat.
 #include <gtest/gtest.h>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "catalogue/party.h"
 #include "chara/actions/action_steps.h"
 #include "chara/actions/reactions.h"
-#include "chara/finish_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 
 namespace {
 

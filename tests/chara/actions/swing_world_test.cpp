@@ -1,9 +1,9 @@
 // A fighter swinging the fighter it carries, in the world with the real hold code and hit tests.
 #include <gtest/gtest.h>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 
 namespace {
 

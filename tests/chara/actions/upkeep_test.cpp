@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
-#include "chara/damage_chara.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Background objects: the trap cycle and its picture frames, the attack boxes of moving objects, the
 // cycling background layers, the water frames and the scenery sprites.
-#include "chara/back.h"
+#include "chara/background/back.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 
 namespace {
 

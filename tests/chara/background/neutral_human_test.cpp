@@ -1,13 +1,13 @@
 // Townspeople: their walking and talking cycles, their two picture sets, water and palette.
-#include "chara/neutral_human.h"
+#include "chara/background/neutral_human.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "shell/picture_info.h"
 
 namespace {

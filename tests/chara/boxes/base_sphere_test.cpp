@@ -1,11 +1,11 @@
 // The standing box: who lands on a movable object, how long it rides, and how the object carries it.
-#include "chara/base_sphere.h"
+#include "chara/boxes/base_sphere.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "box_fixture.h"
+#include "../box_fixture.h"
 #include "chara/status.h"
 
 namespace {

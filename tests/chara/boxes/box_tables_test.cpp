@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "box_fixture.h"
-#include "chara/attack_status.h"
+#include "../box_fixture.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/weapon_status.h"
 #include "chara/status.h"
-#include "chara/weapon_status.h"
 
 namespace {
 

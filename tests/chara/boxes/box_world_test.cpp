@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "box_fixture.h"
-#include "chara/damage_chara.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "platform/raster_fixtures.h"
 #include "support/test_world.h"

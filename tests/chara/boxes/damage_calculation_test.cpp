@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "box_fixture.h"
-#include "chara/hit_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/status.h"
 #include "stage/slot_sound.h"
 

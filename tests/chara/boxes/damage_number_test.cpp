@@ -2,9 +2,9 @@
 // a frame until it expires; and the finishing-blow box that marks whoever stands in it.
 #include <gtest/gtest.h>
 
-#include "box_fixture.h"
-#include "chara/damage_chara.h"
-#include "chara/finish_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/damage_chara.h"
+#include "chara/boxes/finish_sphere.h"
 #include "chara/status.h"
 #include "platform/raster_fixtures.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "box_fixture.h"
-#include "chara/base_sphere.h"
-#include "chara/hold_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "stage/slot_sound.h"
 

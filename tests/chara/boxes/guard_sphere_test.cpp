@@ -1,12 +1,12 @@
 // The guard box: where a coming blow is announced, the threshold that falls frame by frame, and the
 // front and back guard decisions with their first-test rolls.
-#include "chara/guard_sphere.h"
+#include "chara/boxes/guard_sphere.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "box_fixture.h"
+#include "../box_fixture.h"
 #include "chara/status.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "box_fixture.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "stage/slot_sound.h"
 

@@ -1,11 +1,11 @@
 // Where an attack box reaches, whom it hits under the side rules, and what it keeps of its targets.
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "box_fixture.h"
+#include "../box_fixture.h"
 #include "chara/status.h"
 
 namespace {

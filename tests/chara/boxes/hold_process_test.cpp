@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "box_fixture.h"
-#include "chara/hold_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
 #include "stage/slot_sound.h"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "game/game_globals.h"
 #include "shell/picture_info.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "chara/hit_sphere.h"
-#include "chara/pose_table.h"
+#include "../fighter_fixture.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/poses/pose_table.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "shell/picture_info.h"
 
 namespace {

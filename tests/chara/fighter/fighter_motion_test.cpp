@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "shell/inputconvert.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "chara/back.h"
-#include "chara/pose_table.h"
+#include "chara/background/back.h"
+#include "chara/poses/pose_table.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
+#include "../fighter_fixture.h"
 #include "game/tables/color_tables.h"
 #include "game/tables/table_lookup.h"
 #include "platform/image_files.h"

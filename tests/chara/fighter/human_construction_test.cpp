@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chara/base_sphere.h"
-#include "chara/finish_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/finish_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/human.h"
 #include "chara/status.h"
 #include "game/data/data_file.h"

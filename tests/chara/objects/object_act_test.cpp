@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "chara/attack_status.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "object_fixture.h"
 #include "stage/slot_sound.h"
 

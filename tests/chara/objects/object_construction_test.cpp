@@ -1,8 +1,8 @@
 // A new movable object: its box, its cells and defaults by kind, and the small per-frame operations.
 #include <gtest/gtest.h>
 
-#include "chara/base_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "object_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 #include <memory>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
-#include "fighter_fixture.h"
 #include "object_fixture.h"
 
 namespace objtest {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "box_fixture.h"
-#include "chara/guard_sphere.h"
+#include "../box_fixture.h"
+#include "chara/boxes/guard_sphere.h"
 #include "chara/status.h"
 #include "chara/weapon.h"
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "chara/sphere_rules.h"
+#include "chara/boxes/sphere_rules.h"
 #include "object_fixture.h"
 #include "shell/game_random.h"
 

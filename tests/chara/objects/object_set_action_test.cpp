@@ -1,9 +1,9 @@
 // Entering an object action state and its side effects.
 #include <gtest/gtest.h>
 
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "object_fixture.h"
 #include "stage/slot_sound.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <tuple>
 
+#include "../fighter_fixture.h"
 #include "chara/objects/object_cells.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "object_draw_fixture.h"
 #include "shell/weapon_graphic.h"
 #include "support/game_run.h"

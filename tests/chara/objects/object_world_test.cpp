@@ -2,10 +2,10 @@
 // under a rider, and a bomb that goes off in a hand and leaves the world.
 #include <gtest/gtest.h>
 
-#include "chara/base_sphere.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
-#include "chara/hold_sphere.h"
+#include "chara/boxes/base_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
+#include "chara/boxes/hold_sphere.h"
 #include "object_fixture.h"
 #include "support/test_world.h"
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "chara/action_animations.h"
-#include "chara/pose_table.h"
+#include "../fighter_fixture.h"
+#include "chara/poses/action_animations.h"
+#include "chara/poses/pose_table.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 #include "stage/slot_sound.h"
 
 namespace {

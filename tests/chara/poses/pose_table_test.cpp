@@ -1,6 +1,6 @@
 // The pose table and Human::SetPose: the numbering, the entries the game's design fixes, the turned and
 // mirrored cells, and what a pose writes into the draw parameters.
-#include "chara/pose_table.h"
+#include "chara/poses/pose_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../fighter_fixture.h"
 #include "chara/status.h"
-#include "fighter_fixture.h"
 
 namespace {
 

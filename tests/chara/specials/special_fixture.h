@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
-#include "chara/guard_sphere.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/guard_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "chara/status.h"
 
 namespace specialtest {

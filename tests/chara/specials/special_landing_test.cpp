@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "chara/attack_status.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/attack_status.h"
+#include "chara/boxes/hit_sphere.h"
 #include "special_move_fixture.h"
 
 namespace {

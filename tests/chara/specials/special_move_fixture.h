@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "action_fixture.h"
+#include "../action_fixture.h"
 #include "chara/actions/action_steps.h"
 
 namespace actiontest {

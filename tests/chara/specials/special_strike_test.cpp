@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "chara/actions/action_boxes.h"
-#include "chara/hit_sphere.h"
+#include "chara/boxes/hit_sphere.h"
 #include "special_move_fixture.h"
 
 namespace {
