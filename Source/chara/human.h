@@ -1,4 +1,5 @@
 // The fighter: a chara driven by a player's or a computer planner's virtual controls.
+// Its members are defined in fighter/, and the action step with its starts in actions/.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// background/: what stands on a stage without fighting: layers, scenery, moving objects, traps, townspeople.
 // A background object: the stage background layer, a scenery sprite of the object layer, or a moving
 // object or trap of the stage's move-object table. It only refers to the stage pictures.
 #pragma once

@@ -1,3 +1,4 @@
+// boxes/: the collision boxes (attack, guard, grab, standing, finishing blow) and the damage of a hit.
 // A collision box of the stage: an axis-aligned box in stage coordinates (x across, y depth, z height)
 // attached to the record of the chara that owns it. The attack, guard, finishing-blow, grab and
 // standing boxes and the floating damage number derive from it. A box is deleted through this base:

@@ -1,3 +1,4 @@
+// fighter/: the fighter's own body, physics, motion, poses, drawing and gauges (its class: chara/human.h).
 // The fighter's drawing effects: sprites cut from the body sheet that Human::Draw paints behind the body
 // (the sparkle timer, the spins, the travelling boxes) and in front of it (sparkles, glints, special
 // effects, the splash and the wading ripples).

@@ -1,3 +1,4 @@
+// objects/: the movable objects and weapons (class chara/weapon.h): kinds, states, physics, poses, drawing.
 // What each kind of movable object is made of: its body box when it is made, the size its body box
 // takes while it lies or flies, and the cells of the object sheet it is drawn from.
 #pragma once

@@ -1,3 +1,4 @@
+// poses/: what a chara shows: the pose table of the character-action sheet and the action animations.
 // The fighters' pose table and the other fixed places of the character-action sheet. One table serves
 // the game and the content generator: the game cuts its pieces from the sheets by these numbers, and
 // the generator draws each body cell from the figure the same entry describes, so that the pictures

@@ -1,3 +1,4 @@
+// specials/: the fighters' special moves as frame scripts, one file per family of moves.
 // The frame scripts of the special moves of attack types 100 to 134 and 200 to 257 (and their negative
 // variants), gathered from the files that hold each family.
 #pragma once
