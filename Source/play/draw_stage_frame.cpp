@@ -11,9 +11,9 @@
 #include "chara/background/back.h"
 #include "game/game_globals.h"
 #include "game/graphics/engine_frame.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
-#include "play/solid_fill.h"
 #include "shell/ostevran.h"
 #include "shell/system_settings.h"
 #include "shell/winmain.h"
@@ -60,14 +60,14 @@ void CScreenStage::DrawStageFrame() {
 
   const bool flashing = flashCount[0] > 0 || flashCount[1] > 0;
   if (flashCount[0] > 0) {
-    play::SolidFill(*this, kDark, 0, 0, 641, 481);
-    play::SolidFill(*this, kWhite, 0, 80, 641, 401);
+    menukit::FillPanel(*this, kDark, 0, 0, 641, 481);
+    menukit::FillPanel(*this, kWhite, 0, 80, 641, 401);
   } else if (flashCount[1] > 0) {
     // Counted from 10: three dark frames, two white, three dark, two white.
     const int32_t n = flashCount[1];
     const bool dark = (n >= 8 && n <= 10) || (n >= 3 && n <= 5);
-    play::SolidFill(*this, kDark, 0, 0, 641, 481);
-    play::SolidFill(*this, dark ? kDark : kWhite, 0, 80, 641, 401);
+    menukit::FillPanel(*this, kDark, 0, 0, 641, 481);
+    menukit::FillPanel(*this, dark ? kDark : kWhite, 0, 80, 641, 401);
   } else if (background) {
     background->Draw(backDC);
   }

@@ -7,9 +7,9 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
-#include "play/solid_fill.h"
 #include "shell/inputconvert.h"
 #include "text/string_chara.h"
 
@@ -93,7 +93,7 @@ void CScreenStage::DrawHud() {
     // A side outside 1 to 8 has no colour of its own and gets no bar.
     if (g_versus && st.side >= 1 && st.side <= 8) {
       const int32_t top = cell.y == 16 ? 32 : 72;
-      play::SolidFill(*this, kSideColours[size_t(st.side - 1)], x + 8, top, x + 89, top + 3);
+      menukit::FillPanel(*this, kSideColours[size_t(st.side - 1)], x + 8, top, x + 89, top + 3);
     }
   }
 }

@@ -8,7 +8,6 @@
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
-#include "play/solid_fill.h"
 #include "shell/effect_sound.h"
 #include "shell/inputconvert.h"
 #include "shell/ostevran.h"
@@ -41,8 +40,7 @@ int32_t IdleCell(int32_t c) {
 
 void CScreenStage::StageLoadingScreen() {
   const int32_t c = loadingCount, k = loadingLeave;
-  BeginEngineFrame(*this);
-  play::SolidFill(*this, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+  menukit::BeginPaintedFrame(*this);
 
   for (int32_t p = 0; p < playerCount && size_t(p) < inputs.size(); ++p) {
     const Inputconvert* in = inputs[size_t(p)];
