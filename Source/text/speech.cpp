@@ -6,6 +6,7 @@
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/leading_integer.h"
 
 namespace {
 
@@ -22,21 +23,6 @@ std::vector<std::string_view> RawLines(std::string_view bytes) {
     start = end + 1;
   }
   return lines;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// A decimal number as the C library reads one: leading blanks, a sign, then the digits up to the first
-// other character; no digits read as 0. Large values stop growing instead of overflowing.
-int64_t ReadNumber(std::string_view field) {
-  size_t i = 0;
-  while (i < field.size() && IsBlank(field[i])) ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-  int64_t value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-    value = std::min<int64_t>(value * 10 + (field[i] - '0'), int64_t(1) << 40);
-  return negative ? -value : value;
 }
 
 }  // namespace
@@ -87,7 +73,7 @@ void Speech::Read(std::string_view bytes) {
     }
     texts.emplace_back(line.substr(first + 1, second - first - 1));
     // Line numbers are kept as 16-bit numbers: a line beyond their range cannot be marked.
-    if (third != std::string_view::npos && ReadNumber(line.substr(second + 1, third - second - 1)) == 1 &&
+    if (third != std::string_view::npos && LeadingInteger(line.substr(second + 1, third - second - 1)) == 1 &&
         k <= size_t(std::numeric_limits<int16_t>::max()))
       markedLines.push_back(int16_t(k));
   }

@@ -9,6 +9,7 @@
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/leading_integer.h"
 
 namespace datafile {
 
@@ -166,39 +167,7 @@ void EndParsing() {
   g_parsing = Parsing{};
 }
 
-int32_t ToLong(std::string_view text, int base) {
-  size_t i = 0;
-  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-  while (i < text.size() && isSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  auto digit = [base](char c) -> int {
-    int d = -1;
-    if (c >= '0' && c <= '9')
-      d = c - '0';
-    else if (c >= 'a' && c <= 'z')
-      d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'Z')
-      d = c - 'A' + 10;
-    return d >= 0 && d < base ? d : -1;
-  };
-  if (base == 16 && i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-      digit(text[i + 2]) >= 0)
-    i += 2;
-  // The magnitude is kept just past the 32-bit range, so that the sign decides where it stays.
-  const int64_t limit = negative ? int64_t(INT32_MAX) + 1 : int64_t(INT32_MAX);
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    int d = digit(text[i]);
-    if (d < 0) break;
-    value = value * base + d;
-    if (value > limit) value = limit;
-  }
-  return int32_t(negative ? -value : value);
-}
+int32_t ToLong(std::string_view text, int base) { return LeadingInteger(text, base); }
 
 std::vector<std::string> TextsB(std::string_view text, char separator) {
   std::vector<std::string> out = Pieces(text, separator);
