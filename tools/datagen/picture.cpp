@@ -2,20 +2,9 @@
 
 #include <cstdlib>
 
+#include "little_endian.h"
+
 namespace datagen {
-
-namespace {
-
-void Put16(std::string& out, uint32_t v) {
-  out += char(v & 0xFF);
-  out += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
 
 Picture::Picture(int width, int height, uint8_t fill)
     : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}

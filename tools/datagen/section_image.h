@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "little_endian.h"
+
 namespace stagegen {
 
 struct Rgb {
@@ -45,14 +47,8 @@ class Image {
     const uint32_t stride = (uint32_t(width_) * 3 + 3) & ~3u;
     const uint32_t dataSize = stride * uint32_t(height_);
     std::string out;
-    auto u16 = [&out](uint32_t v) {
-      out += char(v & 0xFF);
-      out += char((v >> 8) & 0xFF);
-    };
-    auto u32 = [&](uint32_t v) {
-      u16(v & 0xFFFF);
-      u16(v >> 16);
-    };
+    auto u16 = [&out](uint32_t v) { datagen::Put16(out, v); };
+    auto u32 = [&out](uint32_t v) { datagen::Put32(out, v); };
     out += "BM";
     u32(54 + dataSize);
     u32(0);

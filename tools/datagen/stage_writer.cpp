@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "building_art.h"
+#include "little_endian.h"
 #include "section_image.h"
 #include "stage/slope_shapes.h"
 
@@ -806,17 +807,11 @@ std::string SynthesiseSound(const std::string& kind) {
       v = (std::sin(2 * kPi * 880 * t) + 0.5 * std::sin(2 * kPi * 1320 * t)) * fade * fade * 0.4;
     }
     int16_t sample = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 30000));
-    data += char(sample & 0xFF);
-    data += char((sample >> 8) & 0xFF);
+    datagen::Put16(data, uint16_t(sample));
   }
   std::string out = "RIFF";
-  auto u32 = [&out](uint32_t v) {
-    for (int k = 0; k < 4; ++k) out += char((v >> (8 * k)) & 0xFF);
-  };
-  auto u16 = [&out](uint32_t v) {
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
-  };
+  auto u32 = [&out](uint32_t v) { datagen::Put32(out, v); };
+  auto u16 = [&out](uint32_t v) { datagen::Put16(out, v); };
   u32(36 + uint32_t(data.size()));
   out += "WAVEfmt ";
   u32(16);

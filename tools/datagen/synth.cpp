@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "little_endian.h"
+
 namespace datagen {
 
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-
-void Put16(std::string& out, uint32_t v) {
-  out += char(v & 0xFF);
-  out += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
 
 // Attack then an exponential fall that reaches about -60 dB at the end.
 double Envelope(double t, double length, double attack) {
