@@ -1,7 +1,5 @@
 // The free-battle settings files as the set-up writes them, and what each kind of file reads as.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/duel_settings.h"
+#include "support/file_size_limit.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -146,15 +145,13 @@ TEST(DuelSettingsFiles, AFailedWriteKeepsTheOldFile) {
     g_duelDifficulty = 6;
     s.duelHandiFlags.assign(64, true);
     // The file-size limit stops the write once the temporary file has been begun.
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool settings = s.WriteDuelSettings(), flags = s.WriteDuelItemFlags();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+    bool settings = true, flags = true;
+    {
+      testing_support::FileSizeLimit limit(16);
+      ASSERT_TRUE(limit.active());
+      settings = s.WriteDuelSettings();
+      flags = s.WriteDuelItemFlags();
+    }
     EXPECT_FALSE(settings);
     EXPECT_FALSE(flags);
     EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);

@@ -1,9 +1,7 @@
 // The save and load screens on the built data: the slot list and its cursor, a save with its message,
 // a failed save, a load through the title's continue item, refused files and what a loaded game holds.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <filesystem>
 #include <functional>
@@ -23,6 +21,7 @@
 #include "save/slot_screen.h"
 #include "save/slot_summary.h"
 #include "save_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace save_screens_test {
 
@@ -399,15 +398,11 @@ TEST(SaveScreens, SaveShowsItsMessageAndReadsOnlyThatSlotAgain) {
       return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     s.party[0]->status->name = "Changed";
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    Confirm(m);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+    {
+      testing_support::FileSizeLimit limit(64);
+      ASSERT_TRUE(limit.active());
+      Confirm(m);
+    }
     std::ifstream in(Path(2), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), earlier);
     ASSERT_NE(s.speakers[0], nullptr);

@@ -1,8 +1,6 @@
 // Writing a slot file: the golden file, the list texts, the money boost, failures that keep the
 // earlier file and still rewrite the progress file, and names that cannot be saved.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "save/save_check.h"
 #include "save/save_writer.h"
 #include "save_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 #include "support/build_paths.h"
@@ -100,15 +99,12 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     // The write fails once the temporary file has been begun: the file-size limit stops it.
     g.parties[0]->money = 1;
     const std::set<std::string> before = Listing(dir);
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool saved = g.WriteSaveFile();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+      testing_support::FileSizeLimit limit(64);
+      ASSERT_TRUE(limit.active());
+      saved = g.WriteSaveFile();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
     EXPECT_EQ(Listing(dir), before);  // no temporary file is left behind
