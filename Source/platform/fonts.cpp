@@ -1,9 +1,5 @@
 #include "platform/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,20 +12,14 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/font_files.h"
 #include "platform/glyph_store.h"
 #include "platform/raster_internal.h"
 
 namespace gdi {
 namespace {
 
-// Fontconfig keeps its configuration until it is told to let go of it, at exit. Registered before the early
-// reading starts, this runs after that reading's thread has been waited for.
-void ReleaseFontconfigAtExit() {
-  static const bool registered = std::atexit(FcFini) == 0;
-  (void)registered;
-}
-
-// The reading of the font configuration started early, if it was.
+// The opening of the title's face started early, if it was.
 std::future<void>& FontLookup() {
   static std::future<void> lookup;
   return lookup;
@@ -38,7 +28,7 @@ std::future<void>& FontLookup() {
 constexpr int kDefaultHeight = 16;  // what a height of 0 gives
 constexpr int32_t kDownwards = 2700;
 
-enum class Family { SansMono, Sans, Serif };
+using Family = plat::FontFamily;
 
 struct FaceKey {
   Family family;
@@ -57,44 +47,14 @@ FT_Library Library() {
   return library;
 }
 
-const char* FamilyName(Family family) {
-  switch (family) {
-    case Family::SansMono: return "Noto Sans Mono CJK SC";
-    case Family::Sans: return "Noto Sans CJK SC";
-    case Family::Serif: return "Noto Serif CJK SC";
-  }
-  return "Noto Sans CJK SC";
-}
-
-
-// The face fontconfig picks for a family, opened once and kept for the rest of the run. Null when
-// neither fontconfig nor FreeType can give one. Called by the early reading's thread, or after it.
+// The face of a family, opened once and kept for the rest of the run. Null when no file holds one.
+// Called by the early opening's thread, or after it.
 FT_Face OpenFaceNow(FaceKey key) {
   static std::map<FaceKey, FT_Face> faces;
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
-  FT_Face face = nullptr;
-  if (FT_Library library = Library()) {
-    ReleaseFontconfigAtExit();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, key.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) face = nullptr;
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-  }
-  if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", FamilyName(key.family));
+  FT_Face face = plat::OpenFontFace(Library(), key.family, key.bold);
+  if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", plat::FontFamilyName(key.family));
   faces[key] = face;
   return face;
 }
@@ -289,17 +249,15 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 namespace plat {
 
 void StartFontLookup() {
-  gdi::ReleaseFontconfigAtExit();
+  // The thread may fall back on fontconfig: its configuration is freed after the thread is waited for.
+  ReleaseFontconfigAtExit();
   std::future<void>& lookup = gdi::FontLookup();
   if (lookup.valid()) return;
   try {
-    // The glyphs of the title's texts come from the plain sans face: it is opened on the same thread.
-    lookup = std::async(std::launch::async, [] {
-      FcInit();
-      gdi::OpenFaceNow({gdi::Family::Sans, false});
-    });
+    // The glyphs of the title's texts come from the plain sans face.
+    lookup = std::async(std::launch::async, [] { gdi::OpenFaceNow({gdi::Family::Sans, false}); });
   } catch (const std::system_error&) {
-    // No thread to be had: the configuration is read when the first face is opened.
+    // No thread to be had: the face is opened when it is first drawn with.
   }
 }
 
