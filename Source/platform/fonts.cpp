@@ -59,6 +59,13 @@ FT_Face OpenFaceNow(FaceKey key) {
   return face;
 }
 
+// Cells rendered ahead by the early thread, by character and size: handed out once each. Written by that
+// thread alone before it finishes, read after it has been waited for.
+std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>>& EarlyCells() {
+  static std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>> cells;
+  return cells;
+}
+
 FT_Face OpenFace(FaceKey key) {
   if (FontLookup().valid()) FontLookup().wait();
   return OpenFaceNow(key);
@@ -248,25 +255,13 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 
 namespace plat {
 
-void StartFontLookup() {
-  // The thread may fall back on fontconfig: its configuration is freed after the thread is waited for.
-  ReleaseFontconfigAtExit();
-  std::future<void>& lookup = gdi::FontLookup();
-  if (lookup.valid()) return;
-  try {
-    // The glyphs of the title's texts come from the plain sans face.
-    lookup = std::async(std::launch::async, [] { gdi::OpenFaceNow({gdi::Family::Sans, false}); });
-  } catch (const std::system_error&) {
-    // No thread to be had: the face is opened when it is first drawn with.
-  }
-}
+namespace {
 
-size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
-
-std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
+// One character in a square cell of the sans face.
+std::optional<std::vector<uint8_t>> RenderCell(FT_Face face, char32_t code, int size) {
   if (size <= 0 || size > 1024) return std::nullopt;
   gdi::Glyph glyph;
-  if (!gdi::RenderGlyph(gdi::OpenFace({gdi::Family::Sans, false}), code, size, size, glyph)) return std::nullopt;
+  if (!gdi::RenderGlyph(face, code, size, size, glyph)) return std::nullopt;
   std::vector<uint8_t> cell(size_t(size) * size_t(size), 0);
   const int ascent = gdi::Ascent(size);
   for (int gy = 0; gy < glyph.rows; ++gy)
@@ -275,6 +270,37 @@ std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size)
       if (glyph.at(gx, gy) && cx >= 0 && cy >= 0 && cx < size && cy < size) cell[size_t(cy) * size_t(size) + size_t(cx)] = 1;
     }
   return cell;
+}
+
+}  // namespace
+
+void StartFontLookup(std::u32string early, int cellSize) {
+  // The thread may fall back on fontconfig: its configuration is freed after the thread is waited for.
+  ReleaseFontconfigAtExit();
+  std::future<void>& lookup = gdi::FontLookup();
+  if (lookup.valid()) return;
+  try {
+    // The glyphs of the title's texts come from the plain sans face.
+    lookup = std::async(std::launch::async, [early = std::move(early), cellSize] {
+      FT_Face face = gdi::OpenFaceNow({gdi::Family::Sans, false});
+      for (char32_t code : early) gdi::EarlyCells()[{code, cellSize}] = RenderCell(face, code, cellSize);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the face is opened when it is first drawn with.
+  }
+}
+
+size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
+
+std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
+  FT_Face face = gdi::OpenFace({gdi::Family::Sans, false});
+  auto& early = gdi::EarlyCells();
+  if (auto found = early.find({code, size}); found != early.end()) {
+    std::optional<std::vector<uint8_t>> cell = std::move(found->second);
+    early.erase(found);
+    return cell;
+  }
+  return RenderCell(face, code, size);
 }
 
 }  // namespace plat

@@ -54,8 +54,10 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length);
 namespace plat {
 
 // Starts opening the sans face the title's glyphs come from on another thread, so that the first text drawn
-// does not wait for it; the first face opened waits for that thread to finish. Calling it again does nothing.
-void StartFontLookup();
+// does not wait for it; the first face opened waits for that thread to finish. The thread then renders the
+// `early` characters in cells of `cellSize` pixels, which RenderCharacterCell hands out without rendering
+// them again. Calling it again does nothing.
+void StartFontLookup(std::u32string early = {}, int cellSize = 0);
 
 // One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel
 // (1 ink, 0 none), rows top-down. Nothing when no face has a picture for the character.

@@ -235,6 +235,15 @@ TEST(Fonts, CharactersDrawnAgainAtASizeAreNotRenderedAgain) {
   EXPECT_EQ(third.canvas.Values(), first.canvas.Values()) << "a kept character draws as it first did";
 }
 
+// A cell made ahead on the font thread is the cell the character is drawn with later.
+TEST(Fonts, CellsMadeAheadAreTheCellsRenderedLater) {
+  plat::StartFontLookup(U"开始", 16);
+  const auto ahead = plat::RenderCharacterCell(U'开', 16);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(plat::RenderCharacterCell(U'开', 16), ahead) << "rendered again";
+  EXPECT_NE(plat::RenderCharacterCell(U'始', 16), ahead);
+}
+
 // The installed file is taken without asking fontconfig: it must be the very face fontconfig would choose,
 // or texts would draw differently on the next machine.
 TEST(Fonts, InstalledFacesAreTheOnesFontconfigChooses) {
