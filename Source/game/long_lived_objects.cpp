@@ -9,6 +9,7 @@
 #include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "shell/effect_sound.h"
+#include "shell/sound_loading.h"
 #include "shell/startup_objects.h"
 #include "text/speech.h"
 #include "text/string_chara.h"
@@ -42,8 +43,11 @@ void CScreenStage::CreateStartupObjects() {
   g_voiceLists[2].resize(lineCount(0));
   g_voiceLists[0].resize(lineCount(1));
   g_voiceLists[1].resize(lineCount(2));
-  PreloadVoices(g_voiceLists[2], "Sounds/quentei%d.wav", 1);
-  PreloadVoices(g_voiceLists[0], "Sounds/serifu%d.wav", 35);
+  // Made after the effects, on their thread (sound_loading.h); the game object waits for them at its end.
+  LoadSoundsAside([] {
+    PreloadVoices(g_voiceLists[2], "Sounds/quentei%d.wav", 1);
+    PreloadVoices(g_voiceLists[0], "Sounds/serifu%d.wav", 35);
+  });
 
   speakers.assign(2, nullptr);
   speakWait.assign(2, 0);
