@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -282,6 +284,7 @@ void StartFontLookup(std::u32string early, int cellSize) {
   try {
     // The glyphs of the title's texts come from the plain sans face.
     lookup = std::async(std::launch::async, [early = std::move(early), cellSize] {
+      pthread_setname_np(pthread_self(), "fonts");  // as profilers and debuggers show it
       FT_Face face = gdi::OpenFaceNow({gdi::Family::Sans, false});
       for (char32_t code : early) gdi::EarlyCells()[{code, cellSize}] = RenderCell(face, code, cellSize);
     });

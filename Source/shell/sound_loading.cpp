@@ -1,5 +1,7 @@
 #include "shell/sound_loading.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -37,6 +39,7 @@ SoundLoader& Loader() {
 }
 
 void RunJobs(SoundLoader& loader) {
+  pthread_setname_np(pthread_self(), "sounds");  // as profilers and debuggers show it
   plat::KeepThisThreadsReports([&loader](std::string_view path, size_t line, std::string_view problem) {
     loader.kept.push_back({false, std::string(path), line, std::string(problem)});
   });

@@ -4,6 +4,8 @@
 // transfer is clipped to its pictures, so a sheet smaller than what the screens cut from it is never
 // read outside its pixels. Only the glyph sheet is made at start; the rest on a thread of their own while
 // the title shows, handed over to the first frame that may draw them.
+#include <pthread.h>
+
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -321,6 +323,7 @@ void StartMakingRemainingSheets(CScreenStage& screen) {
   maker.stop = false;
   try {
     maker.thread = std::thread([&screen] {
+      pthread_setname_np(pthread_self(), "sheets");  // as profilers and debuggers show it
       SheetWork work;
       MakeRemainingSheets(screen, work.Scratch(), Maker().stop);
     });
