@@ -361,6 +361,18 @@ MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t*
   return &r;
 }
 
+// out[i] = last[-i] for the n bytes, eight at a time.
+void CopyBackwards(uint8_t* out, const uint8_t* last, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, last - i - 7, 8);
+    eight = __builtin_bswap64(eight);
+    std::memcpy(out + i, &eight, 8);
+  }
+  for (; i < n; ++i) out[i] = *(last - i);
+}
+
 // Runs every row of a transfer: the vector kernels where the target is 32-bit and the columns run 1:1,
 // else the general loop with one source reader type.
 template <Rop op>
@@ -444,7 +456,7 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
       } else if (mirrored) {
         const uint8_t* in = row8 + xs.columns[0];
         if (keeps)
-          std::reverse_copy(in - (xs.count - 1), in + 1, out);
+          CopyBackwards(out, in, size_t(xs.count));
         else
           for (int32_t x = 0; x < xs.count; ++x) out[x] = table[*(in - x)];
       } else if (xs.columns) {
