@@ -117,8 +117,8 @@ struct Run {
   std::string script;
   int64_t frames = -1;
   uint32_t seed = 20261214;
-  std::string save;  // kept save installed as slot 0 (empty: the built data's own saves)
-  std::function<void(CScreenStage&, uint64_t)> steer;  // in-process help the tests give the same run
+  std::string save{};  // kept save installed as slot 0 (empty: the built data's own saves)
+  std::function<void(CScreenStage&, uint64_t)> steer{};  // in-process help the tests give the same run
 };
 
 // The ending's kept save: the story over; the difficulty digit as the ending tests keep it.

@@ -8,6 +8,7 @@
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/leading_integer.h"
 
 uint8_t g_abilityType = 0;
 
@@ -48,21 +49,6 @@ constexpr std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows> kBuil
     {1, 3, 5, 2, 0, 4, 8, 7, 9, 6}, {2, 5, 1, 4, 3, 0, 6, 8, 7, 9},
 }};
 
-// A decimal number after optional blanks and sign, up to the first non-digit; no digits read as 0.
-// Numbers beyond the 32-bit range stop at its ends.
-int32_t ReadDecimal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(std::numeric_limits<int32_t>::max()) + 1);
-  }
-  if (negative) value = -value;
-  return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 int32_t Grow(const GrowthTable& table, int32_t base, int32_t personalValue, int32_t familyValue) {
   int p = std::clamp<int32_t>(personalValue, 0, CalculateStatus::kPersonalValues - 1);
   int f = std::clamp<int32_t>(familyValue, 0, CalculateStatus::kFamilyValues - 1);
@@ -92,8 +78,11 @@ void ReadGrowthFile(const std::string& path, const char* instead, Read read, Fal
     plat::ReportFileProblem(path, 0, unread.problem + instead);
   } else if (!read(*lines)) {
     fallBack();
-    if (plat::ReportsNaming(path) == named)
-      plat::ReportFileProblem(path, 0, std::string("holds no row of values") + instead);
+    if (plat::ReportsNaming(path) == named) {
+      std::string problem = "holds no row of values";
+      problem += instead;
+      plat::ReportFileProblem(path, 0, problem);
+    }
   }
 }
 
@@ -123,7 +112,7 @@ bool CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
       if (open == std::string_view::npos) break;  // no further values: the rest stay 0
       size_t close = line.find(',', open + 1);
       if (close != std::string_view::npos) {
-        row[k] = ReadDecimal(line.substr(open + 1, close - open - 1));
+        row[k] = LeadingInteger(line.substr(open + 1, close - open - 1));
         anyValue = true;
       }
       from = open + 1;
@@ -146,7 +135,7 @@ bool CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
       while (from != std::string_view::npos) {
         size_t close = line.find(',', from + 1);
         // The text after the last comma takes a place but always reads as 0.
-        int32_t value = close == std::string_view::npos ? 0 : ReadDecimal(line.substr(from + 1, close - from - 1));
+        int32_t value = close == std::string_view::npos ? 0 : LeadingInteger(line.substr(from + 1, close - from - 1));
         anyValue = anyValue || close != std::string_view::npos;
         if (place < kColumns) row[place] = value;
         ++place;

@@ -11,6 +11,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "menu/title_stage.h"
@@ -198,22 +199,11 @@ void Confirm(CScreenStage& s) {
   }
 }
 
-// A solid rectangle in the colour with no outline; the brush stays in `brush`. The new brush is
-// selected before the old one is deleted, since a brush still selected cannot be deleted.
-void FillRectangle(CScreenStage& s, gdi::COLORREF colour, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  gdi::HBRUSH previous = s.brush;
-  s.brush = gdi::CreateSolidBrush(colour);
-  gdi::SelectObject(s.backDC, s.brush);
-  if (previous) gdi::DeleteObject(previous);
-  gdi::SelectObject(s.backDC, gdi::GetStockObject(gdi::NULL_PEN));
-  gdi::Rectangle(s.backDC, left, top, right, bottom);
-}
-
 StringChara* WhitePainter(const CScreenStage& s) { return s.stringCharas.empty() ? nullptr : s.stringCharas[0]; }
 
 void Draw(CScreenStage& s) {
-  FillRectangle(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
-  FillRectangle(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
+  menukit::FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+  menukit::FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
   StringChara* painter = WhitePainter(s);
   if (!painter) return;
   StringChara& white = *painter;

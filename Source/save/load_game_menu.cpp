@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_globals.h"
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
@@ -29,17 +29,11 @@ void Cancel(CScreenStage& s) {
   s.modeFrame = 0;
   s.saveSlot = 0;
   s.gameLoaded = 0;
-  s.accelType = 2;
-  s.influence = 1;
-  g_difficulty = 3;
+  // The players and the enemies' gauges stay: the set-up chooses the players anew before any game, and
+  // its items and the special equipment set the gauges.
+  ResetNewGameSettings(s, kKeepPlayerCount | kKeepEnemyGauges);
   s.stageNumber = 0;
   s.areaNumber = 0;
-  s.speakSpeed = 2;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = 0;
-  g_enemyAttackJudge = 0;
   if (s.bgm) {
     s.bgm->Pause();
     delete s.bgm;

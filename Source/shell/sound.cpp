@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/leading_integer.h"
 #include "shell/sound_device.h"
 #include "shell/sound_fill.h"
 #include "shell/sound_messages.h"
@@ -24,21 +25,6 @@ constexpr uint32_t kPlayFlags = DSBPLAY_TERMINATEBY_TIME | DSBPLAY_TERMINATEBY_P
 constexpr uint32_t kLoopPriority = 3;
 constexpr uint32_t kOncePriority = 2;
 constexpr size_t kMaxLoopLine = 254;
-
-// A decimal integer as the C library's atol reads it: leading blanks, an optional sign, the digits
-// up to the first other character; no digits give 0. Values beyond 32 bits are held at the limit.
-int64_t LeadingInteger(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(1) << 32);
-  }
-  value = negative ? -value : value;
-  return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-}
 
 }  // namespace
 

@@ -70,9 +70,12 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
   const bool anySection = std::any_of(std::begin(kStartLines), std::end(kStartLines), [&](const char* start) {
     return std::find(lines.begin(), lines.end(), start) != lines.end();
   });
-  if (!anySection && !named)
-    plat::ReportFileProblem(kPath, 0, std::string("none of its sections is there (no line \"") + kStartLines[0] +
-                                          "\"); every setting is read from its second line or keeps its starting value");
+  if (!anySection && !named) {
+    std::string problem = "none of its sections is there (no line \"";
+    problem += kStartLines[0];
+    problem += "\"); every setting is read from its second line or keeps its starting value";
+    plat::ReportFileProblem(kPath, 0, problem);
+  }
   // Such a file is named once, whatever its second line holds.
   auto report = [anySection, named](const std::string& problem) {
     if (anySection && !named) plat::ReportFileProblem(kPath, 0, problem);

@@ -157,7 +157,8 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   InitRenderStates();
 
   uint32_t lastFrame = 0;
-  std::optional<uint32_t> sleptUntil;  // when the last sleep should have ended
+  uint32_t sleptUntil = 0;  // when the last sleep should have ended
+  bool slept = false;       // a sleep came before the coming frame
   uint64_t framesRun = 0;
   MSG msg;
   plat::Current().SetFrameNumber(0);
@@ -187,9 +188,9 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
       // A frame after a wake-up later than the loop asked for counts from the time it asked for, so late
       // wake-ups do not add up and the frames keep the configured rate; one late by a whole frame or more
       // counts from now.
-      const uint32_t late = sleptUntil ? uint32_t(now - *sleptUntil) : 0;
+      const uint32_t late = slept ? uint32_t(now - sleptUntil) : 0;
       lastFrame = late < frameTime ? now - late : now;
-      sleptUntil.reset();
+      slept = false;
       RunFrame(framesRun);
     } else if (now < lastFrame) {
       lastFrame = 0;  // the millisecond counter wrapped
@@ -202,6 +203,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
       else
         OstevranFormatSleep(g_pFormat->handle, wait);
       sleptUntil = now + wait;
+      slept = true;
     }
     if (OstevranErrorIsString(g_pError->handle)) break;
   }

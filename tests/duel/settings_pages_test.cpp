@@ -118,7 +118,7 @@ TEST(DuelSettingsPage, EveryWayOutStoresTheValues) {
     testing_support::TempDir dir;
     title_fixture::MakeTitleData(dir.path());
     dir.Write("Datas/duelsetting.txt", "old");
-    duel_fixture::Run(dir, 2, "", {{1, [button](CScreenStage& s) {
+    title_fixture::RunTitle(dir, 2, "", {{1, [button](CScreenStage& s) {
                                       ResetSettings(s);
                                       s.modeStep = 11;
                                       s.cursorY = 0;
@@ -137,7 +137,7 @@ TEST(DuelSettingsPage, EveryWayOutStoresTheValues) {
   // Unchanged values are written all the same.
   testing_support::TempDir dir;
   title_fixture::MakeTitleData(dir.path());
-  duel_fixture::Run(dir, 2, "", {{1, [](CScreenStage& s) {
+  title_fixture::RunTitle(dir, 2, "", {{1, [](CScreenStage& s) {
                                     ResetSettings(s);
                                     s.modeStep = 11;
                                     duel::MenuControls in;
@@ -226,7 +226,7 @@ TEST(DuelItemPage, AAndStartTogetherToggleThenLeaveStoringTheFlag) {
   testing_support::TempDir dir;
   title_fixture::MakeTitleData(dir.path());
   dir.Write("Datas/duelhandi.txt", "old");
-  duel_fixture::Run(dir, 2, "", {{1, [](CScreenStage& s) {
+  title_fixture::RunTitle(dir, 2, "", {{1, [](CScreenStage& s) {
                                     MenuSounds sounds;
                                     s.modeStep = 14;
                                     s.duelHandiFlags.assign(64, false);

@@ -227,7 +227,7 @@ TEST(PictureSheets, SheetsTheTitleDoesNotDrawAreMadeBeforeTheyCanBeDrawn) {
       EXPECT_NE(s.charaActionDC, nullptr);
       EXPECT_NE(s.weaponGraphic, nullptr);
       EXPECT_EQ(s.backDC->brush, s.brush) << c.script << n;  // the map's brush stays the map's
-      if (n == 1) EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script;
+      if (n == 1) { EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script; }
       ++checked;
     };
     EXPECT_EQ(RunInProcess(dir.path(), run), 0);

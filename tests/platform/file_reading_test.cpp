@@ -51,7 +51,7 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
     EXPECT_EQ(result.failure, c.failure) << c.name;
     EXPECT_EQ(result.problem, c.problem) << c.name;
     EXPECT_EQ(bytes.has_value(), c.bytes != nullptr) << c.name;
-    if (bytes && c.bytes) EXPECT_EQ(*bytes, c.bytes) << c.name;
+    if (bytes && c.bytes) { EXPECT_EQ(*bytes, c.bytes) << c.name; }
     const plat::ReadResult probe = plat::ProbeFile(path, 16);
     EXPECT_EQ(probe.failure, c.failure) << c.name;
     EXPECT_EQ(probe.problem, c.problem) << c.name;

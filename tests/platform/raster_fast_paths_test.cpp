@@ -461,8 +461,8 @@ TEST(RasterFastPaths, AFrameCopiedIntoTheWindowThatShowsItAlreadyChangesNothing)
     StretchBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, step.sw, step.sh, SRCCOPY);
     EXPECT_EQ(window.Values(), expected.Values());
     // A 1:1 copy is compared; any copy that repeats the last one unchanged is left out.
-    if (step.sw == step.w && step.sh == step.h) EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
-    if (step.repeat) EXPECT_EQ(window.bitmap->generation(), generation);
+    if (step.sw == step.w && step.sh == step.h) { EXPECT_EQ(window.bitmap->generation() == generation, showsAlready); }
+    if (step.repeat) { EXPECT_EQ(window.bitmap->generation(), generation); }
   }
 }
 

@@ -114,6 +114,32 @@ void ExpectRefused(const CScreenStage& s) {
   EXPECT_EQ(s.gameLoaded, 0);
 }
 
+TEST(LoadScreen, KickGoesToTheTitleWithTheNewGameSettingsButThePlayersAndGauges) {
+  ingame_test::WithMenu(-4, 3, 0, [](Menu& m) {
+    CScreenStage& s = m.s;
+    s.firstFrame = 1;
+    s.gameLoaded = 1;
+    s.showEnemyGauges = 1;
+    g_difficulty = 5;
+    s.speakSpeed = 4;
+    s.accelType = 0;
+    s.influence = 2;
+    g_weaponMaxNum = 8;
+    s.minorEnemiesAtOnce = 1;
+    s.minorEnemiesTotal = 2;
+    g_partyHit = g_enemyAttackJudge = 1;
+    g_attackLevel = 4;
+    Frame(m, {.kick = 1});
+    EXPECT_EQ(s.mode, -1);
+    EXPECT_EQ(s.playerCount, 3);
+    EXPECT_EQ(s.showEnemyGauges, 1);
+    EXPECT_EQ(std::vector<int32_t>({s.gameLoaded, g_difficulty, s.speakSpeed, s.accelType, s.influence, g_weaponMaxNum,
+                                    s.minorEnemiesAtOnce, s.minorEnemiesTotal, g_partyHit, g_enemyAttackJudge,
+                                    s.stageNumber, g_attackLevel}),
+              std::vector<int32_t>({0, 3, 2, 2, 1, 6, 4, 1, 0, 0, 0, 4}));
+  });
+}
+
 TEST(LoadScreen, MissingSlotIsRefused) {
   ingame_test::WithMenu(-4, 1, 0, [](Menu& m) {
     std::filesystem::remove(Path(4));

@@ -132,7 +132,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
       HomeTalkWorld w(v, c.talk);
       v.s.defeatedFamilies[1] = c.held;
       v.s.speakWait[0] = 10000;
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       for (const std::string& line : c.lines) {
         v.Frame();
         EXPECT_EQ(w.Line1().substr(0, line.size()), line);
@@ -146,7 +146,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
     }
     // The talk's story character stands in the named person's place while the talk is open.
     HomeTalkWorld w(v, 1);
-    town::BeginVisit(v.s);
+    story::BeginTownVisit(v.s);
     v.Frame();
     EXPECT_NE(v.FigureFrom(v.s.charaActionDC), nullptr);
     EXPECT_EQ(v.FigureFrom(v.s.subCharacterDC), nullptr);
@@ -156,7 +156,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
     EXPECT_NE(v.FigureFrom(v.s.subCharacterDC), nullptr);
     // With the ending's trigger the fixed lines are not spoken; keys still go on.
     v.s.endingTrigger1 = 1;
-    town::BeginVisit(v.s);
+    story::BeginTownVisit(v.s);
     v.Frame();
     EXPECT_TRUE(v.s.balloons.empty());
     v.Push({0, 0, 1});
@@ -227,7 +227,7 @@ TEST(HomeMenu, WaysOutAndTheOutcomeFlag) {
     v.s.stageNumber = 1;
     for (const int32_t row : {3, 0}) {
       SCOPED_TRACE(row);
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       v.s.modeStep = town::kHomeMenu;
       v.s.cursorY = row;
       v.s.playCountdown = 5;
@@ -243,7 +243,7 @@ TEST(HomeMenu, WaysOutAndTheOutcomeFlag) {
           EXPECT_EQ(st.areaXOA, 5 + k);
           EXPECT_EQ(st.areaYA, 2 + k);
           EXPECT_EQ(st.areaChanged, 0);
-          if (k < 2) EXPECT_EQ(st.screenX, 304.0);
+          if (k < 2) { EXPECT_EQ(st.screenX, 304.0); }
         }
         EXPECT_STREQ(v.s.pathBuffer, "Bgms/Stage1.wav");
       } else {

@@ -96,7 +96,9 @@ void CScreenStage::LoadTotalSave() {
   }
   datafile::KeepUnreadFile(progress::kPath);
   // Named here, before its lines are freed: this line says all there is to say about the file.
-  plat::ReportFileProblem(progress::kPath, 0, std::string("its first line does not match its contents") + kKept);
+  std::string problem = "its first line does not match its contents";
+  problem += kKept;
+  plat::ReportFileProblem(progress::kPath, 0, problem);
   FreeLines();
   const std::string text = enc::Cp932("セーブデータを読み込めません ") + recomputed;
   const std::string caption = enc::Cp932("警告 ") + contents.storedCheck.substr(0, progress::kShownCheckLength);
