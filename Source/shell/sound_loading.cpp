@@ -17,6 +17,7 @@ namespace {
 
 // A report of a file or the text of a message box, kept until the jobs are waited for.
 struct KeptMessage {
+  size_t job = 0;
   bool box = false;
   std::string path;
   size_t line = 0;
@@ -28,6 +29,8 @@ struct SoundLoader {
   std::condition_variable wake;
   std::deque<std::function<void()>> jobs;  // under `lock`
   bool finishing = false;                  // under `lock`
+  size_t given = 0;                        // jobs given since the last wait
+  size_t running = 0;                      // the number of the job being run: the thread's own
   std::vector<KeptMessage> kept;           // the thread's own until it is joined
   std::thread thread;
 };
@@ -41,10 +44,11 @@ SoundLoader& Loader() {
 void RunJobs(SoundLoader& loader) {
   pthread_setname_np(pthread_self(), "sounds");  // as profilers and debuggers show it
   plat::KeepThisThreadsReports([&loader](std::string_view path, size_t line, std::string_view problem) {
-    loader.kept.push_back({false, std::string(path), line, std::string(problem)});
+    loader.kept.push_back({loader.running, false, std::string(path), line, std::string(problem)});
   });
-  KeepThisThreadsSoundErrors([&loader](const std::string& text) { loader.kept.push_back({true, {}, 0, text}); });
-  for (;;) {
+  KeepThisThreadsSoundErrors(
+      [&loader](const std::string& text) { loader.kept.push_back({loader.running, true, {}, 0, text}); });
+  for (size_t number = 0;; ++number) {
     std::function<void()> job;
     {
       std::unique_lock<std::mutex> hold(loader.lock);
@@ -53,6 +57,7 @@ void RunJobs(SoundLoader& loader) {
       job = std::move(loader.jobs.front());
       loader.jobs.pop_front();
     }
+    loader.running = number;
     job();
   }
   plat::KeepThisThreadsReports(nullptr);
@@ -61,15 +66,17 @@ void RunJobs(SoundLoader& loader) {
 
 }  // namespace
 
-void LoadSoundsAside(std::function<void()> job) {
+size_t LoadSoundsAside(std::function<void()> job) {
   SoundLoader& loader = Loader();
+  const size_t number = loader.given++;
   if (!loader.thread.joinable()) {
     loader.finishing = false;
     try {
       loader.thread = std::thread(RunJobs, std::ref(loader));
     } catch (const std::system_error&) {
+      loader.given = 0;
       job();
-      return;
+      return number;
     }
   }
   {
@@ -77,10 +84,14 @@ void LoadSoundsAside(std::function<void()> job) {
     loader.jobs.push_back(std::move(job));
   }
   loader.wake.notify_one();
+  return number;
 }
 
-void FinishLoadingSounds() {
+bool SoundsLoadingAside() { return Loader().thread.joinable(); }
+
+void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid) {
   SoundLoader& loader = Loader();
+  loader.given = 0;
   if (!loader.thread.joinable()) return;
   {
     std::lock_guard<std::mutex> hold(loader.lock);
@@ -91,6 +102,7 @@ void FinishLoadingSounds() {
   std::vector<KeptMessage> kept = std::move(loader.kept);
   loader.kept.clear();
   for (const KeptMessage& message : kept) {
+    if (unsaid && unsaid(message.job)) continue;
     if (message.box)
       ShowSoundError(message.text);
     else

@@ -6,6 +6,10 @@
 #pragma once
 #include <functional>
 
-void LoadSoundsAside(std::function<void()> job);
-// Waits for every job given so far, then says what they kept to say.
-void FinishLoadingSounds();
+// Gives a job to the thread; its number, counted from 0 until the jobs are next waited for.
+size_t LoadSoundsAside(std::function<void()> job);
+// Whether jobs given now run on the thread (until they are waited for).
+bool SoundsLoadingAside();
+// Waits for every job given so far, then says what they kept to say, in order; leaves out what the jobs for
+// which `unsaid` answers true kept to say (jobs whose sounds go unused).
+void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid = nullptr);

@@ -143,11 +143,16 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   if (!g_hWnd) return 0;
 
   if (!InitDirectSound(g_hWnd)) return 0;
-  // The effects are made on a thread of their own while the game object is built; it waits for them.
+  // The effects, then the voice clips the game object keeps, are made on a thread of their own while the
+  // game object is built; it waits for them.
   const struct SoundsWaitedFor {
-    ~SoundsWaitedFor() { FinishLoadingSounds(); }
+    ~SoundsWaitedFor() {
+      CScreenStage::ForgetVoicesMadeAhead();
+      FinishLoadingSounds();
+    }
   } soundsWaitedFor;
   LoadSoundsAside(FillEffectSoundTable);
+  CScreenStage::MakeKeptVoicesAhead();
   OpenInputDevices(instance);
   g_pKeyinput = new Keyinput(g_joystickCount);
 

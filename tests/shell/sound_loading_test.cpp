@@ -64,4 +64,15 @@ TEST(SoundLoading, JobsRunInOrderAndWhatTheySayComesWhenWaitedFor) {
   EXPECT_TRUE(ShowsMessage(testing::internal::GetCapturedStderr(), "サウンド再生に失敗"));
 }
 
+// A job whose sound goes unused says nothing; the others say theirs in order.
+TEST(SoundLoading, WhatUnusedJobsKeptGoesUnsaid) {
+  testing::internal::CaptureStderr();
+  for (const char* text : {"一", "二", "三"}) LoadSoundsAside([text] { ShowSoundError(enc::Cp932(text)); });
+  FinishLoadingSounds([](size_t job) { return job == 1; });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("一"), std::string::npos);
+  EXPECT_EQ(said.find("二"), std::string::npos);
+  EXPECT_LT(said.find("一"), said.find("三"));
+}
+
 }  // namespace sound_loading_test
