@@ -299,11 +299,7 @@ size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
 std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
   FT_Face face = gdi::OpenFace({gdi::Family::Sans, false});
   auto& early = gdi::EarlyCells();
-  if (auto found = early.find({code, size}); found != early.end()) {
-    std::optional<std::vector<uint8_t>> cell = std::move(found->second);
-    early.erase(found);
-    return cell;
-  }
+  if (auto found = early.find({code, size}); found != early.end()) return std::move(early.extract(found).mapped());
   return RenderCell(face, code, size);
 }
 
