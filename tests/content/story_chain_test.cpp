@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -105,7 +104,6 @@ struct Findings {
   std::set<Section> variants;  // area variants registered
   bool endingPlayed = false;
   bool hallShutAtStart = false;
-  size_t states = 0;
 };
 
 class StoryWalk {
@@ -155,8 +153,10 @@ class StoryWalk {
     if (story::FirstLiveScenarioRow(s_, 4) >= 0) out.push_back({Event::kHome});
     if (!world_.visitorSections.empty() && story::FirstLiveScenarioRow(s_, 2) >= 0) out.push_back({Event::kVisitor});
     for (const Family* f : s_.families) {
+      if (f->stageNo < 0) continue;  // a family with no place on the map meets nobody
       out.push_back({Event::kBeat, f->processIndex, 1});
-      // A family with a guardian can end with the second outcome (the guardians' count decides).
+      // A family with a guardian can end with the second outcome (who leaves last once a guardian has
+      // got up decides).
       if (std::count(f->memberFlags.begin(), f->memberFlags.end(), 2)) out.push_back({Event::kBeat, f->processIndex, 0});
     }
     if (!s_.eventInts3.empty()) out.push_back({Event::kCountdown});
@@ -353,7 +353,6 @@ Findings WalkTheStory(CScreenStage& s, const World& world) {
       open.push_back(std::move(next));
     }
   }
-  walk.found().states = seen.size();
   return walk.found();
 }
 
@@ -438,12 +437,12 @@ TEST(StoryChain, ANewStoryReachesTheEndingThroughEveryRowAndFamily) {
     for (const Section& v : found.variants) {
       const Stage look(v.first, v.second, false, true);
       ASSERT_EQ(look.loadFailed, 0) << "the other look of " << v.first << "-" << v.second;
+      ASSERT_TRUE(world.exits.count(v)) << "a variant of " << v.first << "-" << v.second << ", which is no section";
       std::set<Section> exits;
       ReadExits(look, exits);
       EXPECT_EQ(exits, world.exits.at(v));
       EXPECT_EQ(look.standPointCol.size(), world.standRows.at(v));
     }
-    std::cout << "[ story ] " << found.states << " states\n";
   });
 }
 
