@@ -111,7 +111,8 @@ class CScreenStage : public CScreen {
 
   // --- Save files ---
   // Ends a running money boost, writes the slot file of saveSlot whole or not at all, then rewrites the
-  // progress file. False when the slot file could not be written (the earlier file is left as it was).
+  // progress file, also when the slot file could not be written. False when it could not (the earlier
+  // slot file is left as it was).
   bool WriteSaveFile();
   // Line 1 of the slot file for the game as it is now, with its CR LF ("" when it cannot be saved).
   std::string MakeSaveCheckLine() const;

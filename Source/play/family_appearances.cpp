@@ -16,7 +16,6 @@
 #include "play/event_block.h"
 #include "play/family_travel.h"
 #include "play/spawn_fighter.h"
-#include "shell/game_random.h"
 #include "shell/sound.h"
 
 namespace play {
@@ -139,8 +138,7 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
       s.minorEnemyCandidates.clear();
       if (family.dataRow >= 0 && !s.bgm2Active) CollectCandidates(s);
       if (s.minorEnemyCandidates.empty()) continue;
-      const size_t count = s.minorEnemyCandidates.size();
-      const int16_t slot = s.minorEnemyCandidates[size_t(int64_t(Random()) * int64_t(count) / 32768)];
+      const int16_t slot = s.minorEnemyCandidates[size_t(DrawPick(s, s.minorEnemyCandidates.size()))];
       s.minorEnemySlotsUsed.push_back(slot);
       SpawnFighter(s, {true, 0, family.dataRow, slot}, Placement::FollowerArea);
     }

@@ -115,8 +115,10 @@ bool RunDirectJoinProcess(CScreenStage& s, size_t row) {
     }
     carried = st.takeStatus;
     c[i]->ResetForArea(stage.mapColumns, stage.mapRows);
-    // A player's controls stay with the player; a computer partner keeps its own record.
-    if (st.playerNo >= 1) c[i]->input = new Inputconvert();
+    // The member leaves with fresh controls of its own: a player's record stays with the player, a
+    // computer partner's (with whatever its planner last pressed) goes.
+    if (st.playerNo < 1) delete c[i]->input;
+    c[i]->input = new Inputconvert();
     st.party = nullptr;
     st.playerNo = 0;
     st.side = 0;

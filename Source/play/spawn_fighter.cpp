@@ -98,6 +98,12 @@ int32_t DrawPick(CScreenStage& s, size_t count) {
   return s.randomPick;
 }
 
+double DrawRealPick(CScreenStage& s, int32_t n) {
+  const double value = int64_t(Random()) * n / 32768.0;
+  s.randomPick = int32_t(value);
+  return value;
+}
+
 int32_t ReplacePresetCharacter(const CScreenStage& s, int32_t o) {
   static constexpr std::array<int32_t, 4> kInitial = {0, 2, 4, 5};
   int32_t p = o;

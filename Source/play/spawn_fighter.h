@@ -24,6 +24,9 @@ enum class Placement { FollowerArea, BossPoint };
 
 // A number below `count` from the game's generator, kept in randomPick.
 int32_t DrawPick(CScreenStage& s, size_t count);
+// A real number below `n` from the game's generator (the draw × n / 32768, not truncated); its whole
+// part is kept in randomPick.
+double DrawRealPick(CScreenStage& s, int32_t n);
 // The story character that plays person o: each of the four preset slots in turn exchanges the
 // character chosen for it in edit mode for the slot's default (0, 2, 4, 5), seeing the value an earlier
 // slot gave. Every screen that brings a story character in asks this one routine.

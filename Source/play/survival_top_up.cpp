@@ -10,7 +10,6 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "play/spawn_fighter.h"
-#include "shell/game_random.h"
 
 namespace play {
 
@@ -53,7 +52,7 @@ bool TopUpSurvival(CScreenStage& s) {
     if (s.minorEnemyCandidates.empty()) continue;
     const int16_t slot = s.minorEnemyCandidates[size_t(DrawPick(s, s.minorEnemyCandidates.size()))];
     s.minorEnemySlotsUsed.push_back(slot);
-    const int16_t facing = int64_t(Random()) * 2 / 32768 != 0 ? 1 : 0;
+    const int16_t facing = DrawPick(s, 2) != 0 ? 1 : 0;
     SpawnFighter(s, {true, 0, s.survivalFamily, slot, true, facing}, Placement::FollowerArea,
                  [](Human& h) { ApplyDuelDifficulty(*h.status); });
   }

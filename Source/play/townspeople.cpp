@@ -13,7 +13,6 @@
 #include "game/tables/table_lookup.h"
 #include "play/spawn_fighter.h"
 #include "shell/face_graphic.h"
-#include "shell/game_random.h"
 #include "stage/stage.h"
 
 namespace play {
@@ -173,7 +172,7 @@ void UpdateTownspeople(CScreenStage& s) {
     else
       PlaceBesideView(s, st, *row);
     st.facing = DrawPick(s, 2) == 1 ? 1 : 0;
-    st.moveX = Random() * 2 / 32768.0 + 0.5;
+    st.moveX = DrawRealPick(s, 2) + 0.5;
     if (st.facing == 0) st.moveX = -st.moveX;
     st.movestate = 1;
     // Every chara takes one more terrain step for each new townsperson.

@@ -1,5 +1,6 @@
 #include "play/weapon_requests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,7 +11,6 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "play/spawn_fighter.h"
-#include "shell/game_random.h"
 #include "shell/weapon_graphic.h"
 #include "stage/stage.h"
 
@@ -20,8 +20,6 @@ namespace {
 // Draws for a free cell before the return waits for the next frame (every draw can fail on a map of
 // walls and pits).
 constexpr int kMostCellDraws = 1000;
-
-int32_t Below(int64_t n) { return int32_t(int64_t(Random()) * n / 32768); }
 
 // The follower area a re-entering fighter comes from: one right of the view when the fighter is
 // inside the map and such an area exists, else one outside the view.
@@ -77,8 +75,9 @@ void ReturnAfterFall(CScreenStage& s, Status& x) {
   int32_t c = 0, r = 0;
   bool found = false;
   for (int draws = 0; draws < kMostCellDraws && !found; ++draws) {
-    c = Below(stage.mapColumns - 2);
-    r = Below(stage.mapRows);
+    // A map narrower than two columns draws as if it had none to spare: column 0.
+    c = DrawPick(s, size_t(std::max(stage.mapColumns - 2, 0)));
+    r = DrawPick(s, size_t(std::max(stage.mapRows, 0)));
     found = !InPit(stage, c, r) && CellHeight(stage, c, r) < 511;
   }
   if (!found) return;  // tried again in the next frame

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/item_list.h"
-#include "catalogue/party.h"
 #include "game/screen_stage.h"
 
 namespace save {
@@ -60,7 +59,8 @@ bool Parties(const LoadedPlayerSection& p) {
   for (size_t i = 0; i < kPartyRecords; ++i) {
     if (p.rows[i].size() < 2) return false;
     const std::vector<int32_t>& bag = p.bag[i];
-    if (bag.size() > Party::kBagPlaces || !Items(bag)) return false;
+    // No limit on the bag's length: the hall hands over prizes used on the spot even to a full bag.
+    if (!Items(bag)) return false;
     if (!AllWithin(p.ownedIndexes[i], 0, int64_t(bag.size()) - 1)) return false;
     if (!p.items2List.empty() && !Items(p.items2List[i])) return false;
   }

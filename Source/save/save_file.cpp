@@ -24,6 +24,17 @@ bool NamesFit(const std::vector<Chara*>& charas) {
   return true;
 }
 
+// The slot file of saveSlot, written whole or not at all; false when it could not be.
+bool WriteSlotFile(CScreenStage& g) {
+  if (!NamesFit(g.party) || !NamesFit(g.outsiders)) return false;
+  // Built in a string of its own: nothing left in the shared line buffer can reach the file.
+  const std::string sections = save::SectionsText(g);
+  const std::optional<std::string> check = save::CheckLineFor(sections);
+  if (!check) return false;
+  std::snprintf(g.pathBuffer, sizeof g.pathBuffer, save::kSlotPattern, int(g.saveSlot));
+  return plat::WriteFileAtomically(g.pathBuffer, *check + sections);
+}
+
 }  // namespace
 
 std::string CScreenStage::MakeSaveCheckLine() const {
@@ -32,16 +43,12 @@ std::string CScreenStage::MakeSaveCheckLine() const {
 
 bool CScreenStage::WriteSaveFile() {
   HandBackRaisedMoney();
-  if (!NamesFit(party) || !NamesFit(outsiders)) return false;
-  // Built in a string of its own: nothing left in the shared line buffer can reach the file.
-  const std::string sections = save::SectionsText(*this);
-  const std::optional<std::string> check = save::CheckLineFor(sections);
-  if (!check) return false;
-  std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
-  if (!plat::WriteFileAtomically(pathBuffer, *check + sections)) return false;
+  const bool saved = WriteSlotFile(*this);
+  // The progress across games is rewritten whether or not the slot could be: what it records (the
+  // switches and endings reached) does not depend on the slot file.
   lineText.clear();
   SaveTotalSave();
-  return true;
+  return saved;
 }
 
 void CScreenStage::ReadSaveFile() {

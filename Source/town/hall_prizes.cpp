@@ -56,8 +56,7 @@ void PrizeMenu(CScreenStage& s, const Controls& in) {
   } else if (!purse || int64_t(purse->tokens) - PrizeCost(s, prize) < 0) {
     // Nobody to pay (no member chara) is refused like too few tokens.
     Enter(s, kPrizeNoTokens);
-  } else if (purse->items.size() >= Party::kBagPlaces) {
-    // Every prize goes into the bag, so a full bag takes none.
+  } else if (BagRefuses(s, *purse, prize)) {
     Enter(s, kPrizeBagFull);
   } else {
     Enter(s, kPrizeConfirm);

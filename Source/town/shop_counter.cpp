@@ -119,8 +119,7 @@ void GoodsList(CScreenStage& s, const Controls& in) {
     } else if (!purse || int64_t(purse->money) - GoodsPrice(s, item) < 0) {
       // Nobody to pay (no member chara) is refused like too little money.
       Enter(s, kNoMoney);
-    } else if (s.facility != kInn && purse->items.size() >= Party::kBagPlaces && s.itemList &&
-               s.itemList->takeAway[size_t(item)] == 1) {
+    } else if (s.facility != kInn && BagRefuses(s, *purse, item)) {
       Enter(s, kBagFull);
     } else {
       Enter(s, kConfirm);
@@ -142,6 +141,11 @@ std::vector<int32_t> OfferedGoods(const CScreenStage& s) {
   for (int32_t item : s.shopList->Goods(s.facility, s.shopNumber))
     if (ItemList::IsItemNumber(item)) goods.push_back(item);
   return goods;
+}
+
+bool BagRefuses(const CScreenStage& s, const Party& purse, int32_t item) {
+  return purse.items.size() >= Party::kBagPlaces && s.itemList && ItemList::IsItemNumber(item) &&
+         s.itemList->takeAway[size_t(item)] == 1;
 }
 
 int32_t ApplyPriceSurcharge(int32_t price, const Status* buyer) {

@@ -9,6 +9,7 @@
 #include "game/menus/menu_kit.h"
 
 class CScreenStage;
+class Party;
 struct Status;
 
 namespace town {
@@ -80,6 +81,9 @@ void ShopCounterStep(CScreenStage& s, const Controls& in);
 void DrawShopGoods(CScreenStage& s);
 // The goods of the visit: the item numbers of the goods list, rows outside the catalogue left out.
 std::vector<int32_t> OfferedGoods(const CScreenStage& s);
+// Whether a full bag (16 entries or more) refuses the goods: only goods carried away need a place in
+// it; goods used on the spot, or a prize of that kind the hall hands over, are taken whatever it holds.
+bool BagRefuses(const CScreenStage& s, const Party& purse, int32_t item);
 // What the member being served pays for one row (the inn: its lodging price).
 int32_t GoodsPrice(const CScreenStage& s, int32_t item);
 int32_t ApplyPriceSurcharge(int32_t price, const Status* buyer);

@@ -125,7 +125,10 @@ TEST(PartyChanges, ADirectJoinIntoAComputerSlot) {
     s.charas.push_back(partner);
     COMAction* partnerPlanner = s.partyComActions.back();
     s.comActions.push_back(partnerPlanner);
-    Inputconvert* partnerInput = partner->input;
+    // What its planner pressed last.
+    partner->input->punchHeld = 1;
+    partner->input->moveXHeld = -1;
+    partner->input->moveFlagsA[7] = 1;
     Status& old = *partner->status;
     old.party = s.parties[2];
     old.outOfPlay = 1;
@@ -148,14 +151,18 @@ TEST(PartyChanges, ADirectJoinIntoAComputerSlot) {
     ASSERT_EQ(s.comActions.size(), 1u);
     EXPECT_EQ(s.comActions[0]->fighter, joined);
     EXPECT_EQ(s.balloons.size(), 1u) << "a computer partner says its line";
-    // The old partner is off the stage with its ties cut, still in the party with its own controls.
+    // The old partner is off the stage with its ties cut, still in the party, with fresh controls of its
+    // own.
     EXPECT_FALSE(Holds(s.charas, static_cast<Chara*>(partner)));
     EXPECT_TRUE(Holds(s.party, static_cast<Chara*>(partner)));
     EXPECT_TRUE(Holds(s.partyComActions, partnerPlanner));
     EXPECT_EQ(old.side, 0);
     EXPECT_EQ(old.hudSlot, 0);
     EXPECT_EQ(old.party, nullptr);
-    EXPECT_EQ(partner->input, partnerInput);
+    ASSERT_NE(partner->input, nullptr);
+    EXPECT_EQ(partner->input->punchHeld, 0);
+    EXPECT_EQ(partner->input->moveXHeld, 0);
+    EXPECT_EQ(partner->input->moveFlagsA[7], 0);
     EXPECT_EQ(s.charas[0]->status->lastAttacker, nullptr);
     // What it carried passes to the new one.
     EXPECT_EQ(n.takeStatus, crate->status);

@@ -133,7 +133,6 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     CScreenStage& s = m.s;
     const std::string good = ValidSections(s);
     const std::string person = ",Ann, 1, 1,";
-    const std::string bag17 = ",-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-,-,";
     const std::string event = ", 0, 0, 0, 6, 1, -, -, -, ";
     const std::string beyondStep = std::to_string(s.processParams.size() + 3);
     const std::string beyondRow = std::to_string(s.processRows.size());
@@ -148,7 +147,6 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"family step beyond the scenario", WithSection(good, "EVENTDATA", {event + "-, -, -" + beyondStep + "-, -,"})},
         {"move 200 switched on", Replaced(good, "-3-17-", "-3-200-")},
         {"move 255 switched off", Replaced(good, ",-5-,", ",-255-,")},
-        {"a bag of 17 items", Replaced(good, ",-3-17-,-,", bag17)},
         {"an item outside the catalogue", Replaced(good, ",-3-17-,-,", ",-3-500-,-,")},
         {"an owned bit beyond the bag", Replaced(good, ",-3-17-,-,", ",-3-17-,-2-,")},
         {"speech speed -1", WithSection(good, "ESTABLISHDATA", {", 3, -1, 2, 1, 6, 4, 1, 1, 2, 2, 2, 0,"})},
@@ -217,6 +215,13 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
          }},
         {"no presets", WithSection(good, "CHANGEDATA", {}),
          [](const CScreenStage& s) { EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{9, 8, 7, 6})); }},
+        {"a bag of 17 items (the hall hands over prizes used on the spot to a full bag)",
+         Replaced(good, ",-3-17-,-,", ",-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-,-16-,"),
+         [](const CScreenStage& s) {
+           ASSERT_EQ(s.parties[0]->items.size(), 17u);
+           EXPECT_EQ(s.parties[0]->items.back(), 17);
+           EXPECT_TRUE(s.parties[0]->inUse[16]);
+         }},
         {"party records of the older layout", WithSection(good, "PLAYERDATA", {", 5, 1,-,-,", ", 6, 2,-,-,", ", 7, 3,-,-,", ", 8, 4,-,-,"}),
          [](const CScreenStage& s) {
            ASSERT_EQ(s.parties.size(), 4u);

@@ -1,10 +1,11 @@
 // Writing a slot file: the golden file, the list texts, the money boost, failures that keep the
-// earlier file, and names that cannot be saved.
+// earlier file and still rewrite the progress file, and names that cannot be saved.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -95,7 +96,6 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     ASSERT_TRUE(g.WriteSaveFile());
     const std::string earlier = dir.Read("Datas/Save0.txt");
     EXPECT_EQ(earlier.find("longer"), std::string::npos);
-    std::filesystem::remove(dir / "Datas/TotalSave.txt");
 
     // The write fails once the temporary file has been begun: the file-size limit stops it.
     g.parties[0]->money = 1;
@@ -111,7 +111,6 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
-    EXPECT_FALSE(std::filesystem::exists(dir / "Datas/TotalSave.txt"));
     EXPECT_EQ(Listing(dir), before);  // no temporary file is left behind
 
     // A folder that cannot be written to (the owner's rights do not stop root).
@@ -126,6 +125,32 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(g.WriteSaveFile());
     std::filesystem::rename(dir / "Elsewhere", dir / "Datas");
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
+  });
+}
+
+// When the slot file cannot be created the writer still empties the line buffer and rewrites the
+// progress file, as after a save that succeeded; the slot reports the failure.
+TEST(SaveWriter, ASlotThatCannotBeCreatedStillRewritesTheProgressFile) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas/Save5.txt");  // a folder where the slot file belongs
+  RunFrames(dir, 1, [&](CScreenStage& g) {
+    savetest::MakeGoldenGame(g);
+    g.saveSlot = 5;
+    g.totalSwitches.assign(40, false);
+    g.totalSwitches[37] = true;  // reached in this game, not yet in the progress file
+    std::filesystem::remove(dir / "Datas/TotalSave.txt");
+    g.lineText = "left by a probe";
+    EXPECT_FALSE(g.WriteSaveFile());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Datas/Save5.txt"));
+    EXPECT_TRUE(g.lineText.empty());
+    const std::string afterFailure = dir.Read("Datas/TotalSave.txt");
+    // The same progress file as a save that succeeds writes.
+    std::filesystem::remove(dir / "Datas/Save5.txt");
+    std::filesystem::remove(dir / "Datas/TotalSave.txt");
+    ASSERT_TRUE(g.WriteSaveFile());
+    EXPECT_FALSE(afterFailure.empty());
+    EXPECT_EQ(afterFailure, dir.Read("Datas/TotalSave.txt"));
+    EXPECT_NE(std::find(g.totalSwitchList.begin(), g.totalSwitchList.end(), 37), g.totalSwitchList.end());
   });
 }
 

@@ -254,21 +254,38 @@ TEST(HallPrizes, CostsRefusalsAndTheReceipt) {
     v.Push(kExPunch);
     EXPECT_EQ(v.s.modeStep, town::kPrizeMenu);
     EXPECT_EQ(v.s.gestureKinds[0], 2);
-    // A full bag takes no prize, carried or used at once.
+    // With 16 entries in the bag only a prize that is carried away is refused; every prize exchanged
+    // joins the bag, so one used on the spot makes a 17th entry.
     purse.items.assign(16, 1);
     purse.inUse.assign(16, false);
     purse.tokens = 100;
-    for (const int row : {0, 1}) {
-      v.s.cursorY = row;
+    struct FullBagCase {
+      int row;
+      int step;
+    } fullBag[] = {{0, town::kPrizeBagFull}, {1, town::kPrizeConfirm}};
+    for (const FullBagCase& c : fullBag) {
+      SCOPED_TRACE(c.row);
+      v.s.cursorY = c.row;
       v.Frame();
       v.Push(kExPunch);
-      EXPECT_EQ(v.s.modeStep, town::kPrizeBagFull) << row;
-      v.Frame();
-      v.Push(kExPunch);
-      EXPECT_EQ(v.s.modeStep, town::kPrizeMenu);
+      EXPECT_EQ(v.s.modeStep, c.step);
+      EXPECT_EQ(purse.tokens, 100);
+      EXPECT_EQ(purse.items.size(), 16u);
+      if (c.step == town::kPrizeBagFull) {
+        v.Frame();
+        v.Push(kExPunch);
+        EXPECT_EQ(v.s.modeStep, town::kPrizeMenu);
+      }
     }
-    EXPECT_EQ(purse.tokens, 100);
-    EXPECT_EQ(purse.items.size(), 16u);
+    for (int step : {town::kPrizeHandOver, town::kPrizeReceived, town::kPrizeMenu}) {
+      v.Frame();
+      v.Push(kExPunch);
+      ASSERT_EQ(v.s.modeStep, step);
+    }
+    EXPECT_EQ(purse.tokens, 88);
+    ASSERT_EQ(purse.items.size(), 17u);
+    EXPECT_EQ(purse.items.back(), b);
+    EXPECT_EQ(purse.inUse.size(), 17u);
     // Kick on the last row goes back to the menu.
     v.Frame();
     v.Push(kExKick);
