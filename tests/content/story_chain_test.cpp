@@ -34,59 +34,41 @@
 #include "story/party_slots.h"
 #include "story/stage_entry.h"
 #include "support/game_run.h"
+#include "support/story_sections.h"
 #include "town/town.h"
 
 namespace story_chain_test {
 
-using Section = std::pair<int32_t, int32_t>;  // stage, area
+using testing_support::StorySections;
+using Section = StorySections::Section;
 
 constexpr int16_t kBusCaller = 200;
 constexpr int32_t kHallFacility = 9, kHostFacility = 11;
 
-// What the stage files offer: where each section's exits lead, the town's doors, and the sections on
+// What the stage files offer: the sections with their exits, the town's doors and the sections on
 // which the section load lets a visitor come.
 struct World {
-  std::map<Section, std::set<Section>> exits;
-  std::map<Section, size_t> standRows;
+  StorySections map;
   std::set<Section> towns, visitorSections;
   std::set<std::pair<int32_t, int32_t>> doors;  // facility, goods list
-};
 
-void ReadExits(const Stage& stage, std::set<Section>& into) {
-  for (size_t i = 0; i < stage.changeStage.size() && i < stage.changeArea.size(); ++i)
-    into.insert({stage.changeStage[i], stage.changeArea[i]});
-}
-
-World ReadWorld(const CScreenStage& s) {
-  World w;
-  for (size_t st = 0; st < s.areaStageCounts.size(); ++st)
-    for (int32_t area = 0; area < s.areaStageCounts[st]; ++area) {
-      const Section here{int32_t(st), area};
-      const Stage stage(here.first, area, false, false);
-      EXPECT_EQ(stage.loadFailed, 0) << "section " << here.first << "-" << area;
-      ReadExits(stage, w.exits[here]);
-      w.standRows[here] = stage.standPointCol.size();
-      if (stage.bossMusicOn) w.visitorSections.insert(here);
-      for (size_t d = 0; d < stage.shopFacility.size() && d < stage.shopGoods.size(); ++d) {
-        w.towns.insert(here);
-        w.doors.insert({stage.shopFacility[d], stage.shopGoods[d]});
+  explicit World(const CScreenStage& s) : map(StorySections::Read(s)) {
+    for (const auto& [section, info] : map.sections) {
+      EXPECT_TRUE(info.loaded) << "section " << section.first << "-" << section.second;
+      if (info.visitors) visitorSections.insert(section);
+      for (const StorySections::Door& door : info.doors) {
+        towns.insert(section);
+        doors.insert({door.facility, door.goods});
       }
     }
-  return w;
-}
-
-std::set<Section> ReachedFrom(const World& w, Section start) {
-  std::set<Section> seen{start};
-  std::vector<Section> open{start};
-  while (!open.empty()) {
-    const Section here = open.back();
-    open.pop_back();
-    auto it = w.exits.find(here);
-    if (it == w.exits.end()) continue;
-    for (const Section& next : it->second)
-      if (seen.insert(next).second) open.push_back(next);
   }
-  return seen;
+  bool HasSection(Section s) const { return map.sections.count(s) != 0; }
+};
+
+std::set<Section> Destinations(const StorySections::Info& info) {
+  std::set<Section> out;
+  for (const StorySections::Exit& exit : info.exits) out.insert(exit.to);
+  return out;
 }
 
 // One event of the walk that the player brings about.
@@ -375,7 +357,7 @@ void WithShippedGame(const std::function<void(CScreenStage&, const World&)>& bod
     s.DeleteStageObjects();
     s.DeleteStages();
     s.stage = new Stage(0, 0, false, false);
-    const World world = ReadWorld(s);
+    const World world(s);
     const auto endingSeen = g_endingSeen;
     body(s, world);
     g_endingSeen = endingSeen;
@@ -386,10 +368,10 @@ TEST(StoryChain, EverySectionIsReachedAndLeadsBackToTheTown) {
   WithShippedGame([](CScreenStage& s, const World& world) {
     ASSERT_FALSE(world.towns.empty());
     // A new story and a beaten party both start on the first section.
-    const std::set<Section> fromStart = ReachedFrom(world, {0, 0});
-    for (const auto& [section, exits] : world.exits) {
+    const auto fromStart = world.map.StepsFrom({0, 0});
+    for (const auto& [section, info] : world.map.sections) {
       EXPECT_TRUE(fromStart.count(section)) << "section " << section.first << "-" << section.second << " out of reach";
-      const std::set<Section> onward = ReachedFrom(world, section);
+      const auto onward = world.map.StepsFrom(section);
       EXPECT_TRUE(std::any_of(world.towns.begin(), world.towns.end(), [&](const Section& t) { return onward.count(t); }))
           << "no way back to the town from " << section.first << "-" << section.second;
     }
@@ -425,7 +407,7 @@ TEST(StoryChain, ANewStoryReachesTheEndingThroughEveryRowAndFamily) {
     for (size_t type = 0; type < s.familyTypeRows.size(); ++type)
       EXPECT_TRUE(found.typesBeaten.count(int32_t(type))) << "family type " << type << " is never beaten";
     for (const Section& place : found.familyPlaces)
-      EXPECT_TRUE(world.exits.count(place)) << "a family stands on " << place.first << "-" << place.second;
+      EXPECT_TRUE(world.HasSection(place)) << "a family stands on " << place.first << "-" << place.second;
     // The bus caller is given or sold on the way.
     bool sold = false;
     for (const auto& [facility, goods] : world.doors) {
@@ -435,13 +417,12 @@ TEST(StoryChain, ANewStoryReachesTheEndingThroughEveryRowAndFamily) {
     EXPECT_TRUE(sold || found.itemsHeld.count(kBusCaller)) << "the bus caller is out of reach";
     // An area variant the story registers has its other look, with the same ways in and out.
     for (const Section& v : found.variants) {
-      const Stage look(v.first, v.second, false, true);
-      ASSERT_EQ(look.loadFailed, 0) << "the other look of " << v.first << "-" << v.second;
-      ASSERT_TRUE(world.exits.count(v)) << "a variant of " << v.first << "-" << v.second << ", which is no section";
-      std::set<Section> exits;
-      ReadExits(look, exits);
-      EXPECT_EQ(exits, world.exits.at(v));
-      EXPECT_EQ(look.standPointCol.size(), world.standRows.at(v));
+      ASSERT_TRUE(world.HasSection(v)) << "a variant of " << v.first << "-" << v.second << ", which is no section";
+      const StorySections::Info look = StorySections::Describe(Stage(v.first, v.second, false, true));
+      const StorySections::Info& plain = world.map.sections.at(v);
+      ASSERT_TRUE(look.loaded) << "the other look of " << v.first << "-" << v.second;
+      EXPECT_EQ(Destinations(look), Destinations(plain));
+      EXPECT_EQ(look.standRows, plain.standRows);
     }
   });
 }
