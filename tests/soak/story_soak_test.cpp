@@ -1,8 +1,8 @@
 // Computer-against-computer play on the real game object from a fixed seed, in rounds of one long run.
 // Story rounds start a new story from the title through the player set-up with a party size that
-// changes from round to round; player 1's fighter is driven by its own party planner, which the harness
-// adds to the stage's planners, beside the computer partners, and the first family is put on the section
-// being played. Survival rounds put four computer fighters on sides 1 to 4 on the first duel stage
+// changes from round to round; the players' fighters are driven by their own party planners, which the
+// harness adds to the stage's planners beside the computer partners, and the first family is put on the
+// section being played. Survival rounds put four computer fighters on sides 1 to 4 on the first duel stage
 // against a survival family. A round ends when the game leaves stage play or its frames run out; the
 // harness then returns to the title as F1 does and starts the next. After every stage-play frame the
 // links between the charas must hold. SOAK_FRAMES sets the total number of stage-play frames.
@@ -38,6 +38,7 @@
 #include "shell/winmain.h"
 #include "stage/stage.h"
 #include "support/headless_run.h"
+#include "support/planner_players.h"
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 
@@ -134,19 +135,6 @@ void StartSurvival(CScreenStage& s) {
   delete s.stage;
   s.stage = new Stage(0, 0, true, false);
   duel::StartFreeBattle(s);
-}
-
-// Player 1's fighter is driven by its party planner from now on.
-void DrivePlayerOne(CScreenStage& s) {
-  for (Chara* c : s.charas) {
-    if (c->status->playerNo != 1) continue;
-    for (COMAction* planner : s.partyComActions)
-      if (planner && static_cast<Chara*>(planner->fighter) == c &&
-          std::find(s.comActions.begin(), s.comActions.end(), planner) == s.comActions.end()) {
-        planner->Reset(s.stage);
-        s.comActions.push_back(planner);
-      }
-  }
 }
 
 // The links that must hold after a frame; the first broken one is described.
@@ -248,7 +236,7 @@ TEST(Soak, RoundsFromTheTitleKeepTheLinksBetweenCharas) {
         p.rounds += std::string(r.survival ? " survival/" : " story/") + std::to_string(sides.size());
         if (!r.survival) {
           testing_support::BringFirstFamilyToSection(s);
-          DrivePlayerOne(s);
+          testing_support::HandPlayersToPlanners(s);
         }
       } else if (n - p.roundStart > kMostStartFrames) {
         p.broken = "round " + std::to_string(p.round) + " never reached stage play";
