@@ -24,11 +24,20 @@ constexpr int32_t kHomeFacility = 0;
 constexpr int32_t kNoWay = 1 << 20;
 // Columns from an exit within which a fight is walked back toward the middle of the section.
 constexpr int32_t kExitMargin = 4;
+// Rows in front of the doors that a walk along a street keeps clear of.
+constexpr int32_t kDoorMargin = 2;
 
 Chara* PlayerOne(const CScreenStage& s) {
   for (Chara* c : s.charas)
     if (c->status->playerNo == 1) return c;
   return nullptr;
+}
+
+// The last row of the section's door boxes (-1 without doors).
+int32_t FrontOfDoors(const StorySections::Info& info) {
+  int32_t row = -1;
+  for (const StorySections::Door& door : info.doors) row = std::max(row, door.frontRow);
+  return row;
 }
 
 const StorySections::Door* HomeDoor(const StorySections::Info& info) {
@@ -140,14 +149,18 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
     Fight(s, false);
     return Walk(enemyX / enemies > me.x ? 1 : -1, 0);
   }
+  // Walking along a street keeps to the front, clear of the doors.
+  const int dy = me.areaYA <= FrontOfDoors(info) + kDoorMargin ? 1 : 0;
   if (enemies > 0 || familyHere) {
-    // A fight carried toward an exit would leave the section: the fighter is walked back to the middle.
+    // A fight carried toward an exit or a door would leave the section: the fighter is walked back to
+    // the middle and the front.
     for (const StorySections::Exit& exit : info.exits)
       if (std::abs(exit.column - me.areaXMA) <= kExitMargin) retreat_ = 40;
+    if (dy > 0) retreat_ = std::max(retreat_, 20);
     if (retreat_ > 0) {
       --retreat_;
       Fight(s, false);
-      return Walk(me.areaXMA < s.stage->mapColumns / 2 ? 1 : -1, 0);
+      return Walk(me.areaXMA < s.stage->mapColumns / 2 ? 1 : -1, dy);
     }
     Hold({});
     return Fight(s, true);
@@ -159,13 +172,13 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
   if (goal == here && home) {
     // In front of the door, then up into it.
     const StorySections::Door* door = HomeDoor(info);
-    if (me.areaXLA < door->firstColumn) return Walk(1, 0);
-    if (me.areaXRA > door->lastColumn) return Walk(-1, 0);
+    if (me.areaXLA < door->firstColumn) return Walk(1, dy);
+    if (me.areaXRA > door->lastColumn) return Walk(-1, dy);
     return Walk(0, -1);
   }
   const Section next = NextStep(here, goal);
   for (const StorySections::Exit& exit : info.exits)
-    if (exit.to == next && next != here) return Walk(exit.column > me.areaXMA ? 1 : -1, 0);
+    if (exit.to == next && next != here) return Walk(exit.column > me.areaXMA ? 1 : -1, dy);
   Hold({});
 }
 

@@ -13,7 +13,7 @@ StorySections::Info StorySections::Describe(const Stage& stage) {
   for (size_t i = 0; i < stage.changeStage.size(); ++i)
     info.exits.push_back({(stage.changeCol1[i] + stage.changeCol2[i]) / 2, {stage.changeStage[i], stage.changeArea[i]}});
   for (size_t d = 0; d < stage.shopFacility.size(); ++d)
-    info.doors.push_back({stage.shopCol1[d], stage.shopCol2[d], stage.shopFacility[d], stage.shopGoods[d]});
+    info.doors.push_back({stage.shopCol1[d], stage.shopCol2[d], stage.shopRow2[d], stage.shopFacility[d], stage.shopGoods[d]});
   info.standRows = stage.standPointCol.size();
   // The section load lets a visitor come only where the stage's field allows it.
   info.visitors = stage.bossMusicOn != 0;

@@ -20,6 +20,7 @@ struct StorySections {
   };
   struct Door {
     int32_t firstColumn, lastColumn;
+    int32_t frontRow;  // the last row of the door box
     int32_t facility, goods;
   };
   struct Info {
