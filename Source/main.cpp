@@ -107,11 +107,12 @@ int main(int argc, char** argv) {
 
   std::vector<plat::ScriptEvent> script;
   if (!options.input.empty()) {
-    auto text = plat::ReadFileBytes(absolute(options.input));
+    plat::ReadResult unread;
+    auto text = plat::ReadFileBytes(absolute(options.input), plat::kScriptFileLimit, &unread);
     std::string error;
     if (!text || !plat::ParseInputScript(*text, script, error)) {
       std::fprintf(stderr, "morvantis: input script %s: %s\n", options.input.c_str(),
-                   text ? error.c_str() : "cannot be read");
+                   text ? error.c_str() : unread.problem.c_str());
       return 2;
     }
   }
@@ -151,9 +152,6 @@ int main(int argc, char** argv) {
     if (options.frames >= 0 && framesRun >= uint64_t(options.frames)) win::PostQuitMessage(0);
   };
   if (options.frames == 0) win::PostQuitMessage(0);
-
-  // What interrupted writes of an earlier run left behind is never read; it goes.
-  plat::RemoveLeftoverTemporaries("Datas");
 
   ConstructStartupObjects();
   int result = WinMain(nullptr, nullptr, "", 1);

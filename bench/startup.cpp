@@ -1,6 +1,6 @@
-// Start-up to the first title frame, headless: the game run as its own process until it has drawn one frame,
-// beside the yardstick of an empty program linked to the same libraries, in the same run. Wall time is what a
-// player waits; the process's processor time shows what the waiting is made of.
+// Start-up to the first title frame, and to the third, headless: the game run as its own process until it has
+// drawn them, beside the yardstick of an empty program linked to the same libraries, in the same run. Wall time
+// is what a player waits; the process's processor time shows what the waiting is made of.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -71,10 +71,15 @@ void EmptyProgramWithTheGamesLibraries(benchmark::State& state) { Run(state, {YA
 void HeadlessStartToFirstTitleFrame(benchmark::State& state) {
   Run(state, {GAME_PROGRAM, "--headless", "--data", DataCopy(), "--frames", "1"});
 }
+// The title's first frames: the second and third go on while the other picture sheets are made.
+void HeadlessStartToThirdTitleFrame(benchmark::State& state) {
+  Run(state, {GAME_PROGRAM, "--headless", "--data", DataCopy(), "--frames", "3"});
+}
 
 // Several repetitions of each; with --benchmark_enable_random_interleaving=true they run interleaved, so that
 // a busy machine slows both alike (compare the medians).
 BENCHMARK(EmptyProgramWithTheGamesLibraries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 BENCHMARK(HeadlessStartToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(HeadlessStartToThirdTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 }  // namespace

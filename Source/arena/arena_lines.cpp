@@ -19,6 +19,7 @@
 #include "stage/stage.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "text/yes_no_line.h"
 
 namespace arena {
 
@@ -41,7 +42,7 @@ void HostLine(CScreenStage& s, int32_t n, bool question, const std::string& labe
   std::string line1 = texts::HostLabel() + label + StoreLine(s, n), line2;
   CScreenStage::ExpandSpeechLine(line1, line2, texts::HostName(), s.workText);
   if (question) {
-    s.balloons2.push_back(NewBalloon(s, line1, texts::YesNoLine()));
+    s.balloons2.push_back(NewBalloon(s, line1, text::YesNoLine()));
   } else {
     s.balloons.push_back(NewBalloon(s, line1, line2));
   }
@@ -121,7 +122,7 @@ void EnterStepLines(CScreenStage& s) {
     case 7:
     case 13: HostLine(s, 46, false); break;
     case 8: HostLine(s, 47, false); break;
-    case 11: s.balloons2.push_back(NewBalloon(s, std::string(), texts::YesNoLine())); break;
+    case 11: s.balloons2.push_back(NewBalloon(s, std::string(), text::YesNoLine())); break;
     case 14: {
       std::string line1, line2;
       ExpertCommentary(s, s.arenaState.predictionPage, line1, line2);

@@ -98,7 +98,7 @@ void CreateFighters(CScreenStage& s) {
     if (story) SwitchItemEffects(s, play::ReplacePresetCharacter(s, n), st);
     const int32_t move = i < a.entrantSpecialMoves.size() ? a.entrantSpecialMoves[i] : 0;
     if (move >= 1 && move <= 6) st.specialMove = int16_t(11 + move);
-    duel::ApplyDifficulty(st, duel::DifficultyOffset(g_difficulty));
+    duel::ApplyDifficulty(st, DifficultyOffset(g_difficulty));
     s.comActions.push_back(duel::MakePlanner(s, fighter));
     st.spirit = st.spiritMax;
     st.stamina = st.staminaMax;

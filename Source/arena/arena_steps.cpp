@@ -2,7 +2,6 @@
 // tickets with their six-digit amount, the predictions, the purchase list, the confirmations, the
 // participants' turns, the start of the match, and the way out of the arena.
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "arena/arena_entry.h"
@@ -15,10 +14,8 @@
 #include "com/com_action.h"
 #include "game/game_globals.h"
 #include "game/menus/menu_kit.h"
-#include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "shell/inputconvert.h"
-#include "shell/sound.h"
 #include "stage/stage.h"
 #include "text/speak_chara.h"
 
@@ -455,13 +452,7 @@ void LeaveArena(CScreenStage& s) {
   s.pictureInfo[2] = s.stowedStagePictures[1].info;
   for (StowedPicture& stowed : s.stowedStagePictures) stowed.info = gdi::BITMAP{};
 
-  char name[32];
-  std::snprintf(name, sizeof name, "Stage%d", s.stageNumber);
-  ChangeScreenMusic(s, name, false);
-  if (s.bgm2Active && s.bgm2)
-    s.bgm2->Play(true);
-  else
-    s.bgm->Play(true);
+  menukit::ResumeStageMusic(s);
 }
 
 }  // namespace arena

@@ -52,7 +52,6 @@ const std::string& ExpertTitle(int32_t k) {
   return Gbk(kExperts[k].name);
 }
 
-const std::string& YesNoLine() { return Gbk("　　　　　是　　　　　　　否", 16); }
 const std::string& FirstPickMark() { return Sign("○○○○○"); }
 const std::string& SecondPickMark() { return Sign("△△△△△"); }
 

@@ -19,8 +19,6 @@ const std::string& ExpertLabel(int32_t k);
 const std::string& ExpertName(int32_t k);
 // The speaker's title on the prediction page, expert k.
 const std::string& ExpertTitle(int32_t k);
-// The second line of a yes/no question (44 bytes).
-const std::string& YesNoLine();
 // The two placeholders of a commentary line.
 const std::string& FirstPickMark();
 const std::string& SecondPickMark();

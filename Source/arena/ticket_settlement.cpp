@@ -39,10 +39,6 @@ int32_t OddsAt(const std::vector<int32_t>& odds, int64_t index) {
 
 }  // namespace
 
-int32_t AddMoney(int32_t money, int64_t amount) {
-  return int32_t(std::clamp<int64_t>(int64_t(money) + amount, kLeast, kMost));
-}
-
 int32_t Payout(int32_t stake, int32_t oddsTenths) {
   const double value = std::trunc(double(stake) * double(oddsTenths) * 0.1);
   return int32_t(std::clamp<double>(value, double(kLeast), double(kMost)));
@@ -58,7 +54,7 @@ void SettleTickets(CScreenStage& s) {
   const Chara* fighter = ParticipantFighter(s, s.currentPlayer);
   Party* purse = fighter ? fighter->status->party : nullptr;
   auto pay = [&](int32_t amount) {
-    if (purse) purse->money = AddMoney(purse->money, amount);
+    if (purse) purse->GainMoney(amount);
   };
   const size_t tickets = std::min(codes.size(), amounts.size());
 

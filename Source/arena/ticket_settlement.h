@@ -6,8 +6,6 @@ class CScreenStage;
 
 namespace arena {
 
-// Money plus an amount, held at the largest 32-bit value (and at the smallest).
-int32_t AddMoney(int32_t money, int64_t amount);
 // A winning ticket's whole return: trunc(stake × odds × 0.1), held inside 32 bits.
 int32_t Payout(int32_t stake, int32_t oddsTenths);
 

@@ -8,6 +8,7 @@
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/leading_integer.h"
 
 uint8_t g_abilityType = 0;
 
@@ -48,21 +49,6 @@ constexpr std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows> kBuil
     {1, 3, 5, 2, 0, 4, 8, 7, 9, 6}, {2, 5, 1, 4, 3, 0, 6, 8, 7, 9},
 }};
 
-// A decimal number after optional blanks and sign, up to the first non-digit; no digits read as 0.
-// Numbers beyond the 32-bit range stop at its ends.
-int32_t ReadDecimal(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(std::numeric_limits<int32_t>::max()) + 1);
-  }
-  if (negative) value = -value;
-  return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 int32_t Grow(const GrowthTable& table, int32_t base, int32_t personalValue, int32_t familyValue) {
   int p = std::clamp<int32_t>(personalValue, 0, CalculateStatus::kPersonalValues - 1);
   int f = std::clamp<int32_t>(familyValue, 0, CalculateStatus::kFamilyValues - 1);
@@ -79,20 +65,44 @@ const std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows>& Calculat
   return kBuiltInPersonal;
 }
 
-CalculateStatus::CalculateStatus(const std::string& personalPath, const std::string& familyPath)
-    : personalTable(kBuiltInPersonal) {
-  if (auto lines = plat::ReadTextLines(personalPath, kLineLength))
-    ReadPersonalLines(*lines);
-  else
-    plat::ReportFileProblem(personalPath, 0, "cannot be opened; the built-in growth table is used");
-  if (auto lines = plat::ReadTextLines(familyPath, kLineLength))
-    ReadFamilyLines(*lines);
-  else
-    plat::ReportFileProblem(familyPath, 0, "cannot be opened; the family growth table stays empty");
+namespace {
+
+// Reads one growth file with `read`; a file that cannot be read, or from which not one value is read,
+// leaves the table as `fallBack` says (and is named once).
+template <class Read, class FallBack>
+void ReadGrowthFile(const std::string& path, const char* instead, Read read, FallBack fallBack) {
+  plat::ReadResult unread;
+  const size_t named = plat::ReportsNaming(path);
+  const auto lines = plat::ReadTextLines(path, CalculateStatus::kLineLength, &unread);
+  if (!lines) {
+    plat::ReportFileProblem(path, 0, unread.problem + instead);
+  } else if (!read(*lines)) {
+    fallBack();
+    if (plat::ReportsNaming(path) == named) {
+      std::string problem = "holds no row of values";
+      problem += instead;
+      plat::ReportFileProblem(path, 0, problem);
+    }
+  }
 }
 
-void CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
+}  // namespace
+
+CalculateStatus::CalculateStatus(const std::string& personalPath, const std::string& familyPath)
+    : personalTable(kBuiltInPersonal) {
+  ReadGrowthFile(
+      personalPath, "; the built-in growth table is used",
+      [this](const std::vector<std::string>& lines) { return ReadPersonalLines(lines); },
+      [this] { personalTable = kBuiltInPersonal; });
+  ReadGrowthFile(
+      familyPath, "; the family growth table stays empty",
+      [this](const std::vector<std::string>& lines) { return ReadFamilyLines(lines); },
+      [this] { familyTable.clear(); });
+}
+
+bool CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
   // Line 2 is row 0. Rows the file does not reach keep the built-in values; lines past row 19 are ignored.
+  bool anyValue = false;
   for (size_t n = 1; n < lines.size() && n <= size_t(kPersonalRows); ++n) {
     std::string_view line = lines[n];
     Row row{};
@@ -101,15 +111,20 @@ void CalculateStatus::ReadPersonalLines(const std::vector<std::string>& lines) {
       size_t open = line.find(',', from);
       if (open == std::string_view::npos) break;  // no further values: the rest stay 0
       size_t close = line.find(',', open + 1);
-      if (close != std::string_view::npos) row[k] = ReadDecimal(line.substr(open + 1, close - open - 1));
+      if (close != std::string_view::npos) {
+        row[k] = LeadingInteger(line.substr(open + 1, close - open - 1));
+        anyValue = true;
+      }
       from = open + 1;
     }
     personalTable[n - 1] = row;
   }
+  return anyValue;
 }
 
-void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
+bool CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
   // Every line after the header is one row, so that row numbers follow the file's lines.
+  bool anyValue = false;
   for (size_t n = 1; n < lines.size(); ++n) {
     std::string_view line = lines[n];
     Row row{};
@@ -120,7 +135,8 @@ void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
       while (from != std::string_view::npos) {
         size_t close = line.find(',', from + 1);
         // The text after the last comma takes a place but always reads as 0.
-        int32_t value = close == std::string_view::npos ? 0 : ReadDecimal(line.substr(from + 1, close - from - 1));
+        int32_t value = close == std::string_view::npos ? 0 : LeadingInteger(line.substr(from + 1, close - from - 1));
+        anyValue = anyValue || close != std::string_view::npos;
         if (place < kColumns) row[place] = value;
         ++place;
         from = close;
@@ -128,6 +144,7 @@ void CalculateStatus::ReadFamilyLines(const std::vector<std::string>& lines) {
     }
     familyTable.push_back(row);
   }
+  return anyValue;
 }
 
 int32_t CalculateStatus::ApplyGrowth(int32_t base, int32_t personalValue, int32_t familyValue) {

@@ -22,7 +22,8 @@ class CalculateStatus {
   using Row = std::array<int32_t, kColumns>;
 
   // Reads the two growth files; a missing personal file leaves the built-in personal table, a missing
-  // family file an empty family table.
+  // family file an empty family table. A file that is there but holds not one value (empty, a header
+  // only, or lines without values) counts as missing, and is named.
   explicit CalculateStatus(const std::string& personalPath = "Datas/personalstatus.txt",
                            const std::string& familyPath = "Datas/familystatus.txt");
 
@@ -34,9 +35,10 @@ class CalculateStatus {
   static int32_t ApplyGrowth(int32_t base, int32_t personalValue, int32_t familyValue);
   static int32_t ApplyGrowth2(int32_t base, int32_t personalValue, int32_t familyValue);
 
-  // The rows of the two files, header line included (line 1 is skipped).
-  void ReadPersonalLines(const std::vector<std::string>& lines);
-  void ReadFamilyLines(const std::vector<std::string>& lines);
+  // The rows of the two files, header line included (line 1 is skipped). False when not one value
+  // was read (the rows read are kept all the same).
+  bool ReadPersonalLines(const std::vector<std::string>& lines);
+  bool ReadFamilyLines(const std::vector<std::string>& lines);
 
   static const std::array<Row, kPersonalRows>& BuiltInPersonalTable();
 

@@ -2,6 +2,7 @@
 // and what the player keeps in storage in town. Four exist, one per player; a fighter of a player
 // points to its party through its state record.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,12 @@ class Party {
     items.erase(items.begin() + std::ptrdiff_t(position));
     if (position < inUse.size()) inUse.erase(inUse.begin() + std::ptrdiff_t(position));
   }
+
+  // Money plus an amount, held at the largest (and the smallest) 32-bit value: a purse never wraps.
+  static int32_t AddMoney(int32_t money, int64_t amount) {
+    return int32_t(std::clamp<int64_t>(int64_t(money) + amount, INT32_MIN, INT32_MAX));
+  }
+  void GainMoney(int64_t amount) { money = AddMoney(money, amount); }
 
   int32_t money = 0;            // 200 for a new game
   int32_t savedMoney = 0;       // money put aside while the lucky-star effect lasts; not saved

@@ -50,6 +50,31 @@ static bool BackgroundFrame(Back& b, int& frame) {
   }
 }
 
+// Where a background layer's frame lands: screen x and width (cut at the picture's left edge), height,
+// and the source x and y in the sheet.
+namespace {
+struct LayerPart {
+  int32_t x, w, h, sx, sy;
+};
+}  // namespace
+
+// Fills the whole picture with the layer's brush (null pen) and places frame `frame` of the sheet: three
+// frames stacked, or the whole sheet for kind -1. The left edge lands at the layer's screen x (drawX).
+static LayerPart FillForLayer(Back& b, gdi::HDC target, int frame) {
+  gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, b.fillBrush);
+  gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
+  gdi::Rectangle(target, 0, 0, 641, 481);
+  gdi::SelectObject(target, oldPen);
+  gdi::SelectObject(target, oldBrush);
+  const Status& s = *b.status;
+  b.drawX = int32_t(s.screenX);
+  const bool stacked = s.layerKind != -1;
+  const int32_t w = b.sheetInfo.bmWidth, h = stacked ? b.sheetInfo.bmHeight / 3 : b.sheetInfo.bmHeight;
+  const int32_t sy = stacked ? b.sheetInfo.bmHeight * frame / 3 : 0;
+  if (s.screenX < 0) return {0, w + b.drawX, h, -b.drawX, sy};
+  return {b.drawX, w, h, 0, sy};
+}
+
 // A scenery sprite, masked, of kinds 0 to 7 (kind 3 and the others draw nothing).
 static void DrawSprite(Back& b, gdi::HDC target) {
   const Status& s = *b.status;
@@ -110,24 +135,9 @@ void Back::Draw(gdi::HDC target) {
   }
   // A background layer: fill the picture, then copy the sheet (or one of its stacked frames) with its
   // bottom edge on screen row 400.
-  gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, fillBrush);
-  gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
-  gdi::Rectangle(target, 0, 0, 641, 481);
-  gdi::SelectObject(target, oldPen);
-  gdi::SelectObject(target, oldBrush);
-  drawX = int32_t(s.screenX);
-  const bool stacked = s.layerKind != -1;
-  const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
-  const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
-  const int32_t top = 400 - h;
-  auto copy = [&](int32_t x, int32_t width, int32_t sx) {
-    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, top, width, h, sx, sy);
-    if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
-  };
-  if (s.screenX < 0)
-    copy(0, w + drawX, -drawX);
-  else
-    copy(drawX, w, 0);
+  const LayerPart p = FillForLayer(*this, target, frame);
+  const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 400 - p.h, p.w, p.h, p.sx, p.sy);
+  if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
 }
 
 void Back::DrawBand(gdi::HDC target) {
@@ -135,17 +145,8 @@ void Back::DrawBand(gdi::HDC target) {
   int frame = 0;
   if (s.backType < 0 && s.layerKind >= -5 && s.layerKind <= -1 && BackgroundFrame(*this, frame)) {
     // The background kinds with the picture's top edge on screen row 80, copied one to one.
-    gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, fillBrush);
-    gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
-    gdi::Rectangle(target, 0, 0, 641, 481);
-    gdi::SelectObject(target, oldPen);
-    gdi::SelectObject(target, oldBrush);
-    drawX = int32_t(s.screenX);
-    const bool stacked = s.layerKind != -1;
-    const int32_t w = sheetInfo.bmWidth, h = stacked ? sheetInfo.bmHeight / 3 : sheetInfo.bmHeight;
-    const int32_t sy = stacked ? sheetInfo.bmHeight * frame / 3 : 0;
-    const int32_t x = s.screenX < 0 ? 0 : drawX, width = s.screenX < 0 ? w + drawX : w, sx = s.screenX < 0 ? -drawX : 0;
-    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, x, 80, width, h, sx, sy);
+    const LayerPart p = FillForLayer(*this, target, frame);
+    const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 80, p.w, p.h, p.sx, p.sy);
     if (!c.empty()) gdi::StretchBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, c.w, c.h, gdi::SRCCOPY);
     return;
   }

@@ -47,6 +47,18 @@ int WeaponSound(const Status& a) {
   }
 }
 
+// The sound of a blow: the attacker's weapon's; else weapon sound 2 for attack 118, hit 4 for the
+// attacks of `hit4Attacks`, hit 6 when `objectsHit6` and the attacker is a shot ball or a bomb (kinds
+// 16 and 17), and `fallback` for any other.
+int BlowSound(const Status& a, std::initializer_list<int> hit4Attacks, int fallback, bool objectsHit6) {
+  const int weapon = WeaponSound(a);
+  if (weapon >= 0) return weapon;
+  if (a.attackType == 118) return slot::kWeapon02;
+  if (OneOf(a.attackType, hit4Attacks)) return slot::kHit4;
+  if (objectsHit6 && (a.kind == 16 || a.kind == 17)) return slot::kHit6;
+  return fallback;
+}
+
 class Reaction {
  public:
   Reaction(HitSphere& box, Status& a, Status& t) : box_(box), a_(a), t_(t) {}
@@ -674,18 +686,7 @@ bool Reaction::ReactionRow(int power) {
     return true;
   }
   if (DownSet(t_.hitType)) {
-    int sound = WeaponSound(a);
-    if (sound < 0) {
-      if (at == 118)
-        sound = slot::kWeapon02;
-      else if (at == 128 || at == 134)
-        sound = slot::kHit4;
-      else if (a.kind == 16 || a.kind == 17)
-        sound = slot::kHit6;
-      else
-        sound = slot::kHit2;
-    }
-    Sound(sound);
+    Sound(BlowSound(a, {128, 134}, slot::kHit2, true));
     return true;
   }
   return false;
@@ -747,16 +748,7 @@ void Reaction::MovingBlow(int power) {
     t_.count = 10;
     if (t_.itemEffect25()) DropCarry();
   }
-  int sound = WeaponSound(a);
-  if (sound < 0) {
-    if (a.attackType == 118)
-      sound = slot::kWeapon02;
-    else if (a.attackType == 134 || a.attackType == 146)
-      sound = slot::kHit4;
-    else
-      sound = slot::kHit1;
-  }
-  Sound(sound);
+  Sound(BlowSound(a, {134, 146}, slot::kHit1, false));
   if (a.attackType == 146) t_.recoveryPool = 0;
 }
 
@@ -777,18 +769,7 @@ void Reaction::StandingBlow(int power) {
       t_.count = 40;
       t_.reactionTimer = 40;
       t_.runTimer = 4;
-      int sound = WeaponSound(a);
-      if (sound < 0) {
-        if (a.attackType == 118)
-          sound = slot::kWeapon02;
-        else if (a.attackType == 134 || a.attackType == 146)
-          sound = slot::kHit4;
-        else if (a.kind == 16 || a.kind == 17)
-          sound = slot::kHit6;
-        else
-          sound = slot::kHit2;
-      }
-      Sound(sound);
+      Sound(BlowSound(a, {134, 146}, slot::kHit2, true));
       if (a.attackType == 146) t_.recoveryPool = 0;
       return;
     }
@@ -799,16 +780,7 @@ void Reaction::StandingBlow(int power) {
       t_.count = 8;
       if (t_.itemEffect25()) DropCarry();
     }
-    int sound = WeaponSound(a);
-    if (sound < 0) {
-      if (a.attackType == 118)
-        sound = slot::kWeapon02;
-      else if (a.attackType == 134)
-        sound = slot::kHit4;
-      else
-        sound = slot::kHit1;
-    }
-    Sound(sound);
+    Sound(BlowSound(a, {134}, slot::kHit1, false));
     return;
   }
   // The balance is gone already, or the charge breaks it: knocked flying.

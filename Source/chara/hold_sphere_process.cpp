@@ -16,6 +16,85 @@ constexpr int kKeep = std::numeric_limits<int>::min();
 
 void Flip(Status& s) { s.facing = s.facing == 0 ? 1 : 0; }
 
+// The frame of a swung weapon (kinds 12 and 13) for a new hold type, or kKeep. Both share the frames
+// of the holds they have in common; kind 12 has frames for more holds, and its own frame for hold 159.
+int SwungWeaponFrame(int kind, int hold, bool swung254) {
+  if ((hold == 3 || hold == 20) && swung254) return 21;
+  switch (hold) {
+    case 3:
+      return 14;
+    case 20:
+      return 13;
+    case 4:
+      return 19;
+    case 21:
+    case 22:
+    case 23:
+      return 21;
+    case 56:
+      return 14;
+    case 57:
+      return 13;
+    case 58:
+      return 19;
+    case 63:
+      return 18;
+    case 111:
+      return 19;
+    case 112:
+      return 18;
+    case 113:
+      return 15;
+    case 114:
+      return 14;
+    case 115:
+      return 21;
+    case 158:
+      return 19;
+    case 159:
+      return kind == 12 ? 23 : 18;
+    default:
+      break;
+  }
+  if (kind != 12) return kKeep;
+  switch (hold) {
+    case 2:
+      return 13;
+    case 24:
+      return 9;
+    case 25:
+      return 10;
+    case 26:
+      return 19;
+    case 27:
+      return 11;
+    case 28:
+      return 12;
+    case 46:
+      return 14;
+    case 47:
+      return 13;
+    case 48:
+      return 20;
+    case 49:
+      return 19;
+    case 50:
+      return 23;
+    case 51:
+      return 15;
+    case 77:
+      return 13;
+    case 78:
+      return 19;
+    case 79:
+      return 15;
+    case 133:
+      return 22;
+    default:
+      return kKeep;
+  }
+}
+
 // The object frame a new hold type shows, or kKeep.
 int FrameForHold(int kind, int hold, const Status& holder) {
   const bool swung254 = holder.attackType == 254;
@@ -31,113 +110,8 @@ int FrameForHold(int kind, int hold, const Status& holder) {
       if (OneOf(hold, {57, 58, 157, 158, 159})) return 0;
       return kKeep;
     case 12:
-      if ((hold == 3 || hold == 20) && swung254) return 21;
-      switch (hold) {
-        case 2:
-          return 13;
-        case 3:
-          return 14;
-        case 20:
-          return 13;
-        case 4:
-          return 19;
-        case 21:
-        case 22:
-        case 23:
-          return 21;
-        case 24:
-          return 9;
-        case 25:
-          return 10;
-        case 26:
-          return 19;
-        case 27:
-          return 11;
-        case 28:
-          return 12;
-        case 46:
-          return 14;
-        case 47:
-          return 13;
-        case 48:
-          return 20;
-        case 49:
-          return 19;
-        case 50:
-          return 23;
-        case 51:
-          return 15;
-        case 56:
-          return 14;
-        case 57:
-          return 13;
-        case 58:
-          return 19;
-        case 63:
-          return 18;
-        case 77:
-          return 13;
-        case 78:
-          return 19;
-        case 79:
-          return 15;
-        case 111:
-          return 19;
-        case 112:
-          return 18;
-        case 113:
-          return 15;
-        case 114:
-          return 14;
-        case 115:
-          return 21;
-        case 133:
-          return 22;
-        case 158:
-          return 19;
-        case 159:
-          return 23;
-        default:
-          return kKeep;
-      }
     case 13:
-      if ((hold == 3 || hold == 20) && swung254) return 21;
-      switch (hold) {
-        case 3:
-          return 14;
-        case 20:
-          return 13;
-        case 4:
-          return 19;
-        case 21:
-        case 22:
-        case 23:
-          return 21;
-        case 56:
-          return 14;
-        case 57:
-          return 13;
-        case 58:
-          return 19;
-        case 63:
-          return 18;
-        case 111:
-          return 19;
-        case 112:
-          return 18;
-        case 113:
-          return 15;
-        case 114:
-          return 14;
-        case 115:
-          return 21;
-        case 158:
-          return 19;
-        case 159:
-          return 18;
-        default:
-          return kKeep;
-      }
+      return SwungWeaponFrame(kind, hold, swung254);
     case 14:
       return hold == 42 ? 1 : 0;
     case 15:

@@ -111,3 +111,7 @@ class Human : public Chara {
   std::vector<uint8_t> colourE;  // stays empty for fighters
   std::vector<uint8_t> learnCandidates;  // weighted move ids of a learning draw
 };
+
+// What a difficulty setting 0..6 (the story's or the free battle's) adds to a computer enemy's eight
+// stats, twice that to its gauges; 0 for any other value.
+int32_t DifficultyOffset(int32_t difficulty);

@@ -17,13 +17,12 @@
 #include "game/tables/table_lookup.h"
 #include "shell/inputconvert.h"
 
-namespace {
-
-// Added to the stats of an enemy by the difficulty setting 0..6.
 int32_t DifficultyOffset(int32_t difficulty) {
   static constexpr int32_t kOffsets[] = {-255, -16, -8, 0, 8, 16, 64};
   return difficulty >= 0 && difficulty <= 6 ? kOffsets[difficulty] : 0;
 }
+
+namespace {
 
 // Table values near the 16-bit limit would wrap to negative values (a strong character built with one
 // point of stamina), so the sums are worked out wide and held at the limits of the field.

@@ -33,7 +33,7 @@ void Human::CheckContact(Status* other) {
   } else {
     // A toucher without a purse cannot take the money; the reward stays for one who can.
     if (!other->party) return;
-    other->party->money += other->itemEffect14() ? 2 * self.rewardMoney : self.rewardMoney;
+    other->party->GainMoney(other->itemEffect14() ? 2 * int64_t(self.rewardMoney) : self.rewardMoney);
   }
   self.removed = 1;
   stagesound::PlayAtChara(kCoinSound, *other);

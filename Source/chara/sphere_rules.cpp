@@ -101,6 +101,12 @@ void CopyMoves(Status& winner, const Status& defeated, uint8_t value, size_t las
 
 bool InCrisis(const Status& s) { return s.spirit <= s.spiritMax / 2 && s.stamina <= s.staminaMax / 4; }
 
+void ForgetThrower(Status& s) {
+  s.throwState = 0;
+  s.hitValue1 = s.hitValue2 = s.hitValue3 = s.hitValue4 = s.hitValue5 = s.hitValue6 = s.hitValue7 = 0;
+  s.hitValue9 = s.hitValue10 = 0;
+}
+
 void ScorePoints(Status& s, int n) {
   s.versusPoints = Clamp16(int64_t(s.versusPoints) + n);
   s.pointsGained = int16_t(n);

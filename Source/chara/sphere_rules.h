@@ -82,6 +82,10 @@ bool InCrisis(const Status& s);
 // Bit 8 of the switches, the luck bit.
 bool Lucky(const Status& s);
 
+// The chara that threw or launched this one forgotten: its movestate and its stats, all but its defence
+// (hitValue8).
+void ForgetThrower(Status& s);
+
 // Versus points: +n shown for 32 frames.
 void ScorePoints(Status& s, int n);
 // Lowers the lowest difficulty at which an enemy was beaten to the current one.

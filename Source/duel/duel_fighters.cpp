@@ -1,7 +1,6 @@
 #include "duel/duel_fighters.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "duel/roster.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
 #include "play/new_fighter.h"
 #include "shell/inputconvert.h"
 
@@ -22,10 +22,7 @@ namespace duel {
 
 namespace {
 
-template <typename Rows>
-const typename Rows::value_type* RowAt(const Rows& rows, int64_t i) {
-  return i >= 0 && size_t(i) < rows.size() ? &rows[size_t(i)] : nullptr;
-}
+using tables::RowAt;
 
 template <typename Row>
 int32_t At(const Row* row, size_t k) {
@@ -153,11 +150,6 @@ COMAction* MakePlanner(CScreenStage& s, Human* fighter) {
   if (const auto* row = RowAt(s.comStyleRows, styleNo)) style = *row;
   Speech* lines = s.speeches.size() > 1 ? s.speeches[1] : nullptr;
   return new COMAction(fighter, s.stage, s.StageFont(), lines, std::move(style));
-}
-
-int32_t DifficultyOffset(int32_t difficulty) {
-  static constexpr std::array<int32_t, 7> kOffsets = {-255, -16, -8, 0, 8, 16, 64};
-  return difficulty >= 0 && size_t(difficulty) < kOffsets.size() ? kOffsets[size_t(difficulty)] : 0;
 }
 
 int32_t TeamOfPlace(const CScreenStage& s, int32_t place) {

@@ -11,9 +11,6 @@ struct Status;
 
 namespace duel {
 
-// What the free-battle difficulty 0..6 adds to a computer fighter's stats (twice that to the gauge
-// maximums); 0 for any other value.
-int32_t DifficultyOffset(int32_t difficulty);
 // The offset added to the eight stats, twice it to the gauge maximums; stats stay at 0 or more,
 // stamina and its maximum at 1 or more.
 void ApplyDifficulty(Status& st, int32_t offset);

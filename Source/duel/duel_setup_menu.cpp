@@ -5,6 +5,7 @@
 #include "duel/menu_controls.h"
 #include "duel/setup_pages.h"
 #include "duel/setup_texts.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "platform/d3d9.h"
 #include "shell/ostevran.h"
@@ -15,16 +16,6 @@
 namespace {
 
 constexpr int kHubFighterChoice = 12, kGameSettings = 11;
-
-// A solid rectangle in the colour with no outline; the brush stays in `brush`.
-void FillRectangle(CScreenStage& s, gdi::COLORREF colour, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  gdi::HBRUSH previous = s.brush;
-  s.brush = gdi::CreateSolidBrush(colour);
-  gdi::SelectObject(s.backDC, s.brush);
-  if (previous) gdi::DeleteObject(previous);
-  gdi::SelectObject(s.backDC, gdi::GetStockObject(gdi::NULL_PEN));
-  gdi::Rectangle(s.backDC, left, top, right, bottom);
-}
 
 bool EngineFrame(const CScreenStage& s) { return g_drawMode == 0 && g_pDevice && s.drawSurface && s.renderTarget; }
 
@@ -50,8 +41,8 @@ void DrawCommonFrame(CScreenStage& s) {
   if (s.menuSlide > target) s.menuSlide -= 16;
   if (s.menuSlide < target) s.menuSlide += 16;
   OpenFrame(s);
-  FillRectangle(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
-  FillRectangle(s, gdi::RGB(27, 63, 95), 0, s.modeStep == kHubFighterChoice ? 0 : 80, 641, 401);
+  menukit::FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+  menukit::FillPanel(s, gdi::RGB(27, 63, 95), 0, s.modeStep == kHubFighterChoice ? 0 : 80, 641, 401);
   if (s.modeStep != kGameSettings && s.modeStep != kHubFighterChoice && !s.stringCharas.empty() && s.stringCharas[0])
     s.stringCharas[0]->DrawString(s.backDC, duel::texts::Heading(), 216, 96);
 }

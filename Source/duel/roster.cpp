@@ -6,15 +6,13 @@
 #include "catalogue/item_list.h"
 #include "duel/roster_counts.h"
 #include "game/screen_stage.h"
+#include "game/tables/table_lookup.h"
 
 namespace duel {
 
 namespace {
 
-template <typename Rows>
-const typename Rows::value_type* RowAt(const Rows& rows, int64_t i) {
-  return i >= 0 && size_t(i) < rows.size() ? &rows[size_t(i)] : nullptr;
-}
+using tables::RowAt;
 
 template <typename Row>
 int32_t At(const Row* row, size_t k, int32_t missing = -1) {

@@ -5,6 +5,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
+#include "platform/problem_log.h"
 #include "save/slot_summary.h"
 
 namespace duel {
@@ -59,12 +60,13 @@ std::vector<std::string> CommaFields(const std::string& line) {
 bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines) {
   lines.clear();
   std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Datas/Save%d.txt", slot);
-  s.inFile.clear();
-  s.inFile.open(s.pathBuffer, std::ios::binary);
-  if (!s.inFile.is_open()) return false;
-  std::string bytes{std::istreambuf_iterator<char>(s.inFile), std::istreambuf_iterator<char>()};
-  s.inFile.close();
-  lines = datafile::BinaryLines(bytes);
+  plat::ReadResult unread;
+  const std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kSaveFileLimit, &unread);
+  if (!bytes) {
+    if (!unread.Missing()) plat::ReportFileProblemOnce(s.pathBuffer, unread.problem + "; the slot is shown as empty");
+    return false;
+  }
+  lines = datafile::BinaryLines(*bytes);
   return true;
 }
 

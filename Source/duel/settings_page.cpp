@@ -8,6 +8,7 @@
 #include "duel/setup_texts.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
+#include "platform/encoding.h"
 #include "text/string_chara.h"
 
 namespace duel {
@@ -61,23 +62,25 @@ void ChangeValue(const RowValue& row, int x) {
 struct RowPlace {
   const char* label;
   int32_t labelX, labelY;
-  const char* values;  // the whole value line; null for the digit row
+  const char* values;  // the whole value line
   int32_t valuesX, valuesY;
   int32_t wordX, wordStep;
   std::array<const char*, 7> words;
 };
 
-constexpr const char* kLevels = "低↓　　较低↓　普通　　较高↑　高↑";
-constexpr const char* kOnOff = "关　　　　　　　开";
+constexpr const char* kLevels = "低↓　　　　较低↓　　　普通　　　　较高↑　　　高↑";
+constexpr const char* kOnOff = "关　　　　　　　　　　　开";
 
 const std::array<RowPlace, kRows> kPlaces = {{
-    {"　　游戏难度　　", 256, 96, "试玩　　菜鸟　　简单　　普通　　较难　　困难　　地狱", 0, 128, 0, 96,
+    {"　　游戏难度　　", 256, 96,
+     "试玩　　　　菜鸟　　　　简单　　　　普通　　　　较难　　　　困难　　　　地狱", 0, 128, 0, 96,
      {"试玩", "菜鸟", "简单", "普通", "较难", "困难", "地狱"}},
-    {"　　对话速度　　", 208, 176, "慢　　　较慢　　普通　　较快　　快", 96, 208, 96, 96,
+    {"　　对话速度　　", 208, 176, "慢　　　　　较慢　　　　普通　　　　较快　　　　快", 96, 208, 96, 96,
      {"慢", "较慢", "普通", "较快", "快"}},
-    {"　　水流速度　　", 240, 256, "无　　　慢　　　正常　　快　　　极快", 96, 288, 96, 96,
+    {"　　水流速度　　", 240, 256, "无　　　　　慢　　　　　正常　　　　快　　　　　极快", 96, 288, 96, 96,
      {"无", "慢", "正常", "快", "极快"}},
-    {"　　水流影响　　", 192, 336, "无　　　少有　　有", 192, 368, 192, 96, {"无", "少有", "有"}},
+    {"　　水流影响　　", 192, 336, "无　　　　　少有　　　　有", 192, 368, 192, 96,
+     {"无", "少有", "有"}},
     {"　　场景武器上限　　", 848, 96, "０　　１　　２　　３　　４　　５　　６　　７　　８", 752, 128, 752, 48, {}},
     {"　　角色出现总数　　", 816, 176, "１０　　　　　　　　　　２０", 832, 208, 832, 192, {"１０", "２０"}},
     {"　　队友伤害　　", 800, 256, kOnOff, 832, 288, 832, 192, {"关", "开"}},
@@ -87,6 +90,16 @@ const std::array<RowPlace, kRows> kPlaces = {{
     {"　　全体硬度　　", 1456, 256, kLevels, 1376, 288, 1376, 96, {"低↓", "较低↓", "普通", "较高↑", "高↑"}},
     {"　　敌人攻击判定　　", 1456, 336, kOnOff, 1472, 368, 1472, 192, {"关", "开"}},
 }};
+
+bool IsDigitRow(const RowPlace& place) { return place.words[0] == nullptr; }
+
+// The value line as drawn. The value of the digit row (row 4) is the font's own digit cell, so its line
+// is written in the same cells (the font's key encoding), and the value covers its digit exactly.
+const std::string& ValueLine(const RowPlace& place) {
+  if (!IsDigitRow(place)) return texts::Kept(place.values);
+  static const std::string digits = enc::Cp932(kPlaces[4].values);
+  return digits;
+}
 
 }  // namespace
 
@@ -113,10 +126,10 @@ void DrawGameSettings(CScreenStage& s) {
     const int32_t v = values[size_t(row)].Get();
     const int32_t x = s.menuSlide;
     white.DrawString(s.backDC, texts::Kept(place.label), x + place.labelX, place.labelY);
-    grey.DrawString(s.backDC, texts::Kept(place.values), x + place.valuesX, place.valuesY);
+    grey.DrawString(s.backDC, ValueLine(place), x + place.valuesX, place.valuesY);
     const int32_t wordX = x + place.wordX + place.wordStep * v;
     std::string word;
-    if (place.words[0] == nullptr) {
+    if (IsDigitRow(place)) {
       char digit[16];
       std::snprintf(digit, sizeof digit, "%d0", v);
       word = digit;

@@ -1,10 +1,7 @@
 // The format object: the window and Direct3D device of the engine drawing mode, the single-instance
 // lock, activity, and the frame clock that both drawing modes pace their frames with.
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +11,7 @@
 #include "engine/trace.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
+#include "platform/folder_lock.h"
 #include "platform/image_files.h"
 #include "platform/window.h"
 
@@ -37,22 +35,19 @@ struct FormatObject {
 };
 
 // One running program per working folder: the lock is held on this file while the format lives.
-constexpr const char* kLockFile = "Ostevran.lock";
+constexpr const char* kLockFile = plat::kFolderLockFile;
 
 FormatObject* FormatOf(void* handle) { return static_cast<FormatObject*>(handle); }
 
 // Takes the single-instance lock: 1 taken, 0 held by another program, -1 no lock file can be made (then
 // the program runs without the check).
 int TakeLock(FormatObject& f) {
-  int fd = ::open(kLockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int error = errno;
-    ::close(fd);
-    return error == EWOULDBLOCK ? 0 : -1;
+  switch (plat::TakeFolderLock(kLockFile, f.lockFile)) {
+    case plat::FolderLock::kTaken: return 1;
+    case plat::FolderLock::kHeldElsewhere: return 0;
+    case plat::FolderLock::kUnavailable: return -1;
   }
-  f.lockFile = fd;
-  return 1;
+  return -1;
 }
 
 void DropLock(FormatObject& f) {

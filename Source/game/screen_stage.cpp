@@ -18,6 +18,8 @@
 #include "text/text_table.h"
 
 CScreenStage::CScreenStage() {
+  // Sheets still being made for another game object read the shared colour tables this one replaces.
+  FinishMakingSheets();
   text2D = new OstevranDll::CText2D;
   SeedRandom(g_seedOverride ? *g_seedOverride : uint32_t(std::time(nullptr)));
   CreateDrawingSurfaces();
@@ -57,6 +59,7 @@ CScreenStage::CScreenStage() {
   FinishDrawingSurfaces();
   g_bgmFlag = 0;
   RestoreDeviceObjects();
+  StartMakingRemainingSheets(*this);
 }
 
 // The object on which the move names, move commands and key labels are looked up.

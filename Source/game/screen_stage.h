@@ -15,6 +15,7 @@
 #include "game/save_staging.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
+#include "platform/text_file.h"
 #include "shell/ostevran.h"
 #include "shell/screen.h"
 
@@ -97,10 +98,12 @@ class CScreenStage : public CScreen {
   void CreateCatalogues();
 
   // --- Reading of data files (one file at a time through the fields of block 6) ---
-  // Reads a text-mode file into fileLines; false when it cannot be opened (fileLines stays empty).
-  bool ReadTextLines(const char* path);
-  // Reads a binary-mode file into the given list (fileLines or fileLines2).
-  bool ReadBinaryLines(const char* path, std::vector<std::string>& into);
+  // Reads a text-mode file into fileLines; false when it cannot be read (fileLines stays empty). The
+  // failure is reported, or, when `failure` is given, handed to the caller to report.
+  bool ReadTextLines(const char* path, plat::ReadResult* failure = nullptr);
+  // Reads a binary-mode file of at most `limit` bytes into the given list (fileLines or fileLines2).
+  bool ReadBinaryLines(const char* path, std::vector<std::string>& into, size_t limit = plat::kTableFileLimit,
+                       plat::ReadResult* failure = nullptr);
   // Sets sectionStart and sectionEnd from the two marker lines.
   void FindSection(std::string_view startMarker, std::string_view endMarker);
   // The number of data lines of the section found last.

@@ -1,6 +1,7 @@
 #include "menu/ingame_texts.h"
 
 #include "platform/encoding.h"
+#include "text/yes_no_line.h"
 
 namespace ingame {
 
@@ -26,7 +27,7 @@ MenuTexts Make() {
 
   t.statusTitle = Gbk("　　　　　　的属性状态　　", 6);
   t.confirmLine1 = Gbk("确定要降低属性吗？", 18);
-  t.confirmLine2 = Gbk("　　　　　是　　　　　　　否", 16);
+  t.confirmLine2 = text::YesNoLine();
   t.overallLabel = Gbk("综合属性", 6);
   t.styleLabel = Gbk("ＣＯＭ的流派", 6);
   t.fullStop = Gbk("．", 4);

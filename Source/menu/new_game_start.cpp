@@ -8,6 +8,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "menu/player_setup.h"
 #include "play/spawn_fighter.h"
@@ -31,20 +32,15 @@ void FreeFrom(std::vector<EffectSound*>& list, size_t first) {
 
 // What a game starts with unless a saved game brought its own.
 void NewGameSettings(CScreenStage& s) {
+  // The set-up has just chosen the players and friendly fire; the enemies' gauges are left to the items
+  // it applied and to the special equipment below.
+  ResetNewGameSettings(s, kKeepPlayerCount | kKeepPartyHit | kKeepEnemyGauges);
   s.stageNumber = 0;
   s.areaNumber = 0;
-  g_difficulty = 3;
-  s.speakSpeed = 2;
-  s.accelType = 2;
-  s.influence = 1;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
   g_learnTechniques = 1;
   g_attackLevel = 2;
   g_defenceLevel = 2;
   g_hardnessLevel = 2;
-  g_enemyAttackJudge = 0;
 }
 
 // Special equipment switched on before the start: the enemy gauges and the higher growth cap.

@@ -171,8 +171,9 @@ void DrawList(CScreenStage& s) {
     const int32_t col = s.cursorY / kColumn;
     menukit::DrawText(s, white, ingame::kPointer, 32 + 320 * col, 128 + 32 * (s.cursorY - kColumn * col));
   }
-  // The yes/no mark waits until the question has been shown whole (seen in the frame before).
-  if (s.modeStep == 1 && s.speechShown) menukit::DrawText(s, white, ingame::kPointer, 192 + 64 * s.cursorX, 448);
+  // The yes/no mark waits until the question has been shown whole (seen in the frame before); it stands
+  // before the answer under the cursor, as on every other question.
+  if (s.modeStep == 1 && s.speechShown) menukit::DrawText(s, white, ingame::kPointer, 192 + 192 * s.cursorX, 448);
   menukit::SpeakQuestions(s);
 }
 

@@ -1,6 +1,7 @@
 #include "menu/screen_texts.h"
 
 #include "platform/encoding.h"
+#include "text/yes_no_line.h"
 
 namespace ingame {
 
@@ -24,19 +25,19 @@ void AddSettings(ScreenTexts& t) {
                                 "　　场景武器上限　　", "　　杂鱼一次出现数　　", "　　杂鱼出现总数　　",
                                 "　　习得特技　　", "　　　　全体攻击力　　", "　　　　全体防御力　　",
                                 "　　　　全体硬度　　", "　　　敌人攻击判定　　"});
-  const std::string levels = Padded("低↓　　较低↓　普通　　较高↑　高↑");
-  t.settingOptionLines = {Padded("试玩　　菜鸟　　简单　　普通　　较难　　困难　　地狱"),
-                          Padded("慢　　　较慢　　普通　　较快　　快"),
-                          Padded("无　　　慢　　　正常　　快　　　极快"),
-                          Padded("无　　　少有　　有"),
+  const std::string levels = Padded("低↓　　　　较低↓　　　普通　　　　较高↑　　　高↑");
+  t.settingOptionLines = {Padded("试玩　　　　菜鸟　　　　简单　　　　普通　　　　较难　　　　困难　　　　地狱"),
+                          Padded("慢　　　　　较慢　　　　普通　　　　较快　　　　快"),
+                          Padded("无　　　　　慢　　　　　正常　　　　快　　　　　极快"),
+                          Padded("无　　　　　少有　　　　有"),
                           enc::Cp932("４　　　５　　　６　　　７　　　８"),
                           enc::Cp932("１　　　２　　　３　　　４"),
                           enc::Cp932("　４　　　　１０　　　　２０"),
-                          Padded("否　　　　　　　是"),
+                          Padded("否　　　　　　　　　　　是"),
                           levels,
                           levels,
                           levels,
-                          Padded("关　　　　　　　开")};
+                          Padded("关　　　　　　　　　　　开")};
   const std::vector<std::string> levelValues = PaddedList({"低↓", "较低↓", "普通", "较高↑", "高↑"});
   t.settingValues = {PaddedList({"试玩", "菜鸟", "简单", "普通", "较难", "困难", "地狱"}),
                      PaddedList({"慢", "较慢", "普通", "较快", "快"}),
@@ -55,7 +56,7 @@ void AddSettings(ScreenTexts& t) {
 void AddRevival(ScreenTexts& t) {
   t.reviveTitle = Gbk("　　至今为止打倒的队伍　　", 12);
   t.reviveQuestion1 = Gbk("确定复活　吗？", 30);
-  t.reviveQuestion2 = Gbk("　　　　　是　　　　　　　否", 16);
+  t.reviveQuestion2 = text::YesNoLine();
   t.revived = Gbk("已复活", 14);
   t.refused = Gbk("不能再复活了…", 20);
   t.teamSuffix = Gbk("队伍", 2);

@@ -11,6 +11,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
+#include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "menu/title_stage.h"
@@ -47,8 +48,10 @@ const std::array<std::string, kItemCount>& ItemTexts() {
   return texts;
 }
 
+// The year, the name and the edition, all in full-width characters: the font draws two bytes a cell,
+// so the name's letters are written as characters of their own cells.
 const std::string& EditionLine() {
-  static const std::string line = enc::Gbk("２０１７　Tavorin　重置版", 16);
+  static const std::string line = enc::Gbk("２０１７　Ｔａｖｏｒｉｎ　重置版", 16);
   return line;
 }
 
@@ -195,44 +198,17 @@ void Confirm(CScreenStage& s) {
   }
 }
 
-// A solid rectangle in the colour with no outline; the brush stays in `brush`. The new brush is
-// selected before the old one is deleted, since a brush still selected cannot be deleted.
-void FillRectangle(CScreenStage& s, gdi::COLORREF colour, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  gdi::HBRUSH previous = s.brush;
-  s.brush = gdi::CreateSolidBrush(colour);
-  gdi::SelectObject(s.backDC, s.brush);
-  if (previous) gdi::DeleteObject(previous);
-  gdi::SelectObject(s.backDC, gdi::GetStockObject(gdi::NULL_PEN));
-  gdi::Rectangle(s.backDC, left, top, right, bottom);
-}
-
-// Draws a text in which single-byte characters stand between two-byte ones. The font reads a text
-// two bytes at a time, so after an odd run of single bytes the rest is drawn on its own: every
-// character keeps the position of its bytes instead of being paired with half of its neighbour.
-void DrawMixedText(StringChara& painter, gdi::HDC target, const std::string& text, int32_t x, int32_t y) {
-  size_t pieceStart = 0;
-  for (size_t i = 0; i < text.size();) {
-    const bool twoBytes = uint8_t(text[i]) >= 0x81 && i + 1 < text.size();
-    if (twoBytes && (i - pieceStart) % 2 != 0) {
-      painter.DrawString(target, text.substr(pieceStart, i - pieceStart), x + 8 * int32_t(pieceStart), y);
-      pieceStart = i;
-    }
-    i += twoBytes ? 2 : 1;
-  }
-  painter.DrawString(target, text.substr(pieceStart), x + 8 * int32_t(pieceStart), y);
-}
-
 StringChara* WhitePainter(const CScreenStage& s) { return s.stringCharas.empty() ? nullptr : s.stringCharas[0]; }
 
 void Draw(CScreenStage& s) {
-  FillRectangle(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
-  FillRectangle(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
+  menukit::FillPanel(s, gdi::RGB(5, 5, 5), 0, 0, 641, 481);
+  menukit::FillPanel(s, gdi::RGB(27, 63, 95), 0, 80, 641, 401);
   StringChara* painter = WhitePainter(s);
   if (!painter) return;
   StringChara& white = *painter;
   for (int row = 0; row < kItemCount; ++row)
     white.DrawString(s.backDC, ItemTexts()[size_t(row)], kItemX, kItemTop + kRowHeight * row);
-  DrawMixedText(white, s.backDC, EditionLine(), 144, 368);
+  white.DrawString(s.backDC, EditionLine(), 144, 368);
   if (s.modeFrame >= kBlinkShownFrom)
     white.DrawString(s.backDC, CursorMark(), kCursorX, kItemTop + kRowHeight * s.cursorY);
 }

@@ -5,42 +5,69 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace enc {
 namespace {
 
-// Converts the whole text or fails; with replace set, undecodable bytes become U+FFFD and are skipped.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view text, bool replace) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == iconv_t(-1)) return std::nullopt;
-  std::string out;
-  char buffer[256];
-  char* in = const_cast<char*>(text.data());
-  size_t inLeft = text.size();
-  bool ok = true;
-  while (inLeft > 0) {
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(buffer, size_t(outPtr - buffer));
-    if (r != size_t(-1)) continue;
-    if (errno == E2BIG) continue;
-    if (!replace) {
-      ok = false;
-      break;
+// One converter per pair of encodings, opened at its first use and kept open for the whole run: opening one
+// loads the C library's module of the encoding (and closing the last one unloads it), far more work than a
+// short text's conversion. Threads take turns on a converter.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : to_(to), from_(from) {}
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts the whole text or fails; with replace set, undecodable bytes become U+FFFD and are skipped.
+  std::optional<std::string> Convert(std::string_view text, bool replace) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!opened_) {
+      opened_ = true;
+      cd_ = iconv_open(to_, from_);
     }
-    out += "\xEF\xBF\xBD";
-    ++in;
-    --inLeft;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (cd_ == iconv_t(-1)) return std::nullopt;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial shift state, whatever the last text left
+    std::string out;
+    char buffer[256];
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      size_t outLeft = sizeof buffer;
+      size_t r = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      out.append(buffer, size_t(outPtr - buffer));
+      if (r != size_t(-1)) continue;
+      if (errno == E2BIG) continue;
+      if (!replace) return std::nullopt;
+      out += "\xEF\xBF\xBD";
+      ++in;
+      --inLeft;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
   }
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
-  return out;
+
+ private:
+  const char* to_;
+  const char* from_;
+  std::mutex lock_;
+  bool opened_ = false;
+  iconv_t cd_ = iconv_t(-1);
+};
+
+enum class Pair { ToGbk, ToCp932, FromGbk, FromCp932 };
+
+// The converters are never closed: texts may be converted until the very end of the program, after static
+// objects are gone.
+Converter& ConverterFor(Pair pair) {
+  static Converter* const all[] = {new Converter("GBK", "UTF-8"), new Converter("CP932", "UTF-8"),
+                                   new Converter("UTF-8", "GBK"), new Converter("UTF-8", "CP932")};
+  return *all[int(pair)];
 }
 
-std::string MustConvert(const char* to, std::string_view utf8) {
-  auto out = Convert(to, "UTF-8", utf8, false);
+std::string MustConvert(Converter& converter, const char* to, std::string_view utf8) {
+  auto out = converter.Convert(utf8, false);
   if (!out) {
     std::fprintf(stderr, "fixed text not representable in %s: %.*s\n", to, int(utf8.size()), utf8.data());
     std::abort();
@@ -50,12 +77,12 @@ std::string MustConvert(const char* to, std::string_view utf8) {
 
 }  // namespace
 
-std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return Convert("GBK", "UTF-8", utf8, false); }
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, false); }
-std::string GbkToUtf8(std::string_view gbk) { return *Convert("UTF-8", "GBK", gbk, true); }
-std::string Cp932ToUtf8(std::string_view cp932) { return *Convert("UTF-8", "CP932", cp932, true); }
-std::string Gbk(std::string_view utf8) { return MustConvert("GBK", utf8); }
-std::string Gbk(std::string_view utf8, size_t blanks) { return MustConvert("GBK", utf8) + std::string(blanks, ' '); }
-std::string Cp932(std::string_view utf8) { return MustConvert("CP932", utf8); }
+std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ConverterFor(Pair::ToGbk).Convert(utf8, false); }
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ConverterFor(Pair::ToCp932).Convert(utf8, false); }
+std::string GbkToUtf8(std::string_view gbk) { return ConverterFor(Pair::FromGbk).Convert(gbk, true).value_or(""); }
+std::string Cp932ToUtf8(std::string_view cp932) { return ConverterFor(Pair::FromCp932).Convert(cp932, true).value_or(""); }
+std::string Gbk(std::string_view utf8) { return MustConvert(ConverterFor(Pair::ToGbk), "GBK", utf8); }
+std::string Gbk(std::string_view utf8, size_t blanks) { return Gbk(utf8) + std::string(blanks, ' '); }
+std::string Cp932(std::string_view utf8) { return MustConvert(ConverterFor(Pair::ToCp932), "CP932", utf8); }
 
 }  // namespace enc

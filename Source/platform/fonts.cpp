@@ -68,12 +68,11 @@ const char* FamilyName(Family family) {
 
 
 // The face fontconfig picks for a family, opened once and kept for the rest of the run. Null when
-// neither fontconfig nor FreeType can give one.
-FT_Face OpenFace(FaceKey key) {
+// neither fontconfig nor FreeType can give one. Called by the early reading's thread, or after it.
+FT_Face OpenFaceNow(FaceKey key) {
   static std::map<FaceKey, FT_Face> faces;
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
-  if (FontLookup().valid()) FontLookup().wait();
   FT_Face face = nullptr;
   if (FT_Library library = Library()) {
     ReleaseFontconfigAtExit();
@@ -98,6 +97,11 @@ FT_Face OpenFace(FaceKey key) {
   if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", FamilyName(key.family));
   faces[key] = face;
   return face;
+}
+
+FT_Face OpenFace(FaceKey key) {
+  if (FontLookup().valid()) FontLookup().wait();
+  return OpenFaceNow(key);
 }
 
 // The ink of one character at a pixel size: positions relative to the pen on the baseline.
@@ -289,7 +293,11 @@ void StartFontLookup() {
   std::future<void>& lookup = gdi::FontLookup();
   if (lookup.valid()) return;
   try {
-    lookup = std::async(std::launch::async, [] { FcInit(); });
+    // The glyphs of the title's texts come from the plain sans face: it is opened on the same thread.
+    lookup = std::async(std::launch::async, [] {
+      FcInit();
+      gdi::OpenFaceNow({gdi::Family::Sans, false});
+    });
   } catch (const std::system_error&) {
     // No thread to be had: the configuration is read when the first face is opened.
   }

@@ -53,8 +53,9 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length);
 
 namespace plat {
 
-// Starts reading the system's font configuration on another thread, so that the first text drawn does not
-// wait for it; the first face opened waits for it to finish. Calling it again does nothing.
+// Starts reading the system's font configuration on another thread, which then opens the sans face the
+// title's glyphs come from, so that the first text drawn does not wait for either; the first face opened
+// waits for that thread to finish. Calling it again does nothing.
 void StartFontLookup();
 
 // One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel

@@ -3,12 +3,12 @@
 
 #include <SDL.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/problem_log.h"
 #include "platform/raster_internal.h"
@@ -25,15 +25,10 @@ uint16_t Le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // Checks the sizes a BMP header declares before the decoder reserves memory for them: the picture must
 // be of a sane size and, when its pixels are stored plainly, they must fit in the file.
-bool PlausibleBmp(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  unsigned char h[30] = {};
-  size_t got = std::fread(h, 1, sizeof h, f);
-  std::fseek(f, 0, SEEK_END);
-  long fileSize = std::ftell(f);
-  std::fclose(f);
-  if (got < 26 || h[0] != 'B' || h[1] != 'M' || fileSize <= 0) return false;
+bool PlausibleBmp(std::string_view bytes) {
+  const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t fileSize = bytes.size();
+  if (fileSize < 26 || h[0] != 'B' || h[1] != 'M') return false;
   uint32_t offset = Le32(h + 10);
   uint32_t headerSize = Le32(h + 14);
   int64_t width, height;
@@ -44,19 +39,13 @@ bool PlausibleBmp(const char* path) {
     height = int16_t(Le16(h + 20));
     bitCount = Le16(h + 24);
   } else {
-    if (got < 30) return false;
+    if (fileSize < 30) return false;
     width = int32_t(Le32(h + 18));
     height = int32_t(Le32(h + 22));
     bitCount = Le16(h + 28);
     if (headerSize >= 40) {
-      unsigned char more[4] = {};
-      FILE* g = std::fopen(path, "rb");
-      if (!g) return false;
-      std::fseek(g, 30, SEEK_SET);
-      bool read = std::fread(more, 1, 4, g) == 4;
-      std::fclose(g);
-      if (!read) return false;
-      compression = Le32(more);
+      if (fileSize < 34) return false;
+      compression = Le32(h + 30);
     }
   }
   if (height < 0) height = -height;
@@ -67,37 +56,43 @@ bool PlausibleBmp(const char* path) {
   return offset <= uint64_t(fileSize) && rowBytes * height <= int64_t(fileSize) - int64_t(offset);
 }
 
-// An 8-bit BMP of the plainest form (40-byte header, no compression, every index inside its colour table)
-// read straight from the file: as an 8-bit DIB with the file's table, or as 32-bit pixels through it.
-// Null for any other file, which then goes through the general reader.
-Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return nullptr;
-  std::string bytes;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0 && size < (long(1) << 30) && std::fseek(f, 0, SEEK_SET) == 0) {
-      bytes.resize(size_t(size));
-      if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-    }
-  }
-  std::fclose(f);
+// The size and rows of a BMP of the plainest form (40-byte header, one plane, no compression) with
+// `bitCount` bits per pixel, its rows fitting in the file; false for any other.
+struct PlainBmp {
+  int64_t width = 0, height = 0;
+  bool topDown = false;
+  uint64_t offset = 0, stride = 0;
+};
+bool ReadPlainHeader(std::string_view bytes, unsigned bitCount, PlainBmp& out) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t fileSize = bytes.size();
-  if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 || Le16(b + 28) != 8 ||
-      Le32(b + 30) != 0)
-    return nullptr;
-  const int64_t width = int32_t(Le32(b + 18)), storedHeight = int32_t(Le32(b + 22));
-  const bool topDown = storedHeight < 0;
-  const int64_t height = topDown ? -storedHeight : storedHeight;
+  if (fileSize < 54 || b[0] != 'B' || b[1] != 'M' || Le32(b + 14) != 40 || Le16(b + 26) != 1 ||
+      Le16(b + 28) != bitCount || Le32(b + 30) != 0)
+    return false;
+  const int64_t storedHeight = int32_t(Le32(b + 22));
+  out.width = int32_t(Le32(b + 18));
+  out.topDown = storedHeight < 0;
+  out.height = out.topDown ? -storedHeight : storedHeight;
+  out.offset = Le32(b + 10);
+  out.stride = (uint64_t(out.width) * bitCount + 31) / 32 * 4;
+  return out.width > 0 && out.height > 0 && out.width * out.height <= kMaxPicturePixels && out.offset >= 54 &&
+         out.offset <= fileSize && out.stride * uint64_t(out.height) <= fileSize - out.offset;
+}
+
+// An 8-bit BMP of the plainest form, every index inside its colour table, read straight from the file's
+// bytes: as an 8-bit DIB with the file's table, or as 32-bit pixels through it. Null for any other file,
+// which then goes through the general reader.
+Bitmap* ReadPlainEightBit(std::string_view bytes, bool keepIndices) {
+  PlainBmp bmp;
+  if (!ReadPlainHeader(bytes, 8, bmp)) return nullptr;
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const uint32_t used = Le32(b + 46), colors = used == 0 ? 256 : used;
-  const uint64_t offset = Le32(b + 10), stride = uint64_t(width + 3) / 4 * 4;
-  if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels || colors > 256 || offset < 54 + 4 * colors ||
-      offset > fileSize || stride * uint64_t(height) > fileSize - offset)
-    return nullptr;
+  if (colors > 256 || bmp.offset < 54 + 4 * colors) return nullptr;
+  const int64_t width = bmp.width, height = bmp.height;
+  const uint64_t stride = bmp.stride;
   std::array<RGBQUAD, 256> table{};
   for (uint32_t i = 0; i < colors; ++i) table[i] = RGBQUAD{b[54 + 4 * i], b[55 + 4 * i], b[56 + 4 * i], 0};
-  const unsigned char* pixels = b + offset;
+  const unsigned char* pixels = b + bmp.offset;
   for (int64_t y = 0; y < height; ++y)
     for (int64_t x = 0; x < width; ++x)
       if (pixels[uint64_t(y) * stride + uint64_t(x)] >= colors) return nullptr;
@@ -110,7 +105,7 @@ Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
     bitmap->colorCount = int(colors);
   }
   for (int64_t y = 0; y < height; ++y) {
-    const unsigned char* row = pixels + uint64_t(topDown ? y : height - 1 - y) * stride;
+    const unsigned char* row = pixels + uint64_t(bmp.topDown ? y : height - 1 - y) * stride;
     const size_t at = size_t(y) * size_t(width);
     if (keepIndices)
       std::memcpy(bitmap->pixels8.data() + at, row, size_t(width));
@@ -120,17 +115,36 @@ Bitmap* ReadPlainEightBit(const char* path, bool keepIndices) {
   return bitmap;
 }
 
+// A 24-bit BMP of the plainest form read straight from the file's bytes (blue, green, red per pixel), as
+// the general reader reads it. Null for any other file.
+Bitmap* ReadPlainTrueColour(std::string_view bytes) {
+  PlainBmp bmp;
+  if (!detail::FastPathsEnabled() || !ReadPlainHeader(bytes, 24, bmp)) return nullptr;
+  const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data()) + bmp.offset;
+  auto* bitmap = new Bitmap(int32_t(bmp.width), int32_t(bmp.height), 32, false);
+  for (int64_t y = 0; y < bmp.height; ++y) {
+    const unsigned char* row = pixels + uint64_t(bmp.topDown ? y : bmp.height - 1 - y) * bmp.stride;
+    uint32_t* out = bitmap->pixels32.data() + size_t(y) * size_t(bmp.width);
+    for (int64_t x = 0; x < bmp.width; ++x, row += 3) out[x] = uint32_t(row[0]) | uint32_t(row[1]) << 8 | uint32_t(row[2]) << 16;
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height, unsigned flags) {
   // Only what the game asks for: a picture file at its stored size.
   if (!path || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || width != 0 || height != 0) return nullptr;
-  if (::access(path, R_OK) != 0) {
-    plat::ReportFileProblem(path, 0, "cannot be opened; the picture stays empty");
+  plat::ReadResult unread;
+  const std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kPictureFileLimit, &unread);
+  if (!bytes) {
+    plat::ReportFileProblem(path, 0, unread.problem + "; the picture stays empty");
     return nullptr;
   }
-  if (Bitmap* plain = ReadPlainEightBit(path, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
-  SDL_Surface* loaded = PlausibleBmp(path) ? SDL_LoadBMP(path) : nullptr;
+  if (Bitmap* plain = ReadPlainEightBit(*bytes, (flags & LR_CREATEDIBSECTION) != 0)) return plain;
+  if (Bitmap* plain = ReadPlainTrueColour(*bytes)) return plain;
+  SDL_Surface* loaded =
+      PlausibleBmp(*bytes) ? SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
   SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
   if (!rgb) {

@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <set>
 
 namespace plat {
 namespace {
 
 std::mutex g_logLock;
 std::string g_errorLog;
+std::map<std::string, size_t, std::less<>> g_reportsNaming;  // path → reports made
+std::set<std::string> g_madeOnce;                           // path and problem of every report made once
 
 // Opens a log file for writing without following a symbolic link; only a plain file is written.
 int OpenLog(const std::string& path, int extraFlags) {
@@ -58,7 +62,31 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
   text += problem;
   std::fprintf(stderr, "morvantis: %s\n", text.c_str());
   std::lock_guard<std::mutex> lock(g_logLock);
+  auto named = g_reportsNaming.find(path);
+  if (named == g_reportsNaming.end()) named = g_reportsNaming.emplace(std::string(path), 0).first;
+  ++named->second;
   AppendLogLine(g_errorLog, text);
+}
+
+void ReportFileProblemOnce(std::string_view path, std::string_view problem) {
+  std::string key = std::string(path) + '\n' + std::string(problem);
+  {
+    std::lock_guard<std::mutex> lock(g_logLock);
+    if (!g_madeOnce.insert(std::move(key)).second) return;
+  }
+  ReportFileProblem(path, 0, problem);
+}
+
+void ForgetReports() {
+  std::lock_guard<std::mutex> lock(g_logLock);
+  g_reportsNaming.clear();
+  g_madeOnce.clear();
+}
+
+size_t ReportsNaming(std::string_view path) {
+  std::lock_guard<std::mutex> lock(g_logLock);
+  auto named = g_reportsNaming.find(path);
+  return named == g_reportsNaming.end() ? 0 : named->second;
 }
 
 }  // namespace plat

@@ -12,6 +12,14 @@ namespace plat {
 // "morvantis: PATH: PROBLEM", or "morvantis: PATH line N: PROBLEM" for line N (counted from 1; 0 names
 // the file as a whole).
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem);
+// The same, made once a run: for a file that is met again and again (a save slot that every list of
+// the slots looks at) and has the same problem each time.
+void ReportFileProblemOnce(std::string_view path, std::string_view problem);
+// How many reports have named this path so far: a reader that names a file only when nothing else was
+// said about it compares the count before and after reading it.
+size_t ReportsNaming(std::string_view path);
+// A new run: the counts and the reports made once start afresh.
+void ForgetReports();
 // The error log the reports are appended to as well; empty: standard error only.
 void SetErrorLog(std::string path);
 

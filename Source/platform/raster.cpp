@@ -2,6 +2,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 
@@ -19,6 +20,13 @@ constexpr int64_t kMaxPixels = int64_t(1) << 26;
 
 bool SizeAllowed(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+// The contexts and the objects deleted while selected are shared by every thread that draws (the game makes
+// its picture sheets on a thread of its own at start); one lock guards both lists.
+std::recursive_mutex& ObjectsLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 
 std::vector<Dc*>& Contexts() {
@@ -158,10 +166,12 @@ Dc::Dc() {
   bitmap = StockBitmap();
   brush = static_cast<Brush*>(GetStockObject(WHITE_BRUSH));
   pen = static_cast<Pen*>(GetStockObject(BLACK_PEN));
+  std::lock_guard<std::recursive_mutex> hold(ObjectsLock());
   Contexts().push_back(this);
 }
 
 Dc::~Dc() {
+  std::lock_guard<std::recursive_mutex> hold(ObjectsLock());
   auto& contexts = Contexts();
   contexts.erase(std::remove(contexts.begin(), contexts.end(), this), contexts.end());
   if (bitmap && bitmap->selectedInto == this) bitmap->selectedInto = nullptr;
@@ -198,6 +208,7 @@ bool DeleteDC(HDC dc) {
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   if (!dc || !object) return nullptr;
+  std::lock_guard<std::recursive_mutex> hold(ObjectsLock());
   switch (object->kind()) {
     case ObjectKind::Bitmap: {
       auto* bitmap = static_cast<Bitmap*>(object);
@@ -222,6 +233,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 bool DeleteObject(HGDIOBJ object) {
   if (!object || object->stock) return false;
+  std::lock_guard<std::recursive_mutex> hold(ObjectsLock());
   if (PendingDeletes().count(object)) return false;
   if (SelectedAnywhere(object)) {
     // A selected bitmap is refused. A selected brush, pen or font is let go once it is deselected,

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -120,21 +121,26 @@ bool operator==(const PixelVector<T>& a, const std::vector<T>& b) {
 }
 
 // The raster's 32-bit form of an 8-bit bitmap's pixels through one colour table, kept while the pixels and
-// the table stay as they were. Never copied with its bitmap.
+// the table stay as they were. It is made tile by tile as drawing reaches the tiles, so that no draw pays for
+// more of a large sheet than it shows; the memory of tiles never drawn is never touched. Never copied with
+// its bitmap.
 struct ConvertedPixels {
+  static constexpr int32_t kTileColumns = 128, kTileRows = 16;
   ConvertedPixels() = default;
   ConvertedPixels(const ConvertedPixels&) {}
   ConvertedPixels& operator=(const ConvertedPixels&) {
-    pixels.clear();
-    valid = false;
+    *this = ConvertedPixels();
     return *this;
   }
-  bool valid = false;
+  ConvertedPixels& operator=(ConvertedPixels&&) = default;
+  bool valid = false;  // a table has been taken: `table` and `generation` say which pixels the tiles show
   uint64_t generation = 0;
   std::array<uint32_t, 256> table{};
-  std::vector<uint32_t> pixels;
+  std::unique_ptr<uint32_t[]> pixels;  // the bitmap's size; only tiles stamped with `epoch` hold pixels
+  std::vector<uint32_t> tileStamps;    // row-major, kTileColumns × kTileRows pixels each
+  uint32_t epoch = 0;
   // Pixels drawn through one table since it was last seen changing: the form is made only for a table
-  // that keeps being used, so a picture drawn in a new colour each time is never converted whole.
+  // that keeps being used, so a picture drawn in a new colour each time is never converted.
   std::array<uint32_t, 256> seenTable{};
   uint64_t seenGeneration = 0;
   uint64_t drawnWithSeen = 0;

@@ -128,27 +128,66 @@ bool ClipOneToOne(int64_t dstOrigin, int64_t extent, int32_t dstLimit, int64_t s
 
 detail::RowOp RowOpOf(Rop op) { return detail::RowOp(uint8_t(op)); }
 
-// The 32-bit form of an 8-bit picture through `table` (0x00RRGGBB per index), or null while making it does not
-// pay: it is made once a quarter of the picture's pixels have been drawn through the same table and pixels.
-const uint32_t* ConvertedPicture(const Bitmap& src, const uint32_t* table, size_t drawn) {
+// The first and last source positions of a clipped axis (a column list runs either way).
+std::pair<int32_t, int32_t> SourceSpan(int32_t srcFirst, int32_t count, const int32_t* list) {
+  if (!list) return {srcFirst, srcFirst + count - 1};
+  return std::minmax(list[0], list[count - 1]);
+}
+
+// The 32-bit form of an 8-bit picture through `table` (0x00RRGGBB per index), with columns [left, left + width)
+// of rows [top, top + height) made, or null while making it does not pay: it is taken once a quarter of the
+// picture's pixels have been drawn through the same table and pixels. Tiles are made when a draw first
+// reaches them, so taking a table costs nothing at once.
+const uint32_t* ConvertedPicture(const Bitmap& src, const uint32_t* table, size_t drawn, int32_t left, int32_t top,
+                                 int32_t width, int32_t height) {
   ConvertedPixels& c = src.converted;
   constexpr size_t kTableBytes = 256 * sizeof(uint32_t);
-  if (c.valid && c.generation == src.generation() && std::memcmp(c.table.data(), table, kTableBytes) == 0)
-    return c.pixels.data();
-  if (c.seenGeneration != src.generation() || std::memcmp(c.seenTable.data(), table, kTableBytes) != 0) {
-    std::memcpy(c.seenTable.data(), table, kTableBytes);
-    c.seenGeneration = src.generation();
-    c.drawnWithSeen = 0;
+  constexpr int32_t kColumns = ConvertedPixels::kTileColumns, kRows = ConvertedPixels::kTileRows;
+  const int32_t tilesAcross = (src.width() + kColumns - 1) / kColumns;
+  if (!c.valid || c.generation != src.generation() || std::memcmp(c.table.data(), table, kTableBytes) != 0) {
+    if (c.seenGeneration != src.generation() || std::memcmp(c.seenTable.data(), table, kTableBytes) != 0) {
+      std::memcpy(c.seenTable.data(), table, kTableBytes);
+      c.seenGeneration = src.generation();
+      c.drawnWithSeen = 0;
+    }
+    c.drawnWithSeen += drawn;
+    const size_t total = src.pixels8.size();
+    if (c.drawnWithSeen < total / 4) return nullptr;
+    if (!c.pixels) {
+      // Left unwritten: a tile is read only once it is made.
+      c.pixels.reset(new uint32_t[std::max<size_t>(total, 1)]);
+      const int32_t tilesDown = (src.height() + kRows - 1) / kRows;
+      c.tileStamps.assign(size_t(tilesAcross) * size_t(tilesDown), 0);
+      c.epoch = 0;
+    }
+    if (++c.epoch == 0) {  // the stamps wrapped: every tile is old
+      std::fill(c.tileStamps.begin(), c.tileStamps.end(), 0);
+      c.epoch = 1;
+    }
+    std::memcpy(c.table.data(), table, kTableBytes);
+    c.generation = src.generation();
+    c.valid = true;
   }
-  c.drawnWithSeen += drawn;
-  const size_t total = src.pixels8.size();
-  if (c.drawnWithSeen < total / 4) return nullptr;
-  c.pixels.resize(total);
-  detail::RowLut8To32(detail::RowOp::Copy, c.pixels.data(), src.pixels8.data(), total, table);
-  std::memcpy(c.table.data(), table, kTableBytes);
-  c.generation = src.generation();
-  c.valid = true;
-  return c.pixels.data();
+  const size_t srcWidth = size_t(src.width());
+  for (int32_t ty = top / kRows; ty * kRows < top + height; ++ty) {
+    uint32_t* stamps = c.tileStamps.data() + size_t(ty) * size_t(tilesAcross);
+    const int32_t rowEnd = std::min(src.height(), (ty + 1) * kRows);
+    for (int32_t tx = left / kColumns; tx * kColumns < left + width;) {
+      if (stamps[tx] == c.epoch) {
+        ++tx;
+        continue;
+      }
+      // A run of tiles still to make in this band of rows, made row by row.
+      const int32_t first = tx;
+      while (tx * kColumns < left + width && stamps[tx] != c.epoch) stamps[tx++] = c.epoch;
+      const size_t x0 = size_t(first) * kColumns, x1 = std::min(srcWidth, size_t(tx) * kColumns);
+      for (int32_t y = ty * kRows; y < rowEnd; ++y) {
+        const size_t at = size_t(y) * srcWidth + x0;
+        detail::RowLut8To32(detail::RowOp::Copy, c.pixels.get() + at, src.pixels8.data() + at, x1 - x0, table);
+      }
+    }
+  }
+  return c.pixels.get();
 }
 
 // The runs of a 1-bit mask's rows as drawn in pairs with one 8-bit picture onto a 32-bit bitmap, with
@@ -169,14 +208,21 @@ struct MaskRuns {
   };
   bool valid = false;
   Key key;
-  // Row y's runs are runs[rowFirst[y]] .. runs[rowFirst[y + 1]]: the copied and the mixed ones only, since
-  // the columns between them keep the target as it is.
-  std::vector<uint32_t> rowFirst;
-  std::vector<Run> runs;
-  // The first run of row y that reaches into columns kBlock * b and on: blockFirst[y * blocks + b].
+  const Bitmap* mask = nullptr;
+  int32_t width = 0, height = 0;  // the part the mask and the picture share
+  // The runs are worked out a band of rows at a time, when a draw first reaches the band. Row y of a band
+  // (counted in the band) has runs[rowFirst[y]] .. runs[rowFirst[y + 1]]: the copied and the mixed ones only,
+  // since the columns between them keep the target as it is.
+  static constexpr int32_t kBandRows = 32;
+  struct Band {
+    bool made = false;
+    std::vector<uint32_t> rowFirst;
+    std::vector<Run> runs;
+    std::vector<uint32_t> blockFirst;  // the first run of row y that reaches into columns kBlock * b and on
+  };
+  std::vector<Band> bands;
   static constexpr int32_t kBlock = 32;
-  int32_t blocks = 0;
-  std::vector<uint32_t> blockFirst;
+  int32_t blocks = 0;  // blockFirst[y * blocks + b]
   // Pixels drawn with one key since it was last seen changing: the runs are worked out only for a pair
   // that keeps being drawn.
   Key seenKey;
@@ -196,6 +242,60 @@ struct MaskRuns {
   size_t nextWindow = 0;
 };
 
+// Works out the runs of one band of rows. Runs shorter than a few pixels join the mixed runs around them,
+// which draw them as well.
+void MakeBand(MaskRuns& r, MaskRuns::Band& band, int32_t index) {
+  constexpr int32_t kShortestRun = 8;
+  using Kind = MaskRuns::Kind;
+  const Bitmap &mask = *r.mask, &picture = *r.key.picture;
+  band.rowFirst.assign(1, 0);
+  band.runs.clear();
+  band.blockFirst.clear();
+  const int32_t width = r.width;
+  for (int32_t y = index * MaskRuns::kBandRows; y < std::min(r.height, (index + 1) * MaskRuns::kBandRows); ++y) {
+    const uint8_t* m = mask.pixels8.data() + size_t(y) * size_t(mask.width());
+    const uint8_t* p = picture.pixels8.data() + size_t(y) * size_t(picture.width());
+    auto kindAt = [&](int32_t i) {
+      if (m[i] & 1) return Kind::Copy;
+      return r.key.white[p[i] / 64] >> (p[i] % 64) & 1 ? Kind::Keep : Kind::Mixed;
+    };
+    const size_t rowStart = band.runs.size();
+    for (int32_t x = 0; x < width;) {
+      const Kind kind = kindAt(x);
+      int32_t end = x + 1;
+      while (end < width && kindAt(end) == kind) ++end;
+      const Kind kept = kind != Kind::Mixed && end - x < kShortestRun ? Kind::Mixed : kind;
+      if (band.runs.size() > rowStart && band.runs.back().kind == kept)
+        band.runs.back().end = end;
+      else
+        band.runs.push_back({x, end, kept});
+      x = end;
+    }
+    // Columns in no run keep the target as it is.
+    band.runs.erase(std::remove_if(band.runs.begin() + std::ptrdiff_t(rowStart), band.runs.end(),
+                                   [](const MaskRuns::Run& run) { return run.kind == Kind::Keep; }),
+                    band.runs.end());
+    band.rowFirst.push_back(uint32_t(band.runs.size()));
+    size_t at = rowStart;
+    for (int32_t b = 0; b < r.blocks; ++b) {
+      while (at < band.runs.size() && band.runs[at].end <= b * MaskRuns::kBlock) ++at;
+      band.blockFirst.push_back(uint32_t(at));
+    }
+  }
+  band.made = true;
+}
+
+// The runs of row y that reach into columns `low` and on: [first, last).
+std::pair<const MaskRuns::Run*, const MaskRuns::Run*> RowRuns(MaskRuns& r, int32_t y, int32_t low) {
+  MaskRuns::Band& band = r.bands[size_t(y / MaskRuns::kBandRows)];
+  if (!band.made) MakeBand(r, band, y / MaskRuns::kBandRows);
+  const size_t row = size_t(y % MaskRuns::kBandRows);
+  const MaskRuns::Run* run = band.runs.data() + band.blockFirst[row * size_t(r.blocks) + size_t(low / MaskRuns::kBlock)];
+  const MaskRuns::Run* last = band.runs.data() + band.rowFirst[row + 1];
+  while (run != last && run->end <= low) ++run;
+  return {run, last};
+}
+
 // The runs of rows [top, top + rows) cut to columns [low, high).
 const MaskRuns::Window& WindowOf(MaskRuns& r, int32_t low, int32_t high, int32_t top, int32_t rows) {
   for (const MaskRuns::Window& w : r.windows)
@@ -209,10 +309,7 @@ const MaskRuns::Window& WindowOf(MaskRuns& r, int32_t low, int32_t high, int32_t
   w.spans.clear();
   w.rowSpans.assign(1, 0);
   for (int32_t i = 0; i < rows; ++i) {
-    const size_t sy = size_t(top + i);
-    const MaskRuns::Run* run = r.runs.data() + r.blockFirst[sy * size_t(r.blocks) + size_t(low / MaskRuns::kBlock)];
-    const MaskRuns::Run* last = r.runs.data() + r.rowFirst[sy + 1];
-    while (run != last && run->end <= low) ++run;
+    auto [run, last] = RowRuns(r, top + i, low);
     for (; run != last && run->first < high; ++run)
       w.spans.push_back({std::max(run->first, low) - low, std::min(run->end, high) - low,
                          run->kind == MaskRuns::Kind::Copy});
@@ -225,13 +322,18 @@ std::unordered_map<const Bitmap*, MaskRuns>& AllMaskRuns() {
   static std::unordered_map<const Bitmap*, MaskRuns> all;
   return all;
 }
+// Held while the runs are looked up, worked out or drawn with, and while a deleted bitmap's are dropped: any
+// thread may draw.
+std::mutex& MaskRunsLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // The runs of `mask` drawn with `picture` (through `table`), or null while working them out does not pay:
-// they are worked out once a quarter of the mask's pixels have been drawn with the same picture, pixels and
-// white entries. Runs shorter than a few pixels join the mixed runs around them, which draw them as well.
+// they are taken once a quarter of the mask's pixels have been drawn with the same picture, pixels and
+// white entries, and then worked out band by band as draws reach the bands.
 MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t* table, size_t drawn) {
   constexpr uint32_t kWhite = 0x00FFFFFFu;
-  constexpr int32_t kShortestRun = 8;
   MaskRuns& r = AllMaskRuns()[&mask];
   if (std::memcmp(r.lastTable.data(), table, sizeof r.lastTable) != 0) {
     std::memcpy(r.lastTable.data(), table, sizeof r.lastTable);
@@ -248,44 +350,13 @@ MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t*
   r.drawnWithSeen += drawn;
   const int32_t width = std::min(mask.width(), picture.width()), height = std::min(mask.height(), picture.height());
   if (r.drawnWithSeen < size_t(width) * size_t(height) / 4) return nullptr;
-  r.valid = false;
-  r.rowFirst.assign(1, 0);
-  r.runs.clear();
-  r.blocks = (width + MaskRuns::kBlock - 1) / MaskRuns::kBlock;
-  r.blockFirst.clear();
-  using Kind = MaskRuns::Kind;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint8_t* m = mask.pixels8.data() + size_t(y) * size_t(mask.width());
-    const uint8_t* p = picture.pixels8.data() + size_t(y) * size_t(picture.width());
-    auto kindAt = [&](int32_t i) {
-      if (m[i] & 1) return Kind::Copy;
-      return key.white[p[i] / 64] >> (p[i] % 64) & 1 ? Kind::Keep : Kind::Mixed;
-    };
-    const size_t rowStart = r.runs.size();
-    for (int32_t x = 0; x < width;) {
-      const Kind kind = kindAt(x);
-      int32_t end = x + 1;
-      while (end < width && kindAt(end) == kind) ++end;
-      const Kind kept = kind != Kind::Mixed && end - x < kShortestRun ? Kind::Mixed : kind;
-      if (r.runs.size() > rowStart && r.runs.back().kind == kept)
-        r.runs.back().end = end;
-      else
-        r.runs.push_back({x, end, kept});
-      x = end;
-    }
-    // Columns in no run keep the target as it is.
-    r.runs.erase(std::remove_if(r.runs.begin() + std::ptrdiff_t(rowStart), r.runs.end(),
-                                [](const MaskRuns::Run& run) { return run.kind == Kind::Keep; }),
-                 r.runs.end());
-    r.rowFirst.push_back(uint32_t(r.runs.size()));
-    size_t at = rowStart;
-    for (int32_t b = 0; b < r.blocks; ++b) {
-      while (at < r.runs.size() && r.runs[at].end <= b * MaskRuns::kBlock) ++at;
-      r.blockFirst.push_back(uint32_t(at));
-    }
-  }
-  r.windows = {};
   r.key = key;
+  r.mask = &mask;
+  r.width = width;
+  r.height = height;
+  r.blocks = (width + MaskRuns::kBlock - 1) / MaskRuns::kBlock;
+  r.bands.assign(size_t((height + MaskRuns::kBandRows - 1) / MaskRuns::kBandRows), MaskRuns::Band{});
+  r.windows = {};
   r.valid = true;
   return &r;
 }
@@ -299,10 +370,12 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
   const bool kernel = detail::FastPathsEnabled() && dst.bitsPerPixel() == 32 && !xs.columns &&
                       (conv.kind() == PixelConverter::Kind::Copy32 || conv.kind() == PixelConverter::Kind::Table8 ||
                        conv.kind() == PixelConverter::Kind::Lut1);
-  const uint32_t* converted =
-      kernel && conv.kind() == PixelConverter::Kind::Table8
-          ? ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count))
-          : nullptr;
+  const uint32_t* converted = nullptr;
+  if (kernel && conv.kind() == PixelConverter::Kind::Table8 && ys.count > 0) {
+    const auto [top, bottom] = SourceSpan(ys.srcFirst, ys.count, ys.rows);
+    converted = ConvertedPicture(src, conv.lut(), size_t(xs.count) * size_t(ys.count), xs.srcFirst, top, xs.count,
+                                 bottom - top + 1);
+  }
   const size_t pixelBytes = dst.bitsPerPixel() == 32 ? 4 : 1;
   // A byte target from an 8-bit or monochrome source by an operation that does not read the target.
   std::optional<std::array<uint8_t, 256>> byteTable;
@@ -459,12 +532,6 @@ bool RowsHoldAlready(const Bitmap& dst, const Bitmap& src, const Columns& xs, co
   return true;
 }
 
-// The first and last source positions of a clipped axis (a column list runs either way).
-std::pair<int32_t, int32_t> SourceSpan(int32_t srcFirst, int32_t count, const int32_t* list) {
-  if (!list) return {srcFirst, srcFirst + count - 1};
-  return std::minmax(list[0], list[count - 1]);
-}
-
 // True when the pixels a clipped transfer writes and the pixels it reads overlap.
 bool ReadsWhatItWrites(const Columns& xs, const Rows& ys) {
   const auto [left, right] = SourceSpan(xs.srcFirst, xs.count, xs.columns);
@@ -578,6 +645,7 @@ void ForgetPlace(const Bitmap* bitmap) {
 }
 
 void ForgetMaskRuns(const Bitmap* bitmap) {
+  std::lock_guard<std::mutex> hold(MaskRunsLock());
   auto& all = AllMaskRuns();
   all.erase(bitmap);
   for (auto& [mask, runs] : all)
@@ -622,12 +690,15 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       const PixelConverter pictureValues(pictureBits, *picture, target, *dst);
       const uint32_t zero = maskValues.lut()[0], one = maskValues.lut()[1];
       const size_t n = size_t(columns.count);
-      const uint32_t* converted = ConvertedPicture(pictureBits, pictureValues.lut(), n * size_t(rows.count));
+      const uint32_t* converted = ConvertedPicture(pictureBits, pictureValues.lut(), n * size_t(rows.count),
+                                                   columns.srcFirst, rows.srcFirst, columns.count, rows.count);
       // With a black-and-white mask, whole runs of a row either leave the target as it is (every pixel
       // keeps its colour bits, the only bits a 32-bit pixel has) or copy the picture.
       constexpr uint32_t kWhite = 0x00FFFFFFu;
       constexpr size_t kSmallestForRuns = 512;
       const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
+      std::unique_lock<std::mutex> holdRuns(MaskRunsLock(), std::defer_lock);
+      if (blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns) holdRuns.lock();
       MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
                            ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
                            : nullptr;
@@ -662,10 +733,7 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
           mixed(0, n);
           continue;
         }
-        const MaskRuns::Run* run =
-            runs->runs.data() + runs->blockFirst[sy * size_t(runs->blocks) + size_t(low / MaskRuns::kBlock)];
-        const MaskRuns::Run* last = runs->runs.data() + runs->rowFirst[sy + 1];
-        while (run != last && run->end <= low) ++run;
+        auto [run, last] = RowRuns(*runs, int32_t(sy), low);
         for (; run != last && run->first < high; ++run) {
           const size_t from = size_t(std::max(run->first, low) - low), to = size_t(std::min(run->end, high) - low);
           if (run->kind == MaskRuns::Kind::Mixed)

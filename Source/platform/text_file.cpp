@@ -7,20 +7,105 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "platform/problem_log.h"
 
 namespace plat {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+std::string Cause(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : std::string(); }
+
+namespace {
+
+ReadResult Failed(ReadFailure failure, std::string problem) { return ReadResult{failure, std::move(problem)}; }
+
+// What stands at a path instead of a plain file.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something other";
+}
+
+ReadResult Judge(const struct stat& info, size_t limit) {
+  if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::kNotAFile, "is " + KindOf(info.st_mode) + ", not a plain file");
+  if (uint64_t(info.st_size) > limit)
+    return Failed(ReadFailure::kTooLarge, "is " + std::to_string(info.st_size) + " bytes long, more than the " +
+                                              std::to_string(limit) + " such a file may hold");
+  return {};
+}
+
+// Opens a plain file for reading: the kind is judged before the open (so that nothing else is ever
+// opened), and again on what was opened. -1 with `result` set when refused.
+int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    result = Failed(error == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnopened, "cannot be opened" + Cause(error));
+    return -1;
+  }
+  result = Judge(info, limit);
+  if (result.failure != ReadFailure::kNone) return -1;
+  // Non-blocking: should something other have taken the file's place since, the open does not wait.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    result = Failed(error == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnopened, "cannot be opened" + Cause(error));
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0) {
+    result = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
+  } else {
+    result = Judge(info, limit);
+  }
+  if (result.failure != ReadFailure::kNone) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+ReadResult ProbeFile(const std::string& path, size_t limit) {
+  ReadResult result;
+  const int fd = OpenPlainFile(path, limit, result);
+  if (fd >= 0) ::close(fd);
+  return result;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {
+  ReadResult outcome;
+  const int fd = OpenPlainFile(path, limit, outcome);
+  std::optional<std::string> bytes;
+  if (fd >= 0) {
+    std::string read;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        outcome = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
+        break;
+      }
+      if (n == 0) {
+        bytes = std::move(read);
+        break;
+      }
+      // A file that grows while it is read is held to the same limit.
+      if (read.size() + size_t(n) > limit) {
+        outcome = Failed(ReadFailure::kTooLarge,
+                         "holds more than the " + std::to_string(limit) + " bytes such a file may hold");
+        break;
+      }
+      read.append(buffer, size_t(n));
+    }
+    ::close(fd);
+  }
+  if (result) *result = std::move(outcome);
+  return bytes;
 }
 
 std::string TextModeBytes(const std::string& raw) {
@@ -48,8 +133,8 @@ std::vector<std::string> SplitLines(const std::string& text, size_t maxLength) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength) {
-  auto raw = ReadFileBytes(path);
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength, ReadResult* result) {
+  auto raw = ReadFileBytes(path, kTableFileLimit, result);
   if (!raw) return std::nullopt;
   const std::string text = TextModeBytes(*raw);
   std::vector<std::string> lines = SplitLines(text, maxLength);
@@ -80,6 +165,7 @@ bool WriteAll(int fd, const std::string& bytes) {
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += size_t(n);
   }
@@ -101,12 +187,19 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   std::string temp = path + std::string(kTemporaryTag) + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, CreationMode()) == 0;
-  ok = WriteAll(fd, bytes) && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  // The first failure is the one the caller hears of.
+  int error = 0;
+  auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno ? errno : EIO;
+  };
+  step(::fchmod(fd, CreationMode()) == 0);
+  step(WriteAll(fd, bytes));
+  step(::fsync(fd) == 0);
+  step(::close(fd) == 0);
+  if (error == 0) step(std::rename(temp.c_str(), path.c_str()) == 0);
+  if (error != 0) {
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   // The rename itself reaches the disk with the folder.

@@ -8,21 +8,49 @@
 
 namespace plat {
 
-// The whole file as bytes, or nothing when it cannot be opened.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The most a file of each kind may hold; a larger one is refused unread. Each is far above what the
+// game's own files of that kind hold.
+constexpr size_t kSaveFileLimit = size_t(1) << 20;     // a save slot or the progress file
+constexpr size_t kTableFileLimit = size_t(4) << 20;    // tables, stages, dialogue, settings, key files
+constexpr size_t kSoundFileLimit = size_t(1) << 28;    // a WAV sound or track
+constexpr size_t kScriptFileLimit = size_t(64) << 20;  // an input script
+// A BMP picture: the largest one read (2^26 pixels of 4 bytes) with its headers.
+constexpr size_t kPictureFileLimit = (size_t(1) << 28) + (size_t(1) << 16);
+
+// Why a file was not read.
+enum class ReadFailure { kNone, kMissing, kUnopened, kNotAFile, kTooLarge, kUnreadable };
+
+struct ReadResult {
+  ReadFailure failure = ReadFailure::kNone;
+  // What went wrong, to follow the path in a report: "cannot be opened (Permission denied)", "is a
+  // named pipe, not a plain file", ...; empty when the file was read.
+  std::string problem;
+  bool Missing() const { return failure == ReadFailure::kMissing; }
+};
+
+// Checks that `path` (its links followed) is a plain file of at most `limit` bytes that can be opened
+// for reading, without reading it. Nothing else is ever opened for reading or waited on: a named pipe,
+// a device or a folder at the path is refused at once.
+ReadResult ProbeFile(const std::string& path, size_t limit);
+// The whole file as bytes; nothing when ProbeFile refuses it or reading fails (`result` says why).
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result = nullptr);
 // The bytes of a file read in text mode (CR before LF dropped, end at 0x1A).
 std::string TextModeBytes(const std::string& raw);
 // Splits text-mode bytes into lines (without their line feeds). A line longer than `maxLength`
 // characters ends the reading: it and every later line are left out.
 std::vector<std::string> SplitLines(const std::string& text, size_t maxLength);
-// Reads a text-mode file into lines; nothing when it cannot be opened. A line that ends the reading
-// is reported (ReportLongLine).
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength);
+// Reads a text-mode file (a table: kTableFileLimit) into lines; nothing when it cannot be read
+// (`result` says why). A line that ends the reading is reported (ReportLongLine).
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, size_t maxLength,
+                                                      ReadResult* result = nullptr);
 // Names a line that was too long for its reader, and so ended the reading, on the report channel.
 void ReportLongLine(const std::string& path, size_t line, size_t maxLength);
 // Writes bytes to a new temporary file of a unique name in the same folder, flushes it to the disk and
-// renames it over `path`: the file is then whole, or the old one is still there. False on failure.
+// renames it over `path`: the file is then whole, or the old one is still there. False on failure,
+// with errno telling why.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
+std::string Cause(int error);
 // Removes what interrupted writes left in a folder: their temporary files, which nothing reads.
 void RemoveLeftoverTemporaries(const std::string& folder);
 // LF → CR LF.

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/problem_log.h"
+#include "platform/text_file.h"
 
 namespace dsound {
 
@@ -35,13 +36,15 @@ bool ConsistentPcm(const WAVEFORMATEX& format) {
 HRESULT CWaveFile::Open(const char* path) {
   Close();
   if (!path) return DSERR_INVALIDPARAM;
-  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!file->is_open()) {
-    // An empty name is a slot without a sound, not a missing file.
-    if (*path) plat::ReportFileProblem(path, 0, "cannot be opened; the sound stays silent");
+  // An empty name is a slot without a sound, not a missing file.
+  if (!*path) return E_FAIL;
+  plat::ReadResult unread;
+  std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kSoundFileLimit, &unread);
+  if (!bytes) {
+    plat::ReportFileProblem(path, 0, unread.problem + "; the sound stays silent");
     return E_FAIL;
   }
-  stream_ = std::move(file);
+  stream_ = std::make_unique<std::istringstream>(std::move(*bytes), std::ios::binary);
   HRESULT result = Parse();
   if (FAILED(result)) plat::ReportFileProblem(path, 0, "is not a readable PCM WAVE file; the sound stays silent");
   return result;

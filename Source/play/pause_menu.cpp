@@ -17,6 +17,7 @@
 #include "shell/sound.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "text/yes_no_line.h"
 
 namespace {
 
@@ -133,13 +134,12 @@ void OpenEntry(CScreenStage& s) {
 
 void BuildHostQuestion(CScreenStage& s) {
   static const std::string kHost = enc::Gbk("主持人");
-  static const std::string kYesNo = enc::Gbk("　　　　　是　　　　　　　否", 16);
   std::string line = s.speeches.size() > kShopSpeeches && s.speeches[kShopSpeeches]
                          ? s.speeches[kShopSpeeches]->Text(kHostQuestion)
                          : std::string();
   std::string second;
   CScreenStage::ExpandSpeechLine(line, second, kHost, s.workText);
-  s.balloons2.push_back(new SpeakChara(s.StageFont(), kHost + "\x81\x75" + line, kYesNo));
+  s.balloons2.push_back(new SpeakChara(s.StageFont(), kHost + "\x81\x75" + line, text::YesNoLine()));
 }
 
 void HostedPause(CScreenStage& s, const PauseInput& in) {

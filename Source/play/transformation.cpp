@@ -12,7 +12,6 @@
 #include "chara/human.h"
 #include "chara/status.h"
 #include "com/com_action.h"
-#include "duel/duel_fighters.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 
@@ -101,7 +100,7 @@ void CScreenStage::ApplyTransformation(int32_t index) {
     s.graphicIndex = s.altGraphicIndex;
     s.mainFace = s.altMainFace;
     CopyMoves(s.learnedMoves, s.masteredMoves);
-    const int32_t offset = s.side < 0 ? duel::DifficultyOffset(g_difficulty) : 0;
+    const int32_t offset = s.side < 0 ? DifficultyOffset(g_difficulty) : 0;
     const auto values = Base(s);
     for (int k = 0; k < kBoostedStats; ++k) {
       const int16_t value = Saturate16(int32_t(values[k]) + offset);

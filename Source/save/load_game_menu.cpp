@@ -1,9 +1,15 @@
 // The load screen (mode -4): the eight save slots with their summaries, a slot chosen and confirmed,
 // then in the same frame the file is read, checked, tested against the game's tables and either
 // loaded (the player set-up follows) or refused with a message. Kick goes back to the title.
-#include "game/game_globals.h"
+#include <cstdio>
+#include <string>
+
+#include "game/new_game_settings.h"
 #include "game/screen_stage.h"
+#include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "save/load_limits.h"
+#include "save/save_writer.h"
 #include "save/slot_screen.h"
 #include "save/slot_summary.h"
 #include "shell/sound.h"
@@ -23,17 +29,11 @@ void Cancel(CScreenStage& s) {
   s.modeFrame = 0;
   s.saveSlot = 0;
   s.gameLoaded = 0;
-  s.accelType = 2;
-  s.influence = 1;
-  g_difficulty = 3;
+  // The players and the enemies' gauges stay: the set-up chooses the players anew before any game, and
+  // its items and the special equipment set the gauges.
+  ResetNewGameSettings(s, kKeepPlayerCount | kKeepEnemyGauges);
   s.stageNumber = 0;
   s.areaNumber = 0;
-  s.speakSpeed = 2;
-  g_weaponMaxNum = 6;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = 0;
-  g_enemyAttackJudge = 0;
   if (s.bgm) {
     s.bgm->Pause();
     delete s.bgm;
@@ -44,13 +44,26 @@ void Cancel(CScreenStage& s) {
   s.eventInts3.clear();
 }
 
+// A slot file that was read and refused is named with the reason (one that could not be read was named
+// by its reading).
+void ReportRefusedSlot(const std::string& path, bool plain, const char* why) {
+  if (plain) plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
+}
+
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
 void Load(CScreenStage& s) {
+  char path[100];
+  std::snprintf(path, sizeof path, save::kSlotPattern, int(s.saveSlot));
+  const bool plain = plat::ProbeFile(path, plat::kSaveFileLimit).failure == plat::ReadFailure::kNone;
   s.ReadSaveFile();
   menukit::PlayEffect(menukit::kStartSound);
-  if (!s.CheckLoadedSave()) return;
+  if (!s.CheckLoadedSave()) {
+    ReportRefusedSlot(path, plain, "its first line does not match its contents");
+    return;
+  }
   if (!save::FitsTheGame(save::StagedOf(s), save::LimitsOf(s))) {
     s.RefuseLoadedSave();
+    ReportRefusedSlot(path, plain, "a value in it lies outside what the game holds");
     return;
   }
   s.ApplyLoadedGame();

@@ -58,6 +58,11 @@ bool Parties(const LoadedPlayerSection& p) {
   if (!p.items2List.empty() && p.items2List.size() != kPartyRecords) return false;
   for (size_t i = 0; i < kPartyRecords; ++i) {
     if (p.rows[i].size() < 2) return false;
+    // Money, tokens and bank money are never below 0 in a game (every spending is checked first, and
+    // every gain stops at the 32-bit limit).
+    const size_t amounts = p.items2List.empty() ? 2 : 3;
+    for (size_t k = 0; k < amounts && k < p.rows[i].size(); ++k)
+      if (p.rows[i][k] < 0) return false;
     const std::vector<int32_t>& bag = p.bag[i];
     // No limit on the bag's length: the hall hands over prizes used on the spot even to a full bag.
     if (!Items(bag)) return false;

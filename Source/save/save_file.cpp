@@ -1,11 +1,13 @@
 // The game object's save-file steps: writing a slot, reading one back into the staging members, the
 // check of what was read and the refusal of a file that fails it.
+#include <cerrno>
 #include <cstdio>
 
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 #include "game/menus/menu_kit.h"
 #include "save/load_limits.h"
@@ -24,15 +26,25 @@ bool NamesFit(const std::vector<Chara*>& charas) {
   return true;
 }
 
-// The slot file of saveSlot, written whole or not at all; false when it could not be.
+constexpr const char* kUnsaveableName = "a character's name holds a comma or a line break, which a save cannot hold";
+
+// A save that was not made: the slot, why, and that the slot keeps what it held. False, for the caller.
+bool NotSaved(const char* path, const std::string& why) {
+  plat::ReportFileProblem(path, 0, why + "; the save was not made and the slot keeps what it held");
+  return false;
+}
+
+// The slot file of saveSlot, written whole or not at all; false, and reported, when it could not be.
 bool WriteSlotFile(CScreenStage& g) {
-  if (!NamesFit(g.party) || !NamesFit(g.outsiders)) return false;
+  std::snprintf(g.pathBuffer, sizeof g.pathBuffer, save::kSlotPattern, int(g.saveSlot));
+  if (!NamesFit(g.party) || !NamesFit(g.outsiders)) return NotSaved(g.pathBuffer, kUnsaveableName);
   // Built in a string of its own: nothing left in the shared line buffer can reach the file.
   const std::string sections = save::SectionsText(g);
   const std::optional<std::string> check = save::CheckLineFor(sections);
-  if (!check) return false;
-  std::snprintf(g.pathBuffer, sizeof g.pathBuffer, save::kSlotPattern, int(g.saveSlot));
-  return plat::WriteFileAtomically(g.pathBuffer, *check + sections);
+  if (!check) return NotSaved(g.pathBuffer, kUnsaveableName);
+  if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections))
+    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno));
+  return true;
 }
 
 }  // namespace
@@ -56,7 +68,13 @@ void CScreenStage::ReadSaveFile() {
   FreeLines();
   std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
   // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass.
-  if (!ReadBinaryLines(pathBuffer, fileLines)) {
+  plat::ReadResult unread;
+  if (!ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread)) {
+    // A slot file that cannot be read was named already when the slots were listed.
+    if (unread.Missing())
+      plat::ReportFileProblem(pathBuffer, 0, "the slot is empty; nothing is loaded");
+    else if (plat::ReportsNaming(pathBuffer) == 0)
+      plat::ReportFileProblem(pathBuffer, 0, unread.problem + "; nothing is loaded");
     fileText.clear();
     return;
   }

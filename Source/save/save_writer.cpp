@@ -94,7 +94,8 @@ std::string SectionsText(const CScreenStage& g) {
   CharaSection(out, "OUTDATA", g.outsiders, g.outsiderComActions);
   out += kEnd;
 
-  out += std::string("#PLAYERDATASTART#") + kEnd;
+  out += "#PLAYERDATASTART#";
+  out += kEnd;
   for (const Party* p : g.parties) {
     if (!p) continue;
     Number(out, p->money);
@@ -106,7 +107,9 @@ std::string SectionsText(const CScreenStage& g) {
     out += ",";
     out += kEnd;
   }
-  out += std::string("#PLAYERDATAEND#") + kEnd + kEnd;
+  out += "#PLAYERDATAEND#";
+  out += kEnd;
+  out += kEnd;
 
   OneLine(out, "EFFICACYDATA",
           "," + ListText(IndexesOf(g.specialItems, 2)) + "," + ListText(IndexesOf(g.specialItems, 1)));

@@ -7,6 +7,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
+#include "platform/problem_log.h"
 #include "save/save_reader.h"
 #include "save/save_writer.h"
 
@@ -69,9 +70,14 @@ bool ProbeSlot(CScreenStage& s, int slot) {
   if (slot < 0 || slot >= kSlots) return false;
   SaveSlotSummary& sum = s.saveSlotSummary;
   std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
-  // A slot without a file is an ordinary sight on this list, so nothing is reported for it.
-  std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer);
-  if (!lines) return false;
+  // A slot without a file is an ordinary sight on this list, so nothing is reported for it; one whose
+  // file cannot be read is named once.
+  plat::ReadResult unread;
+  std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &unread);
+  if (!lines) {
+    if (!unread.Missing()) plat::ReportFileProblemOnce(s.pathBuffer, unread.problem + "; the slot is shown as empty");
+    return false;
+  }
   const size_t at = size_t(slot);
   if (sum.saveSlotExists.size() <= at) sum.saveSlotExists.resize(at + 1, false);
   sum.saveSlotNames.resize(std::max(sum.saveSlotNames.size(), size_t(kSlots)));

@@ -14,6 +14,7 @@
 #include "scene/scene_controls.h"
 #include "scene/scene_lines.h"
 #include "shell/sound.h"
+#include "text/yes_no_line.h"
 
 namespace scene {
 namespace {
@@ -26,14 +27,6 @@ constexpr int32_t kNoLines = 26;
 constexpr int32_t kLastLine = 32;
 constexpr size_t kFirstSpeaker = 0;  // the leader of the initial characters
 constexpr size_t kHost = 4;          // the first cast member after the initial characters
-constexpr size_t kAnswerBytes = 44;
-
-// The question's second line: the two answers, padded with blanks to the balloon's width.
-std::string AnswerLine() {
-  std::string line = "\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xca\xc7\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xa1\xb7\xf1";
-  line.resize(kAnswerBytes, ' ');
-  return line;
-}
 
 // Before a beat: the first four figures stand with fresh timers, the townspeople stand still.
 void PrepareBeat(CScreenStage& s, bool standFigures) {
@@ -52,7 +45,7 @@ void Beat(CScreenStage& s, size_t speaker, int32_t line, size_t talker) {
 void AskTheQuestion(CScreenStage& s) {
   std::string line1, line2;
   if (const Chara* host = Cast(s, kHost)) s.ComposeSceneLine(*host, kQuestionLine, -1, line1, line2);
-  ShowSceneLine(s, std::move(line1), AnswerLine(), kQuestionLine);
+  ShowSceneLine(s, std::move(line1), text::YesNoLine(), kQuestionLine);
   // The question stays on screen until it is answered: it goes to the list that is never retired.
   s.balloons2.push_back(s.balloons.back());
   s.balloons.pop_back();

@@ -47,7 +47,8 @@ void SpeakExtraLine(CScreenStage& s, int32_t line) {
   ShowSceneLine(s, std::move(line1), std::move(line2), line);
 }
 
-void ClearFigureLists(CScreenStage& s) {
+// Every figure's timer and state back to 0, every townsperson's count and motion state too.
+void StillFigures(CScreenStage& s) {
   for (size_t i = 0; i < s.figureSlots.size(); ++i) {
     if (i < s.sceneTimers.size()) s.sceneTimers[i] = 0;
     if (i < s.figureStates.size()) s.figureStates[i] = 0;
@@ -56,6 +57,10 @@ void ClearFigureLists(CScreenStage& s) {
     t->status->count = 0;
     t->status->movestate = 0;
   }
+}
+
+void ClearFigureLists(CScreenStage& s) {
+  StillFigures(s);
   if (!s.charas2.empty()) {
     s.charas2[0]->status->screenX = 128.0;
     s.charas2[0]->status->y = 226.0;
@@ -83,14 +88,7 @@ void EndIndoor(CScreenStage& s) {
 }
 
 void IndoorBeat(CScreenStage& s) {
-  for (size_t i = 0; i < s.figureSlots.size(); ++i) {
-    if (i < s.sceneTimers.size()) s.sceneTimers[i] = 0;
-    if (i < s.figureStates.size()) s.figureStates[i] = 0;
-  }
-  for (Chara* t : s.charas2) {
-    t->status->count = 0;
-    t->status->movestate = 0;
-  }
+  StillFigures(s);
   s.talkStep = 0;
   const int32_t line = s.eventIndex + kFirstIndoorLine;
   const bool leader = s.eventIndex == 0 || s.eventIndex == 5;

@@ -6,8 +6,8 @@
 #include "chara/chara.h"
 #include "chara/neutral_human.h"
 #include "chara/status.h"
-#include "game/game_globals.h"
 #include "game/menus/menu_kit.h"
+#include "game/new_game_settings.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "menu/new_party.h"
@@ -35,18 +35,12 @@ NeutralHuman* NewSceneTownsperson(CScreenStage& s, int32_t l) {
 }
 
 void EnterOpening(CScreenStage& s) {
-  s.accelType = 2;
+  // The players and the weapon limit stay: the set-up after the opening chooses the players, and the
+  // new game's start sets the limit.
+  ResetNewGameSettings(s, kKeepPlayerCount | kKeepWeaponMaxNum);
   s.flowPhase = 0;
-  s.influence = 1;
-  g_difficulty = 3;
   s.stageNumber = 0;
   s.areaNumber = 0;
-  s.speakSpeed = 2;
-  s.minorEnemiesAtOnce = 4;
-  s.minorEnemiesTotal = 1;
-  g_partyHit = 0;
-  g_enemyAttackJudge = 0;
-  s.showEnemyGauges = 0;
 
   for (int32_t n = 2; n <= 9; ++n) StoreVoice(g_voiceLists[2], n, "Sounds/quentei%d.wav");
   for (int32_t n = 0; n <= 16; ++n) StoreVoice(g_voiceLists[1], n, "Sounds/event%d.wav");

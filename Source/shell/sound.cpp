@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <limits>
+#include <optional>
 
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
+#include "platform/text_file.h"
+#include "shell/leading_integer.h"
 #include "shell/sound_device.h"
 #include "shell/sound_fill.h"
 #include "shell/sound_messages.h"
@@ -23,34 +26,37 @@ constexpr uint32_t kLoopPriority = 3;
 constexpr uint32_t kOncePriority = 2;
 constexpr size_t kMaxLoopLine = 254;
 
-// A decimal integer as the C library's atol reads it: leading blanks, an optional sign, the digits
-// up to the first other character; no digits give 0. Values beyond 32 bits are held at the limit.
-int64_t LeadingInteger(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t(1) << 32);
-  }
-  value = negative ? -value : value;
-  return std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-}
-
 }  // namespace
 
-int32_t Sound::ReadLoopStart(const char* loopPath) {
-  if (!loopPath || std::char_traits<char>::length(loopPath) > kMaxPath) return 0;
-  std::ifstream file(loopPath, std::ios::binary);
-  if (!file) return 0;
+std::optional<int32_t> Sound::LoopStartOf(std::string_view text) {
   // The first line as a text-mode read sees it: up to the line break or an end-of-file mark.
   std::string line;
-  char c;
-  while (line.size() < kMaxLoopLine && file.get(c) && c != '\n' && c != '\x1A') line += c;
+  for (size_t i = 0; i < text.size() && line.size() < kMaxLoopLine && text[i] != '\n' && text[i] != '\x1A'; ++i)
+    line += text[i];
+  // A number: blanks, a sign, then at least one digit.
+  size_t at = 0;
+  while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+  if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+  if (at == line.size() || line[at] < '0' || line[at] > '9') return std::nullopt;
   double bytes = std::trunc(double(LeadingInteger(line)) * 2.205);
   return int32_t(
       std::clamp<double>(bytes, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t Sound::ReadLoopStart(const char* loopPath) {
+  if (!loopPath || std::char_traits<char>::length(loopPath) > kMaxPath) return 0;
+  // A track without a loop-point file loops from its start; that is no problem.
+  plat::ReadResult unread;
+  const std::optional<std::string> text = plat::ReadFileBytes(loopPath, plat::kTableFileLimit, &unread);
+  if (!text) {
+    if (!unread.Missing()) plat::ReportFileProblem(loopPath, 0, unread.problem + "; the track loops from its start");
+    return 0;
+  }
+  const std::optional<int32_t> start = LoopStartOf(*text);
+  if (!start)
+    plat::ReportFileProblem(loopPath, 0,
+                            "holds no loop point (no number on its first line); the track loops from its start");
+  return start.value_or(0);
 }
 
 Sound::Sound(const char* wavPath) : Sound(wavPath, nullptr) {}

@@ -3,7 +3,9 @@
 // looping track is started again at its loop point by KeepLoop, which the frame loop calls every frame.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/dsound.h"
 #include "platform/wave_file.h"
@@ -31,8 +33,10 @@ class Sound {
   bool IsPlaying();
 
   // The loop start of a loop-point file: its first line (at most 254 characters) read as a decimal
-  // integer n, times 2.205, truncated toward zero. 0 when the file cannot be opened.
+  // integer n, times 2.205, truncated toward zero. 0 when the file cannot be read or holds no number.
   static int32_t ReadLoopStart(const char* loopPath);
+  // The same from the file's bytes; nothing when its first line does not start with a number.
+  static std::optional<int32_t> LoopStartOf(std::string_view text);
 
   dsound::HRESULT lastResult = dsound::DS_OK;
   dsound::IDirectSoundBuffer8* buffer = nullptr;  // null when the WAV could not be used

@@ -1,11 +1,13 @@
 #include "shell/startup_objects.h"
 
+#include "platform/problem_log.h"
 #include "shell/application.h"
 
 std::vector<EffectSound*> g_voiceLists[4];
 std::vector<std::vector<int32_t>> g_paletteRows;
 
 void ConstructStartupObjects() {
+  plat::ForgetReports();
   g_application.emplace();
   for (auto& list : g_voiceLists) list.clear();
   g_paletteRows.clear();

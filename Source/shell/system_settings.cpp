@@ -1,6 +1,8 @@
 #include "shell/system_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/data/data_file.h"
 #include "platform/problem_log.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr size_t kMaxLineLength = 511;
 constexpr const char* kPath = "system.txt";
+constexpr const char* kStartLines[] = {"#SCREENMODESTART#", "#WINDOWSIZESTART#", "#DRAWSTART#", "#FPSSTART#",
+                                       "#3DSOUNDSTART#"};
 // The largest window side the platform can make; a larger or non-positive size gets the built-in one.
 constexpr int32_t kMaxWindowSide = 16384;
 
@@ -49,10 +53,9 @@ long Number(const std::string& text) { return datafile::ToLong(text); }
 
 }  // namespace
 
-void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
+void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, bool named) {
   SystemSettings& s = g_systemSettings;
   if (!opened) {
-    plat::ReportFileProblem(kPath, 0, "cannot be opened; the built-in settings apply");
     s.screenMode = 0;
     s.windowWidth = 640;
     s.windowHeight = 480;
@@ -61,6 +64,22 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
     g_drawMode = 0;
     return;
   }
+
+  // A file without any of the section lines is not a settings file: every value reads from its second
+  // line or not at all.
+  const bool anySection = std::any_of(std::begin(kStartLines), std::end(kStartLines), [&](const char* start) {
+    return std::find(lines.begin(), lines.end(), start) != lines.end();
+  });
+  if (!anySection && !named) {
+    std::string problem = "none of its sections is there (no line \"";
+    problem += kStartLines[0];
+    problem += "\"); every setting is read from its second line or keeps its starting value";
+    plat::ReportFileProblem(kPath, 0, problem);
+  }
+  // Such a file is named once, whatever its second line holds.
+  auto report = [anySection, named](const std::string& problem) {
+    if (anySection && !named) plat::ReportFileProblem(kPath, 0, problem);
+  };
 
   uint8_t screenModeByte = 0;
   for (const std::string& v : Values(ValueLine(lines, "#SCREENMODESTART#")))
@@ -82,8 +101,7 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
 
   // Only 0 and 1 name a drawing mode; anything else would open no window at all.
   if (g_drawMode > 1) {
-    plat::ReportFileProblem(kPath, 0,
-                            "drawing mode " + std::to_string(g_drawMode) + " is neither 0 nor 1; mode 0 is used");
+    report("drawing mode " + std::to_string(g_drawMode) + " is neither 0 nor 1; mode 0 is used");
     g_drawMode = 0;
   }
 
@@ -108,14 +126,17 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines) {
     // beyond the platform's largest cannot be made: use the built-in size instead.
     auto fits = [](int32_t side) { return side > 0 && side <= kMaxWindowSide; };
     bool usable = sizes.size() >= 2 && fits(sizes[0]) && fits(sizes[1]);
-    if (!usable)
-      plat::ReportFileProblem(kPath, 0, "no usable window size (two sizes of 1 to 16384); 640 x 480 is used");
+    if (!usable) report("no usable window size (two sizes of 1 to 16384); 640 x 480 is used");
     s.windowWidth = usable ? sizes[0] : 640;
     s.windowHeight = usable ? sizes[1] : 480;
   }
 }
 
 void ReadSystemSettings() {
-  auto lines = plat::ReadTextLines(kPath, kMaxLineLength);
-  ApplySystemSettings(lines.has_value(), lines ? *lines : std::vector<std::string>{});
+  plat::ReadResult unread;
+  const size_t named = plat::ReportsNaming(kPath);
+  auto lines = plat::ReadTextLines(kPath, kMaxLineLength, &unread);
+  if (!lines) plat::ReportFileProblem(kPath, 0, unread.problem + "; the built-in settings apply");
+  ApplySystemSettings(lines.has_value(), lines ? *lines : std::vector<std::string>{},
+                      plat::ReportsNaming(kPath) != named);
 }

@@ -22,4 +22,5 @@ extern uint8_t g_sound3D;         // 1: effect sounds are 3-D sounds
 // Reads "system.txt" in the working folder into the globals.
 void ReadSystemSettings();
 // The same from lines already read (for tests and fuzzing); `opened` false means the file is missing.
-void ApplySystemSettings(bool opened, const std::vector<std::string>& lines);
+// A file that is named already (`named`: its reading reported a line too long) is not named again.
+void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, bool named = false);

@@ -1,12 +1,20 @@
 #include "shell/winmain.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "game/screen_stage.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
 #include "platform/encoding.h"
+#include "platform/folder_lock.h"
+#include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
 #include "shell/ostevran.h"
@@ -32,7 +40,9 @@ bool ApplicationInactive() {
 void RunFrame(uint64_t& framesRun) {
   g_pKeyinput->ClearEdges();
   ReadInputEvents();
-  g_windowDC = GetDC(g_hWnd);
+  // The window's context is one object for the window's life. It is written only when it is another one:
+  // the thread that makes the picture sheets while the title shows reads it.
+  if (gdi::HDC windowDC = GetDC(g_hWnd); windowDC != g_windowDC) g_windowDC = windowDC;
   g_pScreen->Update();
   if (g_drawMode == 1) InvalidateRect(g_hWnd, nullptr, false);
   ReleaseDC(g_hWnd, g_windowDC);
@@ -41,10 +51,36 @@ void RunFrame(uint64_t& framesRun) {
   if (g_afterFrame) g_afterFrame(framesRun);
 }
 
+// The data folder's lock as the GDI drawing mode holds it (the engine's format object holds it in the
+// engine drawing mode), let go when the entry point returns.
+struct HeldFolderLock {
+  int fd = -1;
+  ~HeldFolderLock() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Another copy of the game runs on this data folder: the box says so, and a line on standard error
+// and in the error log says which folder and that this copy ends.
+int AnotherCopyRuns(HWND owner) {
+  static const std::string text = enc::Cp932("すでに同じプログラムが実行されています。");
+  static const std::string caption = enc::Cp932("エラー");
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).string();
+  plat::ReportFileProblem(folder, 0, "another copy of the game is running on this data folder (it holds " +
+                                         std::string(plat::kFolderLockFile) + "); this copy ends");
+  MessageBox(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  return -2;
+}
+
 // Opens the window of the drawing mode; a value when the entry point must return it.
-std::optional<int> OpenWindow(void* instance, int showCommand) {
+std::optional<int> OpenWindow(void* instance, int showCommand, HeldFolderLock& lock) {
   const SystemSettings& s = g_systemSettings;
   if (g_drawMode == 1) {
+    // Two copies on one data folder would write over each other's saves and progress: this mode takes
+    // the same lock as the engine drawing mode.
+    if (plat::TakeFolderLock(plat::kFolderLockFile, lock.fd) == plat::FolderLock::kHeldElsewhere)
+      return AnotherCopyRuns(nullptr);
     WNDCLASS windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = GdiWndProc;
@@ -61,12 +97,7 @@ std::optional<int> OpenWindow(void* instance, int showCommand) {
   int result = OstevranFormatInit(g_pFormat->handle, EngineWndProc, instance, showCommand, "morvantis", 3, 0,
                                   "Data/Config.dat", s.pacing != 0, s.screenMode != 0, s.windowWidth,
                                   s.windowHeight, 0, 1, &unused);
-  if (result == -2) {
-    static const std::string text = enc::Cp932("すでに同じプログラムが実行されています。");
-    static const std::string caption = enc::Cp932("エラー");
-    MessageBox(OstevranFormatGetHWND(g_pFormat->handle), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-    return -2;
-  }
+  if (result == -2) return AnotherCopyRuns(OstevranFormatGetHWND(g_pFormat->handle));
   if (result == -1) {
     OstevranErrorSetFileLine(g_pError->handle, __FILE__, __LINE__, 0);
     g_pError->SetErrMsg("g_pFormat->Init FAILED");
@@ -97,7 +128,11 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   ReadSystemSettings();
   if (!g_pFormat) return -1;
 
-  if (std::optional<int> result = OpenWindow(instance, showCommand)) return *result;
+  HeldFolderLock folderLock;
+  if (std::optional<int> result = OpenWindow(instance, showCommand, folderLock)) return *result;
+  // What interrupted writes of an earlier run left behind is never read; it goes. Only now that this
+  // copy holds the data folder: another copy's temporary files are its writes in progress.
+  plat::RemoveLeftoverTemporaries("Datas");
   OstevranFormatSetFPS(g_pFormat->handle, g_systemSettings.framesPerSecond);
   if (g_drawMode == 0) {
     g_hWnd = OstevranFormatGetHWND(g_pFormat->handle);
@@ -117,7 +152,8 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   InitRenderStates();
 
   uint32_t lastFrame = 0;
-  std::optional<uint32_t> sleptUntil;  // when the last sleep should have ended
+  uint32_t sleptUntil = 0;  // when the last sleep should have ended
+  bool slept = false;       // a sleep came before the coming frame
   uint64_t framesRun = 0;
   MSG msg;
   plat::Current().SetFrameNumber(0);
@@ -147,9 +183,9 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
       // A frame after a wake-up later than the loop asked for counts from the time it asked for, so late
       // wake-ups do not add up and the frames keep the configured rate; one late by a whole frame or more
       // counts from now.
-      const uint32_t late = sleptUntil ? uint32_t(now - *sleptUntil) : 0;
+      const uint32_t late = slept ? uint32_t(now - sleptUntil) : 0;
       lastFrame = late < frameTime ? now - late : now;
-      sleptUntil.reset();
+      slept = false;
       RunFrame(framesRun);
     } else if (now < lastFrame) {
       lastFrame = 0;  // the millisecond counter wrapped
@@ -162,6 +198,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
       else
         OstevranFormatSleep(g_pFormat->handle, wait);
       sleptUntil = now + wait;
+      slept = true;
     }
     if (OstevranErrorIsString(g_pError->handle)) break;
   }

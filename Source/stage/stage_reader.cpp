@@ -1,11 +1,11 @@
 // Reading a stage file into a Stage: the file's lines, then its 27 sections in their fixed order.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 #include "platform/encoding.h"
 #include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "platform/window.h"
 #include "shell/effect_sound.h"
 #include "shell/startup_objects.h"
@@ -52,29 +52,18 @@ Stage::~Stage() {
 Stage::Stage(const std::string& name, std::string_view bytes) { ReadContent(name, bytes); }
 
 void Stage::ReadFile(const std::string& path) {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  bool readError = false;
-  std::string bytes;
-  if (file) {
-    char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    readError = std::ferror(file) != 0;
-    std::fclose(file);
-  }
-  if (!file || readError) {
-    const int error = errno;
+  plat::ReadResult unread;
+  const std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &unread);
+  if (!bytes) {
     // The message names neither the file nor the cause; the report below gives both.
     win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(),
                     enc::Cp932(Format("枠　%d", 163, 0)).c_str(), win::MB_OK);
     loadFailed = 1;
-    const std::string cause = error ? std::string(" (") + std::strerror(error) + ")" : std::string();
-    Warn(std::string(file ? "cannot be read" : "cannot be opened") + cause + "; the stage stays empty");
+    Warn(unread.problem + "; the stage stays empty");
     plat::ReportFileProblem(path, 0, loadWarnings.back());
     return;
   }
-  ReadContent(path, bytes);
+  ReadContent(path, *bytes);
 }
 
 void Stage::ReadContent(const std::string& path, std::string_view bytes) {

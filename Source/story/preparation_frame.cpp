@@ -6,6 +6,7 @@
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "platform/raster.h"
+#include "story/stage_entry.h"
 #include "text/speak_chara.h"
 #include "text/string_chara.h"
 
@@ -100,7 +101,7 @@ void EndPicture(CScreenStage& s) {
 }
 
 void BackToTown(CScreenStage& s, bool departure) {
-  s.mode = 50;
+  s.mode = story::kTownMode;
   EmptyLists(s);
   s.modeStep = 1;
   s.firstFrame = 1;

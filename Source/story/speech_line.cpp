@@ -3,19 +3,13 @@
 #include <string>
 
 #include "game/screen_stage.h"
-#include "platform/encoding.h"
+#include "text/yes_no_line.h"
 
 namespace {
 
 const std::string kSpeakerMark = "\x81\x9B\x81\x9B\x81\x9B\x81\x9B\x81\x9B";
 const std::string kSecondNameMark = "\x81\xA2\x81\xA2\x81\xA2\x81\xA2\x81\xA2";
 const std::string kIndentBlank = "\x81\x40";
-
-// The second line of a yes/no question: the two answer labels under the cursor places.
-const std::string& AnswerLabels() {
-  static const std::string labels = enc::Gbk("　　　　　是　　　　　　　否", 16);
-  return labels;
-}
 
 }  // namespace
 
@@ -33,7 +27,7 @@ void CScreenStage::ExpandSpeechLine(std::string& line, std::string& secondLine, 
   secondLine.clear();
   if (breakRule == BreakRule::QuestionLabels) {
     if (cut != std::string::npos) line.resize(cut);
-    secondLine = AnswerLabels();
+    secondLine = text::YesNoLine();
     return;
   }
   if (cut == std::string::npos) return;

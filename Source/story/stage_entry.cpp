@@ -2,6 +2,7 @@
 // facilities and the home talk, and the Stage of the next section built before it is loaded.
 #include "story/stage_entry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "chara/chara.h"
@@ -16,7 +17,6 @@
 #include "shell/sound.h"
 #include "stage/stage.h"
 #include "text/speak_chara.h"
-#include "town/town.h"
 
 namespace story {
 
@@ -74,6 +74,24 @@ void ResetSectionState(CScreenStage& s) {
   s.stageStarting = 1;
 }
 
+void BeginTownVisit(CScreenStage& s) {
+  s.mode = kTownMode;
+  s.viewSlide = 0;
+  s.modeStep = 0;
+  s.firstFrame = 1;
+  s.currentPlayer = 0;
+  s.cursorX = s.cursorY = 0;
+  s.talkStep = s.talkCount = 0;
+  s.hudPage = 0;
+  s.hudSlide = 0;
+  s.speechShown = 0;
+  s.currentChara = nullptr;
+  s.hallEntrants.clear();
+  const size_t members = size_t(std::max(s.playerCount, 0) + std::max(s.comCount, 0));
+  s.gestureKinds.insert(s.gestureKinds.end(), members, 0);
+  s.gestureFrames.insert(s.gestureFrames.end(), members, 0);
+}
+
 }  // namespace story
 
 namespace {
@@ -96,7 +114,7 @@ void EnterFacility(CScreenStage& s) {
   std::snprintf(s.pathBuffer2, sizeof s.pathBuffer2, "%s", opening ? "Bgms/Opening.txt" : "Bgms/Map.txt");
   s.bgm = new Sound(s.pathBuffer, s.pathBuffer2);
   if (s.bgm2) s.bgm2->Stop();
-  town::BeginVisit(s);
+  story::BeginTownVisit(s);
   const bool ending = s.facility == 0 && s.endingTrigger2;
   if (!ending && s.stage) {
     for (Chara* chara : s.charas) {

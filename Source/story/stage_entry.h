@@ -7,6 +7,9 @@ class CScreenStage;
 
 namespace story {
 
+// The town's mode: the party inside one of a town's facilities.
+constexpr int32_t kTownMode = 50;
+
 // The first scenario row of `kind` that can fire now: not yet run, every switch it requires set, and
 // for an extra row the finished story it waits for. -1 when there is none.
 int32_t FirstLiveScenarioRow(CScreenStage& s, int16_t kind);
@@ -19,5 +22,10 @@ void TakeGuestColours(CScreenStage& s, int32_t person);
 // Forgets what stage play kept about the section left behind: its events, spawns and defeat; the
 // next stage starts.
 void ResetSectionState(CScreenStage& s);
+// The start of a visit as the town expects it from the stage's entry: the town's mode, the first step
+// of the facility in `facility` (goods list `shopNumber`, stand points `nextEntrance`, already set),
+// cursors, talk and strip at rest, no current chara, no hall entrants, one gesture entry per member of
+// the party (players and computer partners) appended.
+void BeginTownVisit(CScreenStage& s);
 
 }  // namespace story

@@ -42,14 +42,21 @@ int64_t ReadNumber(std::string_view field) {
 }  // namespace
 
 Speech::Speech(std::string path) {
-  auto bytes = plat::ReadFileBytes(path);
+  plat::ReadResult unread;
+  auto bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &unread);
   if (!bytes) {
-    plat::ReportFileProblem(path, 0, "cannot be opened; the store stays empty");
+    plat::ReportFileProblem(path, 0, unread.problem + "; the store stays empty");
     return;
   }
   Read(*bytes);
   const size_t lines = size_t(std::count(bytes->begin(), bytes->end(), '\n')) + (bytes->ends_with('\n') ? 0 : 1);
-  if (!bytes->empty() && texts.size() < lines) plat::ReportLongLine(path, texts.size() + 1, kMaxLineLength);
+  if (!bytes->empty() && texts.size() < lines) {
+    plat::ReportLongLine(path, texts.size() + 1, kMaxLineLength);
+  } else if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); })) {
+    // Not one line gives a text (its first two commas): the file is there, but says nothing.
+    plat::ReportFileProblem(path, 0, "holds no text (no line with a text between its first two commas); the store "
+                                     "stays empty");
+  }
 }
 
 Speech Speech::FromBytes(std::string_view bytes) {

@@ -11,7 +11,7 @@ struct HallTexts {
   std::string label;        // "馆长「  ": line 1 of the hall master's balloons
   std::string speakerName;  // "馆长  "
   std::string priceName;    // "馆长「": the speaker's name in the price line
-  std::string yesNoShort;   // the yes/no line of the dice guess (fourteen ASCII blanks)
+  std::string yesNoShort;   // the yes/no line of the dice guess, two blanks shorter
   std::string moneyUnit;    // "元"
   std::string joinRow, tokensRow, prizesRow, leaveRow;
   std::string carried, diceRow, cardsRow, noExchangeRow;

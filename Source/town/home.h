@@ -32,8 +32,8 @@ enum HomeStep : int32_t {
 };
 
 struct HomeTexts {
-  std::string label;  // "Vexo「    "
-  std::string name;   // "Vexo    "
+  std::string label;  // "Ｖｅｘｏ「"
+  std::string name;   // "Ｖｅｘｏ"
   std::string talkBracket = "\x81\x75";  // 「 after a story character's name
   std::string companionsRow, weaponsRow, storehouseRow, leaveRow;
   std::string bankRow, bagRow, doneRow;

@@ -19,8 +19,10 @@ namespace hometalk_local {
 
 HomeTexts MakeHomeTexts() {
   HomeTexts t;
-  t.label = "Vexo" + enc::Gbk("「", 4);
-  t.name = "Vexo    ";
+  // The name in full-width letters, which the font draws (it has no cells for one-byte letters); the
+  // label and the name keep their widths of five and four cells.
+  t.label = enc::Gbk("Ｖｅｘｏ「");
+  t.name = enc::Gbk("Ｖｅｘｏ");
   t.companionsRow = enc::Gbk("更换角色", 6);
   t.weaponsRow = enc::Gbk("更换", 0);
   t.storehouseRow = enc::Gbk("仓库", 12);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/menus/menu_kit.h"
+#include "story/stage_entry.h"
 
 class CScreenStage;
 class Party;
@@ -18,7 +19,7 @@ using Controls = menukit::MenuControls;
 
 constexpr int32_t kFacilityCount = 12;
 constexpr int32_t kHome = 0, kInn = 7, kListShop = 8, kHall = 9, kMysteriousPerson = 10, kHost = 11;
-constexpr int32_t kTownMode = 50;
+using story::kTownMode;
 constexpr size_t kShopSpeeches = 3;  // the shop dialogue store of speeches
 constexpr int kBetSound = 46;
 
@@ -28,10 +29,7 @@ inline bool IsShopCounter(int32_t facility) { return (facility >= 1 && facility 
 int32_t MemberCount(const CScreenStage& s);
 
 // ===== The frame =====
-// The start of a visit as the town expects it from the stage's entry: mode 50, the first step of the
-// facility in `facility` (goods list `shopNumber`, stand points `nextEntrance`, already set), cursors,
-// talk and strip at rest, no current chara, no hall entrants, one gesture entry per member appended.
-void BeginVisit(CScreenStage& s);
+// A visit starts at the stage entry (story::BeginTownVisit).
 // One frame of the town.
 void RunTownFrame(CScreenStage& s);
 // The controls of the frame: the acting member's own, or the first player who does anything.

@@ -1,16 +1,12 @@
 // The town's frame: the current member, the lines of a new step, the controls, the facility's step,
-// the picture, the outcomes and the end of the frame; the start and the end of a visit.
-#include <cstdio>
-
+// the picture, the outcomes and the end of the frame; the end of a visit (the stage entry starts one).
 #include <algorithm>
 
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/menus/menu_kit.h"
-#include "game/screen_music.h"
 #include "game/screen_stage.h"
 #include "shell/inputconvert.h"
-#include "shell/sound.h"
 #include "town/hall.h"
 #include "town/town.h"
 #include "town/arena_host.h"
@@ -20,24 +16,6 @@
 namespace town {
 
 int32_t MemberCount(const CScreenStage& s) { return std::max(s.playerCount, 0) + std::max(s.comCount, 0); }
-
-void BeginVisit(CScreenStage& s) {
-  s.mode = kTownMode;
-  s.viewSlide = 0;
-  s.modeStep = 0;
-  s.firstFrame = 1;
-  s.currentPlayer = 0;
-  s.cursorX = s.cursorY = 0;
-  s.talkStep = s.talkCount = 0;
-  s.hudPage = 0;
-  s.hudSlide = 0;
-  s.speechShown = 0;
-  s.currentChara = nullptr;
-  s.hallEntrants.clear();
-  const size_t members = size_t(MemberCount(s));
-  s.gestureKinds.insert(s.gestureKinds.end(), members, 0);
-  s.gestureFrames.insert(s.gestureFrames.end(), members, 0);
-}
 
 namespace {
 
@@ -131,13 +109,7 @@ void LeaveFacility(CScreenStage& s) {
     s.handOfMember.clear();
   }
   menukit::DeleteBalloonList(s.balloons);
-  char name[32];
-  std::snprintf(name, sizeof name, "Stage%d", s.stageNumber);
-  ChangeScreenMusic(s, name, false);
-  if (s.bgm2Active && s.bgm2)
-    s.bgm2->Play(true);
-  else
-    s.bgm->Play(true);
+  menukit::ResumeStageMusic(s);
 }
 
 void EndTownFrame(CScreenStage& s) {

@@ -1,6 +1,7 @@
 #include "town/town_texts.h"
 
 #include "platform/encoding.h"
+#include "text/yes_no_line.h"
 
 namespace town {
 
@@ -13,7 +14,7 @@ TownTexts Make() {
   t.clerkName = enc::Gbk("店员", 2);
   t.mysteriousLabel = enc::Gbk("神秘人「", 4);
   t.mysteriousName = enc::Gbk("神秘人", 4);
-  t.yesNo = enc::Gbk("　　　　　是　　　　　　　否", 16);
+  t.yesNo = text::YesNoLine();
   t.possessive = enc::Gbk("的", 2);
   t.obtained = enc::Gbk("　　已获得", 4);
   t.cancelRow = enc::Gbk("取消", 4);

@@ -38,9 +38,7 @@ struct Visit {
   arena::ArenaDrawLog log;
 
   Visit(partytest::PartyStage& party, int memberCount, int players, uint32_t seed = 7) : p(party), s(party.s) {
-    for (int k = 0; k < memberCount; ++k) members.push_back(p.Member("M" + std::to_string(k), 100 + 40 * k));
-    p.Seat(members, players);
-    for (Human* m : members) m->status->party->money = 1000;
+    members = p.SeatedMembers(memberCount, players);
     UnlockFirstFamily(s);
     SeedRandom(seed);
     s.facility = 11;
@@ -67,8 +65,7 @@ struct Visit {
       if (wait > 0) --wait;
     log = {};
     s.BettingArena();
-    for (Inputconvert* r : s.inputs)
-      r->moveXPushed = r->moveYPushed = r->punchPushed = r->kickPushed = r->selectPushed = r->startPushed = 0;
+    p.ClearPushes();
   }
   void Push(const partytest::Keys& k) { Frame(0, k); }
   void Punch() { Push({0, 0, 1}); }

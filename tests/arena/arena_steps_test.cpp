@@ -19,6 +19,7 @@
 #include "stage/stage.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
+#include "text/yes_no_line.h"
 
 namespace arena_steps_test {
 
@@ -69,7 +70,7 @@ TEST(ArenaLines, EachStepOpensWithItsLineInItsList) {
         EXPECT_EQ(list[0]->line1, host + ShopLine(s, c.line));
       }
       if (c.question) {
-        EXPECT_EQ(list[0]->line2, arena::texts::YesNoLine());
+        EXPECT_EQ(list[0]->line2, text::YesNoLine());
         EXPECT_EQ(list[0]->line2.size(), 44u);
       }
     }

@@ -255,7 +255,7 @@ TEST(ArenaSettlement, MoneyStopsAtTheLargestValueAndAMissingFighterTouchesNone) 
     EXPECT_EQ(s.ticketWins, (std::vector<bool>{true}));
     s.DeleteStageObjects();
   });
-  EXPECT_EQ(arena::AddMoney(kMostMoney, 1), kMostMoney);
+  EXPECT_EQ(Party::AddMoney(kMostMoney, 1), kMostMoney);
   EXPECT_EQ(arena::Payout(kMostMoney, 80), kMostMoney);
   EXPECT_EQ(arena::Payout(100, 15), 150);
 }

@@ -156,10 +156,10 @@ TEST(FreeBattleResultRun, TheSameScriptInTheTestProcessPassesEveryScreen) {
     const Step& step = kSteps[next++];
     SCOPED_TRACE(step.what);
     EXPECT_EQ(s.mode, step.mode);
-    if (step.mode != -1) EXPECT_EQ(s.modeStep, step.page);
-    if (step.screen == Screen::Fight) EXPECT_EQ(s.fightEndCount, 0) << "in play";
-    if (step.screen == Screen::ResultPanel) EXPECT_EQ(s.fightEndCount, 0) << "the panel is up";
-    if (n == 64) EXPECT_EQ(g_duelDifficulty, 0);
+    if (step.mode != -1) { EXPECT_EQ(s.modeStep, step.page); }
+    if (step.screen == Screen::Fight) { EXPECT_EQ(s.fightEndCount, 0) << "in play"; }
+    if (step.screen == Screen::ResultPanel) { EXPECT_EQ(s.fightEndCount, 0) << "the panel is up"; }
+    if (n == 64) { EXPECT_EQ(g_duelDifficulty, 0); }
   };
   EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   g_seedOverride.reset();

@@ -198,8 +198,8 @@ TEST_F(AttackStart, EveryAttackTypeStartsAsItsRowSays) {
       EXPECT_EQ(TakeSlots(), row.slot == kNone ? std::vector<int>{} : std::vector<int>{row.slot});
       const bool power = Has(r, 'P') || Has(r, 'p');
       EXPECT_EQ(Random() == firstDraw, !power) << "one draw exactly for a power roll";
-      if (Has(r, 'P')) EXPECT_TRUE(s.chargeFlag == 1 && s.hitFlashTimer == 30);
-      if (!power) EXPECT_TRUE(s.chargeFlag == 0 && s.hitFlashTimer == 0);
+      if (Has(r, 'P')) { EXPECT_TRUE(s.chargeFlag == 1 && s.hitFlashTimer == 30); }
+      if (!power) { EXPECT_TRUE(s.chargeFlag == 0 && s.hitFlashTimer == 0); }
       EXPECT_EQ(s.attackChain, 0);
       EXPECT_EQ(s.actionStart, Has(r, 'L') ? 1 : 0);
       EXPECT_EQ(s.hitType, Has(r, 'H') ? 0 : 5);

@@ -199,7 +199,7 @@ TEST_F(BasicActions, TheTurnAndSlamHandsOverWithoutRestartingCount) {
   std::vector<int> attacks;
   CountDown(44, [&](int c) {
     if (c == 24 || c == 23) attacks.push_back(s.attackType);
-    if (c == 16) EXPECT_EQ(s.takeType, 148);
+    if (c == 16) { EXPECT_EQ(s.takeType, 148); }
   });
   EXPECT_EQ(attacks, (std::vector<int>{-28, -28}));
   EXPECT_EQ(s.takeType, 55);

@@ -167,7 +167,7 @@ TEST_F(CarryingAndHeld, ThePullingStanceCyclesAndDrains) {
       lowest = std::min(lowest, int(s.count));
       highest = std::max(highest, int(s.count));
     }
-    if (i == 15) EXPECT_EQ(s.preserveCount, 31) << "drained from count 4 on";
+    if (i == 15) { EXPECT_EQ(s.preserveCount, 31) << "drained from count 4 on"; }
   }
   EXPECT_EQ(s.attackType, 124);
   EXPECT_EQ(lowest, 1) << "a count run out is reloaded in the same frame";

@@ -221,7 +221,7 @@ TEST_F(ChargePunch, OnlyTheSmallChargeIsKeptWithKick) {
     const bool keeps = std::abs(attack) == 136;
     EXPECT_EQ(s.preserveCount, keeps ? 8 : 0);
     EXPECT_EQ(TakeSlots(), keeps ? std::vector<int>{5} : std::vector<int>{});
-    if (attack == -136) EXPECT_EQ(s.takeType, 119);
+    if (attack == -136) { EXPECT_EQ(s.takeType, 119); }
     for (int i = 0; i < 8; ++i) Next();
     EXPECT_EQ(Running(), !keeps);
     EXPECT_EQ(s.specialFlag, keeps ? 1 : 0);

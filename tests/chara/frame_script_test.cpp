@@ -146,7 +146,7 @@ void ExpectWellFormed(const std::vector<Script>& scripts) {
         EXPECT_GE(e.n, 1) << sc.attackType;
         EXPECT_LE(e.n, length) << sc.attackType << " entry " << e.n;
       }
-      if (e.at == At::Modulo) EXPECT_GT(e.n, 0) << sc.attackType;
+      if (e.at == At::Modulo) { EXPECT_GT(e.n, 0) << sc.attackType; }
       if (e.at == At::Count || e.at == At::Zero) {
         const int key = e.at == At::Zero ? 0 : e.n;
         EXPECT_TRUE(seen[e.phase].insert(key).second) << sc.attackType << " count " << key << " twice";

@@ -168,6 +168,7 @@ TEST_F(ContactTest, RewardByVersusItemAndSide) {
     int32_t money;
     int16_t points;
     bool taken;
+    int32_t start = 0;  // money in the purse before
   } cases[] = {
       {0, 0, 1, true, 30, 0, true},
       {0, 1, 2, true, 60, 0, true},
@@ -177,13 +178,16 @@ TEST_F(ContactTest, RewardByVersusItemAndSide) {
       {1, 0, -1, true, 0, 0, false},
       // Without a purse the money cannot be taken; the coin stays for someone who can take it.
       {0, 0, 1, false, 0, 0, false},
+      // A purse at the largest amount stays there, doubled or not.
+      {0, 0, 1, true, INT32_MAX, 0, true, INT32_MAX},
+      {0, 1, 1, true, INT32_MAX, 0, true, INT32_MAX - 10},
   };
   stagetest::SlotSound coinSound(37);
   int sounds = 0;
   for (const Case& c : cases) {
     g_versus = c.versus;
     Party party;
-    party.money = 0;
+    party.money = c.start;
     std::unique_ptr<Human> coin(NewFighter(Coin(30)));
     FighterArgs touch;
     touch.side = c.side;

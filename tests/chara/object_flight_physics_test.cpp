@@ -297,8 +297,8 @@ TEST_F(ObjectFlight, NoInfiniteSpeedWhenTheObjectSitsOnItsAim) {
       EXPECT_EQ(s.moveX, 0);
       EXPECT_EQ(s.moveY, 0);
     }
-    if (c.state == 52) EXPECT_EQ(s.moveZ, -0.1);
-    if (c.state == 23) EXPECT_LT(s.moveX, 0) << "comes back as if it had no aim";
+    if (c.state == 52) { EXPECT_EQ(s.moveZ, -0.1); }
+    if (c.state == 23) { EXPECT_LT(s.moveX, 0) << "comes back as if it had no aim"; }
   }
 }
 

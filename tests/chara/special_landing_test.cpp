@@ -38,7 +38,7 @@ TEST_F(LandingMoves, TheSlamMakesItsBoxOnlyAfterItsCount) {
     Next();
     EXPECT_EQ(s.takeType, 54);
     EXPECT_EQ(f->hitSpheres.size(), late ? 1u : 0u);
-    if (late) EXPECT_EQ(s.count, 5);
+    if (late) { EXPECT_EQ(s.count, 5); }
     int frames = 1;
     bool sawBox = !f->hitSpheres.empty();
     while (Running()) {
@@ -94,7 +94,7 @@ TEST_F(LandingMoves, TheDropLandsWithItsBox) {
     const int facing = s.facing;
     Next();
     if (s.facing != facing) flips.push_back(frame);
-    if (frame == 5) EXPECT_EQ(s.takeType, 97);
+    if (frame == 5) { EXPECT_EQ(s.takeType, 97); }
   }
   EXPECT_EQ(flips, (std::vector<int>{8, 16}));
   EXPECT_EQ(s.count, 12);
@@ -287,7 +287,7 @@ TEST_F(LandingMoves, LandingEndsAndTheirWindows) {
     if (c.launchKept) s.actionStart = 1;
     Branch();
     EXPECT_EQ(Running(), !c.ends);
-    if (c.window) EXPECT_EQ(s.*c.window, c.ends ? 1 : 0);
+    if (c.window) { EXPECT_EQ(s.*c.window, c.ends ? 1 : 0); }
     if (c.ends) {
       EXPECT_TRUE(f->hitSpheres.empty());
       EXPECT_TRUE(f->guardSpheres.empty());

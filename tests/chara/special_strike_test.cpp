@@ -49,7 +49,7 @@ TEST_F(SpecialStrikes, StrikeTimelines) {
     EXPECT_EQ(firstHit, c.hitAt);
     EXPECT_EQ(brakeAt, c.brakeAt);
     EXPECT_EQ(cancelAt, 3);
-    if (c.window) EXPECT_EQ(windowAt, 1);
+    if (c.window) { EXPECT_EQ(windowAt, 1); }
     EXPECT_EQ(s.takeType, c.endTake < 0 ? 7 : c.endTake);
     EXPECT_TRUE(f->hitSpheres.empty());
     EXPECT_TRUE(f->guardSpheres.empty());
@@ -161,8 +161,8 @@ TEST_F(SpecialStrikes, ThrowsAskForTheirAim) {
   Start(135);
   std::vector<int> poses;
   while (Running()) {
-    if (s.count == 9) EXPECT_EQ(s.frameFlagA, 1);
-    if (s.count == 14) EXPECT_EQ(f->guardSpheres.size(), 1u);
+    if (s.count == 9) { EXPECT_EQ(s.frameFlagA, 1); }
+    if (s.count == 14) { EXPECT_EQ(f->guardSpheres.size(), 1u); }
     poses.push_back(s.takeType);
     Next();
   }
@@ -192,14 +192,14 @@ TEST_F(SpecialStrikes, TheEvadeStancesFromTheirRestart) {
     while (Running()) {
       if (s.runTimer) brakes.push_back(s.count);
       if (cancelAt < 0 && s.attackChain) cancelAt = s.count;
-      if (std::abs(c.attack) == 144) EXPECT_EQ(s.takeType, 63);
+      if (std::abs(c.attack) == 144) { EXPECT_EQ(s.takeType, 63); }
       Next();
       ++frames;
     }
     EXPECT_EQ(brakes, c.brakes);
     EXPECT_EQ(cancelAt, 3);
     EXPECT_EQ(frames, c.count);
-    if (std::abs(c.attack) == 144) EXPECT_EQ(s.takeType, 2);
+    if (std::abs(c.attack) == 144) { EXPECT_EQ(s.takeType, 2); }
   }
 }
 
@@ -275,7 +275,7 @@ TEST_F(SpecialStrikes, FollowUpsAfterAHit) {
       EXPECT_EQ(s.facing, 1);
       EXPECT_EQ(s.*c.window, 1);
       EXPECT_TRUE(f->guardSpheres.empty());
-      if (c.attack == 168 && hits) EXPECT_EQ(flips, (std::vector<int>{18, 0}));
+      if (c.attack == 168 && hits) { EXPECT_EQ(flips, (std::vector<int>{18, 0})); }
       s.preserveFlag = s.specialReady = 0;
     }
   }
@@ -320,12 +320,12 @@ TEST_F(SpecialStrikes, TheHomingStrikeAfterItsHit) {
     std::vector<int> flips, boxes, launch;
     while (Running()) {
       const int facing = s.facing;
-      f->hitSpheres.empty() || (f->hitSpheres[0]->hitList.push_back(f->status), true);
+      if (!f->hitSpheres.empty()) f->hitSpheres[0]->hitList.push_back(f->status);
       Next();
       if (s.facing != facing) flips.push_back(s.count);
       if (!f->hitSpheres.empty() && f->hitSpheres[0]->hitList.empty()) boxes.push_back(s.count);
       if (s.actionStart) launch.push_back(s.count);
-      if (attack < 0 && s.count == 46) EXPECT_EQ(s.takeType, 162);
+      if (attack < 0 && s.count == 46) { EXPECT_EQ(s.takeType, 162); }
     }
     EXPECT_EQ(flips, (std::vector<int>{66, 56, 46, 26}));
     EXPECT_EQ(boxes, (std::vector<int>{66, 56, 26}));
@@ -335,7 +335,7 @@ TEST_F(SpecialStrikes, TheHomingStrikeAfterItsHit) {
     EXPECT_TRUE(f->guardSpheres.empty());
     EXPECT_EQ(s.preserveFlag, attack > 0 ? 1 : 0);
     EXPECT_EQ(s.dashFlag, attack < 0 ? 1 : 0);
-    if (attack < 0) EXPECT_EQ(s.takeType, 2);
+    if (attack < 0) { EXPECT_EQ(s.takeType, 2); }
     s.preserveFlag = s.dashFlag = 0;
     s.cleanHit = 0;
   }

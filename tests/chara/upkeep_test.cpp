@@ -118,7 +118,7 @@ TEST_F(UpkeepTest, LeavingTheGroundWithoutAJump) {
     s.z = 8;
     Upkeep(*f);
     EXPECT_EQ(s.movestate, c.after) << c.movestate;
-    if (c.after == 3 || c.after == 4) EXPECT_NE(f->holdSphere, nullptr) << "catchable in the air";
+    if (c.after == 3 || c.after == 4) { EXPECT_NE(f->holdSphere, nullptr) << "catchable in the air"; }
   }
   f->holdSphere->holder = nullptr;
 }

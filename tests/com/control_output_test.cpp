@@ -97,7 +97,7 @@ TEST(ControlOutput, AFallingFighterWithAnAirJumpPressesAgain) {
     r.s->moveZ = c.moveZ;
     Frame(r);
     EXPECT_EQ(r.in->punchPushed + r.in->kickPushed, c.presses ? 2 : 0) << c.kind << " " << c.moveZ;
-    if (c.presses && c.kind == 2) EXPECT_EQ(r.planner.jumpHoldCount, 7);
+    if (c.presses && c.kind == 2) { EXPECT_EQ(r.planner.jumpHoldCount, 7); }
   }
 }
 

@@ -335,7 +335,7 @@ TEST(DefenceReactions, TheCarryingStates) {
     EXPECT_EQ(r.in->punchPushed + r.in->kickPushed, 0) << c.name;
     EXPECT_EQ(r.planner.jumpKind, 0) << c.name;
     EXPECT_EQ(r.planner.stepDirection, 0) << c.name;
-    if (c.edgeStopped) EXPECT_EQ(r.planner.backStep, 0);
+    if (c.edgeStopped) { EXPECT_EQ(r.planner.backStep, 0); }
   }
   // Kick (back to plain carrying) on a draw of 0 in 3000.
   DefenceRig r;

@@ -56,7 +56,7 @@ TEST(FetchPattern, OverTheObjectByItsHeight) {
     EXPECT_EQ(r.planner.grabCooldown, c.press ? 20 : 0) << c.dz;
     EXPECT_EQ(r.planner.jumpKind, c.jumpKind) << c.dz << " " << c.hitType;
     EXPECT_EQ(r.planner.stepDirection, c.step ? 5 : 0) << c.dz;
-    if (c.step) EXPECT_EQ(r.planner.stepTimer, 21);
+    if (c.step) { EXPECT_EQ(r.planner.stepTimer, 21); }
     if (c.press) {
       EXPECT_EQ(in.kickPushed, 1);  // a draw of 1 kicks
       EXPECT_EQ(r.planner.lineSpoken, 1);

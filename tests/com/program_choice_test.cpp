@@ -62,10 +62,10 @@ TEST(ProgramChoice, TheRateGateByStyleAndSpeedOrder) {
       const bool stopped = first >= c.stopsFrom;
       EXPECT_EQ(r.planner.program == 0, stopped) << seed << " " << int(c.orderSpeed) << " " << c.s9;
       EXPECT_EQ(r.planner.programTimer, 0);
-      if (stopped) EXPECT_EQ(r.planner.pick, first);
+      if (stopped) { EXPECT_EQ(r.planner.pick, first); }
       seen.insert(stopped);
     }
-    if (c.stopsFrom < c.bound) EXPECT_EQ(seen.size(), 2u) << int(c.orderSpeed) << " " << c.s9;
+    if (c.stopsFrom < c.bound) { EXPECT_EQ(seen.size(), 2u) << int(c.orderSpeed) << " " << c.s9; }
   }
 }
 
@@ -202,7 +202,7 @@ TEST(ProgramChoice, TheBasicChoiceFollowsTheWeaponOrder) {
       EXPECT_EQ(r.planner.program, want) << seed << " order " << int(c.order);
       chosen.insert(r.planner.program);
     }
-    if (c.threeBelow == 72) EXPECT_EQ(chosen, std::set<int32_t>{3});
+    if (c.threeBelow == 72) { EXPECT_EQ(chosen, std::set<int32_t>{3}); }
   }
   // Gloves with the glove effect punch and kick; holding the target caught in the air, every basic
   // result becomes the random blow.

@@ -128,7 +128,7 @@ TEST(TacticChoice, AttackChanceByBoldnessAndStyle) {
         r.planner.ChooseTactic();
         const bool attacks = bold ? entry + 3 >= draw : entry >= draw;
         EXPECT_EQ(r.planner.tactic, attacks ? 1 : 0) << int(bold) << " " << entry << " " << seed;
-        if (bold && entry == 6) EXPECT_EQ(r.planner.tactic, 1);
+        if (bold && entry == 6) { EXPECT_EQ(r.planner.tactic, 1); }
         EXPECT_EQ(r.planner.chooseTacticAgain + r.planner.lineSpoken + r.planner.tacticTimer, 0);
         EXPECT_EQ(r.planner.replanTimer, 1);
       }

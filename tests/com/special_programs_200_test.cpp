@@ -15,7 +15,7 @@ TEST(SpecialPrograms200, EveryOfferedNumberHasAProgram) {
     const comprog::Row* row = comprog::FindRow(program);
     const bool found = row != nullptr || comprog::FindHandler(program) != nullptr;
     EXPECT_EQ(found, offered) << program;
-    if (row) EXPECT_EQ(row->move, program);
+    if (row) { EXPECT_EQ(row->move, program); }
   }
 }
 

@@ -156,7 +156,7 @@ TEST(TacticBehaviours, AttackingAtCloseRange) {
     SeedDraws({{5, c.draw}, {60, 10}});
     r.planner.Attack();
     EXPECT_EQ(r.planner.pattern, c.pattern) << c.program << " " << c.closeTimer << " " << c.draw;
-    if (c.draw >= 0) EXPECT_EQ(r.planner.closeTimer, 70);
+    if (c.draw >= 0) { EXPECT_EQ(r.planner.closeTimer, 70); }
   }
   // A stunned target turned away from a fighter with the back-attack item is not backed away from.
   TacticRig r;
@@ -238,7 +238,7 @@ TEST(TacticBehaviours, KeepingAwayMayGiveUpWithALine) {
     EXPECT_EQ(r.planner.pattern, draw == 0 ? 5 : 2);
     EXPECT_EQ(r.planner.stepDirection + r.planner.program, 0);
     EXPECT_EQ(r.planner.balloon != nullptr, draw == 0);
-    if (draw == 0) EXPECT_EQ(r.planner.pick, 2);
+    if (draw == 0) { EXPECT_EQ(r.planner.pick, 2); }
   }
   // Already running off: no second line.
   TacticRig r;

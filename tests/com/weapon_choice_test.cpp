@@ -71,8 +71,8 @@ TEST(WeaponChoice, TheStyleChanceDecidesWhetherTheListIsRebuilt) {
         EXPECT_EQ(r.planner.weaponKinds, (std::vector<int32_t>{16, 16}));
         EXPECT_EQ(r.s->specialMove, 5);
       }
-      if (chance == 7) EXPECT_TRUE(rebuilt);
-      if (chance < 0) EXPECT_FALSE(rebuilt);
+      if (chance == 7) { EXPECT_TRUE(rebuilt); }
+      if (chance < 0) { EXPECT_FALSE(rebuilt); }
     }
   }
 }

@@ -346,7 +346,9 @@ TEST(DataLint, EventRowsNameExistingRows) {
     // Stage play knows three roles; the follow-up conversation reads the second question beside the
     // first, so a family that asks needs one second question per question.
     for (const auto& role : ListItems(row[1])) EXPECT_IN(Decimal(role), 0L, 3L, who << " member role");
-    if (row.size() == 15) EXPECT_GE(ListItems(row[12]).size(), ListItems(row[9]).size()) << who << ": second questions";
+    if (row.size() == 15) {
+      EXPECT_GE(ListItems(row[12]).size(), ListItems(row[9]).size()) << who << ": second questions";
+    }
   }
   for (const auto& row : t.partyJoin)
     for (const auto& c : ListItems(row[0])) EXPECT_IN(Decimal(c), 0L, charas, "party join character");
@@ -445,6 +447,33 @@ TEST(DataLint, DialogueStoresHoldTheLinesTheGameReads) {
     EXPECT_GE(TextLines(need.file).size(), need.lines) << need.file;
   // The loading screen puts the stage's name into line 0.
   EXPECT_NE(TextLines("Speech/quendaltei.txt")[0].find(enc::Cp932("△△△△△△")), std::string::npos);
+}
+
+// A yes/no question shows the answers as its balloon's second line, in place of whatever followed a
+// line break ("-") in its text: every line asked as a question is one line.
+TEST(DataLint, QuestionsAreOneLine) {
+  struct Asked {
+    const char* file;
+    std::vector<long> lines;
+  };
+  std::vector<Asked> asked = {
+      {"Speech/eventserifu.txt", {23}},                           // the ending's question
+      {"Speech/shopserifu.txt", {8, 19, 21, 28, 35, 37, 132, 134}},  // the town's and the arena's questions
+      {"Speech/serifu.txt", {}},                                  // the families' questions, below
+  };
+  for (const auto& row : Data().familyTypes)
+    for (size_t f : {size_t(9), size_t(12)})
+      if (f < row.size())
+        for (const std::string& code : ListItems(row[f])) asked[2].lines.push_back(Decimal(code) / 10);
+  for (const Asked& a : asked) {
+    const auto lines = TextLines(a.file);
+    for (long n : a.lines) {
+      ASSERT_LT(size_t(n), lines.size()) << a.file << " line " << n;
+      const auto fields = Fields(lines[size_t(n)]);
+      ASSERT_FALSE(fields.empty()) << a.file << " line " << n;
+      EXPECT_EQ(fields[0].find('-'), std::string::npos) << a.file << " line " << n << " is asked as a question";
+    }
+  }
 }
 
 TEST(DataLint, PaletteRowsLeaveTheReservedColoursAlone) {

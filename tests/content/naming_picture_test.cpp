@@ -41,4 +41,20 @@ TEST(NamingPicture, TheCharactersStandRightOfTheCursorCells) {
   gdi::DeleteObject(picture);
 }
 
+// The screen copies the top 160 rows of the picture (320 doubled, down to y 400, where the message band
+// begins): the grid's box is closed inside them.
+TEST(NamingPicture, TheGridsBoxClosesInsideTheRowsTheScreenShows) {
+  gdi::HBITMAP picture =
+      gdi::LoadImage(nullptr, lint::DataPath("Graphics/naming.bmp").c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
+  ASSERT_NE(picture, nullptr);
+  const gdi::COLORREF frame = gdi::RGB(250, 210, 60);
+  int lowestFrameRow = -1;
+  for (int y = 0; y < picture->height(); ++y)
+    if (picture->PixelColor(picture->width() / 2, y) == frame) lowestFrameRow = y;
+  const int lastRowEnd = (32 * (names::kRows - 1) + 176 + 16 - 80) / 2;  // the last row of cells, in file rows
+  EXPECT_GE(lowestFrameRow, lastRowEnd) << "below the last row of characters";
+  EXPECT_LT(lowestFrameRow, 160);
+  gdi::DeleteObject(picture);
+}
+
 }  // namespace

@@ -35,31 +35,13 @@ class MenuSounds {
   int count = 0;
 };
 
-// Runs `frames` frames of the game from the title with the script, calling the checks after the
-// frames given.
-inline void Run(const testing_support::TempDir& dir, int frames, const std::string& script,
-                const std::map<int, std::function<void(CScreenStage&)>>& after) {
-  testing_support::InProcessRun run;
-  run.frames = frames;
-  run.script = script;
-  int checked = 0;
-  run.afterFrame = [&](uint64_t n) {
-    auto action = after.find(int(n));
-    if (action == after.end()) return;
-    action->second(*g_pScreen);
-    ++checked;
-  };
-  EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
-  EXPECT_EQ(checked, int(after.size()));
-}
-
 // Runs the game for two frames and hands the game object, still on the title, to the check.
 inline void WithGame(const std::function<void(CScreenStage&)>& check,
                      const std::function<void(const testing_support::TempDir&)>& prepare = {}) {
   testing_support::TempDir dir;
   title_fixture::MakeTitleData(dir.path());
   if (prepare) prepare(dir);
-  Run(dir, 2, "", {{1, check}});
+  title_fixture::RunTitle(dir, 2, "", {{1, check}});
 }
 
 // Menu controls with the stick pushed by (x, y) this frame.

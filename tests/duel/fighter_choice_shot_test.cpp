@@ -46,7 +46,7 @@ TEST(DuelFighterChoiceShot, FourPlacesWithFiguresFacesNamesAndTotals) {
          }
        }},
   };
-  duel_fixture::Run(dir, 12, script, checks);
+  title_fixture::RunTitle(dir, 12, script, checks);
 }
 
 }  // namespace fighter_choice_shot_test

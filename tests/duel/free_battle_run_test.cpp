@@ -82,7 +82,7 @@ TEST(FreeBattleRun, TitleToTheCountdownOnTheFirstDuelStage) {
          }
        }},
   };
-  duel_fixture::Run(dir, 100, script, checks);
+  title_fixture::RunTitle(dir, 100, script, checks);
 }
 
 }  // namespace free_battle_run_test

@@ -6,6 +6,7 @@
 #include "duel_fixture.h"
 #include "game/game_globals.h"
 #include "game/tables/duel_settings.h"
+#include "support/text_cells.h"
 
 using duel_fixture::MenuSounds;
 using duel_fixture::WithGame;
@@ -117,7 +118,7 @@ TEST(DuelSettingsPage, EveryWayOutStoresTheValues) {
     testing_support::TempDir dir;
     title_fixture::MakeTitleData(dir.path());
     dir.Write("Datas/duelsetting.txt", "old");
-    duel_fixture::Run(dir, 2, "", {{1, [button](CScreenStage& s) {
+    title_fixture::RunTitle(dir, 2, "", {{1, [button](CScreenStage& s) {
                                       ResetSettings(s);
                                       s.modeStep = 11;
                                       s.cursorY = 0;
@@ -136,7 +137,7 @@ TEST(DuelSettingsPage, EveryWayOutStoresTheValues) {
   // Unchanged values are written all the same.
   testing_support::TempDir dir;
   title_fixture::MakeTitleData(dir.path());
-  duel_fixture::Run(dir, 2, "", {{1, [](CScreenStage& s) {
+  title_fixture::RunTitle(dir, 2, "", {{1, [](CScreenStage& s) {
                                     ResetSettings(s);
                                     s.modeStep = 11;
                                     duel::MenuControls in;
@@ -146,6 +147,42 @@ TEST(DuelSettingsPage, EveryWayOutStoresTheValues) {
   EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), "/Difficulty/SpeakSpeed/AccelType/Influence/WeaponMaxNum/PartyHit"
                                                "\r\n\r\n#SETTINGDATASTART#\r\n"
                                                ", 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1,\r\n#SETTINGDATAEND#\r\n");
+}
+
+// Every value of every row, drawn in white over the grey value line, covers exactly one whole word of
+// the line: the words stay apart and the grey word under the value does not show beside it.
+TEST(DuelSettingsPage, EveryValueStandsOnItsOwnWordOfTheValueLine) {
+  WithGame([](CScreenStage& s) {
+    ResetSettings(s);
+    const std::function<void(int32_t)> set[12] = {
+        [](int32_t v) { g_duelDifficulty = v; },          [&s](int32_t v) { s.duelSpeakSpeed = v; },
+        [&s](int32_t v) { s.duelAccelType = v; },         [&s](int32_t v) { s.duelInfluence = v; },
+        [](int32_t v) { g_duelWeaponMaxNum = v; },        [&s](int32_t v) { s.duelCharaTotal = uint8_t(v); },
+        [](int32_t v) { g_duelPartyHit = uint8_t(v); },   [&s](int32_t v) { s.duelSameChara = uint8_t(v); },
+        [](int32_t v) { g_duelAttackLevel = v; },         [](int32_t v) { g_duelDefenceLevel = v; },
+        [](int32_t v) { g_duelHardnessLevel = v; },       [](int32_t v) { g_duelEnemyAttackJudge = uint8_t(v); }};
+    const int32_t highest[12] = {6, 4, 4, 2, 8, 1, 1, 1, 4, 4, 4, 1};
+    const int32_t lineY[4] = {128, 208, 288, 368};
+    const testing_support::FramePixel at = [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
+    s.mode = -7;
+    s.modeStep = 11;
+    s.inputs.clear();
+    for (int32_t row = 0; row < 12; ++row)
+      for (int32_t v = 0; v <= highest[row]; ++v) {
+        set[row](v);
+        // The cursor on another row of the page, so that its mark stands in another band.
+        s.menuPage = row / 4;
+        s.cursorY = 4 * s.menuPage + (row % 4 + 1) % 4;
+        s.menuSlide = -640 * s.menuPage;
+        s.DuelSetupMenu();
+        const auto seen = testing_support::ReadHighlightedLine(at, lineY[row % 4], 0x757575, 0xFFFFFF);
+        const std::string where = "row " + std::to_string(row) + " value " + std::to_string(v);
+        ASSERT_EQ(seen.words.size(), size_t(highest[row] + 1)) << where;
+        ASSERT_EQ(seen.highlighted.size(), 1u) << where;
+        EXPECT_EQ(seen.words[size_t(v)], seen.highlighted[0]) << where;
+        EXPECT_FALSE(seen.lineShowsUnderHighlight) << where;
+      }
+  });
 }
 
 TEST(DuelItemPage, CursorWalksTheColumnsAndPages) {
@@ -189,7 +226,7 @@ TEST(DuelItemPage, AAndStartTogetherToggleThenLeaveStoringTheFlag) {
   testing_support::TempDir dir;
   title_fixture::MakeTitleData(dir.path());
   dir.Write("Datas/duelhandi.txt", "old");
-  duel_fixture::Run(dir, 2, "", {{1, [](CScreenStage& s) {
+  title_fixture::RunTitle(dir, 2, "", {{1, [](CScreenStage& s) {
                                     MenuSounds sounds;
                                     s.modeStep = 14;
                                     s.duelHandiFlags.assign(64, false);

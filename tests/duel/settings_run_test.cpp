@@ -86,11 +86,11 @@ TEST(DuelSettingsRun, PagesStoreTheirChangesForTheNextRun) {
       const int drawnBlink = (s.modeFrame + 31) % 32;
       EXPECT_EQ(Ink(s, 64, 128), drawnBlink >= 16) << "blink " << drawnBlink;
     };
-  duel_fixture::Run(dir, 72, script, checks);
+  title_fixture::RunTitle(dir, 72, script, checks);
   EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), SettingsFile(4));
   EXPECT_EQ(dir.Read("Datas/duelhandi.txt"), FlagsFile(true));
 
-  duel_fixture::Run(dir, 1, "", {{1, [](CScreenStage& s) {
+  title_fixture::RunTitle(dir, 1, "", {{1, [](CScreenStage& s) {
                                     EXPECT_EQ(g_duelDifficulty, 4);
                                     EXPECT_EQ(g_duelWeaponMaxNum, 6);
                                     EXPECT_TRUE(s.duelHandiFlags[0]);

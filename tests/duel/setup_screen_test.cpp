@@ -97,7 +97,7 @@ TEST(DuelSetupScreen, WalkThroughThePagesAndBackToTheTitle) {
     EXPECT_TRUE(InkAt(s, 208, 304)) << "the second place's label";
     EXPECT_FALSE(InkAt(s, 256, 304)) << "no third place";
   };
-  duel_fixture::Run(dir, 98, script, checks);
+  title_fixture::RunTitle(dir, 98, script, checks);
 }
 
 }  // namespace setup_screen_test

@@ -22,7 +22,7 @@ TEST(DuelStageChoice, IndexNamesAnAreaOrADuelStage) {
     const duel::StageChoice got = duel::StageAtIndex(counts, c.index);
     EXPECT_EQ(got.duel, c.duel) << c.index;
     EXPECT_EQ(got.stage, c.stage) << c.index;
-    if (!c.duel) EXPECT_EQ(got.area, c.area) << c.index;
+    if (!c.duel) { EXPECT_EQ(got.area, c.area) << c.index; }
   }
   EXPECT_EQ(duel::StageAtIndex({0, 0, 1}, 0).stage, 2) << "leading stages without areas are skipped";
   EXPECT_EQ(duel::StageAtIndex({}, 0).duel, 1) << "no story areas at all";

@@ -32,6 +32,15 @@ TEST(DamagedFiles, EachIsNamedOnceAndTheGameStarts) {
       {"Graphics/title.bmp", std::nullopt, "cannot be opened"},
       {"Graphics/title.bmp", "", "is not a readable BMP picture"},
       {"Graphics/title.bmp", garbage, "is not a readable BMP picture"},
+      {"Speech/serifu.txt", "", "holds no text"},
+      {"Speech/serifu.txt", garbage, "holds no text"},
+      {"Datas/personalstatus.txt", "", "holds no row of values; the built-in growth table is used"},
+      {"Datas/personalstatus.txt", garbage, "holds no row of values; the built-in growth table is used"},
+      {"Datas/familystatus.txt", "", "holds no row of values; the family growth table stays empty"},
+      {"Datas/familystatus.txt", garbage, "holds no row of values; the family growth table stays empty"},
+      {"system.txt", "", "none of its sections is there"},
+      {"system.txt", garbage, "none of its sections is there"},
+      {"Datas/TotalSave.txt", garbage, "its first line does not match its contents"},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.path) + (c.bytes ? c.bytes->empty() ? " empty" : " garbage" : " missing");

@@ -227,11 +227,41 @@ TEST(PictureSheets, SheetsTheTitleDoesNotDrawAreMadeBeforeTheyCanBeDrawn) {
       EXPECT_NE(s.charaActionDC, nullptr);
       EXPECT_NE(s.weaponGraphic, nullptr);
       EXPECT_EQ(s.backDC->brush, s.brush) << c.script << n;  // the map's brush stays the map's
-      if (n == 1) EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script;
+      if (n == 1) { EXPECT_EQ(s.mode, c.modeAfterFirstFrame) << c.script; }
       ++checked;
     };
     EXPECT_EQ(RunInProcess(dir.path(), run), 0);
     EXPECT_EQ(checked, 2) << c.script;
+  }
+}
+
+// Left to the game's own frames, the sheets are made on their thread while the title shows: no untouched title
+// frame waits for them, the first frame a key acts on has them, and a run that ends while the thread works
+// stops it before the game object goes.
+TEST(PictureSheets, TitleFramesGoOnWhileTheirThreadMakesTheSheets) {
+  struct Case {
+    const char* script;
+    int64_t frames;
+    std::vector<bool> handedOver;  // after each frame
+  };
+  for (const Case& c : {Case{"3 press Down\n", 5, {false, false, false, true, true}}, Case{"", 1, {false}}}) {
+    TempDir dir;
+    CopyBuiltData(dir.path());
+    InProcessRun run;
+    run.script = c.script;
+    run.frames = c.frames;
+    run.prepareSheets = false;
+    std::vector<bool> handedOver;
+    run.afterFrame = [&](uint64_t) {
+      const CScreenStage& s = *g_pScreen;
+      handedOver.push_back(RemainingSheetsPrepared(s));
+      if (handedOver.back()) {
+        EXPECT_NE(s.charaActionMaskDC, nullptr);
+        EXPECT_NE(s.damageGraphic, nullptr);
+      }
+    };
+    EXPECT_EQ(RunInProcess(dir.path(), run), 0);
+    EXPECT_EQ(handedOver, c.handedOver) << c.script;
   }
 }
 

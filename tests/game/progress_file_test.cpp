@@ -150,7 +150,11 @@ TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {
 
     s.totalSwitches.assign(3, true);
     g_endingSeen = {0, 0, 0};
+    testing::internal::CaptureStderr();
     s.SaveTotalSave();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvantis: Datas/TotalSave.txt: moved aside to Datas/TotalSave.refused1.txt, where it is kept; a new "
+              "one is written in its place\n");
     EXPECT_EQ(dir.Read("Datas/TotalSave.refused1.txt"), stored);
     EXPECT_EQ(dir.Read("Datas/TotalSave.txt"), plat::ToCrLf(progress::FileText({0, 1, 2}, {0, 0, 0})));
     s.SaveTotalSave();  // later writes replace the new file only

@@ -338,7 +338,7 @@ TEST(ReviveTeams, ThePageShowsTitleLeadersTeamsTheMarkAndTheYesNoMark) {
     for (int frame = 0; frame < 200 && !m.s.speechShown; ++frame) m.Frame();
     ASSERT_TRUE(m.s.speechShown);
     m.Frame(0, {.x = 1});
-    EXPECT_TRUE(m.Shows(256, 448, ingame::kPointer));
+    EXPECT_TRUE(m.Shows(384, 448, ingame::kPointer));
   });
 }
 

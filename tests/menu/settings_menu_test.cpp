@@ -10,6 +10,7 @@
 #include "ingame_fixture.h"
 #include "menu/ingame_texts.h"
 #include "menu/screen_texts.h"
+#include "support/text_cells.h"
 
 namespace settings_menu_test {
 
@@ -32,9 +33,14 @@ void Put(CScreenStage& s, int row, int32_t v) {
   switch (row) {
     case 0: g_difficulty = v; break;
     case 1: s.speakSpeed = v; break;
+    case 3: s.influence = v; break;
     case 4: g_weaponMaxNum = v; break;
     case 5: s.minorEnemiesAtOnce = uint8_t(v); break;
+    case 6: s.minorEnemiesTotal = v; break;
     case 7: g_learnTechniques = uint8_t(v); break;
+    case 8: g_attackLevel = v; break;
+    case 9: g_defenceLevel = v; break;
+    case 10: g_hardnessLevel = v; break;
     case 11: g_enemyAttackJudge = uint8_t(v); break;
     default: s.accelType = v; break;
   }
@@ -178,6 +184,33 @@ TEST(SettingsMenu, ValueTextsDigitCellsAndTheMarkStandWhereTheValueIs) {
     m.s.modeFrame = 16;
     m.Frame();
     EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[0], 0}}));
+  });
+}
+
+// Every value of every row, drawn in white over the grey option line, covers exactly one whole word of
+// the line: the words stay apart and the grey word under the value does not show beside it.
+TEST(SettingsMenu, EveryValueStandsOnItsOwnWordOfTheOptionLine) {
+  ingame_test::WithMenu(10, 1, 0, [](Menu& m) {
+    struct Row {
+      int row, low, high, y;
+    } rows[] = {{0, 0, 6, 128}, {1, 0, 4, 208}, {2, 0, 4, 288}, {3, 0, 2, 368}, {4, 4, 8, 128},  {5, 1, 4, 208},
+                {6, 0, 2, 288}, {7, 0, 1, 368}, {8, 0, 4, 128}, {9, 0, 4, 208}, {10, 0, 4, 288}, {11, 0, 1, 368}};
+    const testing_support::FramePixel at = [&m](int32_t x, int32_t y) { return m.Pixel(x, y); };
+    for (const Row& r : rows)
+      for (int v = r.low; v <= r.high; ++v) {
+        Put(m.s, r.row, v);
+        m.s.cursorY = r.row;
+        m.s.menuPage = r.row / 4;
+        m.s.menuSlide = -640 * m.s.menuPage;
+        m.s.modeFrame = 16;  // no mark in this frame
+        m.Frame();
+        const auto seen = testing_support::ReadHighlightedLine(at, r.y, gdi::RGB(117, 117, 117), gdi::RGB(255, 255, 255));
+        const std::string where = "row " + std::to_string(r.row) + " value " + std::to_string(v);
+        ASSERT_EQ(seen.words.size(), size_t(r.high - r.low + 1)) << where;
+        ASSERT_EQ(seen.highlighted.size(), 1u) << where;
+        EXPECT_EQ(seen.words[size_t(v - r.low)], seen.highlighted[0]) << where;
+        EXPECT_FALSE(seen.lineShowsUnderHighlight) << where;
+      }
   });
 }
 

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "platform/raster.h"
 #include "support/bmp_bytes.h"
+#include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/temp_dir.h"
 #include "support/wave_bytes.h"
 #include "text/gbk_glyphs.h"
 
@@ -120,5 +124,23 @@ class GbkReference {
   gdi::HDC dc_ = nullptr;
   gdi::HBITMAP bitmap_ = nullptr;
 };
+
+// Runs `frames` frames of the game from the title with the script, calling the checks after the frames
+// given (after n frames, frames 0 to n - 1 have run; a key pressed at frame f is seen by frame f).
+inline void RunTitle(const testing_support::TempDir& dir, int frames, const std::string& script,
+                     const std::map<int, std::function<void(CScreenStage&)>>& after) {
+  testing_support::InProcessRun run;
+  run.frames = frames;
+  run.script = script;
+  int checked = 0;
+  run.afterFrame = [&](uint64_t n) {
+    auto action = after.find(int(n));
+    if (action == after.end()) return;
+    action->second(*g_pScreen);
+    ++checked;
+  };
+  EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  EXPECT_EQ(checked, int(after.size()));
+}
 
 }  // namespace title_fixture

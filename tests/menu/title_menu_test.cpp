@@ -32,24 +32,6 @@ namespace title_menu_test {
 
 using namespace title_fixture;
 
-// Runs frames with checks after given numbers of frames (after n frames, frames 0 to n - 1 have run;
-// a key pressed at frame f is seen by frame f).
-void RunTitle(const TempDir& dir, int frames, const std::string& script,
-              const std::map<int, std::function<void(CScreenStage&)>>& after) {
-  InProcessRun run;
-  run.frames = frames;
-  run.script = script;
-  int checked = 0;
-  run.afterFrame = [&](uint64_t n) {
-    auto action = after.find(int(n));
-    if (action == after.end()) return;
-    action->second(*g_pScreen);
-    ++checked;
-  };
-  EXPECT_EQ(RunInProcess(dir.path(), run), 0);
-  EXPECT_EQ(checked, int(after.size()));
-}
-
 PixelAt BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }

@@ -66,20 +66,21 @@ TEST(TitleScreen, ShowsTheItemsInChineseAndBlinksTheCursorOnTheFirstItem) {
   EXPECT_EQ(CountColour(shots.Frame10(), kCursorX, kItemTop, 16, 16, kPanel), 256);
 }
 
-// The edition line mixes single-byte letters into two-byte characters; every two-byte character is
-// drawn whole at the place of its bytes, and nothing stands between the year and the edition.
-TEST(TitleScreen, EditionLineShowsItsCharactersWhole) {
+// The edition line: the year, the name and the edition each drawn whole in their cells, the name's
+// letters included, and nothing after the line.
+TEST(TitleScreen, EditionLineShowsTheYearTheNameAndTheEdition) {
   TempDir dir;
   MakeTitleData(dir / "data");
   TitleShots shots;
   RunTitle(dir, shots);
   const PixelAt frame = shots.Frame20();
-  GbkReference year("２０１７");
-  GbkReference edition("重置版");
+  GbkReference year("２０１７"), name("Ｔａｖｏｒｉｎ"), edition("重置版");
   EXPECT_EQ(year.Mismatches(frame, 144, 368), 0);
-  EXPECT_EQ(edition.Mismatches(frame, 144 + 8 * 19, 368), 0);
-  EXPECT_EQ(CountColour(frame, 208, 368, 296 - 208, 16, kPanel), (296 - 208) * 16);
-  EXPECT_EQ(CountColour(frame, 344, 368, 640 - 344, 16, kPanel), (640 - 344) * 16);
+  EXPECT_EQ(name.Mismatches(frame, 144 + 16 * 5, 368), 0);
+  for (int32_t k = 0; k < name.cells(); ++k) EXPECT_GT(name.Ink(k), 10) << "letter " << k << " of the name";
+  EXPECT_EQ(edition.Mismatches(frame, 144 + 16 * 13, 368), 0);
+  for (int32_t blank : {4, 12}) EXPECT_EQ(CountColour(frame, 144 + 16 * blank, 368, 16, 16, kPanel), 256) << blank;
+  EXPECT_EQ(CountColour(frame, 144 + 16 * 16, 368, 640 - 144 - 16 * 16, 16, kPanel), (640 - 144 - 16 * 16) * 16);
 }
 
 TEST(TitleScreen, AnySaveFileStartsTheCursorOnContinue) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/image_files.h"
+#include "platform/raster_internal.h"
 #include "raster_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -15,6 +18,13 @@ using testing_support::TempDir;
 namespace image_files_test {
 
 using namespace gdi;
+
+// Switches the raster's fast paths (here: the direct file readers) for one scope.
+struct FastPathsFor {
+  explicit FastPathsFor(bool on) : was(detail::FastPathsEnabled()) { detail::SetFastPathsEnabled(on); }
+  ~FastPathsFor() { detail::SetFastPathsEnabled(was); }
+  bool was;
+};
 
 void Put16(std::string& out, uint16_t v) {
   out += char(v & 0xFF);
@@ -175,6 +185,38 @@ TEST(ImageFiles, LoadsTwentyFourBitBmpInEitherRowOrder) {
     EXPECT_EQ(Colours(loaded), (std::vector<uint32_t>{0x010203, 0x040506, 0x070809, 0xFFFFFF, 0, 0x00C8C8}));
     DeleteObject(loaded);
   }
+}
+
+// Plain 24-bit files are read straight from their bytes; the general reader must see the same pixels in
+// every row length (each pads its rows differently), both row orders, and with a table before the pixels.
+TEST(ImageFiles, TwentyFourBitFilesReadDirectlyAsTheGeneralReaderReadsThem) {
+  TempDir dir;
+  std::mt19937 random(5);
+  for (int width : {1, 2, 3, 4, 5, 7})
+    for (bool topDown : {false, true})
+      for (bool table : {false, true}) {
+        SCOPED_TRACE(std::to_string(width) + (topDown ? " top-down" : " bottom-up") + (table ? " with a table" : ""));
+        std::vector<std::vector<uint32_t>> rows(3, std::vector<uint32_t>(size_t(width)));
+        for (auto& row : rows)
+          for (uint32_t& v : row) v = random() & 0xFFFFFF;
+        dir.Write("picture.bmp", BmpFile(width, rows, 24, table ? std::vector<RGBQUAD>{Quad(1, 2, 3)} : std::vector<RGBQUAD>{}, topDown));
+        HBITMAP direct = nullptr, general = nullptr;
+        {
+          FastPathsFor scope(true);
+          direct = Load(dir / "picture.bmp");
+        }
+        {
+          FastPathsFor scope(false);
+          general = Load(dir / "picture.bmp");
+        }
+        ASSERT_NE(direct, nullptr);
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(direct->width(), general->width());
+        EXPECT_EQ(direct->height(), general->height());
+        EXPECT_EQ(Colours(direct), Colours(general));
+        DeleteObject(direct);
+        DeleteObject(general);
+      }
 }
 
 TEST(ImageFiles, MissingOrBadPicturesGiveNull) {

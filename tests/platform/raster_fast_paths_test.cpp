@@ -461,8 +461,8 @@ TEST(RasterFastPaths, AFrameCopiedIntoTheWindowThatShowsItAlreadyChangesNothing)
     StretchBlt(window.dc, step.x, step.y, step.w, step.h, frame.dc, step.sx, step.sy, step.sw, step.sh, SRCCOPY);
     EXPECT_EQ(window.Values(), expected.Values());
     // A 1:1 copy is compared; any copy that repeats the last one unchanged is left out.
-    if (step.sw == step.w && step.sh == step.h) EXPECT_EQ(window.bitmap->generation() == generation, showsAlready);
-    if (step.repeat) EXPECT_EQ(window.bitmap->generation(), generation);
+    if (step.sw == step.w && step.sh == step.h) { EXPECT_EQ(window.bitmap->generation() == generation, showsAlready); }
+    if (step.repeat) { EXPECT_EQ(window.bitmap->generation(), generation); }
   }
 }
 
@@ -525,6 +525,44 @@ TEST(RasterFastPaths, BlendsMatchTheGeneralPath) {
     ASSERT_TRUE(AlphaBlend(c->dc, 2, 1, 30, 18, c->dc, 5, 2, 30, 18, half));
   }
   ASSERT_EQ(fast.Values(), general.Values());
+}
+
+// A large picture is converted and its mask's runs worked out only where draws reach: tiles no draw has
+// reached stay unmade, and tiles made through an older table or older pixels are made again before use.
+TEST(RasterFastPaths, PicturesAreConvertedOnlyWhereDrawn) {
+  std::mt19937 random(33);
+  FigureScene scene(random);
+  // None reaches the first tile (columns 0-127 of rows 0-15); together they cross tile and band edges.
+  const Geometry partial[] = {
+      {"right edge", 2, 3, 20, 30, 130, 2, 20, 30},
+      {"lower rows", 9, 1, 50, 20, 40, 20, 50, 20},
+      {"across the tile column edge", 30, 30, 40, 8, 100, 16, 40, 8},
+  };
+  auto drawPartial = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int repeat = 0; repeat < 8; ++repeat)  // enough to take the converted form and the runs
+      for (const Geometry& g : partial) {
+        SCOPED_TRACE(g.name);
+        scene.Draw(g);
+        ASSERT_EQ(scene.fast.Values(), scene.general.Values());
+      }
+  };
+  drawPartial("partial draws");
+  const ConvertedPixels& converted = scene.picture->bitmap->converted;
+  ASSERT_TRUE(converted.valid);
+  EXPECT_NE(converted.tileStamps[0], converted.epoch);
+  EXPECT_EQ(converted.tileStamps[1], converted.epoch);
+
+  const RGBQUAD red{0, 0, 255, 0};
+  SetDIBColorTable(scene.picture->dc, 5, 1, &red);
+  drawPartial("partial draws in a new colour");
+  scene.picture->bitmap->SetPixelValue(140, 5, 9);
+  drawPartial("partial draws of changed pixels");
+  for (const Geometry& g : kFigureWindows) {
+    SCOPED_TRACE(g.name);
+    scene.Draw(g);
+    ASSERT_EQ(scene.fast.Values(), scene.general.Values());
+  }
 }
 
 }  // namespace raster_fast_paths_test

@@ -21,7 +21,7 @@ TEST(ComputerPlayersRun, ThePlayersFighterFightsWithNoKeyDrivenByItsOwnPartyPlan
   testing_support::InProcessRun run;
   run.script = testing_support::NewStoryKeys();
   run.frames = int64_t(testing_support::kStoryStartFrame) + 900;
-  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 20261214; };
+  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = 200; };
   uint64_t start = 0, firstHit = 0;
   int mostDriven = 0, fewestDriven = 99;
   bool ownPlanner = true;

@@ -94,7 +94,7 @@ TEST(FamilyAppearances, TheTotalSettingDecidesTheSlotsAndTheirOrder) {
       EXPECT_EQ(std::set<int16_t>(used.begin(), used.end()).size(), used.size()) << "a slot comes once";
       // Slots 0..9 come first, in random order; with 20 the second ten follow.
       for (size_t k = 0; k < used.size(); ++k) EXPECT_EQ(used[k] >= 10, k >= 10) << c.total << " at " << k;
-      if (c.sent >= 10) EXPECT_FALSE(std::is_sorted(used.begin(), used.begin() + 10));
+      if (c.sent >= 10) { EXPECT_FALSE(std::is_sorted(used.begin(), used.begin() + 10)); }
       // Once they are used up the members come.
       EXPECT_EQ(w.s.bgm2Active, 1);
     });

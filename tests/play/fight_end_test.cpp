@@ -68,7 +68,7 @@ TEST(FightEnd, HostedClockCountsTheLastSecondsAndTimesOutAsADraw) {
       w.s.fightClockFrames = uint8_t(c.frames);
       w.Frames(1);
       EXPECT_EQ(log.played.size(), c.sound ? 1u : 0u) << c.seconds << ":" << c.frames;
-      if (c.sound && !log.played.empty()) EXPECT_EQ(log.played[0], c.sound);
+      if (c.sound && !log.played.empty()) { EXPECT_EQ(log.played[0], c.sound); }
       EXPECT_EQ(w.s.mode, 0);
     });
   // 0:01 with no frames left turns into 0:00 and a new second: time out, a draw in the same frame.
@@ -218,7 +218,7 @@ TEST(FightEnd, BossFamilySaysItsDefeatLinesInQuietFramesBeforeTheDefeatMusic) {
       EXPECT_EQ(w.s.mode, 0);
       const size_t shown = w.s.balloons.size();
       play::CheckFightEnd(w.s);  // a balloon shown holds the next line back
-      if (shown) EXPECT_EQ(w.s.balloons.size(), shown);
+      if (shown) { EXPECT_EQ(w.s.balloons.size(), shown); }
       for (SpeakChara* b : w.s.balloons) said.push_back(b->line1.substr(0, 2));
       for (SpeakChara* b : w.s.balloons) delete b;
       w.s.balloons.clear();

@@ -27,17 +27,6 @@ struct Settings {
 
 void NoFriendlyFire() { g_versus = g_partyHit = g_enemyAttackJudge = g_duelPartyHit = 0; }
 
-using IdleFighter = testing_support::IdleChara<Human>;
-
-IdleFighter* AddFighter(StagePlay& w, double x, int16_t side) {
-  testworld::FighterArgs args;
-  args.x = x;
-  args.side = side;
-  auto* fighter = testworld::NewFighter<IdleFighter>(args);
-  w.s.charas.push_back(fighter);
-  return fighter;
-}
-
 COMAction* AddPlanner(StagePlay& w, Human* fighter, Chara* target) {
   auto* planner = new COMAction;
   planner->fighter = fighter;
@@ -98,7 +87,7 @@ TEST(MoveEffects, APlannersTargetIsAimedAtWhereverItStands) {
   Settings keep;
   Play([](StagePlay& w) {
     NoFriendlyFire();
-    IdleFighter* me = AddFighter(w, 300, -1);
+    IdleFighter* me = AddIdleFighter(w, 300, -1);
     w.Add("near", 1, 310, 0, 1);
     Recorder* far = w.Add("far", 1, 40, 0, 1);
     far->status->y = 250;  // behind and far out in depth
@@ -194,7 +183,7 @@ TEST(MoveEffects, AHeldObjectSeeksForItsHolder) {
   Settings keep;
   Play([](StagePlay& w) {
     NoFriendlyFire();
-    IdleFighter* holder = AddFighter(w, 300, 1);
+    IdleFighter* holder = AddIdleFighter(w, 300, 1);
     Recorder* sword = w.Add("sword", 12, 310, 0, 0);
     Recorder* ally = w.Add("ally", 1, 320, 0, 1);
     Recorder* behind = w.Add("behind", 1, 100, 0, -1);

@@ -136,11 +136,32 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
         EXPECT_TRUE(AllEmpty(g_voiceLists[0], 36));
       },
       [&](CScreenStage& s, uint64_t n) {
-        if (n == kStoryStartFrame + 1) EXPECT_EQ(s.stageStarting, 0);
+        if (n == kStoryStartFrame + 1) { EXPECT_EQ(s.stageStarting, 0); }
         if (n == kOpeningFrames + 400) {
           EXPECT_EQ(s.mode, 0);
           EXPECT_LT(s.scrollX, 0) << "the camera follows the player to the right";
         }
+      });
+}
+
+TEST(NewGameStart, TheSetUpsFriendlyFireAndTheGaugesStayWhileTheOtherSettingsGoBack) {
+  RunStory(
+      "", int64_t(kStoryStartFrame),
+      [](CScreenStage& s) {
+        g_partyHit = 1;
+        s.showEnemyGauges = 1;
+        s.specialItems.assign(s.specialItems.size(), 0);  // no special equipment decides the gauges
+        g_difficulty = 5;
+        s.speakSpeed = 4;
+        g_weaponMaxNum = 8;
+        g_enemyAttackJudge = 1;
+        g_attackLevel = 4;
+      },
+      [](CScreenStage& s) {
+        EXPECT_EQ(g_partyHit, 1);
+        EXPECT_EQ(s.showEnemyGauges, 1);
+        EXPECT_EQ(std::vector<int32_t>({g_difficulty, s.speakSpeed, g_weaponMaxNum, g_enemyAttackJudge, g_attackLevel}),
+                  std::vector<int32_t>({3, 2, 6, 0, 2}));
       });
 }
 

@@ -21,17 +21,6 @@ using namespace playtest;
 
 constexpr int16_t kPunchPlus10 = 50, kDoubleBook = 151;
 
-// One scenario row of `kind` with `value`, result switch 4, no required switches.
-void OneRow(CScreenStage& s, int16_t kind, int16_t value) {
-  s.processRows = {{}};
-  s.processList = {kind};
-  s.processParams = {value};
-  s.processSetRows = {{4}};
-  s.processAltRows = {{}};
-  s.defeatedFamilies = {false};
-  s.totalSwitches = {true};
-}
-
 bool Done(const CScreenStage& s) { return s.defeatedFamilies[0] && s.totalSwitches.size() > 4 && s.totalSwitches[4]; }
 
 template <class T>

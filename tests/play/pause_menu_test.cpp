@@ -103,7 +103,7 @@ TEST(PauseMenu, EntriesOpenTheirModesWithTheMenuMusic) {
       EXPECT_EQ(s.mode, c.mode) << c.row << "," << c.line;
       EXPECT_STREQ(s.pathBuffer, "Bgms/Menu.wav");
       EXPECT_STREQ(s.pathBuffer2, "Bgms/Menu.txt");
-      if (c.mode == 3 || c.mode == 4 || c.mode == 5 || c.mode == 6 || c.mode == 9) EXPECT_EQ(s.menuPage, 1);
+      if (c.mode == 3 || c.mode == 4 || c.mode == 5 || c.mode == 6 || c.mode == 9) { EXPECT_EQ(s.menuPage, 1); }
       if (c.mode == 8) {
         EXPECT_EQ(s.cursorY, 1);
         EXPECT_EQ(s.firstFrame, 1);
@@ -114,7 +114,7 @@ TEST(PauseMenu, EntriesOpenTheirModesWithTheMenuMusic) {
         ASSERT_EQ(s.statusCounters.size(), size_t(s.playerCount + s.comCount));
         EXPECT_EQ(s.statusCounters[0], std::vector<int32_t>(10, 0));
       }
-      if (c.mode == 11) EXPECT_EQ(s.initNextFrame, 1);
+      if (c.mode == 11) { EXPECT_EQ(s.initNextFrame, 1); }
     }
   });
 }

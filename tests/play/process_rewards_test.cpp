@@ -13,16 +13,6 @@ namespace process_rewards_test {
 
 using namespace playtest;
 
-void OneRow(CScreenStage& s, int16_t kind, int16_t value) {
-  s.processRows = {{}};
-  s.processList = {kind};
-  s.processParams = {value};
-  s.processSetRows = {{4}};
-  s.processAltRows = {{}};
-  s.defeatedFamilies = {false};
-  s.totalSwitches = {true};
-}
-
 bool Marked(const CScreenStage& s) { return s.defeatedFamilies[0]; }
 bool Switch4(const CScreenStage& s) { return s.totalSwitches.size() > 4 && s.totalSwitches[4]; }
 

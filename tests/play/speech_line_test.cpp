@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/screen_stage.h"
-#include "platform/encoding.h"
+#include "text/yes_no_line.h"
 
 namespace speech_line_test {
 
@@ -51,9 +51,7 @@ TEST(SpeechLine, NamesGoInAndTheFirstDashBreaksTheLine) {
 TEST(SpeechLine, TheEventScreensTakeTheFirstSecondNameOnlyAndAQuestionShowsTheAnswerLabels) {
   using Names = CScreenStage::SecondNames;
   using Break = CScreenStage::BreakRule;
-  const std::string labels = enc::Gbk("\u3000\u3000\u3000\u3000\u3000\u662f\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u5426") +
-                             std::string(16, ' ');
-  ASSERT_EQ(labels.size(), 44u);
+  const std::string& labels = text::YesNoLine();
   struct Case {
     std::string text;
     Names names;

@@ -6,9 +6,11 @@
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
+#include "support/flat_stage.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace playtest {
 
@@ -42,16 +44,27 @@ void StagePlay::Frames(int count) {
   for (int i = 0; i < count; ++i) s.UpdateStage();
 }
 
+IdleFighter* AddIdleFighter(StagePlay& w, double x, int16_t side) {
+  testworld::FighterArgs args;
+  args.x = x;
+  args.side = side;
+  auto* fighter = testworld::NewFighter<IdleFighter>(args);
+  w.s.charas.push_back(fighter);
+  return fighter;
+}
+
+void OneRow(CScreenStage& s, int16_t kind, int16_t value) {
+  s.processRows = {{}};
+  s.processList = {kind};
+  s.processParams = {value};
+  s.processSetRows = {{4}};
+  s.processAltRows = {{}};
+  s.defeatedFamilies = {false};
+  s.totalSwitches = {true};
+}
+
 stagegen::StageDesc Flat() {
-  stagegen::StageDesc d;
-  d.name = "Stage0-0";
-  d.heights = stagegen::Grid(10, std::vector<int>(40, 0));
-  d.slopes = d.heights;
-  d.floors = d.heights;
-  d.standPoints.push_back({});
-  d.bossPoints.push_back({});
-  d.followerAreas.push_back({0, 0, 0, 2, 0});
-  return d;
+  return testing_support::FlatStage(40, 10);
 }
 
 void Play(const stagegen::StageDesc& desc, const std::function<void(StagePlay&)>& body, int pictureWidth,

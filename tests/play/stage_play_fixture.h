@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../tools/datagen/stage_writer.h"
+#include "chara/human.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
 #include "support/idle_chara.h"
@@ -52,6 +53,13 @@ struct StagePlay {
   // Runs whole stage-play frames.
   void Frames(int count = 1);
 };
+
+using IdleFighter = testing_support::IdleChara<Human>;
+// A fighter that does nothing of itself, at x on `side`, appended to the stage's charas.
+IdleFighter* AddIdleFighter(StagePlay& w, double x, int16_t side);
+
+// One scenario row of `kind` with `value`, result switch 4, no required switches.
+void OneRow(CScreenStage& s, int16_t kind, int16_t value);
 
 // A flat stage of 40 x 10 cells with one row of stand, boss and follower places.
 stagegen::StageDesc Flat();

@@ -20,17 +20,6 @@ struct KeepDifficulty {
   ~KeepDifficulty() { g_difficulty = difficulty; }
 };
 
-using IdleFighter = testing_support::IdleChara<Human>;
-
-IdleFighter* AddFighter(StagePlay& w, double x, int16_t side) {
-  testworld::FighterArgs args;
-  args.x = x;
-  args.side = side;
-  auto* fighter = testworld::NewFighter<IdleFighter>(args);
-  w.s.charas.push_back(fighter);
-  return fighter;
-}
-
 // A person with own values: base attributes base..base+7, spirit and stamina base+8, base+9, the
 // effective values ten above the base, look `look` and `moves` mastered.
 void Shape(Status& s, int16_t base, int32_t look, std::vector<uint8_t> moves) {
@@ -56,7 +45,7 @@ std::array<int16_t, 10> Values(const Status& s) {
 
 TEST(Transformation, APlannersTargetLendsItsPresentValues) {
   Play([](StagePlay& w) {
-    IdleFighter* me = AddFighter(w, 300, -1);
+    IdleFighter* me = AddIdleFighter(w, 300, -1);
     Recorder* near = w.Add("near", 1, 310, 0, 1);
     Recorder* model = w.Add("model", 1, 900, 0, 1);
     Shape(*near->status, 1, 4, {});

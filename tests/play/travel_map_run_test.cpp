@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/screen_stage.h"
 #include "platform/image_files.h"
@@ -33,6 +34,16 @@ int DiffersFromMap(const CScreenStage& s, const gdi::Bitmap& map, int x, int y, 
   return n;
 }
 
+// Pixels of a town's colour in the map picture under the feet of a figure standing on stage k's node
+// (the node is the figure's top-left corner; the figure is 32 × 34).
+int TownUnderFeet(const CScreenStage& s, const gdi::Bitmap& map, size_t k) {
+  const int x = s.mapNodeX[k], feet = s.mapNodeY[k] + 34;
+  int n = 0;
+  for (int j = feet - 8; j < feet + 8; ++j)
+    for (int i = x; i < x + 32; ++i) n += map.PixelColor(i / 2, (j - 80) / 2) == gdi::RGB(180, 40, 40);
+  return n;
+}
+
 }  // namespace travelmaprun
 
 TEST(TravelMapRun, KickOpensTheMapAndKickAndStartGoBackToPlay) {
@@ -49,18 +60,24 @@ TEST(TravelMapRun, KickOpensTheMapAndKickAndStartGoBackToPlay) {
   std::vector<int32_t> modes;
   double share = 0;
   int figure = 0;
+  std::vector<int> towns;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
     if (n == k + 120 || n == k + 150 || n == k + 190 || n == k + 215) modes.push_back(s.mode);
     if (n == k + 150) {
       share = travelmaprun::MapShare(s, *map);
       figure = travelmaprun::DiffersFromMap(s, *map, 352, 352, 32, 34);
+      for (size_t stage = 0; stage < s.areaStageCounts.size() && stage < s.mapNodeY.size(); ++stage)
+        towns.push_back(travelmaprun::TownUnderFeet(s, *map, stage));
     }
   };
   ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
   EXPECT_EQ(modes, (std::vector<int32_t>{2, 20, 2, 0}));
   EXPECT_GT(share, 0.9);
   EXPECT_GT(figure, 100);  // player 1's figure stands on node 0
+  ASSERT_FALSE(towns.empty());
+  for (size_t stage = 0; stage < towns.size(); ++stage)
+    EXPECT_GT(towns[stage], 10) << "a figure on stage " << stage << "'s node stands on its town";
   gdi::DeleteObject(map);
 }
 

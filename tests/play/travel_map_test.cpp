@@ -196,7 +196,7 @@ TEST(TravelMap, FamiliesRoamOnTheirClockUnlessFrozenOrOffTheMap) {
       story::RoamFamilies(s);
       fastFired += fast->sendFlag;
       slowFired += slow->sendFlag;
-      if (fast->sendFlag) EXPECT_EQ(frame % 360, 0) << frame;
+      if (fast->sendFlag) { EXPECT_EQ(frame % 360, 0) << frame; }
     }
     EXPECT_EQ(fastFired, 10);
     EXPECT_EQ(slowFired, 1);

@@ -114,11 +114,39 @@ void ExpectRefused(const CScreenStage& s) {
   EXPECT_EQ(s.gameLoaded, 0);
 }
 
+TEST(LoadScreen, KickGoesToTheTitleWithTheNewGameSettingsButThePlayersAndGauges) {
+  ingame_test::WithMenu(-4, 3, 0, [](Menu& m) {
+    CScreenStage& s = m.s;
+    s.firstFrame = 1;
+    s.gameLoaded = 1;
+    s.showEnemyGauges = 1;
+    g_difficulty = 5;
+    s.speakSpeed = 4;
+    s.accelType = 0;
+    s.influence = 2;
+    g_weaponMaxNum = 8;
+    s.minorEnemiesAtOnce = 1;
+    s.minorEnemiesTotal = 2;
+    g_partyHit = g_enemyAttackJudge = 1;
+    g_attackLevel = 4;
+    Frame(m, {.kick = 1});
+    EXPECT_EQ(s.mode, -1);
+    EXPECT_EQ(s.playerCount, 3);
+    EXPECT_EQ(s.showEnemyGauges, 1);
+    EXPECT_EQ(std::vector<int32_t>({s.gameLoaded, g_difficulty, s.speakSpeed, s.accelType, s.influence, g_weaponMaxNum,
+                                    s.minorEnemiesAtOnce, s.minorEnemiesTotal, g_partyHit, g_enemyAttackJudge,
+                                    s.stageNumber, g_attackLevel}),
+              std::vector<int32_t>({0, 3, 2, 2, 1, 6, 4, 1, 0, 0, 0, 4}));
+  });
+}
+
 TEST(LoadScreen, MissingSlotIsRefused) {
   ingame_test::WithMenu(-4, 1, 0, [](Menu& m) {
     std::filesystem::remove(Path(4));
     m.sounds.clear();
+    testing::internal::CaptureStderr();
     LoadSlot(m, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvantis: Datas/Save4.txt: the slot is empty; nothing is loaded\n");
     ExpectRefused(m.s);
     EXPECT_EQ(m.Count(22), 2) << "the confirmation opened, then the load was tried";
     EXPECT_FALSE(m.s.saveSlotSummary.saveSlotExists[4]);
@@ -155,6 +183,9 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"older layout: difficulty 7", WithSection(good, "ESTABLISHDATA", {", 7, 2, 2, 1, 6, 4, 0, 1,"})},
         {"older layout: three enemies in all", WithSection(good, "ESTABLISHDATA", {", 3, 2, 2, 1, 6, 4, 2, 1,"})},
         {"two party records", WithSection(good, "PLAYERDATA", {", 1, 0,-,-, 0,-,", ", 1, 0,-,-, 0,-,"})},
+        {"money below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, -1, 0,-3-17-,")},
+        {"tokens below 0", Replaced(good, "#\r\n, 0, 0,-3-17-,", "#\r\n, 0, -5,-3-17-,")},
+        {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
         {"a stage that does not exist",
@@ -215,6 +246,14 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
          }},
         {"no presets", WithSection(good, "CHANGEDATA", {}),
          [](const CScreenStage& s) { EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{9, 8, 7, 6})); }},
+        {"money, tokens and bank money at the largest amount",
+         WithSection(good, "PLAYERDATA", std::vector<std::string>(4, ", 2147483647, 2147483647,-,-, 2147483647,-,")),
+         [](const CScreenStage& s) {
+           ASSERT_EQ(s.parties.size(), 4u);
+           EXPECT_EQ(s.parties[0]->money, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->tokens, INT32_MAX);
+           EXPECT_EQ(s.parties[0]->storedMoney, INT32_MAX);
+         }},
         {"a bag of 17 items (the hall hands over prizes used on the spot to a full bag)",
          Replaced(good, ",-3-17-,-,", ",-1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-,-16-,"),
          [](const CScreenStage& s) {

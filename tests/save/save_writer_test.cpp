@@ -120,9 +120,15 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
       std::filesystem::permissions(dir / "Datas", std::filesystem::perms::owner_all);
       EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
     }
-    // No folder at all.
+    // No folder at all. The file and the cause are named; the screen's own message says only that the
+    // save failed.
     std::filesystem::rename(dir / "Datas", dir / "Elsewhere");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(g.WriteSaveFile());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported.starts_with("morvantis: Datas/Save0.txt: cannot be written (No such file or directory); the "
+                                     "save was not made and the slot keeps what it held\n"))
+        << reported;
     std::filesystem::rename(dir / "Elsewhere", dir / "Datas");
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
   });

@@ -67,9 +67,9 @@ TEST(EndingTalk, StepOnesSixLinesLastTheirTimeAndTheQuestionFollows) {
     EXPECT_TRUE(s.balloons.empty());
     const std::string& answers = s.balloons2[0]->line2;
     EXPECT_EQ(answers.size(), 44u);
-    EXPECT_EQ(answers.substr(10, 2), "\xca\xc7");
-    EXPECT_EQ(answers.substr(26, 2), "\xb7\xf1");
-    EXPECT_EQ(answers.substr(28), std::string(16, ' '));
+    EXPECT_EQ(answers.substr(14, 2), "\xca\xc7") << "是 at x 208, after the cursor's place 192";
+    EXPECT_EQ(answers.substr(38, 2), "\xb7\xf1") << "否 at x 400, after the cursor's place 384";
+    EXPECT_EQ(answers.substr(40), std::string(4, ' '));
   });
 }
 

@@ -89,6 +89,32 @@ TEST(OpeningEntry, TheNewStoryGetsItsPartyTownspeopleVoicesAndSettings) {
       });
 }
 
+TEST(OpeningEntry, TheSettingsGoBackExceptThePlayersAndTheWeaponLimit) {
+  OpeningAt(
+      [](CScreenStage& s) {
+        s.playerCount = 3;
+        g_weaponMaxNum = 8;
+        g_difficulty = 5;
+        s.speakSpeed = 4;
+        s.accelType = 0;
+        s.influence = 2;
+        s.minorEnemiesAtOnce = 1;
+        s.minorEnemiesTotal = 2;
+        g_partyHit = g_enemyAttackJudge = s.showEnemyGauges = 1;
+        s.flowPhase = 7;
+        s.stageNumber = 2;
+        s.areaNumber = 1;
+      },
+      [](CScreenStage& s) {
+        EXPECT_EQ(s.playerCount, 3);
+        EXPECT_EQ(g_weaponMaxNum, 8);
+        EXPECT_EQ(std::vector<int32_t>({g_difficulty, s.speakSpeed, s.accelType, s.influence, s.minorEnemiesAtOnce,
+                                        s.minorEnemiesTotal, g_partyHit, g_enemyAttackJudge, s.showEnemyGauges,
+                                        s.flowPhase, s.stageNumber, s.areaNumber}),
+                  std::vector<int32_t>({3, 2, 2, 1, 4, 1, 0, 0, 0, 0, 0, 0}));
+      });
+}
+
 TEST(OpeningEntry, ANewStoryBegunAgainReplacesItsClipsAndTownspeople) {
   OpeningAt(nullptr, [](CScreenStage& s) {
     s.initNextFrame = 1;

@@ -106,7 +106,7 @@ TEST_F(EffectSoundTest, MissingWaveGivesASilentEffectWithoutAMessage) {
       for (int v = -1; v <= EffectSound::kVoiceCount; ++v) EXPECT_FALSE(effect.IsVoicePlaying(v));
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "morvantis: " + Path("Sounds/missing.wav") + ": cannot be opened; the sound stays silent\n");
+              "morvantis: " + Path("Sounds/missing.wav") + ": cannot be opened (No such file or directory); the sound stays silent\n");
   }
 }
 

@@ -58,7 +58,7 @@ TEST(SoundStartup, TableHoldsEveryEffectButSlot24) {
   std::istringstream lines(shown);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_TRUE(line.starts_with("morvantis: Sounds/")) << line;
-    EXPECT_TRUE(line.ends_with(".wav: cannot be opened; the sound stays silent")) << line;
+    EXPECT_TRUE(line.ends_with(".wav: cannot be opened (No such file or directory); the sound stays silent")) << line;
   }
   for (int slot = 0; slot < kEffectSoundSlots; ++slot) {
     if (slot == 24) {

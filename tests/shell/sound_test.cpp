@@ -33,16 +33,17 @@ TEST_F(SoundTest, LoopPointFileGivesTheLoopStart) {
   struct Case {
     const char* text;
     int32_t loopStart;
+    bool named = false;  // holds no number: named on standard error
   } cases[] = {
       {"1001", 2207},
       {"7\r\n300", 15},
-      {"", 0},
-      {"x12", 0},
+      {"", 0, true},
+      {"x12", 0, true},
       {"  -10", -22},
       {"+12abc", 26},
       {"\x1A"
        "5",
-       0},
+       0, true},
       // 200 × 2.205 is just below 441 in double precision and truncates to 440 only in the
       // 64-bit-mantissa arithmetic of old runtimes; this build computes in double.
       {"200", 441},
@@ -50,7 +51,13 @@ TEST_F(SoundTest, LoopPointFileGivesTheLoopStart) {
   };
   for (const Case& c : cases) {
     dir_.Write("loop.txt", c.text);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Sound::ReadLoopStart(Path("loop.txt").c_str()), c.loopStart) << c.text;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              c.named ? "morvantis: " + Path("loop.txt") +
+                            ": holds no loop point (no number on its first line); the track loops from its start\n"
+                      : "")
+        << c.text;
   }
   // Only the first 254 characters of the line are read.
   dir_.Write("loop.txt", std::string(254, '0') + "5");
@@ -153,7 +160,7 @@ TEST_F(SoundTest, UnreadableTrackIsSilentWithoutAMessage) {
   const struct {
     const char* name;
     const char* problem;
-  } cases[] = {{"Bgms/Missing.wav", "cannot be opened"}, {"Bgms/Broken.wav", "is not a readable PCM WAVE file"}};
+  } cases[] = {{"Bgms/Missing.wav", "cannot be opened (No such file or directory)"}, {"Bgms/Broken.wav", "is not a readable PCM WAVE file"}};
   for (const auto& [name, problem] : cases) {
     testing::internal::CaptureStderr();
     {

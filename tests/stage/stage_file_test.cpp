@@ -225,7 +225,7 @@ TEST(StageFile, EveryFailedLoadIsNamedOnStandardError) {
   };
   const Case cases[] = {
       {"missing", std::nullopt, 1, "cannot be opened (No such file or directory)"},
-      {"unreadable", "/", 1, "cannot be read"},
+      {"a folder", "/", 1, "is a folder, not a plain file"},
       {"empty", "", 0, "no terrain"},
       {"garbage", std::string("\x89PNG\r\n\x1A\n\0\xff,,#HEIGHTSTART", 19), 0, "no terrain"},
   };

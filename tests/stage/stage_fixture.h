@@ -11,36 +11,13 @@
 #include "chara/status.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
+#include "support/flat_stage.h"
 #include "support/temp_dir.h"
 
 namespace stagetest {
 
-// Runs with the working folder set to a folder, and goes back afterwards.
-class InFolder {
- public:
-  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() { std::filesystem::current_path(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
-
-// A flat dry map of `columns` x `rows` cells at height 0, with the one stand, follower and boss entry
-// that a loadable stage carries.
-inline stagegen::StageDesc FlatStage(int columns, int rows, int outsideLeft = 0) {
-  stagegen::StageDesc s;
-  s.name = "Stage0-0";
-  s.heights = stagegen::Grid(size_t(rows), std::vector<int>(size_t(columns), 0));
-  s.slopes = s.heights;
-  s.floors = s.heights;
-  s.outsideLeft = outsideLeft;
-  s.standPoints.push_back({});
-  s.bossPoints.push_back({});
-  s.followerAreas.push_back({0, 0, 0, 2, 0});
-  return s;
-}
+using testing_support::FlatStage;
+using testing_support::InFolder;
 
 // Sets a rectangle of one grid (columns c1..c2, rows r1..r2).
 inline void Fill(stagegen::Grid& grid, int c1, int c2, int r1, int r2, int value) {

@@ -45,7 +45,7 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
 
   g_afterFrame = [&run](uint64_t framesRun) {
     // Checks between frames may read any picture sheet, also after a first frame drawn without them.
-    if (g_pScreen) PrepareRemainingSheets(*g_pScreen);
+    if (g_pScreen && run.prepareSheets) PrepareRemainingSheets(*g_pScreen);
     if (run.afterFrame) run.afterFrame(framesRun);
     if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
   };

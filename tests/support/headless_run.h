@@ -21,6 +21,9 @@ struct InProcessRun {
   int64_t frames = -1;            // end after this many frames (-1: run until the script ends it)
   std::function<void(uint64_t)> afterFrame;  // called after every frame, before the end check
   std::function<void(plat::HeadlessBackend&)> prepare;  // before the entry point runs
+  // Makes the picture sheets that wait before every check between frames (off: the game's frames alone make
+  // them, as in a run of the program).
+  bool prepareSheets = true;
 };
 
 // Runs the entry point once with the working folder `folder` and gives back its result. Globals left by

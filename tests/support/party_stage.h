@@ -22,6 +22,7 @@
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
 #include "story/party_slots.h"
+#include "support/flat_stage.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
@@ -59,6 +60,15 @@ struct PartyStage {
     s.comCount = int32_t(members.size()) - players;
     for (size_t k = 0; k < members.size(); ++k) story::PutIntoSlot(s, *members[k], int32_t(k), players);
   }
+  // `count` members M0, M1, ... standing 40 apart from x 100, seated with `players` players, each with
+  // 1000 money.
+  std::vector<Human*> SeatedMembers(int count, int players) {
+    std::vector<Human*> members;
+    for (int k = 0; k < count; ++k) members.push_back(Member("M" + std::to_string(k), 100 + 40 * k));
+    Seat(members, players);
+    for (Human* m : members) m->status->party->money = 1000;
+    return members;
+  }
   void Keys(int who, const partytest::Keys& k) {
     Inputconvert& r = *s.inputs[size_t(who)];
     r.moveXPushed = int16_t(k.x);
@@ -78,9 +88,13 @@ struct PartyStage {
       case 21: s.NameEntry(); break;
       default: break;
     }
+    ClearPushes();
+    if (!s.speakWait.empty() && s.speakWait[0] > 0) --s.speakWait[0];
+  }
+  // Every player's pushes of the frame undone.
+  void ClearPushes() {
     for (Inputconvert* r : s.inputs)
       r->moveXPushed = r->moveYPushed = r->punchPushed = r->kickPushed = r->selectPushed = r->startPushed = 0;
-    if (!s.speakWait.empty() && s.speakWait[0] > 0) --s.speakWait[0];
   }
   void Frame(int who, const partytest::Keys& k) {
     Keys(who, k);
@@ -98,15 +112,7 @@ struct PartyStage {
 
 // A flat stage of 40 x 10 cells with a row of stand points.
 inline stagegen::StageDesc Flat() {
-  stagegen::StageDesc d;
-  d.name = "Stage0-0";
-  d.heights = stagegen::Grid(10, std::vector<int>(40, 0));
-  d.slopes = d.heights;
-  d.floors = d.heights;
-  d.standPoints.push_back({});
-  d.bossPoints.push_back({});
-  d.followerAreas.push_back({0, 0, 0, 2, 0});
-  return d;
+  return testing_support::FlatStage(40, 10);
 }
 
 inline void WithParty(const std::function<void(PartyStage&)>& body, int pictureWidth = 1280) {

@@ -21,4 +21,16 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Runs with the working folder set to a folder, and goes back afterwards.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
 }  // namespace testing_support

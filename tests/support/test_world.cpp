@@ -27,17 +27,7 @@ namespace testworld {
 
 namespace {
 
-// Runs with the working folder set to a folder, and goes back afterwards.
-class InFolder {
- public:
-  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() { std::filesystem::current_path(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
+using testing_support::InFolder;
 
 void Fill(gdi::HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, gdi::COLORREF colour) {
   for (int32_t y = top; y < bottom; ++y)

@@ -70,7 +70,7 @@ struct FighterPictures {
 // What a creator hands to Human::Human, with the values of a plain player-side fighter.
 struct FighterArgs {
   gdi::HDC target = nullptr;
-  FighterPictures pictures;
+  FighterPictures pictures{};
   std::string name = "Fighter";
   Inputconvert* controls = nullptr;  // null: the fighter keeps its own
   int16_t playerNo = 0;
@@ -85,7 +85,7 @@ struct FighterArgs {
   int16_t facing = 1;
   std::array<int16_t, 8> stats{};  // punch, kick, weapon, throw, agility, jump, guard, defence
   int16_t spirit = 40, spiritMax = 40, stamina = 40, staminaMax = 40;
-  std::vector<uint8_t> learned;
+  std::vector<uint8_t> learned{};
   std::array<std::vector<uint8_t>, 4> colours{
       {{200, 200, 200}, {250, 120, 100}, {4, 4, 4}, {250, 250, 250}}};  // clothes, skin, line, eyes
   int16_t hudSlot = 0;

@@ -126,7 +126,7 @@ TEST(HallFlow, ClosedHallSpeaksTwoLinesAndTheMusicComesBack) {
   partytest::WithParty([](PartyStage& p) {
     Visit v(p, town::kHall, 2, 1);
     for (const bool second : {false, true}) {
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       v.s.storySwitch = 0;
       v.s.stageNumber = 1;
       v.s.hudPage = 1;

@@ -5,7 +5,10 @@
 #include "chara/hold_sphere.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
+#include "platform/encoding.h"
 #include "shell/sound.h"
+#include "text/gbk_glyphs.h"
+#include "text/glyph_table.h"
 #include "text/speak_chara.h"
 #include "text/speech.h"
 #include "town/home.h"
@@ -72,10 +75,10 @@ TEST(HomeTalk, LinesComposeForTheirSpeakerAndMarks) {
     town::ComposeHomeTalkLine(v.s, 71, l1, l2);
     EXPECT_EQ(l1, town::HomeWords().label + "c" + member + kNameMark);
     EXPECT_EQ(l2, "d");
-    // A speaker row the tables lack: the named person's name, five cells for "Vexo    ".
+    // A speaker row the tables lack: the named person's name, five cells for its four letters.
     v.s.eventTalkRow = 2;
     town::ComposeHomeTalkLine(v.s, 70, l1, l2);
-    EXPECT_EQ(l1, "Vexo    \x81\x75Vexo    a" + kSpeakerMark);
+    EXPECT_EQ(l1, town::HomeWords().name + "\x81\x75" + town::HomeWords().name + "a" + kSpeakerMark);
     EXPECT_EQ(l2, Cells(5) + "b");
     EXPECT_EQ(town::HomeTalkSpeaker(v.s), -1);
     // The speaker goes through the preset exchange, each choice seeing the row the one before left.
@@ -93,6 +96,19 @@ TEST(HomeTalk, LinesComposeForTheirSpeakerAndMarks) {
     town::ComposeHomeTalkLine(v.s, 72, l1, l2);
     EXPECT_EQ(l1, "Boss  \x81\x75" "e") << "row 2 is exchanged for the first default row";
   });
+}
+
+// The named person's label and name are drawn letter by letter: every two bytes are a character the
+// font has a cell for (one-byte letters would pair up into blank cells).
+TEST(HomeTalk, TheNamedPersonsLabelAndNameHaveACellForEveryCharacter) {
+  for (const std::string* text : {&town::HomeWords().label, &town::HomeWords().name}) {
+    ASSERT_FALSE(text->empty());
+    for (size_t i = 0; i + 1 < text->size(); i += 2) {
+      const auto first = uint8_t((*text)[i]), second = uint8_t((*text)[i + 1]);
+      EXPECT_TRUE(text::FindGlyphKey(first, second) || text::GbkGlyphs::Shared().CellOf(first, second) >= 0)
+          << "bytes " << i << " of " << enc::GbkToUtf8(*text);
+    }
+  }
 }
 
 TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
@@ -116,7 +132,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
       HomeTalkWorld w(v, c.talk);
       v.s.defeatedFamilies[1] = c.held;
       v.s.speakWait[0] = 10000;
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       for (const std::string& line : c.lines) {
         v.Frame();
         EXPECT_EQ(w.Line1().substr(0, line.size()), line);
@@ -130,7 +146,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
     }
     // The talk's story character stands in the named person's place while the talk is open.
     HomeTalkWorld w(v, 1);
-    town::BeginVisit(v.s);
+    story::BeginTownVisit(v.s);
     v.Frame();
     EXPECT_NE(v.FigureFrom(v.s.charaActionDC), nullptr);
     EXPECT_EQ(v.FigureFrom(v.s.subCharacterDC), nullptr);
@@ -140,7 +156,7 @@ TEST(HomeTalk, StepsThroughTheTalkOrTheGreeting) {
     EXPECT_NE(v.FigureFrom(v.s.subCharacterDC), nullptr);
     // With the ending's trigger the fixed lines are not spoken; keys still go on.
     v.s.endingTrigger1 = 1;
-    town::BeginVisit(v.s);
+    story::BeginTownVisit(v.s);
     v.Frame();
     EXPECT_TRUE(v.s.balloons.empty());
     v.Push({0, 0, 1});
@@ -211,7 +227,7 @@ TEST(HomeMenu, WaysOutAndTheOutcomeFlag) {
     v.s.stageNumber = 1;
     for (const int32_t row : {3, 0}) {
       SCOPED_TRACE(row);
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       v.s.modeStep = town::kHomeMenu;
       v.s.cursorY = row;
       v.s.playCountdown = 5;
@@ -227,7 +243,7 @@ TEST(HomeMenu, WaysOutAndTheOutcomeFlag) {
           EXPECT_EQ(st.areaXOA, 5 + k);
           EXPECT_EQ(st.areaYA, 2 + k);
           EXPECT_EQ(st.areaChanged, 0);
-          if (k < 2) EXPECT_EQ(st.screenX, 304.0);
+          if (k < 2) { EXPECT_EQ(st.screenX, 304.0); }
         }
         EXPECT_STREQ(v.s.pathBuffer, "Bgms/Stage1.wav");
       } else {

@@ -26,13 +26,11 @@ struct Visit {
   Visit(partytest::PartyStage& party, int facility, int members, int players,
         std::optional<std::vector<int32_t>> goods = std::nullopt)
       : p(party), s(party.s) {
-    for (int k = 0; k < members; ++k) this->members.push_back(p.Member("M" + std::to_string(k), 100 + 40 * k));
-    p.Seat(this->members, players);
-    for (Human* m : this->members) m->status->party->money = 1000;
+    this->members = p.SeatedMembers(members, players);
     s.facility = facility;
     s.shopNumber = 0;
     if (goods && facility >= 0 && facility < ShopList::kShopCount) s.shopList->goods[size_t(facility)] = {*goods};
-    town::BeginVisit(s);
+    story::BeginTownVisit(s);
     town::g_townDrawLog = &log;
   }
   ~Visit() {
@@ -52,8 +50,7 @@ struct Visit {
       if (wait > 0) --wait;
     log = {};
     s.Town();
-    for (Inputconvert* r : s.inputs)
-      r->moveXPushed = r->moveYPushed = r->punchPushed = r->kickPushed = r->selectPushed = r->startPushed = 0;
+    p.ClearPushes();
   }
   void Push(const partytest::Keys& k) { Frame(0, k); }
   void Frames(int count) {

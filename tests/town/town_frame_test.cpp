@@ -132,7 +132,7 @@ TEST(TownFrame, LeavingForStagePlayRestoresTheStageMusic) {
   partytest::WithParty([](PartyStage& p) {
     Visit v(p, 1, 2, 1);
     for (const bool second : {false, true}) {
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       v.s.stageNumber = 2;
       v.s.hudPage = 1;
       v.s.hudSlide = -320;
@@ -175,7 +175,7 @@ TEST(TownFrame, EndOfFrameCountersAndFacilitiesWithoutSteps) {
     // A facility number from a stage file that names none ends the visit in its first frame.
     for (const int facility : {-1, 12, 300}) {
       v.s.facility = facility;
-      town::BeginVisit(v.s);
+      story::BeginTownVisit(v.s);
       v.Frame();
       EXPECT_EQ(v.s.mode, 0) << facility;
     }

@@ -33,7 +33,7 @@ void EnterFacilityOfBox(CScreenStage& s) {
   }
   ChangeScreenMusic(s, "Map");
   s.stageEntryStep = 0;
-  town::BeginVisit(s);
+  story::BeginTownVisit(s);
 }
 
 int Count(const CScreenStage& s, int x, int y, int w, int h, gdi::COLORREF colour, bool equal = true) {

@@ -6,12 +6,14 @@ namespace datagen {
 
 class Output;
 class GlyphSheet;
+class FontRaster;
 
 void WritePalette(Output& out);                                 // Datas/palette.txt
 void WriteGlyphSheet(Output& out, const GlyphSheet& glyphs);    // Graphics/string.bmp
 void WriteFaces(Output& out);                                   // face, followerface, girlface, generalgirlface
 void WriteBodySheet(Output& out);                               // Graphics/charaaction.bmp
-void WritePanels(Output& out, const GlyphSheet& glyphs);        // system, damagepoint, specialspecial
+void WritePanels(Output& out, const GlyphSheet& glyphs,
+                 const FontRaster& font);                       // system, damagepoint, specialspecial
 void WriteObjectSheet(Output& out);                             // Graphics/weapon.bmp
 void WriteScreens(Output& out, const GlyphSheet& glyphs);       // map, naming, title, quendaltei, indoor, subcharacter
 void WriteEffectSounds(Output& out);                            // the 77 effect sounds

@@ -1,5 +1,7 @@
 #include "glyph_sheet.h"
 
+#include "drawn_glyphs.h"
+
 namespace datagen {
 
 namespace {
@@ -28,30 +30,6 @@ std::vector<GlyphCell> BuildCells() {
   return cells;
 }
 
-// Signs that the font draws too thin at this size, drawn by hand.
-struct DrawnSign {
-  const char* text;
-  const char* rows[8];
-};
-constexpr DrawnSign kDrawnSigns[] = {
-    {"○", {"..###...", ".#...#..", "#.....#.", "#.....#.", "#.....#.", ".#...#..", "..###...", "........"}},
-    {"◎", {"..###...", ".#...#..", "#..#..#.", "#.###.#.", "#..#..#.", ".#...#..", "..###...", "........"}},
-    {"▲", {"........", "...#....", "..###...", "..###...", ".#####..", ".#####..", "#######.", "........"}},
-    {"×", {"........", "#.....#.", ".#...#..", "..#.#...", "...#....", "..#.#...", ".#...#..", "#.....#."}},
-    // Kana whose strokes run together when the font is reduced to eight pixels.
-    {"う", {"..###...", "........", ".####...", ".....#..", ".....#..", "....#...", "..##....", "........"}},
-    {"き", {"...#....", ".#####..", "....#...", ".######.", ".....#..", "..####..", ".#......", "..####.."}},
-    {"さ", {"...#....", ".#####..", ".....#..", ".######.", "........", ".#......", "..####..", "........"}},
-    {"す", {"....#...", ".######.", "....#...", "...###..", "...###..", "....#...", "...#....", "..#....."}},
-    {"ち", {"..#.....", "######..", "..#.....", ".#.###..", ".##...#.", "......#.", "..###...", "........"}},
-    {"む", {".#......", "####..#.", ".#.....#", "##......", "##......", ".#....#.", "..####..", "........"}},
-    {"ゆ", {".....#..", "#..####.", "#.#.#..#", "#.#.#..#", "#..###..", "#...#...", "...#....", "........"}},
-    {"ら", {"..##....", "....#...", ".#......", ".#.##...", ".##..#..", ".....#..", "..###...", "........"}},
-    {"ろ", {".#####..", "....#...", "...#....", "..####..", ".#....#.", "......#.", "..####..", "........"}},
-    {"を", {"...#....", ".#####..", "..#.....", ".##.###.", "##..#...", "...#....", "...#....", "....###."}},
-    {"・", {"........", "........", "........", "..##....", "..##....", "........", "........", "........"}},
-};
-
 bool IsLabel(const std::string& text) { return text.size() == 2 && static_cast<unsigned char>(text[0]) < 0x80; }
 
 // The voicing marks sit in the lower right of their cell, since the font draws the mark cell one
@@ -67,16 +45,16 @@ Mask VoicingMark(bool round) {
   return m;
 }
 
-const DrawnSign* FindSign(const std::string& text) {
-  for (const DrawnSign& sign : kDrawnSigns)
-    if (text == sign.text) return &sign;
+const DrawnGlyph* FindDrawnGlyph(const std::string& text) {
+  for (const DrawnGlyph& glyph : kDrawnGlyphs)
+    if (text == glyph.text) return &glyph;
   return nullptr;
 }
 
-Mask SignMask(const DrawnSign& sign) {
+Mask DrawnMask(const DrawnGlyph& glyph) {
   Mask m{kCell, kCell, std::vector<uint8_t>(kCell * kCell, 0)};
   for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < kCell; ++x) m.ink[size_t(y * kCell + x)] = sign.rows[y][x] == '#' ? 1 : 0;
+    for (int x = 0; x < kCell; ++x) m.ink[size_t(y * kCell + x)] = glyph.rows[y][x] == '#' ? 1 : 0;
   return m;
 }
 
@@ -113,8 +91,8 @@ GlyphSheet::GlyphSheet(const FontRaster& font) : empty_{kCell, kCell, std::vecto
   for (const GlyphCell& cell : Cells()) {
     if (cell.text == "\xe3\x82\x9b" || cell.text == "\xe3\x82\x9c")
       masks_.push_back(VoicingMark(cell.text == "\xe3\x82\x9c"));
-    else if (const DrawnSign* sign = FindSign(cell.text))
-      masks_.push_back(SignMask(*sign));
+    else if (const DrawnGlyph* glyph = FindDrawnGlyph(cell.text))
+      masks_.push_back(DrawnMask(*glyph));
     else if (IsLabel(cell.text))
       masks_.push_back(LabelCell(cell.text));
     else {

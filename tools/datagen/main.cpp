@@ -30,12 +30,17 @@ int main(int argc, char** argv) {
   datagen::WriteGlyphSheet(out, glyphs);
   datagen::WriteFaces(out);
   datagen::WriteBodySheet(out);
-  datagen::WritePanels(out, glyphs);
+  datagen::WritePanels(out, glyphs, font);
   datagen::WriteObjectSheet(out);
   datagen::WriteScreens(out, glyphs);
   datagen::WriteEffectSounds(out);
   datagen::WriteVoices(out);
   datagen::WriteMusic(out);
-  if (!stagegen::BuildStages(out.source() / "stages", argv[2], std::cerr)) out.Fail("the stages did not build");
+  // The town's name boards use the same reduction of the font as the glyph sheet's cells.
+  const stagegen::Lettering lettering = [&font](const std::string& character, int size) {
+    return font.Render(character, size, 6, 64);
+  };
+  if (!stagegen::BuildStages(out.source() / "stages", argv[2], std::cerr, lettering))
+    out.Fail("the stages did not build");
   return out.failed() ? 1 : 0;
 }

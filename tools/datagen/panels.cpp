@@ -63,24 +63,29 @@ Picture DamageDigits() {
   return p;
 }
 
-// The logo of the opening: six letter cells of 15×24 side by side.
-Picture LogoStrip(const GlyphSheet& glyphs) {
+// The logo of the opening: six tiles of 15×24 side by side, each holding one character of the game's
+// Chinese title, drawn from the CJK font at 11 pixels so it reads at the title's doubled size.
+Picture LogoStrip(const FontRaster& font) {
   Picture p(90, 24);
-  const char* letters[6] = {"Ｍ", "Ｏ", "Ｒ", "Ｖ", "Ａ", "Ｎ"};
+  const char* letters[6] = {"莫", "凡", "蒂", "斯", "传", "说"};
+  const uint8_t tile = Colour(27, 63, 95), rim = Colour(250, 210, 60), ink = Colour(255, 255, 255);
   for (int k = 0; k < 6; ++k) {
-    p.Fill(15 * k + 1, 2, 13, 20, Colour(27, 63, 95));
-    p.Frame(15 * k + 1, 2, 13, 20, Colour(250, 210, 60));
-    glyphs.Draw(p, letters[k], 15 * k + 4, 8, Colour(255, 255, 255));
+    p.Fill(15 * k + 1, 2, 13, 20, tile);
+    p.Frame(15 * k + 1, 2, 13, 20, rim);
+    const Mask glyph = font.Render(letters[k], 11, 6, 96);
+    for (int y = 0; y < glyph.height; ++y)
+      for (int x = 0; x < glyph.width; ++x)
+        if (glyph.At(x, y)) p.Set(15 * k + 2 + x, 6 + y, ink);
   }
   return p;
 }
 
 }  // namespace
 
-void WritePanels(Output& out, const GlyphSheet& glyphs) {
+void WritePanels(Output& out, const GlyphSheet& glyphs, const FontRaster& font) {
   out.Write("Graphics/system.bmp", SystemSheet().EncodeBmp());
   out.Write("Graphics/damagepoint.bmp", DamageDigits().EncodeBmp());
-  out.Write("Graphics/specialspecial.bmp", LogoStrip(glyphs).EncodeBmp());
+  out.Write("Graphics/specialspecial.bmp", LogoStrip(font).EncodeBmp());
 }
 
 }  // namespace datagen

@@ -13,9 +13,14 @@ namespace datagen {
 
 namespace {
 
-// Travel-map nodes of stages 0–9 (the doubled picture's pixels; the file holds half of them).
+// Travel-map nodes of stages 0–9 as the game places them: the top-left corner of a 32 × 34 figure standing
+// on the node, in screen pixels. The map is shown doubled from y 80 down, so a node's town is drawn in the
+// file's pixels under the figure's feet.
 constexpr int kNodes[10][2] = {{352, 352}, {432, 256}, {496, 160}, {464, 64}, {336, 192},
                                {256, 288}, {242, 128}, {144, 96},  {160, 320}, {112, 224}};
+constexpr int kFigureWidth = 32, kFigureHeight = 34, kMapTop = 80;
+int TownX(int node) { return (kNodes[node][0] + kFigureWidth / 2) / 2; }
+int TownY(int node) { return (kNodes[node][1] + kFigureHeight - kMapTop) / 2; }
 constexpr int kRoads[][2] = {{0, 1}, {1, 2}, {2, 3}, {1, 4}, {4, 6}, {0, 5}, {5, 8}, {8, 9}, {9, 7}, {7, 6}, {5, 4}};
 
 // Towns and roads are drawn only for the stages the story has (those with an area-0 recipe).
@@ -37,10 +42,10 @@ Picture TravelMap(const std::filesystem::path& recipes) {
   }
   for (const auto& r : kRoads)
     for (int w = 0; w < 2 && exists[r[0]] && exists[r[1]]; ++w)
-      p.Line(kNodes[r[0]][0] / 2 + w, kNodes[r[0]][1] / 2, kNodes[r[1]][0] / 2 + w, kNodes[r[1]][1] / 2, road);
+      p.Line(TownX(r[0]) + w, TownY(r[0]), TownX(r[1]) + w, TownY(r[1]), road);
   for (int k = 0; k < 10; ++k) {
     if (!exists[k]) continue;
-    const int x = kNodes[k][0] / 2, y = kNodes[k][1] / 2;
+    const int x = TownX(k), y = TownY(k);
     p.Fill(x - 4, y - 2, 9, 5, town);
     p.Fill(x - 3, y - 4, 7, 2, roof);
     p.Frame(x - 4, y - 2, 9, 5, Colour(17, 17, 17));
@@ -48,7 +53,8 @@ Picture TravelMap(const std::filesystem::path& recipes) {
   return p;
 }
 
-// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place.
+// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place. The screen
+// shows the top 160 rows of the picture (doubled, from y 80 to 400), so the grid's box closes above that.
 Picture NamingGrid(const GlyphSheet& glyphs) {
   Picture p(320, 200, Colour(27, 63, 95));
   const uint8_t ink = Colour(255, 255, 255), box = Colour(17, 17, 17), frame = Colour(250, 210, 60);
@@ -57,8 +63,8 @@ Picture NamingGrid(const GlyphSheet& glyphs) {
                          "０１２３４５６７８９「／，．　"};
   const char* extra[7][2] = {{"\xe3\x82\x9b", "\xe3\x82\x9c"}, {"ー", "…"}, {"！", "？"}, {"心", "^2"}, {"→", ""}, {"←", ""}, {"", ""}};
   auto cellX = [](int cx) { return 16 * cx + 8 * (cx < 5 ? 0 : cx < 10 ? 1 : cx < 15 ? 2 : 3) + 16; };
-  p.Fill(4, 45, 312, 117, box);
-  p.Frame(4, 45, 312, 117, frame);
+  p.Fill(4, 45, 312, 114, box);
+  p.Frame(4, 45, 312, 114, frame);
   for (int cy = 0; cy < 7; ++cy) {
     const auto chars = Utf8Characters(rows[cy]);
     for (int cx = 0; cx < 15; ++cx) glyphs.Draw(p, chars[size_t(cx)], cellX(cx), 16 * cy + 48, ink);
@@ -87,9 +93,11 @@ Picture TitlePicture(const GlyphSheet& glyphs) {
       for (int i = x + 3; i < x + w - 2; i += 5)
         if ((i * 3 + j) % 7 < 3) p.Set(i, j, window);
   }
-  p.Ellipse(250, 40, 14, 14, Colour(255, 255, 204));
-  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 16, 50, Colour(102, 0, 0), 4);
-  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 14, 48, Colour(255, 255, 255), 4);
+  // The opening drops its logo tiles on (182..266, 33..57) of this picture: the moon and the name keep
+  // clear of that place.
+  p.Ellipse(48, 30, 14, 14, Colour(255, 255, 204));
+  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 16, 68, Colour(102, 0, 0), 4);
+  glyphs.DrawText(p, "ＭＯＲＶＡＮＴＩＳ", 14, 66, Colour(255, 255, 255), 4);
   return p;
 }
 

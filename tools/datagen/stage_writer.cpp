@@ -11,6 +11,10 @@
 #include <set>
 #include <sstream>
 
+#include "building_art.h"
+#include "section_image.h"
+#include "stage/slope_shapes.h"
+
 namespace stagegen {
 
 namespace {
@@ -615,99 +619,24 @@ std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error) {
 }
 
 // -----------------------------------------------------------------------------------------------------
-// Pictures, in the game palette's colour-cube colours (each channel 0, 51, ..., 255) and the key colour.
+// Pictures, in the game palette's colours (mostly its colour cube, each channel 0, 51, ..., 255) and the
+// key colour.
 
 namespace {
 
-struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
-};
-constexpr Rgb Cube(int r, int g, int b) { return {uint8_t(r * 51), uint8_t(g * 51), uint8_t(b * 51)}; }
-constexpr Rgb kKey{0, 200, 200};
-
-class Image {
- public:
-  Image(int width, int height, Rgb fill)
-      : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
-  void Set(int x, int y, Rgb c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
-  }
-  void Fill(int x, int y, int w, int h, Rgb c) {
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) Set(i, j, c);
-    }
-  }
-  void Ellipse(int cx, int cy, int rx, int ry, Rgb c) {
-    for (int j = -ry; j <= ry; ++j) {
-      for (int i = -rx; i <= rx; ++i) {
-        if (double(i * i) / double(rx * rx + 1) + double(j * j) / double(ry * ry + 1) <= 1.0) Set(cx + i, cy + j, c);
-      }
-    }
-  }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // 24-bit BMP, bottom-up, rows padded to four bytes.
-  std::string Bmp() const {
-    const uint32_t stride = (uint32_t(width_) * 3 + 3) & ~3u;
-    const uint32_t dataSize = stride * uint32_t(height_);
-    std::string out;
-    auto u16 = [&out](uint32_t v) {
-      out += char(v & 0xFF);
-      out += char((v >> 8) & 0xFF);
-    };
-    auto u32 = [&](uint32_t v) {
-      u16(v & 0xFFFF);
-      u16(v >> 16);
-    };
-    out += "BM";
-    u32(54 + dataSize);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(uint32_t(width_));
-    u32(uint32_t(height_));
-    u16(1);
-    u16(24);
-    u32(0);
-    u32(dataSize);
-    u32(2835);
-    u32(2835);
-    u32(0);
-    u32(0);
-    for (int y = height_ - 1; y >= 0; --y) {
-      std::string row;
-      for (int x = 0; x < width_; ++x) {
-        const Rgb& c = pixels_[size_t(y) * size_t(width_) + size_t(x)];
-        row += char(c.b);
-        row += char(c.g);
-        row += char(c.r);
-      }
-      row.resize(stride, '\0');
-      out += row;
-    }
-    return out;
-  }
-
- private:
-  int width_, height_;
-  std::vector<Rgb> pixels_;
-};
-
-double Lift(int code, double s, double t) {
-  static const double across[] = {0, 0.125, 0.25, 0.5, 1, 2};
-  if (code >= 1 && code <= 5) return s * across[code];
-  if (code >= 6 && code <= 10) return (2 << (code - 6)) - s * across[code - 5];
-  if (code >= 11 && code <= 14) return t * (2 << (code - 11)) / 4.0;
-  if (code >= 15 && code <= 18) return (2 << (code - 15)) - t * (2 << (code - 15)) / 4.0;
-  return 0;
-}
-
-bool Water(int floor) { return (floor >= 1 && floor <= 20) || floor == 22; }
+bool Water(int floor) { return stageshape::FloorDepth(floor) > 0; }
+// Water's paint: two shades rippling on its surface, a darker one on its front.
+constexpr Rgb kWaterLight = Cube(1, 3, 5), kWaterDark = Cube(0, 2, 4), kWaterFront = Cube(0, 1, 3);
 bool Hazard(int floor) { return floor == 26 || floor == 27 || floor == 28 || floor == 33 || floor == 34; }
 
 }  // namespace
 
-std::string DrawSectionPicture(const Recipe& recipe) {
+bool IsWaterPaint(uint8_t r, uint8_t g, uint8_t b) {
+  const Rgb c{r, g, b};
+  return c == kWaterLight || c == kWaterDark || c == kWaterFront;
+}
+
+std::string DrawSectionPicture(const Recipe& recipe, const Lettering& lettering) {
   const StageDesc& s = recipe.stage;
   const int R = int(s.heights.size());
   const int C = R > 0 ? int(s.heights[0].size()) : 0;
@@ -746,8 +675,11 @@ std::string DrawSectionPicture(const Recipe& recipe) {
     }
     return false;
   };
-  // Rows from the back to the front, each cell's top and its front face.
+  const std::vector<BuildingFront> buildings = PlaceBuildingFronts(s);
+  // Rows from the back to the front, each cell's top and its front face; a building stands right
+  // behind the row its door opens on.
   for (int r = 0; r < R; ++r) {
+    DrawBuildingFronts(image, buildings, r, lettering);
     const int front = 406 - 4 * (R - r - 1);  // screen y of the row's front border
     for (int px = 0; px < width; ++px) {
       const double worldX = px * 2.0 + 1.0;
@@ -756,10 +688,16 @@ std::string DrawSectionPicture(const Recipe& recipe) {
       const double across = worldX - 16.0 * (c - s.outsideLeft);
       const int h = s.heights[size_t(r)][size_t(c)];
       const int floor = s.floors[size_t(r)][size_t(c)];
-      const double surface = h >= 512 ? 1024 : 2.0 * h + Lift(s.slopes[size_t(r)][size_t(c)], across, 2);
+      // Water shows at its surface, where a fighter standing on the bed is cut off (the bed itself lies
+      // under it, out of sight).
+      double lift = 0;
+      stageshape::Lift(s.slopes[size_t(r)][size_t(c)], across, 2, lift);
+      const double surface = h >= 512 ? 1024 : 2.0 * h + lift + stageshape::FloorDepth(floor);
       Rgb top = (r + c) % 2 ? Cube(2, 4, 1) : Cube(2, 3, 1);
       Rgb face = Cube(3, 2, 1);
-      if (Water(floor)) top = (r + px / 3) % 2 ? Cube(0, 2, 4) : Cube(1, 3, 5), face = Cube(0, 1, 3);
+      // The street in front of a door is paved: there a fighter walks in.
+      if (InShopBox(s, c, r)) top = (px / 4 + r) % 2 ? Cube(4, 4, 3) : Cube(3, 3, 3), face = Cube(2, 2, 2);
+      if (Water(floor)) top = (r + px / 3) % 2 ? kWaterDark : kWaterLight, face = kWaterFront;
       if (Hazard(floor)) top = (r + c) % 2 ? Cube(5, 2, 0) : Cube(4, 1, 0), face = Cube(3, 0, 0);
       if (h >= 512) top = Cube(2, 2, 2), face = Cube(1, 1, 1);
       if (inPit(c, r) || surface < 0) top = Cube(0, 0, 0), face = Cube(0, 0, 0);
@@ -914,7 +852,8 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::path& output, std::ostream& log) {
+bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::path& output, std::ostream& log,
+                 const Lettering& lettering) {
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(recipes, ec)) {
@@ -950,7 +889,7 @@ bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::pa
   for (const Recipe& r : parsed) {
     const std::filesystem::path base = output / "Stages" / r.stage.name;
     ok = WriteWhole(base.string() + ".txt", WriteStageFile(r.stage)) && ok;
-    ok = WriteWhole(base.string() + ".bmp", DrawSectionPicture(r)) && ok;
+    ok = WriteWhole(base.string() + ".bmp", DrawSectionPicture(r, lettering)) && ok;
     ok = WriteWhole(base.string() + "_Object.bmp", DrawObjectPicture(r)) && ok;
     for (const SoundRecipe& sound : r.synthSounds)
       ok = WriteWhole(output / sound.path, SynthesiseSound(sound.kind)) && ok;

@@ -3,11 +3,15 @@
 // turns the stage recipes of data/stages/ into stage files, their pictures and their sounds.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "font_raster.h"
 
 namespace stagegen {
 
@@ -116,16 +120,24 @@ struct Recipe {
 // Parses a recipe; on failure `error` names the line.
 std::optional<Recipe> ParseRecipe(const std::string& text, std::string& error);
 
+// The ink of one character in a size x size cell, for the name boards of the town's buildings. The data
+// generator renders the CJK font; without a lettering the boards stay blank.
+using Lettering = std::function<datagen::Mask(const std::string& character, int size)>;
+
 // The section picture (24-bit BMP, (columns - 2 x outsideLeft) x 8 by 200 pixels) and the object
-// picture (the sprites on the transparent key colour).
-std::string DrawSectionPicture(const Recipe& recipe);
+// picture (the sprites on the transparent key colour). Water is painted at its surface, the ground
+// height plus the floor's depth; every SHOP box gets a building front (building_art.h).
+std::string DrawSectionPicture(const Recipe& recipe, const Lettering& lettering = {});
 std::string DrawObjectPicture(const Recipe& recipe);
+// The colours of water in a section picture (its surface and its front); nothing else there uses them.
+bool IsWaterPaint(uint8_t r, uint8_t g, uint8_t b);
 // A short mono 16-bit WAV of the given kind.
 std::string SynthesiseSound(const std::string& kind);
 
 // Builds every recipe of `recipes` (the .stage files of data/stages/) into `output`: Stages/<name>.txt,
 // .bmp and _Object.bmp, and the sounds the recipes synthesise. Findings go to `log`; false when a
 // recipe does not parse, the stages fail validation or a file cannot be written.
-bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::path& output, std::ostream& log);
+bool BuildStages(const std::filesystem::path& recipes, const std::filesystem::path& output, std::ostream& log,
+                 const Lettering& lettering = {});
 
 }  // namespace stagegen

@@ -54,10 +54,7 @@ void Human::SetHitType(int hitType) {
       s.takeType = 0;
       s.holdStatus = nullptr;
       s.takeStatus = nullptr;
-      s.throwState = 0;
-      // The launcher's stats are forgotten, all but its defence.
-      s.hitValue1 = s.hitValue2 = s.hitValue3 = s.hitValue4 = s.hitValue5 = s.hitValue6 = s.hitValue7 = 0;
-      s.hitValue9 = s.hitValue10 = 0;
+      boxrules::ForgetThrower(s);
       if (s.downCount == 0) s.downCount = DownTime(s);
       for (size_t k : {26, 37, 39, 42, 57, 50}) s.itemEffects[k] = 0;
       s.knockDownFlag = 0;

@@ -145,9 +145,7 @@ void Strangle(Human& f) {
     s.takeType = 0;
     s.holdStatus = nullptr;
     s.takeStatus = nullptr;
-    s.throwState = 0;
-    s.hitValue1 = s.hitValue2 = s.hitValue3 = s.hitValue4 = s.hitValue5 = s.hitValue6 = s.hitValue7 = 0;
-    s.hitValue9 = s.hitValue10 = 0;
+    boxrules::ForgetThrower(s);
     RemoveBoxes(f);
   } else if (s.count == 0) {
     RemoveBoxes(f);

@@ -64,9 +64,7 @@ void Weapon::StateStep() {
         // The thrower is forgotten; a lit bomb keeps who threw it for its blast.
         s.holdStatus = nullptr;
         s.holdType = 0;
-        s.throwState = 0;
-        s.hitValue1 = s.hitValue2 = s.hitValue3 = s.hitValue4 = s.hitValue5 = s.hitValue6 = s.hitValue7 = 0;
-        s.hitValue9 = s.hitValue10 = 0;
+        boxrules::ForgetThrower(s);
       }
       if (OneOf(s.kind, {kSkateboard, kStone, kGlove, kBomb})) {
         s.objectFlag1 = 0;

@@ -7,11 +7,11 @@ namespace specials {
 using namespace framescript;
 
 void AddEvadeStances(std::vector<Script>& out) {
-  out.push_back(Row(144, {8},
+  out.push_back(Row(144, 8,
                     {EveryFirst({T(63)}), On(6, {B(4)}), On(3, {C()}), OnZero({End(), T(2)}),
                      EveryAfter({NoG(), NoH()})}));
   // Started at 12; the restart's 28 reaches the brake at 25.
-  out.push_back(Row(151, {28}, {On(25, {B(8)}), On(10, {B(8)}), On(3, {C()}), OnZero({End()}), EveryAfter({NoG(), NoH()})}));
+  out.push_back(Row(151, 28, {On(25, {B(8)}), On(10, {B(8)}), On(3, {C()}), OnZero({End()}), EveryAfter({NoG(), NoH()})}));
 }
 
 }  // namespace specials

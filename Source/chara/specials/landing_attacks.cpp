@@ -140,23 +140,23 @@ void AddLandingAttacks(std::vector<Script>& out) {
   const std::vector<Effect> landEnd{End(), NoG(), NoH()};
   out.push_back(Row(138, {16}, {On(16, {G(4)}), On(12, {S(1), AirHs()}), OnZero({S(1), SetCount(12)})}, Landing::L1,
                     {End(), SetCount(0), NoG(), NoH()}));
-  out.push_back(After(SlamLanding, Row(145, {4}, {})));
+  out.push_back(After(SlamLanding, Row(145, 4, {})));
   out.push_back(Row(146, {8}, {On(8, {G(8)}), OnZero({AirHs()})}, Landing::L1, {End(), NoG(), NoH(), W1()}));
-  out.push_back(After(RelaunchOnce<1>, Row(147, {8}, {On(8, {G(8)})})));
-  out.push_back(After(RelaunchOnce<3>, Row(148, {8}, {On(8, {G(8)})})));
+  out.push_back(After(RelaunchOnce<1>, Row(147, 8, {On(8, {G(8)})})));
+  out.push_back(After(RelaunchOnce<3>, Row(148, 8, {On(8, {G(8)})})));
   out.push_back(Row(149, {32}, {OnZero({SetCount(32)}), On(30, {NoH(), H()}), EveryAfter({Gs(1)})}, Landing::L2,
                     {End(), NoG(), NoH(), W3()}));
   out.push_back(Row(150, {16}, {On(16, {G(8)}), On(8, {AirHs()})}, Landing::L1, landEnd));
-  out.push_back(After(DropLanding, Row(153, {16}, {On(8, {F()}), OnZero({SetCount(16), F()})})));
-  out.push_back(After(EndOffEntries<36, 27, 1>, Row(157, {36}, {On(36, {G(9)}), On(27, {AirHs()}), On(1, {W3()})})));
+  out.push_back(After(DropLanding, Row(153, 16, {On(8, {F()}), OnZero({SetCount(16), F()})})));
+  out.push_back(After(EndOffEntries<36, 27, 1>, Row(157, 36, {On(36, {G(9)}), On(27, {AirHs()}), On(1, {W3()})})));
   out.push_back(Row(159, {20}, {On(20, {C(), G(4)}), On(16, {AirHs()}), OnZero({SetCount(16)}), EveryAfter({T(0)})},
                     Landing::L1, {End(), SetCount(0), NoG(), NoH()}));
-  out.push_back(After(TwinBoxes, Row(170, {56}, {On(56, {Gs(8)}), On(48, {NoG(), Gs(4)})})));
+  out.push_back(After(TwinBoxes, Row(170, 56, {On(56, {Gs(8)}), On(48, {NoG(), Gs(4)})})));
   out.push_back(After(EndOffEntries<60, 56, 3, 1>,
-                      Before(SpinSound, Row(173, {60}, {On(60, {G(4)}), On(56, {B(4)}), On(3, {C()}), On(1, {W1()})}))));
+                      Before(SpinSound, Row(173, 60, {On(60, {G(4)}), On(56, {B(4)}), On(3, {C()}), On(1, {W1()})}))));
   out.push_back(Row(174, {18}, {On(18, {G(4), F()}), On(14, {AirHs()}), On(12, {F()}), OnZero({SetCount(18), F()})},
                     Landing::L1, {End(), NoG(), NoH(), W1()}));
-  out.push_back(After(Bounce, Row(175, {4}, {OnZero({Hs()}), EveryAfter({Gs(4)})})));
+  out.push_back(After(Bounce, Row(175, 4, {OnZero({Hs()}), EveryAfter({Gs(4)})})));
   out.push_back(Row(187, {4}, {On(4, {T(21), G(8)}), OnZero({T(115), AirHs()})}, Landing::L1,
                     {End(), T(2), NoG(), NoH(), W2()}));
   out.push_back(Row(188, {12},

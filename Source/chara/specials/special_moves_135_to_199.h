@@ -7,6 +7,7 @@
 
 #include "chara/actions/frame_script.h"
 #include "chara/human.h"
+#include "chara/specials/special_scripts.h"
 #include "chara/status.h"
 
 namespace specials {
@@ -25,7 +26,8 @@ void AddTimedStrikes(std::vector<framescript::Script>& out);
 void AddLandingAttacks(std::vector<framescript::Script>& out);
 void AddHitFollowUps(std::vector<framescript::Script>& out);
 
-// Building a script the way a row reads.
+// Building a script the way a row reads; a row with one start count and nothing on landing is the Row
+// of special_scripts.h.
 inline framescript::Script Row(int attack, std::vector<int> phases, std::vector<framescript::Entry> entries,
                                framescript::Landing landing = framescript::Landing::None,
                                std::vector<framescript::Effect> onLanding = {}) {

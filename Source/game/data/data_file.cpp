@@ -1,6 +1,10 @@
 #include "game/data/data_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 
 #include "platform/problem_log.h"
@@ -69,8 +73,8 @@ std::vector<std::string> EditableBinaryLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
-  auto bytes = plat::ReadFileBytes(path);
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result) {
+  auto bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, result);
   if (!bytes) return std::nullopt;
   std::vector<std::string> lines = TextLines(*bytes);
   // The lines kept, each with its LF, against what text mode hands over up to an end-of-file mark.
@@ -84,8 +88,8 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path) {
-  auto bytes = plat::ReadFileBytes(path);
+std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, size_t limit, plat::ReadResult* result) {
+  auto bytes = plat::ReadFileBytes(path, limit, result);
   if (!bytes) return std::nullopt;
   return EditableBinaryLines(*bytes);
 }
@@ -97,9 +101,11 @@ namespace {
 // which no section at all is found is not the file the game expects.
 struct Parsing {
   std::string path;
+  size_t namedBefore = 0;      // reports naming the file before its reading
   std::set<std::string> told;  // start markers already reported
   std::string firstStart;      // the first start marker searched for
   bool anyFound = false;
+  bool anyLines = false;       // a section found holds a data line
 };
 Parsing g_parsing;
 
@@ -107,6 +113,7 @@ void CheckSection(Parsing& parsing, bool hasStart, bool hasEnd, std::string_view
                   std::string_view endMarker, const Section& section) {
   if (parsing.firstStart.empty()) parsing.firstStart = startMarker;
   if (hasStart || hasEnd) parsing.anyFound = true;
+  if ((hasStart || hasEnd) && section.Count() > 0) parsing.anyLines = true;
   std::string problem;
   size_t line = 0;
   if (hasStart != hasEnd) {
@@ -140,15 +147,22 @@ Section FindSection(const std::vector<std::string>& lines, std::string_view star
   return section;
 }
 
-void BeginParsing(std::string path) {
+void BeginParsing(std::string path, size_t namedBefore) {
   EndParsing();
   g_parsing.path = std::move(path);
+  g_parsing.namedBefore = namedBefore;
 }
 
 void EndParsing() {
-  if (!g_parsing.path.empty() && !g_parsing.firstStart.empty() && !g_parsing.anyFound)
-    plat::ReportFileProblem(g_parsing.path, 0,
-                            "none of its sections is there (no line \"" + g_parsing.firstStart + "\"); it reads as empty");
+  const Parsing& p = g_parsing;
+  // A file already named for what its reading left out is not named twice.
+  if (!p.path.empty() && !p.firstStart.empty() && plat::ReportsNaming(p.path) == p.namedBefore) {
+    if (!p.anyFound)
+      plat::ReportFileProblem(p.path, 0,
+                              "none of its sections is there (no line \"" + p.firstStart + "\"); it reads as empty");
+    else if (!p.anyLines)
+      plat::ReportFileProblem(p.path, 0, "none of its sections holds a line; it reads as empty");
+  }
   g_parsing = Parsing{};
 }
 
@@ -198,8 +212,55 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
   return out;
 }
 
+namespace {
+
+std::set<std::string> g_keptUnread;
+
+}  // namespace
+
+void KeepUnreadFile(const std::string& path, bool kept) {
+  if (kept)
+    g_keptUnread.insert(path);
+  else
+    g_keptUnread.erase(path);
+}
+
+bool IsKeptUnread(const std::string& path) { return g_keptUnread.count(path) != 0; }
+
+std::string AsideName(const std::string& path, int n) {
+  const size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+  return path.substr(0, dot) + ".refused" + std::to_string(n) + path.substr(dot);
+}
+
+bool SetAside(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
+  constexpr int kMostAside = 999;
+  std::string cause = " (every name for it up to " + AsideName(path, kMostAside) + " is taken)";
+  for (int n = 1; n <= kMostAside; ++n) {
+    const std::string aside = AsideName(path, n);
+    if (::lstat(aside.c_str(), &info) == 0 || errno != ENOENT) continue;
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+      cause = plat::Cause(errno);
+      break;
+    }
+    plat::ReportFileProblem(path, 0, "moved aside to " + aside + ", where it is kept; a new one is written in its place");
+    return true;
+  }
+  plat::ReportFileProblem(path, 0, "cannot be moved aside" + cause + "; nothing is written over it");
+  return false;
+}
+
 bool WriteTextFile(const std::string& path, std::string_view text) {
-  return plat::WriteFileAtomically(path, plat::ToCrLf(std::string(text)));
+  if (IsKeptUnread(path)) {
+    if (!SetAside(path)) return false;
+    KeepUnreadFile(path, false);
+  }
+  if (plat::WriteFileAtomically(path, plat::ToCrLf(std::string(text)))) return true;
+  plat::ReportFileProblem(path, 0, "cannot be written" + plat::Cause(errno) + "; the file is left as it was");
+  return false;
 }
 
 }  // namespace datafile

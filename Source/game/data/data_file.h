@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
+
 namespace datafile {
 
 // A text-mode line is read into a buffer of this many bytes (its last one the terminating zero).
@@ -24,9 +26,11 @@ std::vector<std::string> BinaryLines(std::string_view bytes);
 // without a CR before it (neither is kept), the bytes after the last LF are a line too, and a zero
 // byte adds nothing. The game's own files (CR LF throughout) read as with BinaryLines.
 std::vector<std::string> EditableBinaryLines(std::string_view bytes);
-// The same from a file (binary mode: EditableBinaryLines); nothing when it cannot be opened.
-std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
-std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path);
+// The same from a file of at most `limit` bytes (binary mode: EditableBinaryLines); nothing when it
+// cannot be read (`result` says why).
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result = nullptr);
+std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, size_t limit = plat::kTableFileLimit,
+                                                       plat::ReadResult* result = nullptr);
 
 // A section: the indexes of its start and end lines. A marker matches a whole line only, and the last
 // matching line wins; a missing start marker leaves 0, a missing end marker 1. The data lines lie
@@ -44,7 +48,9 @@ Section FindSection(const std::vector<std::string>& lines, std::string_view star
 // one is named, a section that FindSection finds with only one of its marker lines, or with its end
 // before its start, is reported once, naming the file; so is, at the end, a file in which none of the
 // sections searched for was found.
-void BeginParsing(std::string path);
+// `namedBefore`: how many reports had named the file before its reading (plat::ReportsNaming); a file
+// that its reading already named (a line too long) is not named again for its sections.
+void BeginParsing(std::string path, size_t namedBefore = 0);
 void EndParsing();
 
 // Calls use(piece) for every piece of a text cut at a separator (a comma for the fields of a line, a
@@ -100,7 +106,19 @@ std::vector<std::string> TextsB(std::string_view text, char separator);
 std::vector<std::string> Pieces(std::string_view text, char separator);
 
 // Writes a text file the way the game's text output does: every LF is stored as CR LF. The file is
-// written whole or not at all; false when it could not be written.
+// written whole or not at all; false (and reported) when it could not be written. A file kept below is
+// moved aside first; when it cannot be moved, nothing is written.
 bool WriteTextFile(const std::string& path, std::string_view text);
+
+// A file the game writes that was there at start but could not be read, or was refused, is the
+// player's: it is never written over. Marked kept, it is moved aside by the first write to its path;
+// unmarked (kept false), a write replaces it as usual. Each loader marks its file when it reads it.
+void KeepUnreadFile(const std::string& path, bool kept = true);
+bool IsKeptUnread(const std::string& path);
+// The name a kept file is moved to: ".refusedN" before its extension ("Datas/TotalSave.refused1.txt").
+std::string AsideName(const std::string& path, int n);
+// Moves the file at `path` to the first free AsideName, and says where in a report. True when the
+// path is free afterwards (also when there was nothing to move); false, reported, when it is not.
+bool SetAside(const std::string& path);
 
 }  // namespace datafile

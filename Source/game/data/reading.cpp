@@ -1,47 +1,50 @@
 // The game object's file reading: one file at a time into its line list, sections found by marker.
-// A file that does not open is reported (the loader then goes on as it does without the file); so is
-// a section of the file that lacks its marker lines.
-#include <cerrno>
-#include <cstring>
-
+// A file that cannot be read is reported (the loader then goes on as it does without the file), unless
+// the loader asks to hear why and reports it itself; so is a section of the file that lacks its
+// marker lines.
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
 
 namespace {
 
-void ReportUnopened(const char* path, int error) {
-  std::string cause = error ? std::string(" (") + std::strerror(error) + ")" : std::string();
-  plat::ReportFileProblem(path, 0, "cannot be opened" + cause + "; its defaults are used");
+void ReportUnread(const char* path, const plat::ReadResult& result, plat::ReadResult* caller) {
+  if (caller)
+    *caller = result;
+  else
+    plat::ReportFileProblem(path, 0, result.problem + "; its defaults are used");
 }
 
 }  // namespace
 
-bool CScreenStage::ReadTextLines(const char* path) {
+bool CScreenStage::ReadTextLines(const char* path, plat::ReadResult* failure) {
   fileLines.clear();
   datafile::EndParsing();
-  errno = 0;
-  auto lines = datafile::ReadTextFile(path);
+  plat::ReadResult result;
+  const size_t named = plat::ReportsNaming(path);
+  auto lines = datafile::ReadTextFile(path, &result);
   if (!lines) {
-    ReportUnopened(path, errno);
+    ReportUnread(path, result, failure);
     return false;
   }
   fileLines = std::move(*lines);
-  datafile::BeginParsing(path);
+  datafile::BeginParsing(path, named);
   return true;
 }
 
-bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& into) {
+bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& into, size_t limit,
+                                   plat::ReadResult* failure) {
   lineText.clear();
   datafile::EndParsing();
-  errno = 0;
-  auto lines = datafile::ReadBinaryFile(path);
+  plat::ReadResult result;
+  const size_t named = plat::ReportsNaming(path);
+  auto lines = datafile::ReadBinaryFile(path, limit, &result);
   if (!lines) {
-    ReportUnopened(path, errno);
+    ReportUnread(path, result, failure);
     return false;
   }
   for (std::string& line : *lines) into.push_back(std::move(line));
-  datafile::BeginParsing(path);
+  datafile::BeginParsing(path, named);
   return true;
 }
 

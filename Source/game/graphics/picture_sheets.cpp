@@ -2,8 +2,12 @@
 // 1-bit masks of the pictures that are drawn with transparency, and the picture holders made from them.
 // A sheet that is missing or unreadable gives an empty picture (drawing from it draws nothing); every
 // transfer is clipped to its pictures, so a sheet smaller than what the screens cut from it is never
-// read outside its pixels. Only the glyph sheet is made at start; the rest before the first frame that may
-// draw them, so the first title frame is shown sooner.
+// read outside its pixels. Only the glyph sheet is made at start; the rest on a thread of their own while
+// the title shows, handed over to the first frame that may draw them.
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 #include "game/graphics/picture_mask.h"
 #include "game/graphics/picture_sheets.h"
 #include "game/keep_to_end.h"
@@ -57,7 +61,31 @@ void TurnPoints(int copy, int32_t W, int32_t H, gdi::POINT points[3]) {
 
 namespace {
 
-// The game object whose other sheets are still to be made, and whether its first frame has begun.
+// What sheets are made with: the picture file loaded last and the scratch of the masks. The glyph sheet is
+// made with the game object's own scratch fields; the other sheets, on their thread, with the thread's own.
+struct SheetScratch {
+  gdi::HDC& loadDC;
+  gdi::HBITMAP& loadBitmap;
+  gdi::BITMAP& loadInfo;
+  gdi::HDC& maskDC;
+  gdi::HBITMAP& maskBitmap;
+  gdi::COLORREF& oldBkColor;
+  void*& dibBits;
+  std::array<gdi::RGBQUAD, 256>& workColorTable;
+};
+struct SheetWork {
+  gdi::HDC loadDC = nullptr;
+  gdi::HBITMAP loadBitmap = nullptr;
+  gdi::BITMAP loadInfo{};
+  gdi::HDC maskDC = nullptr;
+  gdi::HBITMAP maskBitmap = nullptr;
+  gdi::COLORREF oldBkColor = 0;
+  void* dibBits = nullptr;
+  std::array<gdi::RGBQUAD, 256> workColorTable{};
+  SheetScratch Scratch() { return {loadDC, loadBitmap, loadInfo, maskDC, maskBitmap, oldBkColor, dibBits, workColorTable}; }
+};
+
+// The game object whose other sheets are still to be handed over, and whether its first frame has begun.
 struct SheetsWaiting {
   const CScreenStage* screen = nullptr;
   bool firstFrameBegun = false;
@@ -68,70 +96,90 @@ SheetsWaiting& Waiting() {
   return waiting;
 }
 
+// The thread that makes the waiting sheets. Until it is joined it alone touches the sheet fields of the game
+// object it works for (those the glyph sheet's making did not fill); the game object's frames meanwhile draw
+// with the glyph sheet alone. Asked to stop, it ends after the sheet it is making.
+struct SheetMaker {
+  std::thread thread;
+  const CScreenStage* screen = nullptr;
+  std::atomic<bool> stop{false};
+};
+SheetMaker& Maker() {
+  static SheetMaker maker;
+  return maker;
+}
+
+void JoinMaker() {
+  SheetMaker& maker = Maker();
+  if (maker.thread.joinable()) maker.thread.join();
+  maker.screen = nullptr;
+}
+
 }  // namespace
 
-// The mask of a picture, with the game object's scratch fields.
-static void MakeMask(CScreenStage& s, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC,
-                     gdi::HBITMAP& outBitmap) {
+// The mask of a picture.
+static void MakeMask(SheetScratch k, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC, gdi::HBITMAP& outBitmap) {
   MakePictureMask(picture, W, H, outDC, outBitmap,
-                  PictureMaskScratch{s.maskDC, s.maskBitmap, s.oldBkColor, s.dibBits, s.workColorTable});
+                  PictureMaskScratch{k.maskDC, k.maskBitmap, k.oldBkColor, k.dibBits, k.workColorTable});
 }
 
 // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
 // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
 // An 8-bit sheet is first put in the game palette (each colour to its nearest entry, as drawing it would),
 // so that the doubling copies indices.
-static void LoadDoubled8(CScreenStage& s, const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
+static void LoadDoubled8(SheetScratch k, const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
                          int widthFactor) {
-  LoadSheet(file, s.loadDC, s.loadBitmap, s.loadInfo, true);
-  const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
-  bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &s.dibBits);
+  LoadSheet(file, k.loadDC, k.loadBitmap, k.loadInfo, true);
+  const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
+  bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &k.dibBits);
   info = SizeRecord(bitmap);
   dc = ContextFor(bitmap);
   std::array<gdi::RGBQUAD, 256> palette{};
   const unsigned entries = gdi::GetDIBColorTable(dc, 0, 256, palette.data());
-  if (entries > 0) gdi::MapToColorTable(s.loadDC, palette.data(), int(entries));
-  DrawDoubled(dc, 0, 0, s.loadDC, w, h);
+  if (entries > 0) gdi::MapToColorTable(k.loadDC, palette.data(), int(entries));
+  DrawDoubled(dc, 0, 0, k.loadDC, w, h);
 }
 
-static void DropLoaded(CScreenStage& s) {
-  gdi::DeleteDC(s.loadDC);
-  gdi::DeleteObject(s.loadBitmap);
-  s.loadDC = nullptr;
-  s.loadBitmap = nullptr;
+static void DropLoaded(SheetScratch k) {
+  gdi::DeleteDC(k.loadDC);
+  gdi::DeleteObject(k.loadBitmap);
+  k.loadDC = nullptr;
+  k.loadBitmap = nullptr;
 }
 
 // At start only the glyph sheet, which the title draws with (its painters copy its colour table when they
 // are made); the other sheets wait (picture_sheets.h).
 void CScreenStage::LoadPictureSheets() {
+  const SheetScratch own{loadDC, loadBitmap, loadInfo, maskDC, maskBitmap, oldBkColor, dibBits, workColorTable};
   MakeMaskInfo();
-  LoadDoubled8(*this, "string.bmp", stringDC, stringBitmap, pictureInfo[7], 2);
-  DropLoaded(*this);
-  MakeMask(*this, stringDC, pictureInfo[7].bmWidth, pictureInfo[7].bmHeight, stringMaskDC, stringMaskBitmap);
+  LoadDoubled8(own, "string.bmp", stringDC, stringBitmap, pictureInfo[7], 2);
+  DropLoaded(own);
+  MakeMask(own, stringDC, pictureInfo[7].bmWidth, pictureInfo[7].bmHeight, stringMaskDC, stringMaskBitmap);
   Waiting() = SheetsWaiting{this, false, nullptr};
 }
 
-// The sheets the title does not draw, with their masks and holders.
-static void MakeRemainingSheets(CScreenStage& s) {
-  auto loadDoubled8 = [&s](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
-    LoadDoubled8(s, file, dc, bitmap, info, widthFactor);
+// The sheets the title does not draw, with their masks and holders. `stop` ends the making after the sheet
+// being made (the game object is going): what is made by then is freed with it as usual.
+static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atomic<bool>& stop) {
+  auto loadDoubled8 = [k](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
+    LoadDoubled8(k, file, dc, bitmap, info, widthFactor);
   };
-  auto loadDoubledCompatible = [&s](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
-    LoadSheet(file, s.loadDC, s.loadBitmap, s.loadInfo);
-    const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
+  auto loadDoubledCompatible = [k](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
+    LoadSheet(file, k.loadDC, k.loadBitmap, k.loadInfo);
+    const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
     bitmap = w > 0 && h > 0 ? gdi::CreateCompatibleBitmap(g_windowDC, 2 * w, 2 * h) : nullptr;
     if (!bitmap) bitmap = EmptyPicture(32);
     info = SizeRecord(bitmap);
     dc = ContextFor(bitmap);
-    DrawDoubled(dc, 0, 0, s.loadDC, w, h);
+    DrawDoubled(dc, 0, 0, k.loadDC, w, h);
   };
-  auto dropLoaded = [&s] { DropLoaded(s); };
-  auto turnedCopies = [&s](gdi::HDC source, const gdi::BITMAP& sourceInfo, std::array<PictureRecord, 3>& copies) {
+  auto dropLoaded = [k] { DropLoaded(k); };
+  auto turnedCopies = [k](gdi::HDC source, const gdi::BITMAP& sourceInfo, std::array<PictureRecord, 3>& copies) {
     const int32_t w = sourceInfo.bmWidth, h = sourceInfo.bmHeight;
     for (int i = 0; i < 3; ++i) {
       PictureRecord& copy = copies[size_t(i)];
       const bool across = i != 1;  // the quarter turns swap width and height
-      copy.bitmap = KeptToEnd(PictureFrom(g_pPaletteInfo, across ? h : w, across ? w : h, &s.dibBits));
+      copy.bitmap = KeptToEnd(PictureFrom(g_pPaletteInfo, across ? h : w, across ? w : h, &k.dibBits));
       copy.info = SizeRecord(copy.bitmap);
       copy.dc = KeptToEnd(ContextFor(copy.bitmap));
       gdi::POINT points[3];
@@ -143,20 +191,28 @@ static void MakeRemainingSheets(CScreenStage& s) {
   // 1 to 4: the face sheets as loaded, with the turned copies of the two main ones.
   LoadSheet("face.bmp", s.faceDC, s.faceBitmap, s.pictureInfo[3]);
   turnedCopies(s.faceDC, s.pictureInfo[3], s.faceTurned);
+  if (stop) return;
   LoadSheet("followerface.bmp", s.followerFaceDC, s.followerFaceBitmap, s.pictureInfo[4]);
   turnedCopies(s.followerFaceDC, s.pictureInfo[4], s.followerFaceTurned);
+  if (stop) return;
   LoadSheet("girlface.bmp", s.girlFaceDC, s.girlFaceBitmap, s.girlFaceInfo);
   LoadSheet("generalgirlface.bmp", s.generalGirlFaceDC, s.generalGirlFaceBitmap, s.generalGirlFaceInfo);
   KeepToEnd(s.generalGirlFaceDC);
   KeepToEnd(s.generalGirlFaceBitmap);
+  if (stop) return;
 
   // 5: the character actions, doubled on the left and mirrored on the right.
   loadDoubled8("charaaction.bmp", s.charaActionDC, s.charaActionBitmap, s.pictureInfo[0], 4);
-  if (s.loadInfo.bmWidth > 0 && s.loadInfo.bmHeight > 0) {
-    const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
+  if (stop) {
+    dropLoaded();
+    return;
+  }
+  if (k.loadInfo.bmWidth > 0 && k.loadInfo.bmHeight > 0) {
+    const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
     gdi::StretchBlt(s.charaActionDC, 2 * w, 0, 2 * w, 2 * h, s.charaActionDC, 2 * w - 1, 0, -2 * w, 2 * h, gdi::SRCCOPY);
   }
   dropLoaded();
+  if (stop) return;
 
   // 6 to 8: the system and weapon sheets as loaded; the travel map doubled, with its brush and pen (the
   // game object's brush field is the back buffer's, so the map's is kept apart).
@@ -166,34 +222,39 @@ static void MakeRemainingSheets(CScreenStage& s) {
   dropLoaded();
   gdi::SelectObject(s.mapDC, KeptToEnd(gdi::CreateSolidBrush(gdi::RGB(100, 200, 127))));
   gdi::SelectObject(s.mapDC, gdi::GetStockObject(gdi::NULL_PEN));
+  if (stop) return;
 
   // 9 to 14: the doubled sheets, with masks where they are drawn with transparency.
   MakeMaskInfo();
   loadDoubled8("quendaltei.bmp", s.quendalteiDC, s.quendalteiBitmap, s.quendalteiInfo, 2);
-  MakeMask(s, s.quendalteiDC, s.quendalteiInfo.bmWidth, s.quendalteiInfo.bmHeight, s.quendalteiMaskDC,
+  MakeMask(k, s.quendalteiDC, s.quendalteiInfo.bmWidth, s.quendalteiInfo.bmHeight, s.quendalteiMaskDC,
            s.quendalteiMaskBitmap);
   dropLoaded();
   loadDoubledCompatible("indoor.bmp", s.indoorDC, s.indoorBitmap, s.indoorInfo);
   dropLoaded();
   loadDoubled8("subcharacter.bmp", s.subCharacterDC, s.subCharacterBitmap, s.subCharacterInfo, 2);
-  MakeMask(s, s.subCharacterDC, s.subCharacterInfo.bmWidth, s.subCharacterInfo.bmHeight, s.subCharacterMaskDC,
+  MakeMask(k, s.subCharacterDC, s.subCharacterInfo.bmWidth, s.subCharacterInfo.bmHeight, s.subCharacterMaskDC,
            s.subCharacterMaskBitmap);
   dropLoaded();
+  if (stop) return;
   loadDoubled8("naming.bmp", s.namingDC, s.namingBitmap, s.namingInfo, 2);
   dropLoaded();
   loadDoubled8("title.bmp", s.titleDC, s.titleBitmap, s.titleInfo, 2);
   dropLoaded();
+  if (stop) return;
   loadDoubled8("specialspecial.bmp", s.specialDC, s.specialBitmap, s.specialInfo, 2);
-  MakeMask(s, s.specialDC, s.specialInfo.bmWidth, s.specialInfo.bmHeight, s.specialMaskDC, s.specialMaskBitmap);
+  MakeMask(k, s.specialDC, s.specialInfo.bmWidth, s.specialInfo.bmHeight, s.specialMaskDC, s.specialMaskBitmap);
   dropLoaded();
 
   // 15: a blank work surface of the doubled specialspecial sheet's size.
-  s.blendBitmap = PictureFrom(&g_dibHeader, s.specialInfo.bmWidth, s.specialInfo.bmHeight, &s.dibBits);
+  s.blendBitmap = PictureFrom(&g_dibHeader, s.specialInfo.bmWidth, s.specialInfo.bmHeight, &k.dibBits);
   s.blendDC = ContextFor(s.blendBitmap);
+  if (stop) return;
 
   // 16: the character actions' mask, both halves.
-  MakeMask(s, s.charaActionDC, s.pictureInfo[0].bmWidth, s.pictureInfo[0].bmHeight, s.charaActionMaskDC,
+  MakeMask(k, s.charaActionDC, s.pictureInfo[0].bmWidth, s.pictureInfo[0].bmHeight, s.charaActionMaskDC,
            s.charaActionMaskBitmap);
+  if (stop) return;
 
   // 17: the ten face holders, each with the mask of its picture.
   struct FaceSource {
@@ -217,15 +278,17 @@ static void MakeRemainingSheets(CScreenStage& s) {
       {s.girlFaceDC, &s.girlFaceInfo, &s.girlFaceMaskDC, &s.girlFaceMaskBitmap},
       {s.generalGirlFaceDC, &s.generalGirlFaceInfo, &s.generalGirlFaceMaskDC, &s.generalGirlFaceMaskBitmap},
   };
-  for (size_t k = 0; k < 10; ++k) {
-    FaceGraphic* holder = KeptToEnd(new FaceGraphic(faces[k].dc, *faces[k].info));
-    s.faceGraphics[k] = holder;
-    MakeMask(s, holder->holderDC, holder->holderInfo.bmWidth, holder->holderInfo.bmHeight, *faces[k].maskDC,
-             *faces[k].maskBitmap);
-  }
-  for (size_t k : {1, 2, 3, 5, 6, 7, 9}) {
-    KeepToEnd(*faces[k].maskDC);
-    KeepToEnd(*faces[k].maskBitmap);
+  for (size_t f = 0; f < 10; ++f) {
+    FaceGraphic* holder = KeptToEnd(new FaceGraphic(faces[f].dc, *faces[f].info));
+    s.faceGraphics[f] = holder;
+    MakeMask(k, holder->holderDC, holder->holderInfo.bmWidth, holder->holderInfo.bmHeight, *faces[f].maskDC,
+             *faces[f].maskBitmap);
+    // The turned copies' masks live to the end with their pictures.
+    if (f != 0 && f != 4 && f != 8) {
+      KeepToEnd(*faces[f].maskDC);
+      KeepToEnd(*faces[f].maskBitmap);
+    }
+    if (stop) return;
   }
 
   // 18: the system sheet in the eleven colour pairs of the panels.
@@ -239,10 +302,12 @@ static void MakeRemainingSheets(CScreenStage& s) {
   };
   for (const auto& pair : kPairs)
     s.consumptionGraphics.push_back(KeptToEnd(new ConsumptionGraphic(pair[0], pair[1], s.systemDC, s.pictureInfo[5])));
+  if (stop) return;
 
   // 19: the weapon holder and the mask of its whole picture.
   s.weaponGraphic = KeptToEnd(new WeaponGraphic(s.weaponDC, s.pictureInfo[6]));
-  MakeMask(s, s.weaponGraphic->holderDC, 2 * s.weaponGraphic->holderInfo.bmWidth,
+  if (stop) return;
+  MakeMask(k, s.weaponGraphic->holderDC, 2 * s.weaponGraphic->holderInfo.bmWidth,
            4 * s.weaponGraphic->holderInfo.bmHeight, s.weaponMaskDC, s.weaponMaskBitmap);
 
   // 21: the damage digits.
@@ -250,18 +315,45 @@ static void MakeRemainingSheets(CScreenStage& s) {
 }
 
 
+void StartMakingRemainingSheets(CScreenStage& screen) {
+  SheetMaker& maker = Maker();
+  if (Waiting().screen != &screen || maker.thread.joinable()) return;
+  maker.stop = false;
+  try {
+    maker.thread = std::thread([&screen] {
+      SheetWork work;
+      MakeRemainingSheets(screen, work.Scratch(), Maker().stop);
+    });
+    maker.screen = &screen;
+  } catch (const std::system_error&) {
+    // No thread to be had: the first frame that may draw them makes them.
+  }
+}
+
+void FinishMakingSheets() { JoinMaker(); }
+
 void PrepareRemainingSheets(CScreenStage& screen) {
   if (Waiting().screen != &screen) return;
   Waiting().screen = nullptr;
-  MakeRemainingSheets(screen);
+  if (Maker().screen == &screen) {
+    JoinMaker();
+    return;
+  }
+  SheetWork work;
+  const std::atomic<bool> goOn{false};
+  MakeRemainingSheets(screen, work.Scratch(), goOn);
 }
 
 void PrepareSheetsForFrame(CScreenStage& screen, bool untouchedTitle) {
   SheetsWaiting& waiting = Waiting();
   if (waiting.screen != &screen) return;
-  if (untouchedTitle && !waiting.firstFrameBegun) {
-    waiting.firstFrameBegun = true;
-    waiting.firstFrameWithout = &screen;
+  // An untouched title draws with the glyph sheet alone: its frames go on while the thread makes the others
+  // (without a thread, only its first frame goes without them).
+  if (untouchedTitle && (Maker().screen == &screen || !waiting.firstFrameBegun)) {
+    if (!waiting.firstFrameBegun) {
+      waiting.firstFrameBegun = true;
+      waiting.firstFrameWithout = &screen;
+    }
     return;
   }
   PrepareRemainingSheets(screen);
@@ -272,5 +364,9 @@ bool RemainingSheetsPrepared(const CScreenStage& screen) { return Waiting().scre
 bool FirstFrameWentWithoutSheets(const CScreenStage& screen) { return Waiting().firstFrameWithout == &screen; }
 
 void ForgetWaitingSheets(const CScreenStage& screen) {
+  if (Maker().screen == &screen) {
+    Maker().stop = true;
+    JoinMaker();
+  }
   if (Waiting().screen == &screen || Waiting().firstFrameWithout == &screen) Waiting() = SheetsWaiting{};
 }

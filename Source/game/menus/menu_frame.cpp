@@ -116,4 +116,12 @@ void PrepareStageMusic(CScreenStage& s) {
   ChangeScreenMusic(s, name, false);
 }
 
+void ResumeStageMusic(CScreenStage& s) {
+  PrepareStageMusic(s);
+  if (s.bgm2Active && s.bgm2)
+    s.bgm2->Play(true);
+  else
+    s.bgm->Play(true);
+}
+
 }  // namespace menukit

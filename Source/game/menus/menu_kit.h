@@ -124,5 +124,8 @@ void SpeakQuestions(CScreenStage& s);
 void RetireMessage(CScreenStage& s);
 // The current stage's music made ready, not started: it plays once the pause menu closes.
 void PrepareStageMusic(CScreenStage& s);
+// Back to stage play from the town or the arena: the stage's music made ready, then the second music
+// plays while it is in force, else the stage's.
+void ResumeStageMusic(CScreenStage& s);
 
 }  // namespace menukit

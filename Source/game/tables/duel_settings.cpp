@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/data/data_file.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/routed_row.h"
+#include "platform/problem_log.h"
 
 namespace tables {
 
@@ -84,6 +86,20 @@ tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
   return s;
 }
 
+// Reads one of the two files into fileLines. One that is there but cannot be read is kept: the set-up
+// moves it aside before it writes a new one.
+bool ReadDuelSetupFile(CScreenStage& s, const char* path) {
+  plat::ReadResult unread;
+  const bool read = s.ReadBinaryLines(path, s.fileLines, plat::kTableFileLimit, &unread);
+  datafile::KeepUnreadFile(path, !read && !unread.Missing());
+  if (!read)
+    plat::ReportFileProblem(path, 0,
+                            unread.problem + (unread.Missing() ? "; its defaults are used"
+                                                               : "; its defaults are used, and the file is kept as it "
+                                                                 "is (moved aside when the set-up saves)"));
+  return read;
+}
+
 }  // namespace
 
 bool CScreenStage::WriteDuelSettings() {
@@ -107,7 +123,7 @@ void CScreenStage::LoadDuelSettings() {
   tables::DuelSettings s = HeldDuelSettings(*this);
   s.attackLevel = s.defenceLevel = s.hardnessLevel = 2;
   s.enemyAttackJudge = 1;
-  if (ReadBinaryLines(tables::kDuelSettingPath, fileLines)) {
+  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath)) {
     tables::ApplyDuelSettings(fileLines, s);
     FreeLines();
   }
@@ -125,7 +141,7 @@ void CScreenStage::LoadDuelSettings() {
   g_duelEnemyAttackJudge = s.enemyAttackJudge;
 
   duelHandiFlags.assign(tables::kHandiFlags, false);
-  if (ReadBinaryLines(tables::kDuelHandiPath, fileLines)) {
+  if (ReadDuelSetupFile(*this, tables::kDuelHandiPath)) {
     duelHandiFlags = tables::ParseDuelHandicaps(fileLines);
     FreeLines();
   }

@@ -1,9 +1,7 @@
 #include "game/tables/progress_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <set>
-#include <system_error>
 
 #include "game/data/data_file.h"
 #include "game/game_globals.h"
@@ -11,16 +9,10 @@
 #include "game/tables/progress_check.h"
 #include "game/tables/routed_row.h"
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/window.h"
 
 namespace progress {
-
-namespace {
-
-// The stored file failed its check at start and still lies where the next write would go.
-bool g_refusedFileOnDisk = false;
-
-}  // namespace
 
 Contents Parse(const std::vector<std::string>& lines) {
   Contents c;
@@ -70,42 +62,44 @@ std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t,
   return text;
 }
 
-bool SetRefusedFileAside(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return !error;
-  for (int n = 1; n < 1000; ++n) {
-    char aside[100];
-    std::snprintf(aside, sizeof aside, kRefusedPattern, n);
-    if (std::filesystem::exists(aside, error) || error) continue;
-    std::filesystem::rename(path, aside, error);
-    return !error;
-  }
-  return false;
-}
-
 }  // namespace progress
 
 void CScreenStage::LoadTotalSave() {
-  progress::g_refusedFileOnDisk = false;
   std::snprintf(pathBuffer, sizeof pathBuffer, "%s", progress::kPath);
-  if (!ReadBinaryLines(pathBuffer, fileLines)) {
+  plat::ReadResult unread;
+  const bool read = ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread);
+  datafile::KeepUnreadFile(progress::kPath, false);
+  if (!read && unread.Missing()) {
     g_endingSeen = {0, 0, 0};
     totalSwitchList.push_back(0);
     SaveTotalSave();
     return;
   }
+  // Nothing is taken from a file that cannot be read or fails its check, and it is kept: the next
+  // write moves it aside first.
+  constexpr const char* kKept = "; no progress is taken from it, and it is kept as it is (moved aside before the "
+                                "progress is next written)";
+  if (!read) {
+    datafile::KeepUnreadFile(progress::kPath);
+    plat::ReportFileProblem(progress::kPath, 0, unread.problem + kKept);
+    return;
+  }
   const progress::Contents contents = progress::Parse(fileLines);
-  FreeLines();
   const std::string recomputed = progress::RecomputedCheck(contents);
   if (progress::Matches(contents)) {
+    FreeLines();
     totalSwitchList.insert(totalSwitchList.end(), contents.switches.begin(), contents.switches.end());
     g_endingSeen[0] = contents.hasEnding ? 1 : 0;
     g_endingSeen[1] = datafile::Narrow<uint8_t>(contents.ending1);
     g_endingSeen[2] = datafile::Narrow<uint8_t>(contents.ending2);
     return;
   }
-  // Nothing of the file is taken, and it is kept: the next write first moves it aside.
-  progress::g_refusedFileOnDisk = true;
+  datafile::KeepUnreadFile(progress::kPath);
+  // Named here, before its lines are freed: this line says all there is to say about the file.
+  std::string problem = "its first line does not match its contents";
+  problem += kKept;
+  plat::ReportFileProblem(progress::kPath, 0, problem);
+  FreeLines();
   const std::string text = enc::Cp932("セーブデータを読み込めません ") + recomputed;
   const std::string caption = enc::Cp932("警告 ") + contents.storedCheck.substr(0, progress::kShownCheckLength);
   win::MessageBox(nullptr, text.c_str(), caption.c_str(), win::MB_OK);
@@ -115,14 +109,8 @@ void CScreenStage::SaveTotalSave() {
   progress::MergeSwitches(totalSwitches, totalSwitchList);
   workText = progress::FileText(totalSwitchList, g_endingSeen);
   std::snprintf(pathBuffer, sizeof pathBuffer, "%s", progress::kPath);
-  // A file refused at start is never written over: when it cannot be moved aside, nothing is written.
-  if (progress::g_refusedFileOnDisk) {
-    if (!progress::SetRefusedFileAside(pathBuffer)) {
-      workText.clear();
-      return;
-    }
-    progress::g_refusedFileOnDisk = false;
-  }
+  // A file refused or unread at start is moved aside by the write, never written over; when it
+  // cannot be moved, nothing is written.
   datafile::WriteTextFile(pathBuffer, workText);
   workText.clear();
 }

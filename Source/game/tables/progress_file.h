@@ -9,9 +9,6 @@
 namespace progress {
 
 constexpr const char* kPath = "Datas/TotalSave.txt";
-// Where a progress file that failed its check is moved before the first new one is written over it
-// ("%d" counts up from 1 to the first free name).
-constexpr const char* kRefusedPattern = "Datas/TotalSave.refused%d.txt";
 // The longest part of the stored check line that the warning's caption shows.
 constexpr size_t kShownCheckLength = 64;
 
@@ -34,9 +31,5 @@ bool Matches(const Contents& contents);
 void MergeSwitches(const std::vector<bool>& switches, std::vector<int32_t>& list);
 // The whole file text, lines ended by LF (stored as CR LF).
 std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t, 3>& endingSeen);
-
-// Moves a refused file out of the way to the first free name of kRefusedPattern. True when the path
-// is free afterwards (also when there was no file).
-bool SetRefusedFileAside(const std::string& path);
 
 }  // namespace progress

@@ -1,10 +1,12 @@
 #include "game/tables/stage_directory.h"
 
 #include <cstdio>
+#include <map>
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "game/tables/routed_row.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 
 namespace tables {
@@ -78,7 +80,17 @@ StageDirectory FindStages(const FileReader& read) {
 }  // namespace tables
 
 void CScreenStage::LoadStageDirectory() {
-  tables::StageDirectory dir = tables::FindStages([](const std::string& path) { return plat::ReadFileBytes(path); });
+  // Each file is read once, however often the search asks for it; one that is there but cannot be read
+  // is named and counts as missing.
+  std::map<std::string, std::optional<std::string>> read;
+  tables::StageDirectory dir = tables::FindStages([&read](const std::string& path) {
+    auto known = read.find(path);
+    if (known != read.end()) return known->second;
+    plat::ReadResult unread;
+    std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &unread);
+    if (!bytes && !unread.Missing()) plat::ReportFileProblem(path, 0, unread.problem + "; the stage counts as missing");
+    return read.emplace(path, std::move(bytes)).first->second;
+  });
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
   countryNames = std::move(dir.countryNames);

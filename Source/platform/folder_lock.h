@@ -1,0 +1,17 @@
+// One running program per data folder: an exclusive lock on a file in the folder, held for as long as
+// the program runs, so that two copies never write the same saves and progress file.
+#pragma once
+
+namespace plat {
+
+// The lock file, in the data folder; both drawing modes take the lock on it.
+constexpr const char* kFolderLockFile = "Ostevran.lock";
+
+enum class FolderLock { kTaken, kHeldElsewhere, kUnavailable };
+
+// Takes the lock on the file at `path` (created when missing, never through a symbolic link). Taken:
+// `fd` holds it until it is closed. Held elsewhere: another program holds it. Unavailable: no lock
+// file can be made (a read-only folder); the caller runs without the check.
+FolderLock TakeFolderLock(const char* path, int& fd);
+
+}  // namespace plat

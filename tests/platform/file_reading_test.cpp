@@ -1,0 +1,74 @@
+// Files the game reads: a plain file (its links followed) of at most the limit for its kind is read
+// whole; anything else at the path is refused at once, with a problem text that says what stands there,
+// and is never waited on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace file_reading_test {
+
+namespace fs = std::filesystem;
+using plat::ReadFailure;
+using testing_support::TempDir;
+
+TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
+  TempDir dir;
+  dir.Write("plain.txt", "12345");
+  dir.Write("exact.txt", std::string(16, 'x'));
+  dir.Write("large.txt", std::string(17, 'x'));
+  fs::create_symlink(dir / "plain.txt", dir / "link.txt");
+  fs::create_directories(dir / "folder.txt");
+  ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.txt");
+  fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
+
+  struct Case {
+    const char* name;
+    ReadFailure failure;
+    const char* problem;
+    const char* bytes;
+  } cases[] = {
+      {"plain.txt", ReadFailure::kNone, "", "12345"},
+      {"link.txt", ReadFailure::kNone, "", "12345"},
+      {"exact.txt", ReadFailure::kNone, "", "xxxxxxxxxxxxxxxx"},
+      {"large.txt", ReadFailure::kTooLarge, "is 17 bytes long, more than the 16 such a file may hold", nullptr},
+      {"missing.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
+      {"dangling.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
+      {"folder.txt", ReadFailure::kNotAFile, "is a folder, not a plain file", nullptr},
+      {"pipe.txt", ReadFailure::kNotAFile, "is a named pipe, not a plain file", nullptr},
+      {"zero.txt", ReadFailure::kNotAFile, "is a character device, not a plain file", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (dir / c.name).string();
+    plat::ReadResult result;
+    const auto bytes = plat::ReadFileBytes(path, 16, &result);
+    EXPECT_EQ(result.failure, c.failure) << c.name;
+    EXPECT_EQ(result.problem, c.problem) << c.name;
+    EXPECT_EQ(bytes.has_value(), c.bytes != nullptr) << c.name;
+    if (bytes && c.bytes) { EXPECT_EQ(*bytes, c.bytes) << c.name; }
+    const plat::ReadResult probe = plat::ProbeFile(path, 16);
+    EXPECT_EQ(probe.failure, c.failure) << c.name;
+    EXPECT_EQ(probe.problem, c.problem) << c.name;
+  }
+}
+
+// A file its owner may not read (root reads it all the same, so the case needs another user).
+TEST(FileReading, AFileThatMayNotBeReadIsNotMissing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  dir.Write("closed.txt", "secret");
+  fs::permissions(dir / "closed.txt", fs::perms::none);
+  plat::ReadResult result;
+  EXPECT_FALSE(plat::ReadFileBytes((dir / "closed.txt").string(), 100, &result));
+  EXPECT_EQ(result.failure, ReadFailure::kUnopened);
+  EXPECT_EQ(result.problem, "cannot be opened (Permission denied)");
+  EXPECT_FALSE(result.Missing());
+}
+
+}  // namespace file_reading_test
