@@ -48,6 +48,24 @@ const StorySections::Door* HomeDoor(const StorySections::Info& info) {
 
 }  // namespace
 
+int32_t LastFamilyRow(const CScreenStage& s) {
+  for (size_t end = 0; end < s.processList.size() && end < s.processRows.size(); ++end) {
+    if (s.processList[end] != 20) continue;
+    for (int16_t needed : s.processRows[end])
+      for (size_t r = 0; r < s.processList.size() && r < s.processSetRows.size(); ++r)
+        if (s.processList[r] == 0 && std::count(s.processSetRows[r].begin(), s.processSetRows[r].end(), needed))
+          return int32_t(r);
+  }
+  return -1;
+}
+
+bool LastFamilyOut(const CScreenStage& s, int32_t row) {
+  if (row < 0 || size_t(row) >= s.defeatedFamilies.size() || !s.defeatedFamilies[size_t(row)]) return false;
+  for (const Family* f : s.families)
+    if (f->processIndex == row) return true;
+  return false;
+}
+
 StoryAutopilot::StoryAutopilot(const CScreenStage& s) : map_(StorySections::Read(s)) {}
 
 StoryAutopilot::~StoryAutopilot() { Hold({}); }

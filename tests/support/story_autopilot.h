@@ -14,6 +14,12 @@ class CScreenStage;
 
 namespace testing_support {
 
+// The scenario row that brings the story's last family: the family row whose switches the row that ends
+// the story (kind 20) waits for; -1 when there is none.
+int32_t LastFamilyRow(const CScreenStage& s);
+// Whether that row has brought its family out and the family is still there.
+bool LastFamilyOut(const CScreenStage& s, int32_t row);
+
 class StoryAutopilot {
  public:
   // Reads the sections of the game's stages (the working folder is the game's data folder).
