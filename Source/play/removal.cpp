@@ -77,11 +77,17 @@ void CScreenStage::RemoveCharas() {
     Chara* x = charas[i];
     Status& xs = *x->status;
     if (xs.removed) {
-      // A party member (a partner that ran off) and its planner only leave the stage: the party
-      // lists keep them.
-      const bool kept = IsIn(party, x) || IsIn(outsiders, x);
+      // A party member whose planner gave up the fight and ran it off the screen is not deleted: it
+      // stays on the list out of play, as one that fell out does, with its slot and planner, and the
+      // next section load (also the one after a defeat) revives it at the party's entrance. The
+      // out-of-play clean-up below cuts its ties in this same frame.
+      if (IsIn(party, x) || IsIn(outsiders, x)) {
+        xs.removed = 0;
+        xs.outOfPlay = 1;
+        ++i;
+        continue;
+      }
       DestroyChara(i);
-      if (kept) xs.removed = 0;
       continue;
     }
     const bool loose = !x->holdSphere || !x->holdSphere->holder;

@@ -302,7 +302,8 @@ TEST(DataLint, FamilyAndStyleRowsAreComplete) {
     ASSERT_EQ(row.size(), 59u) << "style " << s << " needs a name and 58 entries";
     EXPECT_IN(Hexadecimal(row[3]), 0L, 8L, "style " << s << " personality");
     EXPECT_IN(Hexadecimal(row[4]), 0L, 3L, "style " << s << " trust");
-    for (int mood : {0, 18, 36}) EXPECT_IN(Hexadecimal(row[size_t(5 + mood)]), 1L, 7L, "style " << s << " target rule");
+    // The target rule: 0 nearest, 1 weakest, 2 same, 3 strongest, 4 different, 5 last attacker, 6 random.
+    for (int mood : {0, 18, 36}) EXPECT_IN(Hexadecimal(row[size_t(5 + mood)]), 0L, 7L, "style " << s << " target rule");
   }
   for (const auto& [name, rows] : t.colours) {
     EXPECT_FALSE(rows.empty()) << name << " colours need row 0";

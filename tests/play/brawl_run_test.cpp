@@ -1,8 +1,8 @@
 // The whole brawl from the title, headless and in process, on one input script kept as a file: four
 // players join a new story (so no partner), walk right until the view scrolls, player 1 punches a minor
-// enemy, the pause is opened and closed; then, left idle, the four are beaten, the defeat music plays
-// and the game leaves stage play. The first family is brought onto the first section when play starts,
-// so that its minor enemies come.
+// enemy, the pause is opened and closed; then, left idle and worn down to their last point, the four are
+// beaten, the defeat music plays and the game leaves stage play. The first family is brought onto the
+// first section when play starts, so that its minor enemies come.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -162,6 +162,14 @@ TEST(BrawlRun, FourPlayersFromTheTitleWalkPunchPauseAndAreBeaten) {
     if (n > kPauseOpen && n <= kPauseClose && s.mode == 2) seen.pauseOpened = true;
     if (seen.pauseOpened && n > kPauseClose && s.mode == 0) seen.pauseClosed = true;
     if (n <= kPauseClose + 1) return;
+    // Left idle, the four are worn down to their last point, so that the minor enemies of the first
+    // family beat them whatever its strength.
+    if (n == kPauseClose + 2)
+      for (Chara* c : s.charas)
+        if (c->status->playerNo >= 1) {
+          c->status->stamina = 1;
+          c->status->spirit = 0;
+        }
     if (!seen.allOutFrame) {
       bool allOut = true;
       for (const Chara* c : s.charas)

@@ -32,6 +32,7 @@ TEST(ComputerPlayersRun, ThePlayersFighterFightsWithNoKeyDrivenByItsOwnPartyPlan
     if (!start && s.mode == 0) {
       start = n;
       testing_support::BringFirstFamilyToSection(s);
+      testing_support::CloseSectionExits(s);
     }
     if (!start || s.mode != 0) return;
     // Twice in a frame: the second call changes nothing.

@@ -226,23 +226,31 @@ TEST(Removal, AnOutOfPlayCharaLetsGoOfEverythingOnce) {
   });
 }
 
-TEST(Removal, APartnerThatRanOffLeavesTheStageButStaysInTheParty) {
+TEST(Removal, APartnerThatRanOffStaysOutOfPlayWithItsSlotAndPlanner) {
   Play([](StagePlay& w) {
     IdleFighter* partner = AddFighter(w);
     Recorder* hit = w.Add("H", 1, 350);
     w.s.party.push_back(partner);
     COMAction* planner = AddPlanner(w, partner);
     w.s.partyComActions.push_back(planner);
+    partner->status->side = 2;
+    partner->status->hudSlot = 1;
     hit->status->lastAttacker = partner->status;
+    planner->target = hit;
     partner->status->removed = 1;
     w.Frames();
-    EXPECT_FALSE(OnStage(w, partner));
-    EXPECT_TRUE(w.s.comActions.empty());
+    EXPECT_TRUE(OnStage(w, partner));
+    EXPECT_EQ(partner->status->outOfPlay, 1);
+    EXPECT_EQ(partner->status->removed, 0);
+    EXPECT_EQ(partner->status->side, 2);
+    EXPECT_EQ(partner->status->hudSlot, 1);
+    EXPECT_EQ(w.s.comActions, std::vector<COMAction*>{planner});
     ASSERT_EQ(w.s.party, std::vector<Chara*>{partner});
     ASSERT_EQ(w.s.partyComActions, std::vector<COMAction*>{planner});
-    EXPECT_EQ(partner->status->removed, 0);
     EXPECT_EQ(planner->fighter, partner);
     EXPECT_EQ(hit->status->lastAttacker, nullptr);
+    // Out of play its planner does not run: the target it had stays as it was.
+    EXPECT_EQ(planner->target, hit);
   });
 }
 
