@@ -1,18 +1,17 @@
 // Makes the kept save before the story's last family (tests/fixtures/last_family_save.txt) by playing: a
 // new story from the title, played by the test autopilot with the computer planners fighting for the
-// player, until the last family is out and the talk at home that comes with it has been held; then the
-// game is saved to slot 0 from the pause menu and the slot's file is copied over the fixture. Run by
-// scripts/story-save after the story's content changes.
+// player, until the last family is out; then the game is saved to slot 0 from the pause menu and the
+// slot's file is copied over the fixture. Run by scripts/story-save after the story's content changes.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "catalogue/family.h"
 #include "game/screen_stage.h"
 #include "platform/window.h"
 #include "shell/game_random.h"
 #include "shell/winmain.h"
-#include "story/stage_entry.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
 #include "support/story_autopilot.h"
@@ -25,6 +24,21 @@ namespace {
 constexpr uint32_t kSeed = 20261214;
 // Frames after which the story is taken to be stuck.
 constexpr int64_t kMostFrames = 2000000;
+
+// A line on the standard output whenever a scenario row is done or a family comes out or goes.
+void ReportProgress(const CScreenStage& s, uint64_t frame) {
+  static std::string last;
+  std::string now = "rows done:";
+  for (size_t i = 0; i < s.defeatedFamilies.size(); ++i)
+    if (s.defeatedFamilies[i]) now += " " + std::to_string(i);
+  now += "; families (type at stage-area):";
+  for (const Family* f : s.families)
+    now += " " + std::to_string(f->typeIndex) + "@" + std::to_string(f->stageNo) + "-" + std::to_string(f->areaNo);
+  if (now == last) return;
+  last = now;
+  std::printf("frame %llu, %s\n", (unsigned long long)frame, now.c_str());
+  std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -49,7 +63,8 @@ int main() {
       lastRow = testing_support::LastFamilyRow(s);
     }
     if (!pilot) return;
-    if (testing_support::LastFamilyOut(s, lastRow) && story::FirstLiveScenarioRow(s, 4) < 0) pilot->SaveSoon();
+    ReportProgress(s, n);
+    if (testing_support::LastFamilyOut(s, lastRow)) pilot->SaveSoon();
     if (pilot->Saved() && s.mode == 0) win::PostQuitMessage(0);
     pilot->AfterFrame(s);
   };
