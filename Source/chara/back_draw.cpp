@@ -1,5 +1,7 @@
 // Back: drawing the background layers, the scenery sprites and the moving objects, and the developer
 // display of the body box.
+#include <algorithm>
+
 #include "chara/back.h"
 #include "chara/sprite_blit.h"
 #include "chara/status.h"
@@ -21,6 +23,33 @@ int Cycle(int32_t& count, int last) {
   return count;
 }
 int Frame192(int c) { return c <= 63 ? 0 : c <= 95 ? 1 : c <= 159 ? 2 : 1; }
+
+// A background layer's fill of the picture in its brush, [0, 640) x [0, 480), but for the rectangle the
+// layer's sheet is then copied over (an opaque copy): the same pixels as filling it all first.
+void FillBesideCopy(gdi::HDC target, gdi::HBRUSH brush, const sprite::Clipped& copied) {
+  constexpr int32_t kWidth = 640, kHeight = 480;
+  gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, brush);
+  gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
+  // With the null pen a rectangle fills one pixel less than its corners in each direction.
+  auto fill = [target](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    if (left < right && top < bottom)
+      gdi::Rectangle(target, int32_t(left), int32_t(top), int32_t(right + 1), int32_t(bottom + 1));
+  };
+  const int64_t left = std::clamp<int64_t>(copied.x, 0, kWidth);
+  const int64_t right = std::clamp<int64_t>(int64_t(copied.x) + copied.w, 0, kWidth);
+  const int64_t top = std::clamp<int64_t>(copied.y, 0, kHeight);
+  const int64_t bottom = std::clamp<int64_t>(int64_t(copied.y) + copied.h, 0, kHeight);
+  if (copied.empty() || left >= right || top >= bottom) {
+    fill(0, 0, kWidth, kHeight);
+  } else {
+    fill(0, 0, kWidth, top);
+    fill(0, bottom, kWidth, kHeight);
+    fill(0, top, left, bottom);
+    fill(right, top, kWidth, bottom);
+  }
+  gdi::SelectObject(target, oldPen);
+  gdi::SelectObject(target, oldBrush);
+}
 
 }  // namespace
 
@@ -58,14 +87,9 @@ struct LayerPart {
 };
 }  // namespace
 
-// Fills the whole picture with the layer's brush (null pen) and places frame `frame` of the sheet: three
-// frames stacked, or the whole sheet for kind -1. The left edge lands at the layer's screen x (drawX).
-static LayerPart FillForLayer(Back& b, gdi::HDC target, int frame) {
-  gdi::HGDIOBJ oldBrush = gdi::SelectObject(target, b.fillBrush);
-  gdi::HGDIOBJ oldPen = gdi::SelectObject(target, gdi::GetStockObject(gdi::NULL_PEN));
-  gdi::Rectangle(target, 0, 0, 641, 481);
-  gdi::SelectObject(target, oldPen);
-  gdi::SelectObject(target, oldBrush);
+// Places frame `frame` of the sheet: three frames stacked, or the whole sheet for kind -1. The left edge
+// lands at the layer's screen x (drawX). The caller fills the picture beside it with the layer's brush.
+static LayerPart PlaceLayer(Back& b, int frame) {
   const Status& s = *b.status;
   b.drawX = int32_t(s.screenX);
   const bool stacked = s.layerKind != -1;
@@ -135,8 +159,9 @@ void Back::Draw(gdi::HDC target) {
   }
   // A background layer: fill the picture, then copy the sheet (or one of its stacked frames) with its
   // bottom edge on screen row 400.
-  const LayerPart p = FillForLayer(*this, target, frame);
+  const LayerPart p = PlaceLayer(*this, frame);
   const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 400 - p.h, p.w, p.h, p.sx, p.sy);
+  FillBesideCopy(target, fillBrush, c);
   if (!c.empty()) gdi::BitBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, gdi::SRCCOPY);
 }
 
@@ -145,8 +170,9 @@ void Back::DrawBand(gdi::HDC target) {
   int frame = 0;
   if (s.backType < 0 && s.layerKind >= -5 && s.layerKind <= -1 && BackgroundFrame(*this, frame)) {
     // The background kinds with the picture's top edge on screen row 80, copied one to one.
-    const LayerPart p = FillForLayer(*this, target, frame);
+    const LayerPart p = PlaceLayer(*this, frame);
     const sprite::Clipped c = sprite::ClipToPicture(sheetDC, p.x, 80, p.w, p.h, p.sx, p.sy);
+    FillBesideCopy(target, fillBrush, c);
     if (!c.empty()) gdi::StretchBlt(target, c.x, c.y, c.w, c.h, sheetDC, c.sx, c.sy, c.w, c.h, gdi::SRCCOPY);
     return;
   }

@@ -70,6 +70,8 @@ int BaseSphere::RiderWeight(int kind) {
   }
 }
 
+bool BaseSphere::Inert() const { return !owner || (riders.empty() && !Rideable(*owner)); }
+
 bool BaseSphere::Test(Status* target) {
   if (!owner || !target) return false;
   const Status& o = *owner;

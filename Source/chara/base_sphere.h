@@ -12,6 +12,8 @@ class BaseSphere : public Sphere {
   explicit BaseSphere(Status* owner);
   ~BaseSphere() override;
   bool Test(Status* target) override;
+  // True when no test can change anything: nobody rides the owner and nothing can land on it.
+  bool Inert() const;
   void Update() override;
   // A standing box draws nothing.
   void Draw(gdi::HDC) override {}

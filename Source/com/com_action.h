@@ -36,6 +36,8 @@ class COMAction {
 
   // Lists a chara the planner may look at this frame; its own fighter is never listed.
   void AddChara(Chara* chara);
+  // Adds every chara of the list but the fighter, in list order.
+  void AddCharas(const std::vector<Chara*>& all);
   void SetScrollX(double x);
   // One planning frame: writes the fighter's controls from scratch as a player's keys would, for the
   // fighter's own action logic later in the same frame.

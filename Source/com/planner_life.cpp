@@ -5,6 +5,7 @@
 //   jump kind k (1 tap, 2 hold 8 frames, 3 hold while rising)  -> jumpHeight[k - 1], jumpDistance[k - 1]
 //   move id m (learnedMoves[m], moveFlagsA/B/C[m])             -> attack type 100 + m
 #include <algorithm>
+#include <iterator>
 
 #include "chara/human.h"
 #include "chara/status.h"
@@ -78,6 +79,12 @@ void COMAction::ForgetChara(const Chara* gone) {
 
 void COMAction::AddChara(Chara* chara) {
   if (chara != static_cast<Chara*>(fighter)) charas.push_back(chara);
+}
+
+void COMAction::AddCharas(const std::vector<Chara*>& all) {
+  const Chara* own = fighter;
+  charas.reserve(charas.size() + all.size());
+  std::copy_if(all.begin(), all.end(), std::back_inserter(charas), [own](const Chara* c) { return c != own; });
 }
 
 void COMAction::SetScrollX(double x) { scrollX = x; }

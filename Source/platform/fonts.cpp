@@ -216,6 +216,7 @@ HFONT CreateFontIndirect(const LOGFONT* logFont) { return logFont ? new Font(*lo
 
 bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
   if (!dc || !dc->bitmap || length < 0 || (length > 0 && !text)) return false;
+  detail::SettleSurface(dc);
   const LOGFONT logFont = dc->font ? dc->font->logFont : LOGFONT{};
   const std::string faceName(logFont.lfFaceName, strnlen(logFont.lfFaceName, sizeof logFont.lfFaceName));
   const bool uprightFace = !faceName.empty() && faceName[0] == '@';

@@ -389,6 +389,7 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 
 bool Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (!dc || !dc->bitmap) return false;
+  detail::SettleSurface(dc);
   Bitmap& bitmap = *dc->bitmap;
   int64_t l = std::min(left, right), r = std::max(left, right);
   int64_t t = std::min(top, bottom), b = std::max(top, bottom);

@@ -177,11 +177,43 @@ class Bitmap : public GdiObject {
   void PixelsChanged() { ++generation_; }
   mutable ConvertedPixels converted;
 
+  // True for a window's client surface (a WindowSurface); a copy of one is a plain bitmap.
+  bool isWindowSurface() const { return windowSurface_.value; }
+
+ protected:
+  struct NotCopied {
+    bool value = false;
+    NotCopied() = default;
+    NotCopied(const NotCopied&) {}
+    NotCopied& operator=(const NotCopied&) { return *this; }
+  };
+  NotCopied windowSurface_;
+
  private:
   uint64_t generation_ = 0;
   int32_t width_, height_;
   int bpp_;
   bool dib_;
+};
+
+// A window's client surface, what the window shows. A whole 32-bit frame stretched over the whole surface
+// (the paint of a finished frame) is kept as a copy of that frame, not as stretched pixels: the presenter
+// scales the small frame straight to the screen, and painting a frame equal to the one shown changes
+// nothing. The surface's own pixels are made from the frame as soon as anything else draws on the surface
+// or reads it: the raster's calls do that themselves; code that reads `pixels32` directly calls Settle().
+class WindowSurface : public Bitmap {
+ public:
+  WindowSurface(int32_t width, int32_t height);
+  // The frame the surface shows stretched over it, or null while its own pixels hold its picture.
+  const Bitmap* frame() const { return framed_ ? frame_.get() : nullptr; }
+  // Shows the 32-bit `source` stretched over the whole surface (nearest neighbour, as StretchBlt).
+  void ShowFrame(const Bitmap& source);
+  // Makes the surface's own pixels hold its picture.
+  void Settle();
+
+ private:
+  std::unique_ptr<Bitmap> frame_;
+  bool framed_ = false;
 };
 
 class Brush : public GdiObject {

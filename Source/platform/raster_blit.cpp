@@ -619,13 +619,23 @@ bool Transfer(HDC dst, int64_t x, int64_t y, int64_t width, int64_t height, HDC 
   const bool windowCopy = op == Rop::Copy && dst->isWindow && src->bitmap != dst->bitmap &&
                           dst->bitmap->bitsPerPixel() == 32 && src->bitmap->bitsPerPixel() == 32 &&
                           detail::FastPathsEnabled();
+  // A whole frame stretched over a whole window surface: the surface keeps the frame.
+  const bool wholeFrame = windowCopy && dst->bitmap->isWindowSurface() && x == 0 && y == 0 &&
+                          width == dst->bitmap->width() && height == dst->bitmap->height() && sx == 0 && sy == 0 &&
+                          swidth == src->bitmap->width() && sheight == src->bitmap->height();
+  detail::SettleSurface(src);
+  if (!wholeFrame) detail::SettleSurface(dst);
   if (!windowCopy) return TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
   WindowCopy call{dst->bitmap, src->bitmap, 0, 0, {x, y, width, height, sx, sy, swidth, sheight}};
   {
     std::lock_guard<std::mutex> hold(WindowCopyLock());
     if (LastWindowCopy().Repeats(call)) return true;
   }
-  const bool done = TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
+  bool done = true;
+  if (wholeFrame)
+    static_cast<WindowSurface*>(dst->bitmap)->ShowFrame(*src->bitmap);
+  else
+    done = TransferPixels(dst, x, y, width, height, src, sx, sy, swidth, sheight, op);
   if (done) {
     call.targetGeneration = call.target->generation();
     call.sourceGeneration = call.source->generation();
@@ -663,6 +673,7 @@ bool BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC sr
 
 bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC mask, HDC picture, int32_t sx,
                     int32_t sy) {
+  for (const Dc* dc : {dst, mask, picture}) detail::SettleSurface(dc);
   const bool fusible = detail::FastPathsEnabled() && dst && mask && picture && dst->bitmap && mask->bitmap && picture->bitmap &&
                        dst->bitmap->bitsPerPixel() == 32 && mask->bitmap->bitsPerPixel() == 1 &&
                        picture->bitmap->bitsPerPixel() == 8 && dst->bitmap != mask->bitmap &&
@@ -762,6 +773,8 @@ bool StretchBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HD
 bool TransparentBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx,
                     int32_t sy, int32_t swidth, int32_t sheight, COLORREF transparent) {
   if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+  detail::SettleSurface(dst);
+  detail::SettleSurface(src);
   if (width < 0 || height < 0 || swidth <= 0 || sheight <= 0) return false;
   Bitmap& target = *dst->bitmap;
   AxisMap xs, ys;
@@ -783,6 +796,8 @@ bool TransparentBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
 bool AlphaBlend(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC src, int32_t sx,
                 int32_t sy, int32_t swidth, int32_t sheight, BLENDFUNCTION blend) {
   if (!dst || !src || !dst->bitmap || !src->bitmap) return false;
+  detail::SettleSurface(dst);
+  detail::SettleSurface(src);
   // Only the constant-alpha form: source over, no per-pixel alpha, no mirroring, a colour target.
   if (blend.BlendOp != 0 || blend.AlphaFormat != 0) return false;
   if (width < 0 || height < 0 || swidth <= 0 || sheight <= 0) return false;

@@ -95,6 +95,11 @@ void ForgetMaskRuns(const Bitmap* bitmap);
 // starts again).
 void ForgetPlace(const Bitmap* bitmap);
 
+// A window's surface that holds a frame makes its own pixels before a call draws on it or reads it.
+inline void SettleSurface(const Dc* dc) {
+  if (dc && dc->bitmap && dc->bitmap->isWindowSurface()) static_cast<WindowSurface*>(dc->bitmap)->Settle();
+}
+
 // Every live device context (for the checks of SelectObject and DeleteObject).
 const std::vector<Dc*>& LiveContexts();
 

@@ -108,6 +108,9 @@ void MaskPair32Base(uint32_t* d, const uint8_t* m, uint32_t zero, uint32_t one, 
   MaskPair32Loop(d, m, zero, one, c, n);
 }
 void FillBase(uint32_t* d, size_t n, uint32_t value) { FillLoop(d, n, value); }
+void GatherBase(uint32_t* d, const uint32_t* s, const int32_t* index, size_t n) {
+  for (size_t i = 0; i < n; ++i) d[i] = s[index[i]];
+}
 void BlendBase(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) { BlendLoop(d, s, n, a); }
 
 // ---- AVX2 forms ----
@@ -212,6 +215,15 @@ template <RowOp op>
   MaskPair32Loop(d + i, m + i, zero, one, c + i, n - i);
 }
 [[gnu::target("avx2")]] void FillAvx2(uint32_t* d, size_t n, uint32_t value) { FillLoop(d, n, value); }
+[[gnu::target("avx2")]] void GatherAvx2(uint32_t* d, const uint32_t* s, const int32_t* index, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(s), at, 4));
+  }
+  for (; i < n; ++i) d[i] = s[index[i]];
+}
 [[gnu::target("avx2")]] void BlendAvx2(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) { BlendLoop(d, s, n, a); }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load8(const uint32_t* p) {
@@ -318,6 +330,10 @@ void MaskPairSpans32(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStri
 
 void Fill32(uint32_t* d, size_t n, uint32_t value) {
   HasAvx2() ? FillAvx2(d, n, value) : FillBase(d, n, value);
+}
+
+void RowGather32(uint32_t* d, const uint32_t* s, const int32_t* index, size_t n) {
+  HasAvx2() ? GatherAvx2(d, s, index, n) : GatherBase(d, s, index, n);
 }
 
 void RowBlend32(uint32_t* d, const uint32_t* s, size_t n, uint32_t a) {

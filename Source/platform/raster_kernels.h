@@ -41,6 +41,9 @@ void MaskPairSpans32(uint32_t* d, size_t dStride, const uint8_t* m, size_t mStri
 
 void Fill32(uint32_t* d, size_t n, uint32_t value);
 
+// Pixels picked by position: d[i] = s[index[i]] (a row stretched by nearest neighbour).
+void RowGather32(uint32_t* d, const uint32_t* s, const int32_t* index, size_t n);
+
 // Source over destination at constant alpha a (0..255): each channel of d becomes
 // (s·a + d·(255 − a) + 127) / 255.
 void RowBlend32(uint32_t* d, const uint32_t* s, size_t n, uint32_t a);

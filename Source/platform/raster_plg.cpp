@@ -32,6 +32,8 @@ constexpr int64_t kPointLimit = int64_t(1) << 28;  // corners further out are re
 bool PlgBlt(HDC dst, const POINT points[3], HDC src, int32_t sx, int32_t sy, int32_t width, int32_t height,
             HBITMAP mask, int32_t, int32_t) {
   if (!dst || !src || !dst->bitmap || !src->bitmap || !points || mask) return false;
+  detail::SettleSurface(dst);
+  detail::SettleSurface(src);
   if (width <= 0 || height <= 0) return false;
   for (int i = 0; i < 3; ++i)
     if (std::abs(int64_t(points[i].x)) > kPointLimit || std::abs(int64_t(points[i].y)) > kPointLimit) return false;

@@ -17,7 +17,7 @@ class Window {
   uint32_t style = 0;
   bool invalid = false;
   bool destroyed = false;
-  std::unique_ptr<gdi::Bitmap> surface;
+  std::unique_ptr<gdi::WindowSurface> surface;
   gdi::Dc dc;
 };
 
@@ -82,7 +82,7 @@ HWND CreateWindowEx(uint32_t exStyle, const char* className, const char* caption
   auto window = std::make_unique<Window>();
   window->procedure = found->second.lpfnWndProc;
   window->style = style;
-  window->surface = std::make_unique<gdi::Bitmap>(width, height, 32, false);
+  window->surface = std::make_unique<gdi::WindowSurface>(width, height);
   window->dc.isWindow = true;
   gdi::SelectObject(&window->dc, window->surface.get());
   s.window = std::move(window);
@@ -243,7 +243,11 @@ int MessageBox(HWND, const char* text, const char* caption, uint32_t) {
   return IDOK;
 }
 
-gdi::Bitmap* ClientSurface(HWND window) { return Alive(window) ? window->surface.get() : nullptr; }
+gdi::Bitmap* ClientSurface(HWND window) {
+  if (!Alive(window)) return nullptr;
+  window->surface->Settle();
+  return window->surface.get();
+}
 
 void PresentFrame(const gdi::Bitmap& frame) { plat::Current().Present(frame); }
 

@@ -135,7 +135,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, uint32_t type)
 
 // The one window, or null before it is created and after it is destroyed.
 HWND MainWindow();
-// The window's client-area surface (32-bit), what the backend shows.
+// The window's client-area surface (32-bit), what the backend shows, its own pixels holding its picture.
 gdi::Bitmap* ClientSurface(HWND window);
 // Shows a finished 640 by 480 frame in the window, scaled (the engine drawing mode's present).
 void PresentFrame(const gdi::Bitmap& frame);

@@ -3,6 +3,7 @@
 // by footprint and height; what a fighter carries counts as part of it; a held chara goes directly
 // before or after its holder, by the kind of hold.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chara/chara.h"
@@ -61,10 +62,7 @@ void CScreenStage::BuildDrawOrder() {
       heldCharas.push_back(index);
       continue;
     }
-    if (roles[i] == Role::kPlain) {
-      depthKeys.insert(st(index).y);
-      continue;
-    }
+    if (roles[i] == Role::kPlain) continue;
     const Status& b = st(index);
     bool placed = false;
     for (size_t p = 0; p < drawOrder.size() && !placed; ++p) {
@@ -79,10 +77,10 @@ void CScreenStage::BuildDrawOrder() {
     hasBlocks = 1;
   }
 
-  // Plain charas by depth, equal depths in list order.
-  for (double key : depthKeys)
-    for (size_t i = 0; i < charas.size(); ++i)
-      if (roles[i] == Role::kPlain && charas[i]->status->y == key) depthSorted.push_back(int32_t(i));
+  // Plain charas by depth, equal depths in list order; a depth that is no number has no place.
+  for (size_t i = 0; i < charas.size(); ++i)
+    if (roles[i] == Role::kPlain && !std::isnan(charas[i]->status->y)) depthSorted.push_back(int32_t(i));
+  std::stable_sort(depthSorted.begin(), depthSorted.end(), [&](int32_t a, int32_t b) { return st(a).y < st(b).y; });
 
   // Plain charas against the blocks.
   for (int32_t index : depthSorted) {

@@ -108,7 +108,7 @@ void CScreenStage::UpdateStage() {
     if (running(planners[i])) planners[i]->charas.clear();
   for (size_t i = 0; i < planners.size(); ++i) {
     if (!running(planners[i])) continue;
-    for (size_t k = 0; k < c.size(); ++k) planners[i]->AddChara(c[k]);
+    planners[i]->AddCharas(c);
     planners[i]->SetScrollX(scrollX);
   }
   for (size_t i = 0; i < planners.size(); ++i)
@@ -221,8 +221,10 @@ void CScreenStage::UpdateStage() {
   for (size_t i = 0; i < planners.size(); ++i)
     if (running(planners[i])) planners[i]->CheckEdge();
 
+  // A standing box that nobody rides and nothing can land on is left out: its tests change nothing.
   for (size_t a = 0; a < c.size(); ++a)
-    for (size_t b = 0; b < c.size() && c[a]->baseSphere; ++b) c[a]->baseSphere->Test(c[b]->status);
+    if (c[a]->baseSphere && !c[a]->baseSphere->Inert())
+      for (size_t b = 0; b < c.size() && c[a]->baseSphere; ++b) c[a]->baseSphere->Test(c[b]->status);
 
   for (size_t i = 0; i < c.size(); ++i)
     if (c[i]->status->shadowOff == 0) stage->MoveChara(*c[i]->status, uint16_t(int16_t(accelType)));

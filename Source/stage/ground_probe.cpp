@@ -32,13 +32,25 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   if (L < 0) return offMap(L);
   if (r < 0 || r >= mapRows) return offMap(C);
 
-  // Steps across the body's width and the highest border surface.
+  // The ground of every column under the body, each looked up once: the questions below are about them
+  // (a body box turned inside out, with its centre outside L..R, is looked up where it asks).
+  probeGrounds.clear();
+  for (int c = L; c <= R; ++c) probeGrounds.push_back(GroundAt(c, r, chara.z, chara.boxHeight));
+  auto at = [&](int c) {
+    return c >= L && c <= R ? probeGrounds[size_t(c - L)] : GroundAt(c, r, chara.z, chara.boxHeight);
+  };
+
+  // Steps across the body's width and the highest border surface: where two columns meet, each column's
+  // height plus its slope's lift at that edge (a code without a shape keeps the edge's last value).
   bool level = true;
-  double best = 2.0 * GetHeight(L, r, chara);
+  double best = 2.0 * at(L).height;
   int highest = L;
-  double a = 0, b = 0, aDepth = 0, bDepth = 0;
+  double a = 0, b = 0;
+  const double t = (406 - y) - 4.0 * (int64_t(mapRows) - r - 1);
   for (int c = L; c < R; ++c) {
-    SampleSurfaceRight(c, r, y, chara.z, chara.boxHeight, chara.z, a, b, aDepth, bDepth);
+    double lift;
+    if (stageshape::Lift(at(c).slope, 16, t, lift)) a = 2.0 * at(c).height + lift;
+    if (stageshape::Lift(at(c + 1).slope, 0, t, lift)) b = 2.0 * at(c + 1).height + lift;
     if (a != b) {
       level = false;
       stepColumns.push_back(int16_t(c));
@@ -59,12 +71,12 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   // A highest point at an edge walks toward the centre along an unbroken slope rising that way.
   if (highest == L) {
     for (int c = L; c < C; ++c) {
-      if (!RisesLeft(GetSlope(c, r, chara)) || !RisesLeft(GetSlope(c + 1, r, chara))) break;
+      if (!RisesLeft(at(c).slope) || !RisesLeft(at(c + 1).slope)) break;
       if (!isStep(c)) ++highest;
     }
   } else if (highest == R) {
     for (int c = R; c > C; --c) {
-      if (!RisesRight(GetSlope(c, r, chara)) || !RisesRight(GetSlope(c - 1, r, chara))) break;
+      if (!RisesRight(at(c).slope) || !RisesRight(at(c - 1).slope)) break;
       if (!isStep(c - 1)) --highest;
     }
   }
@@ -78,15 +90,14 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   }
   stepColumns.clear();
 
-  const double H = 2.0 * GetHeight(q, r, chara);
-  const int k = GetSlope(q, r, chara);
-  const double d = (406 - y) - 4.0 * (int64_t(mapRows) - r - 1);
+  const double H = 2.0 * at(q).height;
+  const int k = at(q).slope;
   const double u = (x + chara.boxCentre) - 16.0 * (int64_t(C) - outsideLeft);
   const bool across = k >= 1 && k <= 10;
   double lift = 0;
   // A code without a shape counts as flat.
   double S = H;
-  if (k >= 11 && k <= 18 && stageshape::Lift(k, 0, d, lift)) S = H + lift;
+  if (k >= 11 && k <= 18 && stageshape::Lift(k, 0, t, lift)) S = H + lift;
   if (across) {
     if (q == C) {
       stageshape::Lift(k, u, 0, lift);
@@ -99,7 +110,7 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   }
   if (L < q && q < C) {
     for (int c = L; c <= q - 1; ++c) {
-      if (RisesLeft(GetSlope(c, r, chara)) && RisesLeft(GetSlope(c + 1, r, chara))) {
+      if (RisesLeft(at(c).slope) && RisesLeft(at(c + 1).slope)) {
         S = H;
         continue;
       }
@@ -109,7 +120,7 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   }
   if (C < q && q < R) {
     for (int c = R; c >= q + 1; --c) {
-      if (RisesRight(GetSlope(c, r, chara)) && RisesRight(GetSlope(c - 1, r, chara))) {
+      if (RisesRight(at(c).slope) && RisesRight(at(c - 1).slope)) {
         S = H;
         continue;
       }
@@ -123,6 +134,7 @@ void Stage::ProbeMove(double dx, double dy, ProbeResult& out, const Status& char
   out.slope = k;
   out.cellHeight = H;
   out.surface = S;
-  out.floorDepth = stageshape::FloorDepth(GetFloor(q, r, chara));
+  out.floorDepth = stageshape::FloorDepth(at(q).floor);
   out.level = level;
+  probeGrounds.clear();
 }

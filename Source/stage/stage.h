@@ -40,6 +40,13 @@ class Stage {
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
+  // The ground of one cell for a body at some altitude: its height (units of 2 pixels), slope code and
+  // floor code, each taken from the map or from the highest air object below the body's top.
+  struct Ground {
+    int height = 0, slope = 0, floor = 0;
+  };
+  Ground GroundAt(int column, int row, double altitude, int bodyHeight) const;
+
   // Terrain queries (heights and ceilings in height units of 2 pixels).
   int GetHeight(int column, int row, const Status& chara) const;
   int GetHeightAt(int column, int row, double altitude, int bodyHeight) const;
@@ -184,8 +191,9 @@ class Stage {
   // This stage's sounds, sound n for MOVESOUND line n (owned; also listed in the stage-sound list).
   std::vector<EffectSound*> sounds;
 
-  // Ground probe scratch list; empty between calls.
+  // Ground probe scratch lists; empty between calls.
   std::vector<int16_t> stepColumns;
+  std::vector<Ground> probeGrounds;
 
  private:
   void ReadFile(const std::string& path);
@@ -208,8 +216,6 @@ class Stage {
   bool InsideMap(int column, int row) const;
   // Air object i covers the cell within the extent of `grid` (one of its three grids).
   bool AirCovers(const Grid& grid, size_t i, int column, int row) const;
-  int GroundCode(int column, int row, double altitude, int bodyHeight, const Grid& mapCodes,
-                 const std::vector<Grid>& airCodes) const;
   void SampleRowBorder(int leftColumn, int rightColumn, int row, double y, double leftAltitude, double rightAltitude,
                        double bodyHeight, double& left, double& right, double& leftDepth, double& rightDepth) const;
   void SampleDepthBorder(int column, int backRow, int frontRow, double x, double backAltitude, double frontAltitude,

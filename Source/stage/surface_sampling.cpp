@@ -16,14 +16,11 @@ void Stage::SampleRowBorder(int leftColumn, int rightColumn, int row, double y, 
   int b = stagecell::Trunc(bodyHeight);
   double t = (406 - y) - 4.0 * (int64_t(mapRows) - row - 1);
   double lift;
-  if (stageshape::Lift(GetSlopeAt(leftColumn, row, leftAltitude, b), 16, t, lift)) {
-    left = 2.0 * GetHeightAt(leftColumn, row, leftAltitude, b) + lift;
-  }
-  leftDepth = stageshape::FloorDepth(GetFloorAt(leftColumn, row, leftAltitude, b));
-  if (stageshape::Lift(GetSlopeAt(rightColumn, row, rightAltitude, b), 0, t, lift)) {
-    right = 2.0 * GetHeightAt(rightColumn, row, rightAltitude, b) + lift;
-  }
-  rightDepth = stageshape::FloorDepth(GetFloorAt(rightColumn, row, rightAltitude, b));
+  const Ground l = GroundAt(leftColumn, row, leftAltitude, b), r = GroundAt(rightColumn, row, rightAltitude, b);
+  if (stageshape::Lift(l.slope, 16, t, lift)) left = 2.0 * l.height + lift;
+  leftDepth = stageshape::FloorDepth(l.floor);
+  if (stageshape::Lift(r.slope, 0, t, lift)) right = 2.0 * r.height + lift;
+  rightDepth = stageshape::FloorDepth(r.floor);
 }
 
 void Stage::SampleDepthBorder(int column, int backRow, int frontRow, double x, double backAltitude,
@@ -32,12 +29,10 @@ void Stage::SampleDepthBorder(int column, int backRow, int frontRow, double x, d
   int b = stagecell::Trunc(bodyHeight);
   double s = (x + xOffset) - 16.0 * (int64_t(column) - outsideLeft);
   double lift;
-  if (stageshape::Lift(GetSlopeAt(column, backRow, backAltitude, b), s, 0, lift)) {
-    back = 2.0 * GetHeightAt(column, backRow, backAltitude, b) + lift;
-  }
-  if (stageshape::Lift(GetSlopeAt(column, frontRow, frontAltitude, b), s, 4, lift)) {
-    front = 2.0 * GetHeightAt(column, frontRow, frontAltitude, b) + lift;
-  }
+  const Ground inBack = GroundAt(column, backRow, backAltitude, b);
+  const Ground inFront = GroundAt(column, frontRow, frontAltitude, b);
+  if (stageshape::Lift(inBack.slope, s, 0, lift)) back = 2.0 * inBack.height + lift;
+  if (stageshape::Lift(inFront.slope, s, 4, lift)) front = 2.0 * inFront.height + lift;
 }
 
 void Stage::SampleSurfaceRight(int column, int row, double y, double altitude, double bodyHeight, double otherAltitude,

@@ -24,46 +24,41 @@ bool Stage::AirCovers(const Grid& grid, size_t i, int column, int row) const {
   return column >= airColumns[i] && column < airColumns[i] + width && row >= airRows[i] && row < airRows[i] + depth;
 }
 
-int Stage::GetHeightAt(int column, int row, double altitude, int bodyHeight) const {
-  double top = 2.0 * bodyHeight + altitude + topMargin;
-  int h = InsideMap(column, row) ? CellOf(heightGrid, row, column) : kWallHeight;
+Stage::Ground Stage::GroundAt(int column, int row, double altitude, int bodyHeight) const {
+  const double top = 2.0 * bodyHeight + altitude + topMargin;
+  Ground ground{kWallHeight, 0, 0};
+  if (InsideMap(column, row))
+    ground = {CellOf(heightGrid, row, column), CellOf(slopeGrid, row, column), CellOf(floorGrid, row, column)};
+  // Each code comes from the highest air object whose own grid of that code covers the cell (an air object's
+  // three grids normally share one extent; a file may give them different ones).
+  int slopeHeight = ground.height, floorHeight = ground.height;
   for (size_t i = 0; i < airColumns.size(); ++i) {
-    const Grid& grid = airHeightGrids[i];
-    if (!AirCovers(grid, i, column, row) || !(2.0 * airBases[i] < top)) continue;
-    int v = airBases[i] + CellOf(grid, row - airRows[i], column - airColumns[i]);
-    if (v > h) h = v;
-  }
-  return h;
-}
-
-int Stage::GroundCode(int column, int row, double altitude, int bodyHeight, const Grid& mapCodes,
-                      const std::vector<Grid>& airCodes) const {
-  double top = 2.0 * bodyHeight + altitude + topMargin;
-  int h = kWallHeight;
-  int code = 0;
-  if (InsideMap(column, row)) {
-    h = CellOf(heightGrid, row, column);
-    code = CellOf(mapCodes, row, column);
-  }
-  for (size_t i = 0; i < airColumns.size(); ++i) {
-    const Grid& codes = airCodes[i];
-    if (!AirCovers(codes, i, column, row) || !(2.0 * airBases[i] < top)) continue;
-    int r = row - airRows[i], c = column - airColumns[i];
-    int v = airBases[i] + CellOf(airHeightGrids[i], r, c);
-    if (v > h) {
-      h = v;
-      code = CellOf(codes, r, c);
+    if (!(2.0 * airBases[i] < top)) continue;
+    const int r = row - airRows[i], c = column - airColumns[i];
+    const int v = airBases[i] + CellOf(airHeightGrids[i], r, c);
+    if (v > ground.height && AirCovers(airHeightGrids[i], i, column, row)) ground.height = v;
+    if (v > slopeHeight && AirCovers(airSlopeGrids[i], i, column, row)) {
+      slopeHeight = v;
+      ground.slope = CellOf(airSlopeGrids[i], r, c);
+    }
+    if (v > floorHeight && AirCovers(airFloorGrids[i], i, column, row)) {
+      floorHeight = v;
+      ground.floor = CellOf(airFloorGrids[i], r, c);
     }
   }
-  return code;
+  return ground;
+}
+
+int Stage::GetHeightAt(int column, int row, double altitude, int bodyHeight) const {
+  return GroundAt(column, row, altitude, bodyHeight).height;
 }
 
 int Stage::GetSlopeAt(int column, int row, double altitude, int bodyHeight) const {
-  return GroundCode(column, row, altitude, bodyHeight, slopeGrid, airSlopeGrids);
+  return GroundAt(column, row, altitude, bodyHeight).slope;
 }
 
 int Stage::GetFloorAt(int column, int row, double altitude, int bodyHeight) const {
-  return GroundCode(column, row, altitude, bodyHeight, floorGrid, airFloorGrids);
+  return GroundAt(column, row, altitude, bodyHeight).floor;
 }
 
 int Stage::GetCeilingAt(int column, int row, double altitude, int bodyHeight) const {

@@ -206,4 +206,37 @@ TEST(BackLayers, BackgroundFillsTheScreenBeforeItsPicture) {
   EXPECT_EQ(t.At(0, 389), 0x050505u) << "bottom edge on row 400";
 }
 
+TEST(BackLayers, BackgroundIsItsFillWhereverItsPictureIsNot) {
+  // A 700 x 30 picture (a stacked layer: three frames of 10 rows), each pixel its own index.
+  Sheet sheet{700, 30};
+  for (int32_t y = 0; y < 30; ++y)
+    for (int32_t x = 0; x < 700; ++x) sheet.Fill(x, y, 1, 1, uint8_t((x * 7 + y * 13) % 250));
+  struct Case {
+    int16_t kind;
+    double screenX;
+  } cases[] = {{-1, 0}, {-1, -3}, {-1, -690}, {-1, -700}, {-1, -900}, {-1, 5}, {-1, 639}, {-1, 640}, {-1, 2000},
+               {-2, 0}, {-2, -65}, {-2, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.screenX);
+    Back layer = MakeLayer(sheet, c.kind);
+    layer.status->screenX = c.screenX;
+    Target t;
+    layer.Draw(t.dc);
+    // The frame drawn: the first one (a stacked layer's count starts at 0 and steps to 1 on its first draw,
+    // still frame 0).
+    const int32_t rows = c.kind == -1 ? 30 : 10, top = 400 - rows, shift = int32_t(c.screenX);
+    int wrong = 0;
+    for (int32_t y = 0; y < 480 && wrong < 5; ++y)
+      for (int32_t x = 0; x < 640 && wrong < 5; ++x) {
+        const int32_t sx = x - shift, sy = y - top;
+        const bool picture = sx >= 0 && sx < 700 && sy >= 0 && sy < rows;
+        const uint32_t expected = picture ? Rgb(charatest::FixtureColour((sx * 7 + sy * 13) % 250)) : 0x050505u;
+        if (t.At(x, y) != expected) {
+          ADD_FAILURE() << "pixel " << x << "," << y;
+          ++wrong;
+        }
+      }
+  }
+}
+
 }  // namespace

@@ -103,6 +103,25 @@ TEST(TerrainQueries, PlatformsAreGroundForABodyReachingAboveTheirUnderside) {
   Fill(low.heights, 0, 1, 0, 0, 40);
   low.air = {Platform(0, 0, 0, 1, 1, 5, 4, 4)};
   EXPECT_EQ(Load(low)->GetSlopeAt(0, 0, 0, 32), 0);
+  // A platform whose slope and floor blocks cover less than its height block: beyond them its codes do
+  // not count, those of the map or of a lower platform that covers the cell do.
+  auto narrow = FlatStage(3, 1);
+  Fill(narrow.heights, 0, 2, 0, 0, 10);
+  Fill(narrow.slopes, 0, 2, 0, 0, 3);
+  Fill(narrow.floors, 0, 2, 0, 0, 2);
+  stagegen::AirObject wide = Platform(0, 0, 0, 3, 1, 20, 7, 5);
+  wide.slopes = {{7}};
+  wide.floors = {{5, 5}};
+  narrow.air = {Platform(2, 0, 0, 1, 1, 15, 9, 6), wide};
+  auto mixed = Load(narrow);
+  struct Cell {
+    int column, height, slope, floor;
+  } cells[] = {{0, 20, 7, 5}, {1, 20, 3, 5}, {2, 20, 9, 6}};
+  for (const Cell& c : cells) {
+    const Stage::Ground ground = mixed->GroundAt(c.column, 0, 0, 32);
+    EXPECT_EQ(std::tuple(ground.height, ground.slope, ground.floor), std::tuple(c.height, c.slope, c.floor))
+        << "column " << c.column;
+  }
 }
 
 TEST(TerrainQueries, CellRulesAtTheBorders) {

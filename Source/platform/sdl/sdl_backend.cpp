@@ -137,21 +137,23 @@ bool SdlBackend::OpenWindow(const std::string& caption, int width, int height, b
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) return false;
   // A driver the user names (SDL_RENDER_DRIVER) is tried as SDL tries it; else no graphics device means
-  // straight to the software renderer.
-  const bool softwareOnly = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGraphicsDevice();
-  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window surface, not a texture
+  // no renderer at all, and so does SDL's software renderer named.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool softwareOnly = driver ? SDL_strcasecmp(driver, "software") == 0 : NoGraphicsDevice();
+  // The window's pixels in memory of its own, not in a texture (asked before anything makes them).
+  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   renderer_ = softwareOnly ? nullptr : SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ && OnlySoftwareOpenGl(renderer_)) {
-    // OpenGL drawn by the processor costs far more than SDL's own software renderer for one scaled copy.
+  SDL_RendererInfo info;
+  const bool softwareRenderer = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                                std::strcmp(info.name, "software") == 0;
+  if (renderer_ && (softwareRenderer || OnlySoftwareOpenGl(renderer_))) {
+    // OpenGL drawn by the processor, or SDL's software renderer, costs far more than drawing the scaled
+    // frame straight into the window's own pixels.
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   mustPresent_ = true;
-  if (!renderer_) {
-    CloseWindow();
-    return false;
-  }
   fullScreen_ = fullScreen;
   return true;
 }
@@ -163,7 +165,10 @@ void SdlBackend::CloseWindow() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  shownBitmap_ = nullptr;
   shown_.clear();
+  mapSizes_ = {};
+  drawnOn_ = nullptr;
   mustPresent_ = true;
 }
 
@@ -190,8 +195,67 @@ void SdlBackend::PlaceWindow(int x, int y, int width, int height) {
 
 void SdlBackend::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+bool SdlBackend::Shows(const gdi::Bitmap& surface) {
+  const bool sameBitmap = &surface == shownBitmap_ && surface.generation() == shownGeneration_;
+  const bool sameSize = surface.width() == shownWidth_ && surface.height() == shownHeight_;
+  shownBitmap_ = &surface;
+  shownGeneration_ = surface.generation();
+  shownWidth_ = surface.width();
+  shownHeight_ = surface.height();
+  if (surface.isWindowSurface()) {
+    // A window surface's count of changes moves only when its picture may have changed.
+    shown_.clear();
+    return !mustPresent_ && sameBitmap && sameSize;
+  }
+  const size_t count = surface.pixels32.size();
+  const bool unchanged = !mustPresent_ && sameSize && shown_.size() == count &&
+                         (sameBitmap || std::memcmp(shown_.data(), surface.pixels32.data(), count * 4) == 0);
+  if (!unchanged) shown_.assign(surface.pixels32.begin(), surface.pixels32.end());
+  return unchanged;
+}
+
 void SdlBackend::Present(const gdi::Bitmap& surface) {
-  if (!renderer_ || surface.bitsPerPixel() != 32) return;
+  if (!window_ || surface.bitsPerPixel() != 32) return;
+  if (Shows(surface)) return;
+  const gdi::Bitmap* frame =
+      surface.isWindowSurface() ? static_cast<const gdi::WindowSurface&>(surface).frame() : nullptr;
+  const gdi::Bitmap& image = frame ? *frame : surface;
+  if (!renderer_ && !PresentDirectly(image, surface)) {
+    // The window's pixels cannot be drawn directly: SDL's software renderer does it.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return;
+  }
+  if (renderer_) PresentThroughRenderer(image, surface);
+  mustPresent_ = false;
+}
+
+bool SdlBackend::PresentDirectly(const gdi::Bitmap& image, const gdi::Bitmap& surface) {
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out || out->format->format != SDL_PIXELFORMAT_RGB888 || out->pitch % 4 != 0) return false;
+  // The picture is the frame stretched over the surface, then fitted to the window as SDL's software
+  // renderer fits a logical size: the same pixels as the two scalings one after the other.
+  const std::array<int, 6> sizes{image.width(), image.height(), surface.width(), surface.height(), out->w, out->h};
+  bool bars = mustPresent_ || out != drawnOn_;
+  if (sizes != mapSizes_) {
+    FrameMap map = StretchMap(image.width(), image.height(), surface.width(), surface.height());
+    if (out->w != surface.width() || out->h != surface.height()) {
+      FrameMap placement;
+      if (!SoftwareRendererPlacement(surface.width(), surface.height(), out->w, out->h, placement)) return false;
+      map = Compose(placement, map);
+    }
+    windowMap_ = std::move(map);
+    mapSizes_ = sizes;
+    bars = true;
+  }
+  if (SDL_MUSTLOCK(out) && SDL_LockSurface(out) != 0) return false;
+  DrawFrame(image.pixels32.data(), windowMap_, static_cast<uint32_t*>(out->pixels), size_t(out->pitch / 4), bars);
+  if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+  drawnOn_ = out;
+  SDL_UpdateWindowSurface(window_);
+  return true;
+}
+
+void SdlBackend::PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface) {
   if (!texture_ || textureWidth_ != surface.width() || textureHeight_ != surface.height()) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, surface.width(),
@@ -199,23 +263,81 @@ void SdlBackend::Present(const gdi::Bitmap& surface) {
     textureWidth_ = surface.width();
     textureHeight_ = surface.height();
     SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
-    mustPresent_ = true;
+    mapSizes_ = {};
   }
-  if (!texture_) return;
-  const size_t count = surface.pixels32.size();
-  const bool unchanged = &surface == comparedBitmap_ && surface.generation() == comparedGeneration_;
-  comparedBitmap_ = &surface;
-  comparedGeneration_ = surface.generation();
-  if (!mustPresent_ && shown_.size() == count &&
-      (unchanged || std::memcmp(shown_.data(), surface.pixels32.data(), count * sizeof(uint32_t)) == 0))
-    return;  // the window shows this frame already
-  shown_.assign(surface.pixels32.begin(), surface.pixels32.end());
-  mustPresent_ = false;
-  SDL_UpdateTexture(texture_, nullptr, surface.pixels32.data(), surface.width() * 4);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) return;
+  // The texture holds the surface's picture; the renderer fits it to the window.
+  const std::array<int, 6> sizes{image.width(), image.height(), surface.width(), surface.height(), 0, 0};
+  if (sizes != mapSizes_) {
+    windowMap_ = StretchMap(image.width(), image.height(), surface.width(), surface.height());
+    mapSizes_ = sizes;
+  }
+  DrawFrame(image.pixels32.data(), windowMap_, static_cast<uint32_t*>(pixels), size_t(pitch / 4), true);
+  SDL_UnlockTexture(texture_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+bool SoftwareRendererPlacement(int width, int height, int outWidth, int outHeight, FrameMap& placement) {
+  // Each picture pixel carries its own column and row (12 bits each, counted from 1; black is no pixel).
+  constexpr int kLimit = 4095;
+  if (width < 1 || height < 1 || outWidth < 1 || outHeight < 1 || width >= kLimit || height >= kLimit) return false;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height)
+               : nullptr;
+  bool told = false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture && SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) == 0 &&
+      SDL_RenderSetLogicalSize(renderer, width, height) == 0 &&
+      SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+      for (int x = 0; x < width; ++x) row[x] = uint32_t(x + 1) << 12 | uint32_t(y + 1);
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    told = SDL_RenderClear(renderer) == 0 && SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+           SDL_RenderFlush(renderer) == 0;
+  }
+  if (told) {
+    auto at = [&](int x, int y) {
+      return static_cast<const uint32_t*>(target->pixels)[size_t(y) * size_t(target->pitch / 4) + size_t(x)] &
+             0x00FFFFFFu;
+    };
+    // The map is read along a row and a column that cross the picture, then checked at every pixel.
+    int crossX = -1, crossY = -1;
+    for (int y = 0; y < outHeight && crossY < 0; ++y)
+      for (int x = 0; x < outWidth; ++x)
+        if (at(x, y) != 0) {
+          crossX = x;
+          crossY = y;
+          break;
+        }
+    told = crossY >= 0;
+    placement = FrameMap{width, height, std::vector<int32_t>(size_t(outWidth)),
+                         std::vector<int32_t>(size_t(outHeight))};
+    for (int x = 0; told && x < outWidth; ++x) placement.columns[size_t(x)] = int32_t(at(x, crossY) >> 12) - 1;
+    for (int y = 0; told && y < outHeight; ++y) placement.rows[size_t(y)] = int32_t(at(crossX, y) & 0xFFF) - 1;
+    for (int y = 0; told && y < outHeight; ++y) {
+      const int32_t r = placement.rows[size_t(y)];
+      for (int x = 0; told && x < outWidth; ++x) {
+        const int32_t c = placement.columns[size_t(x)];
+        const uint32_t expected = c < 0 || r < 0 ? 0 : uint32_t(c + 1) << 12 | uint32_t(r + 1);
+        told = at(x, y) == expected && c < width && r < height;
+      }
+    }
+  }
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  return told;
 }
 
 void SdlBackend::DesktopSize(int& width, int& height) {

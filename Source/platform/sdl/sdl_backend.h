@@ -3,13 +3,20 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_map.h"
 
 namespace plat {
+
+// Where SDL's software renderer, fitting a picture of width x height to an output of outWidth x outHeight
+// (as a logical size: scaled with nearest-neighbour sampling, letterboxed), puts each pixel of the picture:
+// asked of the renderer itself. False when it cannot be told.
+bool SoftwareRendererPlacement(int width, int height, int outWidth, int outHeight, FrameMap& placement);
 
 class SdlBackend : public Backend {
  public:
@@ -40,22 +47,35 @@ class SdlBackend : public Backend {
   bool OpenJoystick(int index) override;
   bool OpenAudio() override;
   int AudioRate() const override { return audioRate_; }
+  SDL_Window* sdlWindow() const { return window_; }
 
  private:
   void Translate(const SDL_Event& event);
   int JoystickIndexOf(SDL_JoystickID id) const;
+  // True when the window shows this surface's picture already.
+  bool Shows(const gdi::Bitmap& surface);
+  // Draws the picture straight into the window's own pixels; false when the window cannot take it so.
+  bool PresentDirectly(const gdi::Bitmap& image, const gdi::Bitmap& surface);
+  void PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface);
 
   SDL_Window* window_ = nullptr;
+  // Null while frames go straight into the window's own pixels (no graphics device: SDL's software
+  // renderer would only add copies); else a renderer scaling a texture of the surface's size.
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
-  // The frame on the window now: an unchanged frame is not presented again unless the window was exposed,
-  // resized or placed since.
+  // The surface last presented and its pixel generation then: the same surface unchanged since is on the
+  // window already. A bitmap that is not a window surface (the engine mode's back buffer, drawn anew every
+  // frame) is also compared with a copy of what it showed.
+  const gdi::Bitmap* shownBitmap_ = nullptr;
+  uint64_t shownGeneration_ = 0;
+  int shownWidth_ = 0, shownHeight_ = 0;
   std::vector<uint32_t> shown_;
-  // The bitmap last compared with what the window shows, and its pixel generation then: the same bitmap
-  // unchanged since needs no comparing.
-  const gdi::Bitmap* comparedBitmap_ = nullptr;
-  uint64_t comparedGeneration_ = 0;
+  // Where each window pixel comes from in the frame, for the sizes it was made for: the frame, the surface
+  // (the picture's logical size) and the window's pixels.
+  std::array<int, 6> mapSizes_{};
+  FrameMap windowMap_;
+  SDL_Surface* drawnOn_ = nullptr;  // the window pixels the bars were drawn on
   bool mustPresent_ = true;
   bool fullScreen_ = false;
   std::map<int, SDL_Joystick*> joysticks_;  // our index → device
