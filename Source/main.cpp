@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "menu/title_stage.h"
 #include "platform/backend.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
@@ -20,6 +21,7 @@
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
 #include "shell/winmain.h"
+#include "text/glyph_table.h"
 
 namespace {
 
@@ -99,8 +101,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.headless) plat::SdlBackend::PrepareEnvironment();
-  // The font configuration is read while the pictures load.
-  plat::StartFontLookup();
+  // The font face and the title's characters are made ready while the data loads.
+  plat::StartFontLookup(title::FirstFrameCharacters(), text::kCellSize);
   // Paths given on the command line are taken from where the program was started.
   std::filesystem::path startFolder = std::filesystem::current_path();
   auto absolute = [&](const std::string& path) { return std::filesystem::absolute(startFolder / path).string(); };

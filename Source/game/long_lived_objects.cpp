@@ -9,6 +9,7 @@
 #include "game/keep_to_end.h"
 #include "game/screen_stage.h"
 #include "shell/effect_sound.h"
+#include "shell/sound_loading.h"
 #include "shell/startup_objects.h"
 #include "text/speech.h"
 #include "text/string_chara.h"
@@ -21,13 +22,39 @@ constexpr int32_t kMapNodes[10][3] = {
     {256, 238, 288}, {242, 222, 128}, {144, 126, 96},  {160, 142, 320}, {112, 94, 224},
 };
 
-// Loads the clips "<pattern with n>" for n = 0 .. last into the slots that the table has.
-void PreloadVoices(std::vector<EffectSound*>& table, const char* pattern, int last) {
-  for (int n = 0; n <= last; ++n) {
-    char path[100];
-    std::snprintf(path, sizeof path, pattern, n);
-    if (size_t(n) < table.size()) table[size_t(n)] = KeptToEnd(new EffectSound(path));
-  }
+// The voice clips kept from start: "<pattern with n>" for n = 0 .. last, into a list of g_voiceLists.
+struct KeptVoices {
+  const char* pattern;
+  int last;
+  size_t list;
+};
+constexpr KeptVoices kKeptVoices[] = {{"Sounds/quentei%d.wav", 1, 2}, {"Sounds/serifu%d.wav", 35, 0}};
+
+std::string VoiceClipFile(const KeptVoices& voices, int n) {
+  char path[100];
+  std::snprintf(path, sizeof path, voices.pattern, n);
+  return path;
+}
+
+// Loads the clips into the slots that their list has.
+void PreloadVoices(const KeptVoices& voices) {
+  std::vector<EffectSound*>& table = g_voiceLists[voices.list];
+  for (int n = 0; n <= voices.last; ++n)
+    if (size_t(n) < table.size()) table[size_t(n)] = KeptToEnd(new EffectSound(VoiceClipFile(voices, n).c_str()));
+}
+
+// A clip made ahead, before the game object knows how many slots its list has: with the sound loader's job
+// that makes it.
+struct ClipMadeAhead {
+  const KeptVoices* voices;
+  int n;
+  size_t job = 0;
+  EffectSound* clip = nullptr;  // the loader's until it is waited for
+  bool Kept() const { return size_t(n) < g_voiceLists[voices->list].size(); }
+};
+std::vector<ClipMadeAhead>& ClipsMadeAhead() {
+  static std::vector<ClipMadeAhead> clips;
+  return clips;
 }
 
 }  // namespace
@@ -42,8 +69,28 @@ void CScreenStage::CreateStartupObjects() {
   g_voiceLists[2].resize(lineCount(0));
   g_voiceLists[0].resize(lineCount(1));
   g_voiceLists[1].resize(lineCount(2));
-  PreloadVoices(g_voiceLists[2], "Sounds/quentei%d.wav", 1);
-  PreloadVoices(g_voiceLists[0], "Sounds/serifu%d.wav", 35);
+  std::vector<ClipMadeAhead>& ahead = ClipsMadeAhead();
+  if (!ahead.empty()) {
+    // Made ahead of the game object (MakeKeptVoicesAhead): the clips that have a slot are kept, with what
+    // their making had to say; the others go, unsaid, as if they had never been made.
+    FinishLoadingSounds([&ahead](size_t job) {
+      for (const ClipMadeAhead& made : ahead)
+        if (made.job == job) return !made.Kept();
+      return false;
+    });
+    for (const ClipMadeAhead& made : ahead) {
+      if (made.Kept())
+        g_voiceLists[made.voices->list][size_t(made.n)] = KeptToEnd(made.clip);
+      else
+        delete made.clip;
+    }
+    ahead.clear();
+  } else {
+    // Made after the effects, on their thread (sound_loading.h); the game object waits for them at its end.
+    LoadSoundsAside([] {
+      for (const KeptVoices& voices : kKeptVoices) PreloadVoices(voices);
+    });
+  }
 
   speakers.assign(2, nullptr);
   speakWait.assign(2, 0);
@@ -57,6 +104,28 @@ void CScreenStage::CreateStartupObjects() {
   brush = gdi::CreateSolidBrush(gdi::RGB(255, 255, 0));
   gdi::SelectObject(backDC, brush);
   gdi::SelectObject(backDC, gdi::GetStockObject(gdi::NULL_PEN));
+}
+
+void CScreenStage::MakeKeptVoicesAhead() {
+  std::vector<ClipMadeAhead>& ahead = ClipsMadeAhead();
+  ForgetVoicesMadeAhead();
+  if (!SoundsLoadingAside()) return;  // no thread: made when the slots are known
+  for (const KeptVoices& voices : kKeptVoices)
+    for (int n = 0; n <= voices.last; ++n) ahead.push_back({&voices, n});
+  for (ClipMadeAhead& made : ahead)
+    made.job = LoadSoundsAside([&made] { made.clip = new EffectSound(VoiceClipFile(*made.voices, made.n).c_str()); });
+}
+
+void CScreenStage::ForgetVoicesMadeAhead() {
+  std::vector<ClipMadeAhead>& ahead = ClipsMadeAhead();
+  if (ahead.empty()) return;
+  FinishLoadingSounds([&ahead](size_t job) {
+    for (const ClipMadeAhead& made : ahead)
+      if (made.job == job) return true;
+    return false;
+  });
+  for (const ClipMadeAhead& made : ahead) delete made.clip;
+  ahead.clear();
 }
 
 void CScreenStage::CreateCalculateStatus() { calculateStatus = KeptToEnd(new CalculateStatus()); }

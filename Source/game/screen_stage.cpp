@@ -15,6 +15,7 @@
 #include "shell/engine_surfaces.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
+#include "shell/sound_loading.h"
 #include "text/text_table.h"
 
 CScreenStage::CScreenStage() {
@@ -60,6 +61,7 @@ CScreenStage::CScreenStage() {
   g_bgmFlag = 0;
   RestoreDeviceObjects();
   StartMakingRemainingSheets(*this);
+  FinishLoadingSounds();
 }
 
 // The object on which the move names, move commands and key labels are looked up.

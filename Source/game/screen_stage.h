@@ -91,6 +91,11 @@ class CScreenStage : public CScreen {
   void LoadPictureSheets();
   void CreateStartupObjects();
   void FinishDrawingSurfaces();
+  // The voice clips the game object keeps, made on the effects' thread before it is built, when that thread
+  // runs (sound_loading.h): it keeps those its dialogue stores have slots for, and what their making had to
+  // say; the others go unsaid. Forgetting them drops any not taken.
+  static void MakeKeptVoicesAhead();
+  static void ForgetVoicesMadeAhead();
   // The parts of the start-up objects that belong to other subsystems' classes.
   void CreateCalculateStatus();
   void CreatePainters();

@@ -27,6 +27,7 @@
 #include "shell/system_settings.h"
 #include "shell/winmain.h"
 #include "story/stage_start.h"
+#include "text/gbk_glyphs.h"
 #include "text/string_chara.h"
 
 namespace {
@@ -270,6 +271,17 @@ void EndEngineFrame(CScreenStage& s) {
 }  // namespace
 
 void title::ForgetDrawnTitle() { LastDrawn() = TitleDrawn{}; }
+
+std::u32string title::FirstFrameCharacters() {
+  std::u32string characters;
+  std::vector<std::string> texts(ItemTexts().begin(), ItemTexts().end());
+  texts.push_back(EditionLine());
+  texts.push_back(CursorMark());
+  for (const std::string& text : texts)
+    for (char32_t code : text::FaceCharacters(text))
+      if (characters.find(code) == std::u32string::npos) characters += code;
+  return characters;
+}
 
 void CScreenStage::TitleMenu() {
   // Any save file puts the cursor on the continue item; nothing is read from them.

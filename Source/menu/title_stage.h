@@ -3,6 +3,7 @@
 // story.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CScreenStage;
 
@@ -17,5 +18,9 @@ int32_t CreateStartStage(CScreenStage& screen);
 // Forgets what the title drew last, so that its next frame is drawn whole. Called when the game object
 // goes: a new one and its pictures may take the places and the counts of changes of the old ones.
 void ForgetDrawnTitle();
+
+// The characters of the title's texts that are rendered from the CJK face, so that they can be made ready
+// before its first frame.
+std::u32string FirstFrameCharacters();
 
 }  // namespace title

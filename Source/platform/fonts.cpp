@@ -1,8 +1,6 @@
 #include "platform/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,20 +14,14 @@
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/font_files.h"
 #include "platform/glyph_store.h"
 #include "platform/raster_internal.h"
 
 namespace gdi {
 namespace {
 
-// Fontconfig keeps its configuration until it is told to let go of it, at exit. Registered before the early
-// reading starts, this runs after that reading's thread has been waited for.
-void ReleaseFontconfigAtExit() {
-  static const bool registered = std::atexit(FcFini) == 0;
-  (void)registered;
-}
-
-// The reading of the font configuration started early, if it was.
+// The opening of the title's face started early, if it was.
 std::future<void>& FontLookup() {
   static std::future<void> lookup;
   return lookup;
@@ -38,7 +30,7 @@ std::future<void>& FontLookup() {
 constexpr int kDefaultHeight = 16;  // what a height of 0 gives
 constexpr int32_t kDownwards = 2700;
 
-enum class Family { SansMono, Sans, Serif };
+using Family = plat::FontFamily;
 
 struct FaceKey {
   Family family;
@@ -57,46 +49,23 @@ FT_Library Library() {
   return library;
 }
 
-const char* FamilyName(Family family) {
-  switch (family) {
-    case Family::SansMono: return "Noto Sans Mono CJK SC";
-    case Family::Sans: return "Noto Sans CJK SC";
-    case Family::Serif: return "Noto Serif CJK SC";
-  }
-  return "Noto Sans CJK SC";
-}
-
-
-// The face fontconfig picks for a family, opened once and kept for the rest of the run. Null when
-// neither fontconfig nor FreeType can give one. Called by the early reading's thread, or after it.
+// The face of a family, opened once and kept for the rest of the run. Null when no file holds one.
+// Called by the early opening's thread, or after it.
 FT_Face OpenFaceNow(FaceKey key) {
   static std::map<FaceKey, FT_Face> faces;
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
-  FT_Face face = nullptr;
-  if (FT_Library library = Library()) {
-    ReleaseFontconfigAtExit();
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyName(key.family)));
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, key.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) face = nullptr;
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-  }
-  if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", FamilyName(key.family));
+  FT_Face face = plat::OpenFontFace(Library(), key.family, key.bold);
+  if (!face) std::fprintf(stderr, "fonts: no face found for %s\n", plat::FontFamilyName(key.family));
   faces[key] = face;
   return face;
+}
+
+// Cells rendered ahead by the early thread, by character and size: handed out once each. Written by that
+// thread alone before it finishes, read after it has been waited for.
+std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>>& EarlyCells() {
+  static std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>> cells;
+  return cells;
 }
 
 FT_Face OpenFace(FaceKey key) {
@@ -289,27 +258,13 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length) {
 
 namespace plat {
 
-void StartFontLookup() {
-  gdi::ReleaseFontconfigAtExit();
-  std::future<void>& lookup = gdi::FontLookup();
-  if (lookup.valid()) return;
-  try {
-    // The glyphs of the title's texts come from the plain sans face: it is opened on the same thread.
-    lookup = std::async(std::launch::async, [] {
-      FcInit();
-      gdi::OpenFaceNow({gdi::Family::Sans, false});
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the configuration is read when the first face is opened.
-  }
-}
+namespace {
 
-size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
-
-std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
+// One character in a square cell of the sans face.
+std::optional<std::vector<uint8_t>> RenderCell(FT_Face face, char32_t code, int size) {
   if (size <= 0 || size > 1024) return std::nullopt;
   gdi::Glyph glyph;
-  if (!gdi::RenderGlyph(gdi::OpenFace({gdi::Family::Sans, false}), code, size, size, glyph)) return std::nullopt;
+  if (!gdi::RenderGlyph(face, code, size, size, glyph)) return std::nullopt;
   std::vector<uint8_t> cell(size_t(size) * size_t(size), 0);
   const int ascent = gdi::Ascent(size);
   for (int gy = 0; gy < glyph.rows; ++gy)
@@ -318,6 +273,34 @@ std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size)
       if (glyph.at(gx, gy) && cx >= 0 && cy >= 0 && cx < size && cy < size) cell[size_t(cy) * size_t(size) + size_t(cx)] = 1;
     }
   return cell;
+}
+
+}  // namespace
+
+void StartFontLookup(std::u32string early, int cellSize) {
+  // The thread may fall back on fontconfig: its configuration is freed after the thread is waited for.
+  ReleaseFontconfigAtExit();
+  std::future<void>& lookup = gdi::FontLookup();
+  if (lookup.valid()) return;
+  try {
+    // The glyphs of the title's texts come from the plain sans face.
+    lookup = std::async(std::launch::async, [early = std::move(early), cellSize] {
+      pthread_setname_np(pthread_self(), "fonts");  // as profilers and debuggers show it
+      FT_Face face = gdi::OpenFaceNow({gdi::Family::Sans, false});
+      for (char32_t code : early) gdi::EarlyCells()[{code, cellSize}] = RenderCell(face, code, cellSize);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the face is opened when it is first drawn with.
+  }
+}
+
+size_t GlyphsRendered() { return gdi::g_glyphsRendered; }
+
+std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size) {
+  FT_Face face = gdi::OpenFace({gdi::Family::Sans, false});
+  auto& early = gdi::EarlyCells();
+  if (auto found = early.find({code, size}); found != early.end()) return std::move(early.extract(found).mapped());
+  return RenderCell(face, code, size);
 }
 
 }  // namespace plat

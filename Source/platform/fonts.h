@@ -1,6 +1,6 @@
 // Fonts and text output on the raster: logical fonts chosen by face name and drawn with FreeType from
-// the CJK faces that fontconfig finds (gothic and default faces: Noto Sans CJK; Mincho faces: Noto Serif
-// CJK). Every text is decoded as GBK, whatever character set the font names.
+// the CJK faces (gothic and default faces: Noto Sans CJK; Mincho faces: Noto Serif CJK), from the files
+// font_files.h finds. Every text is decoded as GBK, whatever character set the font names.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -53,10 +53,11 @@ bool TextOut(HDC dc, int32_t x, int32_t y, const char* text, int length);
 
 namespace plat {
 
-// Starts reading the system's font configuration on another thread, which then opens the sans face the
-// title's glyphs come from, so that the first text drawn does not wait for either; the first face opened
-// waits for that thread to finish. Calling it again does nothing.
-void StartFontLookup();
+// Starts opening the sans face the title's glyphs come from on another thread, so that the first text drawn
+// does not wait for it; the first face opened waits for that thread to finish. The thread then renders the
+// `early` characters in cells of `cellSize` pixels, which RenderCharacterCell hands out without rendering
+// them again. Calling it again does nothing.
+void StartFontLookup(std::u32string early = {}, int cellSize = 0);
 
 // One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel
 // (1 ink, 0 none), rows top-down. Nothing when no face has a picture for the character.

@@ -16,6 +16,7 @@ std::mutex g_logLock;
 std::string g_errorLog;
 std::map<std::string, size_t, std::less<>> g_reportsNaming;  // path → reports made
 std::set<std::string> g_madeOnce;                           // path and problem of every report made once
+thread_local ReportKeeper t_keeper;                         // where this thread's reports go instead
 
 // Opens a log file for writing without following a symbolic link; only a plain file is written.
 int OpenLog(const std::string& path, int extraFlags) {
@@ -55,7 +56,10 @@ void SetErrorLog(std::string path) {
   g_errorLog = std::move(path);
 }
 
+void KeepThisThreadsReports(ReportKeeper keeper) { t_keeper = std::move(keeper); }
+
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem) {
+  if (t_keeper) return t_keeper(path, line, problem);
   std::string text(path);
   if (line > 0) text += " line " + std::to_string(line);
   text += ": ";

@@ -4,6 +4,7 @@
 // game then goes on with its defaults. Log files are never opened through a symbolic link.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ void ReportFileProblemOnce(std::string_view path, std::string_view problem);
 size_t ReportsNaming(std::string_view path);
 // A new run: the counts and the reports made once start afresh.
 void ForgetReports();
+// While set, the reports made on the calling thread go to `keeper` instead of out: work done on a thread of
+// its own keeps them, to be reported in order later. An empty keeper reports as usual again.
+using ReportKeeper = std::function<void(std::string_view path, size_t line, std::string_view problem)>;
+void KeepThisThreadsReports(ReportKeeper keeper);
 // The error log the reports are appended to as well; empty: standard error only.
 void SetErrorLog(std::string path);
 

@@ -361,6 +361,18 @@ MaskRuns* MaskRunsFor(const Bitmap& mask, const Bitmap& picture, const uint32_t*
   return &r;
 }
 
+// out[i] = last[-i] for the n bytes, eight at a time.
+void CopyBackwards(uint8_t* out, const uint8_t* last, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, last - i - 7, 8);
+    eight = __builtin_bswap64(eight);
+    std::memcpy(out + i, &eight, 8);
+  }
+  for (; i < n; ++i) out[i] = *(last - i);
+}
+
 // Runs every row of a transfer: the vector kernels where the target is 32-bit and the columns run 1:1,
 // else the general loop with one source reader type.
 template <Rop op>
@@ -390,6 +402,12 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
   // Columns doubled in order (a picture drawn at twice its size): source column first + x / 2.
   bool doubled = byteTable && xs.columns && xs.count > 0;
   for (int32_t x = 0; doubled && x < xs.count; ++x) doubled = xs.columns[x] == xs.columns[0] + x / 2;
+  // Columns taken backwards one by one (a picture drawn mirrored): source column first - x.
+  bool mirrored = byteTable && xs.columns && xs.count > 0 && !doubled;
+  for (int32_t x = 0; mirrored && x < xs.count; ++x) mirrored = xs.columns[x] == xs.columns[0] - x;
+  // A table that keeps every byte as it is (a mirror within one colour table): the bytes are moved as they are.
+  bool keeps = mirrored;
+  for (size_t v = 0; keeps && v < 256; ++v) keeps = (*byteTable)[v] == v;
   // A copy with a column list converts each row's source span once.
   const bool gather = detail::FastPathsEnabled() && op == Rop::Copy && xs.columns && xs.count > 0 && !byteTable;
   int32_t spanFirst = 0, spanCount = 0;
@@ -435,6 +453,12 @@ void RunRows(Bitmap& dst, const Bitmap& src, const Columns& xs, const Rows& ys, 
         int32_t x = 0;
         for (; x + 1 < xs.count; x += 2) out[x] = out[x + 1] = table[in[x / 2]];
         if (x < xs.count) out[x] = table[in[x / 2]];
+      } else if (mirrored) {
+        const uint8_t* in = row8 + xs.columns[0];
+        if (keeps)
+          CopyBackwards(out, in, size_t(xs.count));
+        else
+          for (int32_t x = 0; x < xs.count; ++x) out[x] = table[*(in - x)];
       } else if (xs.columns) {
         for (int32_t x = 0; x < xs.count; ++x) out[x] = table[row8[xs.columns[x]]];
       } else {

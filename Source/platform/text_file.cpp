@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,8 +39,8 @@ ReadResult Judge(const struct stat& info, size_t limit) {
 }
 
 // Opens a plain file for reading: the kind is judged before the open (so that nothing else is ever
-// opened), and again on what was opened. -1 with `result` set when refused.
-int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result) {
+// opened), and again on what was opened, whose size goes to `size`. -1 with `result` set when refused.
+int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, size_t* size = nullptr) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) {
     const int error = errno;
@@ -59,6 +60,7 @@ int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result) {
     result = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
   } else {
     result = Judge(info, limit);
+    if (size) *size = size_t(info.st_size);
   }
   if (result.failure != ReadFailure::kNone) {
     ::close(fd);
@@ -78,29 +80,34 @@ ReadResult ProbeFile(const std::string& path, size_t limit) {
 
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {
   ReadResult outcome;
-  const int fd = OpenPlainFile(path, limit, outcome);
+  size_t expected = 0;
+  const int fd = OpenPlainFile(path, limit, outcome, &expected);
   std::optional<std::string> bytes;
   if (fd >= 0) {
-    std::string read;
-    char buffer[65536];
+    // Read straight into the text, sized to the file as it was opened (one byte more, so that one read meets
+    // its end); a file that grows meanwhile is read on, up to the limit.
+    std::string read(std::min(expected, limit) + 1, '\0');
+    size_t filled = 0;
     for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (filled == read.size()) read.resize(std::min(read.size() * 2, limit + 1));
+      const ssize_t n = ::read(fd, read.data() + filled, read.size() - filled);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         outcome = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
         break;
       }
       if (n == 0) {
+        read.resize(filled);
         bytes = std::move(read);
         break;
       }
+      filled += size_t(n);
       // A file that grows while it is read is held to the same limit.
-      if (read.size() + size_t(n) > limit) {
+      if (filled > limit) {
         outcome = Failed(ReadFailure::kTooLarge,
                          "holds more than the " + std::to_string(limit) + " bytes such a file may hold");
         break;
       }
-      read.append(buffer, size_t(n));
     }
     ::close(fd);
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <sstream>
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
@@ -18,11 +17,10 @@ uint32_t Le32(const uint8_t* bytes) {
          (uint32_t(bytes[3]) << 24);
 }
 
-bool ReadAt(std::istream& stream, uint64_t offset, uint8_t* out, size_t size) {
-  stream.clear();
-  stream.seekg(std::streamoff(offset));
-  stream.read(reinterpret_cast<char*>(out), std::streamsize(size));
-  return size_t(stream.gcount()) == size;
+bool ReadAt(const std::string& bytes, uint64_t offset, uint8_t* out, size_t size) {
+  if (offset > bytes.size() || bytes.size() - offset < size) return false;
+  std::memcpy(out, bytes.data() + offset, size);
+  return true;
 }
 
 bool ConsistentPcm(const WAVEFORMATEX& format) {
@@ -44,7 +42,7 @@ HRESULT CWaveFile::Open(const char* path) {
     plat::ReportFileProblem(path, 0, unread.problem + "; the sound stays silent");
     return E_FAIL;
   }
-  stream_ = std::make_unique<std::istringstream>(std::move(*bytes), std::ios::binary);
+  bytes_ = std::move(*bytes);
   HRESULT result = Parse();
   if (FAILED(result)) plat::ReportFileProblem(path, 0, "is not a readable PCM WAVE file; the sound stays silent");
   return result;
@@ -53,20 +51,16 @@ HRESULT CWaveFile::Open(const char* path) {
 HRESULT CWaveFile::OpenFromMemory(const uint8_t* bytes, size_t size) {
   Close();
   if (!bytes && size > 0) return DSERR_INVALIDPARAM;
-  std::string copy(reinterpret_cast<const char*>(bytes), size);
-  stream_ = std::make_unique<std::istringstream>(std::move(copy), std::ios::binary);
+  bytes_.assign(reinterpret_cast<const char*>(bytes), size);
   return Parse();
 }
 
 HRESULT CWaveFile::Parse() {
-  std::istream& stream = *stream_;
-  stream.seekg(0, std::ios::end);
-  std::streamoff end = stream.tellg();
-  if (!stream || end < 12) return Close(), E_FAIL;
-  const uint64_t fileSize = uint64_t(end);
+  const uint64_t fileSize = bytes_.size();
+  if (fileSize < 12) return Close(), E_FAIL;
 
   uint8_t header[12];
-  if (!ReadAt(stream, 0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+  if (!ReadAt(bytes_, 0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
       std::memcmp(header + 8, "WAVE", 4) != 0) {
     return Close(), E_FAIL;
   }
@@ -76,13 +70,13 @@ HRESULT CWaveFile::Parse() {
   uint64_t position = 12;
   while (position + 8 <= fileSize && !(haveFormat && haveData)) {
     uint8_t chunk[8];
-    if (!ReadAt(stream, position, chunk, 8)) break;
+    if (!ReadAt(bytes_, position, chunk, 8)) break;
     const uint32_t size = Le32(chunk + 4);
     const uint64_t body = position + 8;
     if (!haveFormat && std::memcmp(chunk, "fmt ", 4) == 0) {
       uint8_t record[18] = {};
       size_t wanted = size >= 18 ? 18 : 16;
-      if (size < 16 || !ReadAt(stream, body, record, wanted)) break;
+      if (size < 16 || !ReadAt(bytes_, body, record, wanted)) break;
       format_.wFormatTag = Le16(record);
       format_.nChannels = Le16(record + 2);
       format_.nSamplesPerSec = Le32(record + 4);
@@ -110,18 +104,15 @@ HRESULT CWaveFile::Read(uint8_t* buffer, uint32_t wanted, uint32_t* read) {
   uint32_t count = std::min(wanted, dataSize_ - readSoFar_);
   if (count == 0) return DS_OK;
   if (!buffer) return DSERR_INVALIDPARAM;
-  std::istream& stream = *stream_;
-  stream.clear();
-  stream.seekg(std::streamoff(dataOffset_ + readSoFar_));
-  stream.read(reinterpret_cast<char*>(buffer), std::streamsize(count));
-  uint32_t got = uint32_t(stream.gcount());
-  readSoFar_ += got;
-  if (read) *read = got;
-  return got == count ? DS_OK : E_FAIL;
+  // The data chunk was cut to the file when it was found, so the bytes are there.
+  std::memcpy(buffer, bytes_.data() + dataOffset_ + readSoFar_, count);
+  readSoFar_ += count;
+  if (read) *read = count;
+  return DS_OK;
 }
 
 HRESULT CWaveFile::Close() {
-  stream_.reset();
+  std::string().swap(bytes_);  // gives the bytes back (assigning an empty text would keep them)
   open_ = false;
   format_ = WAVEFORMATEX{};
   dataOffset_ = 0;

@@ -6,8 +6,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <istream>
-#include <memory>
 #include <string>
 
 #include "platform/dsound.h"
@@ -36,7 +34,7 @@ class CWaveFile {
  private:
   HRESULT Parse();
 
-  std::unique_ptr<std::istream> stream_;
+  std::string bytes_;  // the whole file while it is open
   bool open_ = false;
   WAVEFORMATEX format_;
   uint64_t dataOffset_ = 0;

@@ -172,4 +172,11 @@ void RunScenarioProcesses(CScreenStage& s) {
     if (RowReady(s, i)) ActOnRow(s, i);
 }
 
+void EndPlayCountdown(CScreenStage& s) {
+  if (s.playCountdown != 0) return;
+  for (int32_t row : s.eventInts3)
+    if (row >= 0) SetResultSwitches(s, size_t(row));
+  s.eventInts3.clear();
+}
+
 }  // namespace play

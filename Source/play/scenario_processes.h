@@ -26,4 +26,8 @@ void ActOnRow(CScreenStage& s, size_t row);
 // the rows after it in the same pass.
 void RunScenarioProcesses(CScreenStage& s);
 
+// Once the play countdown has run out, the rows waiting for it (eventInts3) set their switches and
+// are forgotten.
+void EndPlayCountdown(CScreenStage& s);
+
 }  // namespace play

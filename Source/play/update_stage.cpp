@@ -83,18 +83,7 @@ void CScreenStage::UpdateStage() {
     }
   }
 
-  // Switches of the scenario rows waiting for the play countdown.
-  if (playCountdown == 0 && !g_versus) {
-    for (int32_t row : eventInts3) {
-      if (row < 0 || size_t(row) >= processSetRows.size()) continue;
-      for (int16_t sw : processSetRows[size_t(row)]) {
-        if (sw < 0) continue;
-        if (totalSwitches.size() <= size_t(sw)) totalSwitches.resize(size_t(sw) + 1, false);
-        totalSwitches[size_t(sw)] = true;
-      }
-    }
-    eventInts3.clear();
-  }
+  if (!g_versus) play::EndPlayCountdown(*this);
 
   // Once every object lies still on floor 22, each starts its state 61.
   bool allResting = true;

@@ -18,6 +18,7 @@
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
 #include "shell/ostevran.h"
+#include "shell/sound_loading.h"
 #include "shell/sound_startup.h"
 #include "shell/system_settings.h"
 #include "shell/window_procs.h"
@@ -142,7 +143,16 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   if (!g_hWnd) return 0;
 
   if (!InitDirectSound(g_hWnd)) return 0;
-  FillEffectSoundTable();
+  // The effects, then the voice clips the game object keeps, are made on a thread of their own while the
+  // game object is built; it waits for them.
+  const struct SoundsWaitedFor {
+    ~SoundsWaitedFor() {
+      CScreenStage::ForgetVoicesMadeAhead();
+      FinishLoadingSounds();
+    }
+  } soundsWaitedFor;
+  LoadSoundsAside(FillEffectSoundTable);
+  CScreenStage::MakeKeptVoicesAhead();
   OpenInputDevices(instance);
   g_pKeyinput = new Keyinput(g_joystickCount);
 

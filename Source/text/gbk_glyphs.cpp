@@ -31,6 +31,18 @@ char32_t DecodePair(uint8_t first, uint8_t second) {
 
 }  // namespace
 
+std::u32string FaceCharacters(std::string_view text) {
+  std::u32string characters;
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    const auto first = uint8_t(text[i]), second = uint8_t(text[i + 1]);
+    if (FindGlyphKey(first, second) || uint16_t(first << 8 | second) == kGameBlank || !IsGbkPair(first, second))
+      continue;
+    const char32_t code = DecodePair(first, second);
+    if (code != 0 && characters.find(code) == std::u32string::npos) characters += code;
+  }
+  return characters;
+}
+
 GbkGlyphs& GbkGlyphs::Shared() {
   static GbkGlyphs* shared = new GbkGlyphs();
   return *shared;

@@ -5,12 +5,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/raster.h"
 
 namespace text {
+
+// The characters of a GBK text, drawn two bytes a cell, whose cells are rendered from the CJK face: those
+// the fixed key table does not hold. Each once, in the order met.
+std::u32string FaceCharacters(std::string_view text);
 
 class GbkGlyphs {
  public:

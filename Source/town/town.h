@@ -43,6 +43,8 @@ void EndTownFrame(CScreenStage& s);
 // After the drawing: the outcome of a home visit and the scenario checks of the town.
 void ApplyVisitOutcome(CScreenStage& s);
 void RunTownScenario(CScreenStage& s);
+// What a ready scenario row does in a town frame, by its kind (kinds of other screens do nothing).
+void ActOnTownRow(CScreenStage& s, size_t row);
 
 // ===== Conversation lines =====
 // The balloons of a newly entered step, its balloon time, firstFrame cleared.

@@ -71,29 +71,31 @@ void ShopEventEntry(CScreenStage& s, size_t entry, int32_t t) {
 
 }  // namespace
 
-void RunTownScenario(CScreenStage& s) {
-  for (size_t j = 0; j < s.processRows.size(); ++j) {
-    if (!play::RowReady(s, j)) continue;
-    const int32_t t = TargetOf(s, j);
-    switch (tables::ValueAt(s.processList, int64_t(j), int16_t(-1))) {
-      case 0: TeamEntry(s, j, t); break;
-      case 1: JoinEntry(s, j, t); break;
-      case 15: ShopEventEntry(s, j, t); break;
-      case 6:
-      case 7:
-      case 8:
-      case 9:
-      case 10:
-      case 11:
-      case 12:
-      case 17:
-        // The same as in stage play.
-        play::ActOnRow(s, j);
-        break;
-      default:  // kinds that other screens act on
-        break;
-    }
+void ActOnTownRow(CScreenStage& s, size_t j) {
+  const int32_t t = TargetOf(s, j);
+  switch (tables::ValueAt(s.processList, int64_t(j), int16_t(-1))) {
+    case 0: TeamEntry(s, j, t); break;
+    case 1: JoinEntry(s, j, t); break;
+    case 15: ShopEventEntry(s, j, t); break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 17:
+      // The same as in stage play.
+      play::ActOnRow(s, j);
+      break;
+    default:  // kinds that other screens act on
+      break;
   }
+}
+
+void RunTownScenario(CScreenStage& s) {
+  for (size_t j = 0; j < s.processRows.size(); ++j)
+    if (play::RowReady(s, j)) ActOnTownRow(s, j);
 }
 
 }  // namespace town

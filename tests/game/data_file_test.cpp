@@ -91,6 +91,8 @@ TEST(DataFile, BinaryModeLines) {
   EXPECT_EQ(BinaryLines("a\r\ntail"), (Lines{"a"}));                  // bytes after the last CR LF
   EXPECT_EQ(BinaryLines("a\rb\nc\r\n"), (Lines{"a\rb\nc"}));          // lone CR and LF stay
   EXPECT_EQ(BinaryLines(std::string("a\0b\r\n", 5)), (Lines{"ab"}));  // a zero byte adds nothing
+  EXPECT_EQ(BinaryLines(std::string("a\r\0\nb\r\n", 7)), (Lines{"a\r\nb"}));  // nor does it join CR and LF
+  EXPECT_EQ(BinaryLines("\r\r\n\r\n"), (Lines{"\r", ""}));
   EXPECT_EQ(BinaryLines(std::string(600, 'x') + "\r\n"), (Lines{std::string(600, 'x')}));
 }
 

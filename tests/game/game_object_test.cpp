@@ -135,6 +135,7 @@ TEST(GameObject, VoiceTablesFollowTheDialogueStores) {
     dir.Write("Speech/quendaltei.txt", lines(c.quendalteiLines));
     dir.Write("Speech/serifu.txt", lines(c.serifuLines));
     dir.Write("Speech/eventserifu.txt", lines(c.eventLines));
+    testing::internal::CaptureStderr();
     RunFrames(dir, 1, [&](CScreenStage&) {
       ASSERT_EQ(g_voiceLists[2].size(), size_t(c.quendalteiLines));
       ASSERT_EQ(g_voiceLists[0].size(), size_t(c.serifuLines));
@@ -143,6 +144,13 @@ TEST(GameObject, VoiceTablesFollowTheDialogueStores) {
       for (int n = 0; n < c.serifuLines; ++n) EXPECT_EQ(g_voiceLists[0][size_t(n)] != nullptr, n <= 35) << n;
       for (EffectSound* clip : g_voiceLists[1]) EXPECT_EQ(clip, nullptr);
     });
+    // Only the clips with a slot are read, so only they are named as missing.
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (int n = 0; n <= 35; ++n)
+      EXPECT_EQ(said.find("Sounds/serifu" + std::to_string(n) + ".wav:") != std::string::npos, n < c.serifuLines) << n;
+    for (int n = 0; n <= 1; ++n)
+      EXPECT_EQ(said.find("Sounds/quentei" + std::to_string(n) + ".wav:") != std::string::npos, n < c.quendalteiLines)
+          << n;
   }
 }
 

@@ -63,7 +63,7 @@ TEST(PictureSheets, TurnedMirroredAndMaskedAsTheSheetsAreDrawn) {
   TempDir dir;
   WritePalette(dir);
   const TestPicture face = Marked(5, 3);
-  const TestPicture action = Marked(3, 2);
+  const TestPicture action = Marked(3, 70);  // doubled, taller than a band of the mask
   for (const char* name : {"face.bmp", "followerface.bmp"}) dir.Write(std::string("Graphics/") + name, BmpBytes(face));
   for (const char* name : {"girlface.bmp", "generalgirlface.bmp", "quendaltei.bmp", "subcharacter.bmp", "naming.bmp",
                            "title.bmp", "specialspecial.bmp", "string.bmp", "weapon.bmp"})

@@ -58,6 +58,19 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
   }
 }
 
+// A plain file whose size is not known before it is read (the system's own files say 0) is read to its end,
+// and held to the limit as it is read.
+TEST(FileReading, AFileLongerThanItsSizeSaysIsReadWhole) {
+  plat::ReadResult result;
+  const auto whole = plat::ReadFileBytes("/proc/self/maps", size_t(1) << 24, &result);
+  ASSERT_TRUE(whole) << result.problem;
+  EXPECT_GT(whole->size(), 64u);
+  EXPECT_EQ(whole->back(), '\n');
+  EXPECT_FALSE(plat::ReadFileBytes("/proc/self/maps", 16, &result));
+  EXPECT_EQ(result.failure, ReadFailure::kTooLarge);
+  EXPECT_EQ(result.problem, "holds more than the 16 bytes such a file may hold");
+}
+
 // A file its owner may not read (root reads it all the same, so the case needs another user).
 TEST(FileReading, AFileThatMayNotBeReadIsNotMissing) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";

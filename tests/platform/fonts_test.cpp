@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/encoding.h"
+#include "platform/font_files.h"
 #include "platform/fonts.h"
 #include "platform/glyph_store.h"
 #include "raster_fixtures.h"
@@ -232,6 +233,40 @@ TEST(Fonts, CharactersDrawnAgainAtASizeAreNotRenderedAgain) {
   Page third(Vertical(37, 13, "@ＭＳ 明朝"), 120, 200);
   third.Draw(100, 0, text);
   EXPECT_EQ(third.canvas.Values(), first.canvas.Values()) << "a kept character draws as it first did";
+}
+
+// A cell made ahead on the font thread is the cell the character is drawn with later.
+TEST(Fonts, CellsMadeAheadAreTheCellsRenderedLater) {
+  plat::StartFontLookup(U"开始", 16);
+  const auto ahead = plat::RenderCharacterCell(U'开', 16);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(plat::RenderCharacterCell(U'开', 16), ahead) << "rendered again";
+  EXPECT_NE(plat::RenderCharacterCell(U'始', 16), ahead);
+}
+
+// The installed file is taken without asking fontconfig: it must be the very face fontconfig would choose,
+// or texts would draw differently on the next machine.
+TEST(Fonts, InstalledFacesAreTheOnesFontconfigChooses) {
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  int found = 0;
+  for (plat::FontFamily family : {plat::FontFamily::SansMono, plat::FontFamily::Sans, plat::FontFamily::Serif})
+    for (bool bold : {false, true}) {
+      const std::optional<plat::FontFile> chosen = plat::FontconfigChoice(family, bold);
+      plat::FontFile installed;
+      FT_Face face = plat::OpenInstalledFace(library, family, bold, &installed);
+      if (!face) {
+        EXPECT_FALSE(chosen && chosen->path.starts_with("/usr/share/fonts/opentype/noto/"))
+            << "fontconfig chooses " << chosen->path << " #" << chosen->index << ", which the lookup missed";
+        continue;
+      }
+      ++found;
+      EXPECT_EQ(std::string(face->family_name), plat::FontFamilyName(family));
+      EXPECT_EQ(chosen, installed) << plat::FontFamilyName(family) << " bold " << bold;
+      FT_Done_Face(face);
+    }
+  FT_Done_FreeType(library);
+  if (found == 0) GTEST_SKIP() << "no Noto CJK file where Debian installs them";
 }
 
 }  // namespace fonts_test

@@ -105,11 +105,10 @@ TEST(NewGameStart, TheSetUpsChoicesStartTheFirstStage) {
         for (Chara* c : s.charas) objects += c->status->kind >= 2;
         EXPECT_EQ(objects, 3u);
         EXPECT_GE(s.pictureInfo[1].bmWidth, 1280);
-        // The story: a bit per scenario row, the starting row and the row that opens the hall (29)
-        // marked, its family somewhere else on the map, switch 0 on.
+        // The story: a bit per scenario row, the starting row marked, its family somewhere else on the
+        // map, switch 0 on.
         ASSERT_EQ(s.defeatedFamilies.size(), s.processRows.size());
-        for (size_t p = 0; p < s.defeatedFamilies.size(); ++p)
-          EXPECT_EQ(s.defeatedFamilies[p], p == 1 || p == 29) << p;
+        for (size_t p = 0; p < s.defeatedFamilies.size(); ++p) EXPECT_EQ(s.defeatedFamilies[p], p == 1) << p;
         EXPECT_EQ(s.totalSwitches, std::vector<bool>{true});
         ASSERT_EQ(s.families.size(), 1u);
         const Family& f = *s.families[0];

@@ -266,4 +266,19 @@ TEST(StringCharaGbk, TableKeysWinOverGbkCharacters) {
   EXPECT_TRUE(blank.Untouched());
 }
 
+// The characters made ready ahead of a text are the ones its drawing renders from the face: paired from the
+// first byte, without the table's keys and the game's blank, each once.
+TEST(StringCharaGbk, FaceCharactersAreThoseDrawnFromRenderedCells) {
+  const struct {
+    std::string text;
+    std::u32string characters;
+  } cases[] = {
+      {enc::Gbk("继续游戏"), U"继续游戏"},
+      {enc::Cp932("＞あ") + enc::Gbk("继续继"), U"继续"},
+      {enc::Cp932("　") + "ab" + enc::Gbk("戏") + "\xB0", U"戏"},
+      {" " + enc::Gbk("继"), U""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::FaceCharacters(c.text), c.characters) << c.text;
+}
+
 }  // namespace string_chara_test

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,12 +16,9 @@ namespace datafile {
 
 std::vector<std::string> TextLines(std::string_view bytes) {
   // What text mode hands over: no CR at all, and nothing from a 0x1A byte on.
-  std::string text;
-  text.reserve(bytes.size());
-  for (char c : bytes) {
-    if (c == '\x1A') break;
-    if (c != '\r') text += c;
-  }
+  bytes = bytes.substr(0, bytes.find('\x1A'));
+  std::string text(bytes.size(), '\0');
+  text.erase(std::remove_copy(bytes.begin(), bytes.end(), text.begin(), '\r'), text.end());
   std::vector<std::string> lines;
   const size_t longest = kLineBuffer - 1;
   size_t pos = 0;
@@ -40,20 +38,12 @@ std::vector<std::string> TextLines(std::string_view bytes) {
 }
 
 std::vector<std::string> BinaryLines(std::string_view bytes) {
+  // A line ends where the bytes hold CR LF next to each other (a zero byte between them parts them).
   std::vector<std::string> lines;
-  std::string line;
-  char previous = 0;
-  bool havePrevious = false;
-  for (char c : bytes) {
-    if (c == '\n' && havePrevious && previous == '\r') {
-      line.pop_back();  // the CR, which was taken as an ordinary byte
-      lines.push_back(std::move(line));
-      line.clear();
-    } else if (c != '\0') {
-      line += c;
-    }
-    previous = c;
-    havePrevious = true;
+  for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string_view::npos; start = end + 2) {
+    std::string line(bytes.substr(start, end - start));
+    line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
+    lines.push_back(std::move(line));
   }
   return lines;
 }

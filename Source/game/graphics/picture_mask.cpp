@@ -1,5 +1,7 @@
 #include "game/graphics/picture_mask.h"
 
+#include <algorithm>
+
 #include "game/keep_to_end.h"
 #include "shell/picture_info.h"
 #include "shell/picture_making.h"
@@ -15,8 +17,8 @@ void MakeMaskInfo() {
   g_pMaskInfo->bmiColors[1] = gdi::RGBQUAD{255, 255, 255, 0};
 }
 
-void MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC, gdi::HBITMAP& maskOutBitmap,
-                     PictureMaskScratch s) {
+bool MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC, gdi::HBITMAP& maskOutBitmap,
+                     PictureMaskScratch s, const std::atomic<bool>* stop) {
   MakeMaskInfo();
   maskOutBitmap = PictureFrom(g_pMaskInfo, W, H, &s.dibBits);
   maskOutDC = gdi::CreateCompatibleDC(nullptr);
@@ -26,7 +28,15 @@ void MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC
   if (covered) {
     // One pass from the picture's colours: a colour source drawn into a 1-bit picture gives 1 where it
     // shows the source context's background colour, and NOTSRCCOPY makes that 0 on the key, 1 elsewhere.
-    gdi::BitBlt(maskOutDC, 0, 0, W, H, picture, 0, 0, gdi::NOTSRCCOPY);
+    // Each pixel on its own, so bands of rows draw the same.
+    const int32_t band = stop ? 128 : std::max(H, 1);
+    for (int32_t top = 0; top < H; top += band) {
+      if (stop && *stop) {
+        gdi::SetBkColor(picture, s.oldBkColor);
+        return false;
+      }
+      gdi::BitBlt(maskOutDC, 0, top, W, std::min(band, H - top), picture, 0, top, gdi::NOTSRCCOPY);
+    }
   } else {
     // Where the picture does not reach, the mask is white: 1 where the picture shows the key colour
     // (0 where it does not reach), inverted.
@@ -47,4 +57,5 @@ void MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC
   }
   s.maskDC = nullptr;
   s.maskBitmap = nullptr;
+  return true;
 }

@@ -1,6 +1,7 @@
 // The 1-bit mask of a picture that is drawn with transparency.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/raster.h"
@@ -19,6 +20,7 @@ void MakeMaskInfo();
 // The mask of the picture in `picture` over W × H, into a new 1-bit picture in a new context: black
 // where the picture shows the key colour RGB(0,200,200), white elsewhere. Afterwards the picture's own
 // colour table shows white for the key entry, so that drawing the mask with OR and then the picture
-// with AND leaves the background where the picture is transparent.
-void MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC, gdi::HBITMAP& maskOutBitmap,
-                     PictureMaskScratch scratch);
+// with AND leaves the background where the picture is transparent. With `stop`, the mask is made a band of
+// rows at a time and left unfinished once `stop` is set (the pictures are going); false then.
+bool MakePictureMask(gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& maskOutDC, gdi::HBITMAP& maskOutBitmap,
+                     PictureMaskScratch scratch, const std::atomic<bool>* stop = nullptr);

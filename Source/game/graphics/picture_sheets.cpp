@@ -4,6 +4,8 @@
 // transfer is clipped to its pictures, so a sheet smaller than what the screens cut from it is never
 // read outside its pixels. Only the glyph sheet is made at start; the rest on a thread of their own while
 // the title shows, handed over to the first frame that may draw them.
+#include <pthread.h>
+
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -98,7 +100,7 @@ SheetsWaiting& Waiting() {
 
 // The thread that makes the waiting sheets. Until it is joined it alone touches the sheet fields of the game
 // object it works for (those the glyph sheet's making did not fill); the game object's frames meanwhile draw
-// with the glyph sheet alone. Asked to stop, it ends after the sheet it is making.
+// with the glyph sheet alone. Asked to stop, it ends after the step it is on.
 struct SheetMaker {
   std::thread thread;
   const CScreenStage* screen = nullptr;
@@ -117,19 +119,21 @@ void JoinMaker() {
 
 }  // namespace
 
-// The mask of a picture.
-static void MakeMask(SheetScratch k, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC, gdi::HBITMAP& outBitmap) {
+// The mask of a picture; with `stop`, left unfinished once it is set.
+static void MakeMask(SheetScratch k, gdi::HDC picture, int32_t W, int32_t H, gdi::HDC& outDC, gdi::HBITMAP& outBitmap,
+                     const std::atomic<bool>* stop = nullptr) {
   MakePictureMask(picture, W, H, outDC, outBitmap,
-                  PictureMaskScratch{k.maskDC, k.maskBitmap, k.oldBkColor, k.dibBits, k.workColorTable});
+                  PictureMaskScratch{k.maskDC, k.maskBitmap, k.oldBkColor, k.dibBits, k.workColorTable}, stop);
 }
 
 // Loads a sheet into loadDC and draws it doubled into a new 8-bit picture of the game palette; the
 // target is `widthFactor` times the sheet's width (4 leaves room for a mirrored copy).
 // An 8-bit sheet is first put in the game palette (each colour to its nearest entry, as drawing it would),
-// so that the doubling copies indices.
+// so that the doubling copies indices. With `stop`, nothing more is made once it is set after the loading.
 static void LoadDoubled8(SheetScratch k, const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
-                         int widthFactor) {
+                         int widthFactor, const std::atomic<bool>* stop = nullptr) {
   LoadSheet(file, k.loadDC, k.loadBitmap, k.loadInfo, true);
+  if (stop && *stop) return;
   const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
   bitmap = PictureFrom(g_pPaletteInfo, widthFactor * w, 2 * h, &k.dibBits);
   info = SizeRecord(bitmap);
@@ -158,12 +162,12 @@ void CScreenStage::LoadPictureSheets() {
   Waiting() = SheetsWaiting{this, false, nullptr};
 }
 
-// The sheets the title does not draw, with their masks and holders. `stop` ends the making after the sheet
-// being made (the game object is going): what is made by then is freed with it as usual.
+// The sheets the title does not draw, with their masks and holders. `stop` ends the making after the step
+// being made, a few hundred microseconds at most (the game object is going): what is made by then is freed
+// with it as usual.
 static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atomic<bool>& stop) {
-  auto loadDoubled8 = [k](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info, int widthFactor) {
-    LoadDoubled8(k, file, dc, bitmap, info, widthFactor);
-  };
+  auto loadDoubled8 = [k, &stop](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
+                                 int widthFactor) { LoadDoubled8(k, file, dc, bitmap, info, widthFactor, &stop); };
   auto loadDoubledCompatible = [k](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
     LoadSheet(file, k.loadDC, k.loadBitmap, k.loadInfo);
     const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
@@ -227,22 +231,37 @@ static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atom
   // 9 to 14: the doubled sheets, with masks where they are drawn with transparency.
   MakeMaskInfo();
   loadDoubled8("quendaltei.bmp", s.quendalteiDC, s.quendalteiBitmap, s.quendalteiInfo, 2);
+  if (stop) {
+    dropLoaded();
+    return;
+  }
   MakeMask(k, s.quendalteiDC, s.quendalteiInfo.bmWidth, s.quendalteiInfo.bmHeight, s.quendalteiMaskDC,
            s.quendalteiMaskBitmap);
   dropLoaded();
+  if (stop) return;
   loadDoubledCompatible("indoor.bmp", s.indoorDC, s.indoorBitmap, s.indoorInfo);
   dropLoaded();
+  if (stop) return;
   loadDoubled8("subcharacter.bmp", s.subCharacterDC, s.subCharacterBitmap, s.subCharacterInfo, 2);
+  if (stop) {
+    dropLoaded();
+    return;
+  }
   MakeMask(k, s.subCharacterDC, s.subCharacterInfo.bmWidth, s.subCharacterInfo.bmHeight, s.subCharacterMaskDC,
            s.subCharacterMaskBitmap);
   dropLoaded();
   if (stop) return;
   loadDoubled8("naming.bmp", s.namingDC, s.namingBitmap, s.namingInfo, 2);
   dropLoaded();
+  if (stop) return;
   loadDoubled8("title.bmp", s.titleDC, s.titleBitmap, s.titleInfo, 2);
   dropLoaded();
   if (stop) return;
   loadDoubled8("specialspecial.bmp", s.specialDC, s.specialBitmap, s.specialInfo, 2);
+  if (stop) {
+    dropLoaded();
+    return;
+  }
   MakeMask(k, s.specialDC, s.specialInfo.bmWidth, s.specialInfo.bmHeight, s.specialMaskDC, s.specialMaskBitmap);
   dropLoaded();
 
@@ -253,7 +272,7 @@ static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atom
 
   // 16: the character actions' mask, both halves.
   MakeMask(k, s.charaActionDC, s.pictureInfo[0].bmWidth, s.pictureInfo[0].bmHeight, s.charaActionMaskDC,
-           s.charaActionMaskBitmap);
+           s.charaActionMaskBitmap, &stop);
   if (stop) return;
 
   // 17: the ten face holders, each with the mask of its picture.
@@ -321,6 +340,7 @@ void StartMakingRemainingSheets(CScreenStage& screen) {
   maker.stop = false;
   try {
     maker.thread = std::thread([&screen] {
+      pthread_setname_np(pthread_self(), "sheets");  // as profilers and debuggers show it
       SheetWork work;
       MakeRemainingSheets(screen, work.Scratch(), Maker().stop);
     });

@@ -1,0 +1,60 @@
+// Test-only: a player who plays the shipped story by itself in a headless run. After every frame it
+// chooses where the story goes on (the home while a talk waits there or once the story is over, else
+// the nearest family, else a section where a visitor may come), walks player 1 there along the
+// sections' exits with the arrow keys, skips the loading screens, answers questions with yes and goes
+// through the talks at home; on a section with enemies the fight is handed to the game's own computer
+// planners. It reads the stage files of the running game's data folder when it is made.
+#pragma once
+#include <cstdint>
+#include <set>
+
+#include "support/story_sections.h"
+
+class CScreenStage;
+
+namespace testing_support {
+
+// The scenario row that brings the story's last family: the family row whose switches the row that ends
+// the story (kind 20) waits for; -1 when there is none.
+int32_t LastFamilyRow(const CScreenStage& s);
+// Whether that row has brought its family out and the family is still there.
+bool LastFamilyOut(const CScreenStage& s, int32_t row);
+
+class StoryAutopilot {
+ public:
+  // Reads the sections of the game's stages (the working folder is the game's data folder).
+  explicit StoryAutopilot(const CScreenStage& s);
+  ~StoryAutopilot();
+
+  // Decides the keys held in the next frame; call after every frame.
+  void AfterFrame(CScreenStage& s);
+  // From the next stage-play frame on, the game is saved to slot 0 from the pause menu once; Saved()
+  // tells when the save screen has written it.
+  void SaveSoon() { saveWanted_ = true; }
+  bool Saved() const { return saved_; }
+
+ private:
+  using Section = StorySections::Section;
+
+  void StagePlay(CScreenStage& s);
+  void PauseMenu(CScreenStage& s);
+  void SaveScreen(CScreenStage& s);
+  void Town(CScreenStage& s);
+  // The section the story goes on at; `home` tells that it is the home's door.
+  Section Goal(CScreenStage& s, bool& home) const;
+  // The section the first exit on the shortest way from `from` to `to` leads to (from itself when there
+  // is no way).
+  Section NextStep(Section from, Section to) const;
+  void Walk(int dx, int dy);
+  void Hold(std::set<int> keys);
+  void Press(int key);
+  void Fight(CScreenStage& s, bool on);
+
+  StorySections map_;
+  std::set<int> held_;
+  uint64_t frame_ = 0;
+  bool saveWanted_ = false, saved_ = false;
+  int retreat_ = 0;  // frames the fighter is still walked back from an exit
+};
+
+}  // namespace testing_support
