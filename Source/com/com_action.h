@@ -53,8 +53,7 @@ class COMAction {
   static void ForgetFighter(const Human* gone);
   static void ForgetChara(const Chara* gone);
 
-  // The stages of a planning frame, in the order Think runs them. The ones still empty are filled by
-  // the planner's later parts.
+  // The stages of a planning frame, in the order Think runs them.
   virtual void SetUp();
   virtual void ChooseTarget();
   virtual void MeasureSituation();

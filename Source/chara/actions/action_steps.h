@@ -1,6 +1,5 @@
 // actions/: the fighter's action step: move requests, upkeep, hit reactions, action choice, basic actions.
-// The steps of the fighter's action step (Human::Act), one function each, called in this order. Some are
-// still empty: they take their bodies as the fighter's growth, reactions, action choice and actions come.
+// The steps of the fighter's action step (Human::Act), one function each, called in this order.
 #pragma once
 
 class Human;
