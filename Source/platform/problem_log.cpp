@@ -33,14 +33,23 @@ int OpenLog(const std::string& path, int extraFlags) {
 }  // namespace
 
 void AppendLogLine(const std::string& path, std::string_view line) {
-  if (path.empty()) return;
+  const int log = OpenLogForAppending(path);
+  AppendLogLine(log, line);
+  CloseLog(log);
+}
+
+int OpenLogForAppending(const std::string& path) { return path.empty() ? -1 : OpenLog(path, O_APPEND); }
+
+void AppendLogLine(int log, std::string_view line) {
+  if (log < 0) return;
   std::string text(line);
   text += '\n';
-  int fd = OpenLog(path, O_APPEND);
-  if (fd < 0) return;
-  ssize_t written = ::write(fd, text.data(), text.size());
+  ssize_t written = ::write(log, text.data(), text.size());
   (void)written;  // a log line that cannot be written is lost; the game goes on
-  ::close(fd);
+}
+
+void CloseLog(int log) {
+  if (log >= 0) ::close(log);
 }
 
 void StartLogFile(const std::string& path) {

@@ -33,5 +33,10 @@ void SetErrorLog(std::string path);
 void AppendLogLine(const std::string& path, std::string_view line);
 // Empties a log file, creating it when missing; the same refusals as above.
 void StartLogFile(const std::string& path);
+// A log kept open for appending while its owner lives, so that a line costs one write: -1 when it cannot
+// be opened (the same refusals as above), and then its lines are dropped.
+int OpenLogForAppending(const std::string& path);
+void AppendLogLine(int log, std::string_view line);
+void CloseLog(int log);
 
 }  // namespace plat
