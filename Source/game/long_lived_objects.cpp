@@ -110,8 +110,13 @@ void CScreenStage::MakeKeptVoicesAhead() {
   std::vector<ClipMadeAhead>& ahead = ClipsMadeAhead();
   ForgetVoicesMadeAhead();
   if (!SoundsLoadingAside()) return;  // no thread: made when the slots are known
+  std::vector<std::string> files;
   for (const KeptVoices& voices : kKeptVoices)
-    for (int n = 0; n <= voices.last; ++n) ahead.push_back({&voices, n});
+    for (int n = 0; n <= voices.last; ++n) {
+      ahead.push_back({&voices, n});
+      files.push_back(VoiceClipFile(voices, n));
+    }
+  ReadSoundFilesAhead(files);
   for (ClipMadeAhead& made : ahead)
     made.job = LoadSoundsAside([&made] { made.clip = new EffectSound(VoiceClipFile(*made.voices, made.n).c_str()); });
 }
