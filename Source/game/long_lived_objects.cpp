@@ -10,6 +10,7 @@
 #include "game/screen_stage.h"
 #include "shell/effect_sound.h"
 #include "shell/sound_loading.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/startup_objects.h"
 #include "text/speech.h"
 #include "text/string_chara.h"

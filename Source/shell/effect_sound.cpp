@@ -2,7 +2,7 @@
 
 #include "platform/encoding.h"
 #include "shell/sound_device.h"
-#include "shell/sound_loading.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/sound_messages.h"
 #include "shell/system_settings.h"
 

@@ -3,29 +3,16 @@
 // order as on the caller's thread. Until FinishLoadingSounds returns, only that thread touches what the jobs
 // fill. What the jobs would say (a file that cannot be read, a message box) is kept and said by
 // FinishLoadingSounds, in order. Without a thread to be had, a job runs at once.
-//
-// The WAV files the jobs will open can be read ahead meanwhile, several at once, by helper threads that do
-// nothing but read them: a job then opens the copy read for it, and says what reading it had to say, as if it
-// had read the file itself.
+
 #pragma once
 #include <functional>
-#include <string>
-#include <vector>
-
-#include "platform/wave_file.h"
 
 // Gives a job to the thread; its number, counted from 0 until the jobs are next waited for.
 size_t LoadSoundsAside(std::function<void()> job);
 // Whether jobs given now run on the thread (until they are waited for).
 bool SoundsLoadingAside();
 // Waits for every job given so far, then says what they kept to say, in order; leaves out what the jobs for
-// which `unsaid` answers true kept to say (jobs whose sounds go unused). Files read ahead and never opened
-// are dropped.
+// which `unsaid` answers true kept to say (jobs whose sounds go unused). Files read ahead for the jobs
+// (sound_read_ahead.h) and never opened are dropped.
 void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid = nullptr);
 
-// Reads these WAV files ahead, in this order (after those given before), for jobs that open them in the same
-// order. Nothing when no helper thread can be had.
-void ReadSoundFilesAhead(const std::vector<std::string>& paths);
-// Opens a WAV file for a sound being made: the copy read ahead for `path` when there is one (waiting for it),
-// else the file itself. Files read ahead are opened in their order: those passed over are dropped.
-dsound::HRESULT OpenSoundFile(const std::string& path, dsound::CWaveFile& wave);

@@ -3,7 +3,7 @@
 #include "platform/encoding.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound_device.h"
-#include "shell/sound_loading.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/sound_messages.h"
 
 using namespace dsound;
