@@ -106,26 +106,27 @@ void StartReadingAhead() {
 dsound::HRESULT OpenSoundFile(const std::string& path, dsound::CWaveFile& wave) {
   FileReaders& readers = Readers();
   FileReadAhead* file = nullptr;
-  bool readHere = false;
   {
     std::unique_lock<std::mutex> hold(readers.lock);
     size_t at = readers.nextToOpen;
     while (at < readers.files.size() && readers.files[at]->path != path) ++at;
-    if (at == readers.files.size()) {
+    bool readHere = at == readers.files.size();
+    if (!readHere) {
+      // The files passed over are never opened; those not begun are not read either.
+      readers.nextToOpen = at + 1;
+      file = readers.files[at].get();
+      readHere = at >= readers.nextToRead;
+      if (readHere)
+        readers.nextToRead = at + 1;
+      else
+        readers.changed.wait(hold, [file] { return file->read; });
+    }
+    // A file no helper has begun is read here, what it has to say said as it is met.
+    if (readHere) {
       hold.unlock();
       return wave.Open(path.c_str());
     }
-    // The files passed over are never opened; those not begun are not read either.
-    readers.nextToOpen = at + 1;
-    file = readers.files[at].get();
-    if (at >= readers.nextToRead) {
-      readers.nextToRead = at + 1;
-      readHere = true;
-    } else {
-      readers.changed.wait(hold, [file] { return file->read; });
-    }
   }
-  if (readHere) file->Read();
   for (const FileReadAhead::Report& report : file->reports)
     plat::ReportFileProblem(report.path, report.line, report.problem);
   wave = std::move(file->wave);
