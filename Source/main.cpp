@@ -101,8 +101,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.headless) plat::SdlBackend::PrepareEnvironment();
-  // The font face and the title's characters are made ready while the data loads.
-  plat::StartFontLookup(title::FirstFrameCharacters(), text::kCellSize);
   // Paths given on the command line are taken from where the program was started.
   std::filesystem::path startFolder = std::filesystem::current_path();
   auto absolute = [&](const std::string& path) { return std::filesystem::absolute(startFolder / path).string(); };
@@ -125,6 +123,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "morvantis: cannot open the data folder %s\n", data.c_str());
     return 2;
   }
+  // The font face and the title's characters are made ready while the data loads.
+  plat::StartFontLookup(title::FirstFrameCharacters(), text::kCellSize);
 
   if (options.headless) {
     plat::UseBackend(std::make_unique<plat::HeadlessBackend>(std::move(script)));

@@ -21,12 +21,6 @@
 namespace gdi {
 namespace {
 
-// The opening of the title's face started early, if it was.
-std::future<void>& FontLookup() {
-  static std::future<void> lookup;
-  return lookup;
-}
-
 constexpr int kDefaultHeight = 16;  // what a height of 0 gives
 constexpr int32_t kDownwards = 2700;
 
@@ -51,8 +45,13 @@ FT_Library Library() {
 
 // The face of a family, opened once and kept for the rest of the run. Null when no file holds one.
 // Called by the early opening's thread, or after it.
-FT_Face OpenFaceNow(FaceKey key) {
+std::map<FaceKey, FT_Face>& OpenedFaces() {
   static std::map<FaceKey, FT_Face> faces;
+  return faces;
+}
+
+FT_Face OpenFaceNow(FaceKey key) {
+  auto& faces = OpenedFaces();
   auto found = faces.find(key);
   if (found != faces.end()) return found->second;
   FT_Face face = plat::OpenFontFace(Library(), key.family, key.bold);
@@ -66,6 +65,16 @@ FT_Face OpenFaceNow(FaceKey key) {
 std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>>& EarlyCells() {
   static std::map<std::pair<char32_t, int>, std::optional<std::vector<uint8_t>>> cells;
   return cells;
+}
+
+// The opening of the title's face started early, if it was. What that thread fills is made before the
+// future, so that at exit (also a return straight after the start) the future waits for the thread before
+// they are destroyed.
+std::future<void>& FontLookup() {
+  OpenedFaces();
+  EarlyCells();
+  static std::future<void> lookup;
+  return lookup;
 }
 
 FT_Face OpenFace(FaceKey key) {
