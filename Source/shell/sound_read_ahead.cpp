@@ -25,7 +25,8 @@ struct FileReadAhead {
   dsound::CWaveFile wave;
   dsound::HRESULT opened = dsound::E_FAIL;
   std::vector<Report> reports;
-  bool read = false;  // under the helpers' lock; the rest is its reader's until this is set
+  bool read = false;        // under the helpers' lock; the rest is its reader's until this is set
+  bool passedOver = false;  // under the helpers' lock: never to be opened
 
   void Read() {
     plat::KeepThisThreadsReports([this](std::string_view from, size_t line, std::string_view problem) {
@@ -33,6 +34,11 @@ struct FileReadAhead {
     });
     opened = wave.Open(path.c_str());
     plat::KeepThisThreadsReports(nullptr);
+  }
+  // Gives back what was read.
+  void Drop() {
+    wave.Close();
+    std::vector<Report>().swap(reports);
   }
 };
 
@@ -61,6 +67,7 @@ void ReadFiles(FileReaders& readers) {
     hold.unlock();
     file.Read();
     hold.lock();
+    if (file.passedOver) file.Drop();
     file.read = true;
     readers.changed.notify_all();
   }
@@ -112,7 +119,13 @@ dsound::HRESULT OpenSoundFile(const std::string& path, dsound::CWaveFile& wave) 
     while (at < readers.files.size() && readers.files[at]->path != path) ++at;
     bool readHere = at == readers.files.size();
     if (!readHere) {
-      // The files passed over are never opened; those not begun are not read either.
+      // The files passed over are never opened: those read are given back at once, those being read as soon
+      // as they are, and those not begun are not read.
+      for (size_t over = readers.nextToOpen; over < at; ++over) {
+        FileReadAhead& passed = *readers.files[over];
+        passed.passedOver = true;
+        if (passed.read) passed.Drop();
+      }
       readers.nextToOpen = at + 1;
       file = readers.files[at].get();
       readHere = at >= readers.nextToRead;
@@ -130,6 +143,7 @@ dsound::HRESULT OpenSoundFile(const std::string& path, dsound::CWaveFile& wave) 
   for (const FileReadAhead::Report& report : file->reports)
     plat::ReportFileProblem(report.path, report.line, report.problem);
   wave = std::move(file->wave);
+  std::vector<FileReadAhead::Report>().swap(file->reports);
   return file->opened;
 }
 
