@@ -2,8 +2,8 @@
 
 #include "platform/encoding.h"
 #include "shell/sound_device.h"
-#include "shell/sound_read_ahead.h"
 #include "shell/sound_messages.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/system_settings.h"
 
 using namespace dsound;

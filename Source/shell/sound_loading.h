@@ -3,7 +3,6 @@
 // order as on the caller's thread. Until FinishLoadingSounds returns, only that thread touches what the jobs
 // fill. What the jobs would say (a file that cannot be read, a message box) is kept and said by
 // FinishLoadingSounds, in order. Without a thread to be had, a job runs at once.
-
 #pragma once
 #include <functional>
 
@@ -15,4 +14,3 @@ bool SoundsLoadingAside();
 // which `unsaid` answers true kept to say (jobs whose sounds go unused). Files read ahead for the jobs
 // (sound_read_ahead.h) and never opened are dropped.
 void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid = nullptr);
-

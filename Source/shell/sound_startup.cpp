@@ -3,8 +3,8 @@
 #include "platform/encoding.h"
 #include "shell/effect_sound_table.h"
 #include "shell/sound_device.h"
-#include "shell/sound_read_ahead.h"
 #include "shell/sound_messages.h"
+#include "shell/sound_read_ahead.h"
 
 using namespace dsound;
 
