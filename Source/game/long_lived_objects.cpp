@@ -10,6 +10,7 @@
 #include "game/screen_stage.h"
 #include "shell/effect_sound.h"
 #include "shell/sound_loading.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/startup_objects.h"
 #include "text/speech.h"
 #include "text/string_chara.h"
@@ -110,8 +111,13 @@ void CScreenStage::MakeKeptVoicesAhead() {
   std::vector<ClipMadeAhead>& ahead = ClipsMadeAhead();
   ForgetVoicesMadeAhead();
   if (!SoundsLoadingAside()) return;  // no thread: made when the slots are known
+  std::vector<std::string> files;
   for (const KeptVoices& voices : kKeptVoices)
-    for (int n = 0; n <= voices.last; ++n) ahead.push_back({&voices, n});
+    for (int n = 0; n <= voices.last; ++n) {
+      ahead.push_back({&voices, n});
+      files.push_back(VoiceClipFile(voices, n));
+    }
+  ReadSoundFilesAhead(files);
   for (ClipMadeAhead& made : ahead)
     made.job = LoadSoundsAside([&made] { made.clip = new EffectSound(VoiceClipFile(*made.voices, made.n).c_str()); });
 }

@@ -366,20 +366,39 @@ HRESULT IDirectSound8::CreateSoundBuffer(const DSBUFFERDESC* description, IDirec
     *buffer = primary;
     return DS_OK;
   }
-  const WAVEFORMATEX* format = description->lpwfxFormat;
+  return CreateSecondary(*description, buffer, nullptr);
+}
+
+HRESULT IDirectSound8::CreateSoundBuffer(const DSBUFFERDESC* description, IDirectSoundBuffer** buffer,
+                                         std::vector<uint8_t> samples) {
+  if (!description || !buffer) return DSERR_INVALIDPARAM;
+  *buffer = nullptr;
+  if (description->dwFlags & DSBCAPS_PRIMARYBUFFER) return DSERR_INVALIDPARAM;
+  return CreateSecondary(*description, buffer, &samples);
+}
+
+HRESULT IDirectSound8::CreateSecondary(const DSBUFFERDESC& description, IDirectSoundBuffer** buffer,
+                                       std::vector<uint8_t>* samples) {
+  const uint32_t flags = description.dwFlags;
+  const WAVEFORMATEX* format = description.lpwfxFormat;
   if (!format) return DSERR_INVALIDPARAM;
   if (!PlayableFormat(*format)) return DSERR_BADFORMAT;
-  if (description->dwBufferBytes < DSBSIZE_MIN || description->dwBufferBytes > DSBSIZE_MAX) {
+  if (description.dwBufferBytes < DSBSIZE_MIN || description.dwBufferBytes > DSBSIZE_MAX) {
     return DSERR_INVALIDPARAM;
   }
   // Sound placed in space comes from one point: a 3-D buffer takes mono samples only.
   if ((flags & DSBCAPS_CTRL3D) && format->nChannels != 1) return DSERR_INVALIDPARAM;
+  if (samples && samples->size() != description.dwBufferBytes) return DSERR_INVALIDPARAM;
 
   auto* created = new IDirectSoundBuffer(*mixer_, flags);
   created->format_ = *format;
   created->frequency_ = format->nSamplesPerSec;
-  uint8_t silence = format->wBitsPerSample == 8 ? 0x80 : 0x00;
-  created->samples_ = std::make_shared<std::vector<uint8_t>>(description->dwBufferBytes, silence);
+  if (samples) {
+    created->samples_ = std::make_shared<std::vector<uint8_t>>(std::move(*samples));
+  } else {
+    uint8_t silence = format->wBitsPerSample == 8 ? 0x80 : 0x00;
+    created->samples_ = std::make_shared<std::vector<uint8_t>>(description.dwBufferBytes, silence);
+  }
   created->voice_ = mixer_->AddVoice(created->samples_, PcmOf(*format), (flags & DSBCAPS_CTRL3D) != 0);
   *buffer = created;
   return DS_OK;

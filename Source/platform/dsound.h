@@ -239,12 +239,19 @@ class IDirectSound8 {
   // A primary buffer (DSBCAPS_PRIMARYBUFFER, no size, no format) or a secondary buffer of dwBufferBytes
   // bytes of silence in the given PCM format. 3-D buffers must be mono.
   HRESULT CreateSoundBuffer(const DSBUFFERDESC* description, IDirectSoundBuffer** buffer);
+  // The same secondary buffer holding `samples` instead of silence, as one filled through Lock would: they
+  // are taken over without a copy and must be dwBufferBytes long.
+  HRESULT CreateSoundBuffer(const DSBUFFERDESC* description, IDirectSoundBuffer** buffer,
+                            std::vector<uint8_t> samples);
   // A new buffer on the same samples, stopped at position 0, with the original's settings.
   HRESULT DuplicateSoundBuffer(IDirectSoundBuffer* original, IDirectSoundBuffer** duplicate);
 
  private:
   friend HRESULT DirectSoundCreate8(IDirectSound8** device);
   explicit IDirectSound8(plat::Mixer& mixer) : mixer_(&mixer) {}
+  // A secondary buffer: with `samples` when given, else silence.
+  HRESULT CreateSecondary(const DSBUFFERDESC& description, IDirectSoundBuffer** buffer,
+                          std::vector<uint8_t>* samples);
 
   uint32_t references_ = 1;
   plat::Mixer* mixer_;

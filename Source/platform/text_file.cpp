@@ -69,24 +69,17 @@ int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, siz
   return fd;
 }
 
-}  // namespace
-
-ReadResult ProbeFile(const std::string& path, size_t limit) {
-  ReadResult result;
-  const int fd = OpenPlainFile(path, limit, result);
-  if (fd >= 0) ::close(fd);
-  return result;
-}
-
-std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {
+// The whole file into `Bytes` (a text or a byte vector).
+template <class Bytes>
+std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit, ReadResult* result) {
   ReadResult outcome;
   size_t expected = 0;
   const int fd = OpenPlainFile(path, limit, outcome, &expected);
-  std::optional<std::string> bytes;
+  std::optional<Bytes> bytes;
   if (fd >= 0) {
-    // Read straight into the text, sized to the file as it was opened (one byte more, so that one read meets
+    // Read straight into the bytes, sized to the file as it was opened (one byte more, so that one read meets
     // its end); a file that grows meanwhile is read on, up to the limit.
-    std::string read(std::min(expected, limit) + 1, '\0');
+    Bytes read(std::min(expected, limit) + 1, typename Bytes::value_type{});
     size_t filled = 0;
     for (;;) {
       if (filled == read.size()) read.resize(std::min(read.size() * 2, limit + 1));
@@ -113,6 +106,23 @@ std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, 
   }
   if (result) *result = std::move(outcome);
   return bytes;
+}
+
+}  // namespace
+
+ReadResult ProbeFile(const std::string& path, size_t limit) {
+  ReadResult result;
+  const int fd = OpenPlainFile(path, limit, result);
+  if (fd >= 0) ::close(fd);
+  return result;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {
+  return ReadWholeFile<std::string>(path, limit, result);
+}
+
+std::optional<std::vector<uint8_t>> ReadFileData(const std::string& path, size_t limit, ReadResult* result) {
+  return ReadWholeFile<std::vector<uint8_t>>(path, limit, result);
 }
 
 std::string TextModeBytes(const std::string& raw) {

@@ -2,6 +2,7 @@
 // the carriage return of each line end and stops at a 0x1A byte; writing turns each line feed into
 // CR LF. Files the game writes are written whole or not at all.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct ReadResult {
 ReadResult ProbeFile(const std::string& path, size_t limit);
 // The whole file as bytes; nothing when ProbeFile refuses it or reading fails (`result` says why).
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result = nullptr);
+// The same as a byte vector.
+std::optional<std::vector<uint8_t>> ReadFileData(const std::string& path, size_t limit, ReadResult* result = nullptr);
 // The bytes of a file read in text mode (CR before LF dropped, end at 0x1A).
 std::string TextModeBytes(const std::string& raw);
 // Splits text-mode bytes into lines (without their line feeds). A line longer than `maxLength`

@@ -17,7 +17,7 @@ uint32_t Le32(const uint8_t* bytes) {
          (uint32_t(bytes[3]) << 24);
 }
 
-bool ReadAt(const std::string& bytes, uint64_t offset, uint8_t* out, size_t size) {
+bool ReadAt(const std::vector<uint8_t>& bytes, uint64_t offset, uint8_t* out, size_t size) {
   if (offset > bytes.size() || bytes.size() - offset < size) return false;
   std::memcpy(out, bytes.data() + offset, size);
   return true;
@@ -37,7 +37,7 @@ HRESULT CWaveFile::Open(const char* path) {
   // An empty name is a slot without a sound, not a missing file.
   if (!*path) return E_FAIL;
   plat::ReadResult unread;
-  std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kSoundFileLimit, &unread);
+  std::optional<std::vector<uint8_t>> bytes = plat::ReadFileData(path, plat::kSoundFileLimit, &unread);
   if (!bytes) {
     plat::ReportFileProblem(path, 0, unread.problem + "; the sound stays silent");
     return E_FAIL;
@@ -51,7 +51,7 @@ HRESULT CWaveFile::Open(const char* path) {
 HRESULT CWaveFile::OpenFromMemory(const uint8_t* bytes, size_t size) {
   Close();
   if (!bytes && size > 0) return DSERR_INVALIDPARAM;
-  bytes_.assign(reinterpret_cast<const char*>(bytes), size);
+  bytes_.assign(bytes, bytes + size);
   return Parse();
 }
 
@@ -111,8 +111,31 @@ HRESULT CWaveFile::Read(uint8_t* buffer, uint32_t wanted, uint32_t* read) {
   return DS_OK;
 }
 
+std::vector<uint8_t> CWaveFile::TakeSamples() {
+  std::vector<uint8_t> samples;
+  if (!open_) return samples;
+  // The data chunk was cut to the file when it was found.
+  std::memmove(bytes_.data(), bytes_.data() + dataOffset_, dataSize_);
+  bytes_.resize(dataSize_);
+  samples.swap(bytes_);
+  Close();
+  return samples;
+}
+
+CWaveFile& CWaveFile::operator=(CWaveFile&& other) noexcept {
+  if (this == &other) return *this;
+  bytes_.swap(other.bytes_);
+  open_ = other.open_;
+  format_ = other.format_;
+  dataOffset_ = other.dataOffset_;
+  dataSize_ = other.dataSize_;
+  readSoFar_ = other.readSoFar_;
+  other.Close();
+  return *this;
+}
+
 HRESULT CWaveFile::Close() {
-  std::string().swap(bytes_);  // gives the bytes back (assigning an empty text would keep them)
+  std::vector<uint8_t>().swap(bytes_);  // gives the bytes back (clearing would keep them)
   open_ = false;
   format_ = WAVEFORMATEX{};
   dataOffset_ = 0;

@@ -6,7 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "platform/dsound.h"
 
@@ -18,6 +18,9 @@ class CWaveFile {
   ~CWaveFile() { Close(); }
   CWaveFile(const CWaveFile&) = delete;
   CWaveFile& operator=(const CWaveFile&) = delete;
+  // The open file moves over whole; the one moved from is closed.
+  CWaveFile(CWaveFile&& other) noexcept { *this = std::move(other); }
+  CWaveFile& operator=(CWaveFile&& other) noexcept;
 
   // Opens a file for reading. A negative result when it cannot be read as a PCM WAVE file.
   HRESULT Open(const char* path);
@@ -29,12 +32,15 @@ class CWaveFile {
   const WAVEFORMATEX* GetFormat() const { return open_ ? &format_ : nullptr; }
   // Reads the next bytes of sample data, at most `wanted`; *read gets how many (0 at the end).
   HRESULT Read(uint8_t* buffer, uint32_t wanted, uint32_t* read);
+  // The whole sample data, handed over in the memory the file was read into (no copy is made), and the
+  // file closed; empty when nothing is open.
+  std::vector<uint8_t> TakeSamples();
   HRESULT Close();
 
  private:
   HRESULT Parse();
 
-  std::string bytes_;  // the whole file while it is open
+  std::vector<uint8_t> bytes_;  // the whole file while it is open
   bool open_ = false;
   WAVEFORMATEX format_;
   uint64_t dataOffset_ = 0;

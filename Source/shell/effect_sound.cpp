@@ -2,8 +2,8 @@
 
 #include "platform/encoding.h"
 #include "shell/sound_device.h"
-#include "shell/sound_fill.h"
 #include "shell/sound_messages.h"
+#include "shell/sound_read_ahead.h"
 #include "shell/system_settings.h"
 
 using namespace dsound;
@@ -38,7 +38,7 @@ EffectSound::EffectSound(const char* wavPath) {
   path = wavPath ? wavPath : "";
   // A path too long for the effect's name, or no sound device, leaves the effect silent.
   if (path.size() > kMaxPath || !g_pDirectSound) return;
-  if (FAILED(waveFile.Open(path.c_str()))) return;
+  if (FAILED(OpenSoundFile(path, waveFile))) return;
   format_ = *waveFile.GetFormat();
   bufferDesc.dwSize = 36;
   bufferDesc.dwFlags = g_sound3D ? k3DFlags : kFlatFlags;
@@ -47,14 +47,14 @@ EffectSound::EffectSound(const char* wavPath) {
   bufferDesc.lpwfxFormat = &format_;
   MakeVoices();
   if (g_sound3D) MakeVoices3D();
-  if (voices[0]) FillBufferFromWave(voices[0], waveFile);
-  // The samples are in memory now; the file is not needed again.
+  // The samples are in the buffer now; the file is not needed again.
   waveFile.Close();
 }
 
 void EffectSound::MakeVoices() {
   IDirectSoundBuffer* plain[kVoiceCount] = {};
-  lastResult = g_pDirectSound->CreateSoundBuffer(&bufferDesc, &plain[0]);
+  // The first buffer takes the samples as they were read; the others share them.
+  lastResult = g_pDirectSound->CreateSoundBuffer(&bufferDesc, &plain[0], waveFile.TakeSamples());
   if (FAILED(lastResult)) {
     ShowSoundError(path + enc::Cp932("\nのバッファの作成に失敗\n\n３Ｄサウンドはモノラル音声しか使えません"));
     return;

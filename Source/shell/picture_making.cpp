@@ -1,5 +1,7 @@
 #include "shell/picture_making.h"
 
+#include <algorithm>
+
 #include "shell/picture_info.h"
 
 gdi::HBITMAP EmptyPicture(int bitsPerPixel) {
@@ -41,4 +43,17 @@ gdi::BITMAP SizeRecord(gdi::HBITMAP bitmap) {
 void DrawDoubled(gdi::HDC target, int32_t x, int32_t y, gdi::HDC source, int32_t w, int32_t h) {
   if (w <= 0 || h <= 0) return;
   gdi::StretchBlt(target, x, y, 2 * w, 2 * h, source, 0, 0, w, h, gdi::SRCCOPY);
+}
+
+bool DrawDoubled(gdi::HDC target, int32_t x, int32_t y, gdi::HDC source, int32_t w, int32_t h,
+                 const std::atomic<bool>& stop) {
+  // Doubling maps target row 2r and 2r + 1 to source row r, so the bands join without a seam.
+  constexpr int32_t kBandRows = 32;
+  if (w <= 0 || h <= 0) return true;
+  for (int32_t row = 0; row < h; row += kBandRows) {
+    if (stop) return false;
+    const int32_t rows = std::min(kBandRows, h - row);
+    gdi::StretchBlt(target, x, y + 2 * row, 2 * w, 2 * rows, source, 0, row, w, rows, gdi::SRCCOPY);
+  }
+  return true;
 }

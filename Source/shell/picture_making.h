@@ -2,6 +2,7 @@
 // from a shared description (an empty one when the size is empty, so that drawing from it draws
 // nothing), drawing a picture doubled, and laying a picture over another one through a key colour.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/raster.h"
@@ -18,3 +19,7 @@ gdi::HBITMAP MonochromePicture(int32_t width, int32_t height);
 gdi::BITMAP SizeRecord(gdi::HBITMAP bitmap);
 // Draws the source's w × h pixels at (x, y) doubled, every pixel a 2 × 2 block.
 void DrawDoubled(gdi::HDC target, int32_t x, int32_t y, gdi::HDC source, int32_t w, int32_t h);
+// The same a band of rows at a time, for a picture that may be given up while it is made: once `stop` is set
+// it ends after the band it is on, leaving the rows below undrawn; false then.
+bool DrawDoubled(gdi::HDC target, int32_t x, int32_t y, gdi::HDC source, int32_t w, int32_t h,
+                 const std::atomic<bool>& stop);

@@ -11,7 +11,6 @@
 #include "platform/text_file.h"
 #include "shell/leading_integer.h"
 #include "shell/sound_device.h"
-#include "shell/sound_fill.h"
 #include "shell/sound_messages.h"
 
 using namespace dsound;
@@ -80,7 +79,8 @@ void Sound::CreateBuffer() {
   description.dwBufferBytes = waveFile.GetSize();
   description.lpwfxFormat = &format;
   IDirectSoundBuffer* plain = nullptr;
-  lastResult = g_pDirectSound->CreateSoundBuffer(&description, &plain);
+  // The buffer takes the samples as they were read.
+  lastResult = g_pDirectSound->CreateSoundBuffer(&description, &plain, waveFile.TakeSamples());
   if (FAILED(lastResult)) {
     ShowSoundError(enc::Cp932("バッファの作成に失敗"));
     return;
@@ -93,7 +93,6 @@ void Sound::CreateBuffer() {
     return;
   }
   sampleBytes_ = description.dwBufferBytes;
-  FillBufferFromWave(buffer, waveFile);
 }
 
 Sound::~Sound() {

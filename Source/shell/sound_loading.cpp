@@ -12,6 +12,7 @@
 
 #include "platform/problem_log.h"
 #include "shell/sound_messages.h"
+#include "shell/sound_read_ahead.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void RunJobs(SoundLoader& loader) {
       loader.jobs.pop_front();
     }
     loader.running = number;
+    StartReadingAhead();
     job();
   }
   plat::KeepThisThreadsReports(nullptr);
@@ -92,13 +94,14 @@ bool SoundsLoadingAside() { return Loader().thread.joinable(); }
 void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid) {
   SoundLoader& loader = Loader();
   loader.given = 0;
-  if (!loader.thread.joinable()) return;
+  if (!loader.thread.joinable()) return StopReadingAhead();
   {
     std::lock_guard<std::mutex> hold(loader.lock);
     loader.finishing = true;
   }
   loader.wake.notify_one();
   loader.thread.join();
+  StopReadingAhead();
   std::vector<KeptMessage> kept = std::move(loader.kept);
   loader.kept.clear();
   for (const KeptMessage& message : kept) {

@@ -11,5 +11,6 @@ size_t LoadSoundsAside(std::function<void()> job);
 // Whether jobs given now run on the thread (until they are waited for).
 bool SoundsLoadingAside();
 // Waits for every job given so far, then says what they kept to say, in order; leaves out what the jobs for
-// which `unsaid` answers true kept to say (jobs whose sounds go unused).
+// which `unsaid` answers true kept to say (jobs whose sounds go unused). Files read ahead for the jobs
+// (sound_read_ahead.h) and never opened are dropped.
 void FinishLoadingSounds(const std::function<bool(size_t job)>& unsaid = nullptr);

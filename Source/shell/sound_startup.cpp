@@ -4,6 +4,7 @@
 #include "shell/effect_sound_table.h"
 #include "shell/sound_device.h"
 #include "shell/sound_messages.h"
+#include "shell/sound_read_ahead.h"
 
 using namespace dsound;
 
@@ -57,6 +58,13 @@ bool InitDirectSound(win::HWND window) {
     g_pListener->SetDopplerFactor(10.0f, DS3D_IMMEDIATE);
   }
   return true;
+}
+
+void ReadEffectSoundsAhead() {
+  std::vector<std::string> files;
+  for (int slot = 0; slot < kEffectSoundSlots; ++slot)
+    if (const char* file = EffectSoundFile(slot)) files.push_back(file);
+  ReadSoundFilesAhead(files);
 }
 
 void FillEffectSoundTable() {

@@ -7,3 +7,6 @@
 bool InitDirectSound(win::HWND window);
 // Loads the effect sounds into their table slots, in the table's fixed order.
 void FillEffectSoundTable();
+// Has the files FillEffectSoundTable opens read ahead (sound_loading.h), for it to be given to the sound
+// thread next.
+void ReadEffectSoundsAhead();

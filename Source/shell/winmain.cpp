@@ -151,6 +151,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
       FinishLoadingSounds();
     }
   } soundsWaitedFor;
+  ReadEffectSoundsAhead();
   LoadSoundsAside(FillEffectSoundTable);
   CScreenStage::MakeKeptVoicesAhead();
   OpenInputDevices(instance);

@@ -283,4 +283,54 @@ TEST_F(DirectSoundTest, CooperativeLevelNeedsAWindow) {
   EXPECT_EQ(device_->SetCooperativeLevel(reinterpret_cast<win::HWND>(&window), DSSCL_PRIORITY), DS_OK);
 }
 
+// A buffer made on samples holds them as one filled through Lock would, in the very memory handed over; samples
+// of another size than the buffer's are refused.
+TEST_F(DirectSoundTest, BufferMadeOnSamplesEqualsOneFilledThroughLock) {
+  const WAVEFORMATEX format = Pcm(1, 16, 1000);
+  std::vector<uint8_t> samples(400);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint8_t(i * 7 + 3);
+  DSBUFFERDESC description;
+  description.dwFlags = kDeferred;
+  description.dwBufferBytes = 400;
+  description.lpwfxFormat = &format;
+
+  for (size_t size : {size_t(0), size_t(399), size_t(401)}) {
+    IDirectSoundBuffer* refused = reinterpret_cast<IDirectSoundBuffer*>(1);
+    EXPECT_EQ(device_->CreateSoundBuffer(&description, &refused, std::vector<uint8_t>(size, 1)), DSERR_INVALIDPARAM)
+        << size;
+    EXPECT_EQ(refused, nullptr) << size;
+  }
+  DSBUFFERDESC primary = description;
+  primary.dwFlags = DSBCAPS_PRIMARYBUFFER;
+  IDirectSoundBuffer* refused = nullptr;
+  EXPECT_EQ(device_->CreateSoundBuffer(&primary, &refused, samples), DSERR_INVALIDPARAM);
+
+  IDirectSoundBuffer* filled = Make(format, 400);
+  void* part1 = nullptr;
+  void* part2 = nullptr;
+  uint32_t bytes1 = 0, bytes2 = 0;
+  ASSERT_EQ(filled->Lock(0, 400, &part1, &bytes1, &part2, &bytes2, 0), DS_OK);
+  std::memcpy(part1, samples.data(), 400);
+  filled->Unlock(part1, bytes1, part2, bytes2);
+
+  const uint8_t* handedOver = samples.data();
+  IDirectSoundBuffer* made = nullptr;
+  ASSERT_EQ(device_->CreateSoundBuffer(&description, &made, std::move(samples)), DS_OK);
+  buffers_.push_back(made);
+  void* held = nullptr;
+  ASSERT_EQ(made->Lock(0, 400, &held, &bytes1, &part2, &bytes2, 0), DS_OK);
+  EXPECT_EQ(held, handedOver) << "taken over without a copy";
+  EXPECT_EQ(std::memcmp(held, part1, 400), 0);
+  made->Unlock(held, bytes1, part2, bytes2);
+
+  // Both play the same 200 frames from the same start.
+  for (IDirectSoundBuffer* buffer : {filled, made}) {
+    EXPECT_EQ(buffer->Play(0, 0, 0), DS_OK);
+    win::Sleep(100);
+    EXPECT_EQ(Cursor(buffer), 200u);
+    win::Sleep(100);
+    EXPECT_EQ(Status(buffer), 0u);
+  }
+}
+
 }  // namespace dsound_test

@@ -122,4 +122,39 @@ TEST(WaveFile, OpensFilesByPath) {
   EXPECT_LT(wave.Open(dir.path().c_str()), 0);  // a folder
 }
 
+// Taking the samples hands over exactly what reading them gives, wherever the data chunk lies, and closes the
+// file; a file moved to another object goes over whole and open.
+TEST(WaveFile, SamplesTakenAndFilesMovedMatchWhatIsRead) {
+  const std::string samples = Samples16({7, -8, 900, -1000, 11, 12});
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"format then data", PcmWave(2, 16, 22050, samples)},
+      {"data first, an odd chunk between", RiffWave(WaveChunk("data", samples) + WaveChunk("LIST", "odd") + kFormat)},
+      {"data cut by the end of the file", PcmWave(2, 16, 22050, samples + samples).substr(0, 44 + samples.size())},
+  };
+  for (const Case& c : cases) {
+    CWaveFile read;
+    ASSERT_EQ(OpenBytes(read, c.bytes), DS_OK) << c.what;
+    const std::string expected = ReadAll(read);
+
+    CWaveFile opened;
+    ASSERT_EQ(OpenBytes(opened, c.bytes), DS_OK) << c.what;
+    CWaveFile moved(std::move(opened));
+    EXPECT_EQ(opened.GetFormat(), nullptr) << c.what;
+    ASSERT_NE(moved.GetFormat(), nullptr) << c.what;
+    EXPECT_EQ(moved.GetFormat()->nChannels, 2) << c.what;
+    CWaveFile assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(moved.GetFormat(), nullptr) << c.what;
+    EXPECT_EQ(assigned.GetSize(), expected.size()) << c.what;
+
+    const std::vector<uint8_t> taken = assigned.TakeSamples();
+    EXPECT_EQ(std::string(taken.begin(), taken.end()), expected) << c.what;
+    EXPECT_EQ(assigned.GetFormat(), nullptr) << c.what;
+    EXPECT_TRUE(assigned.TakeSamples().empty()) << c.what;
+  }
+}
+
 }  // namespace wave_file_test

@@ -6,6 +6,7 @@
 // the title shows, handed over to the first frame that may draw them.
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -141,7 +142,10 @@ static void LoadDoubled8(SheetScratch k, const char* file, gdi::HDC& dc, gdi::HB
   std::array<gdi::RGBQUAD, 256> palette{};
   const unsigned entries = gdi::GetDIBColorTable(dc, 0, 256, palette.data());
   if (entries > 0) gdi::MapToColorTable(k.loadDC, palette.data(), int(entries));
-  DrawDoubled(dc, 0, 0, k.loadDC, w, h);
+  if (stop)
+    DrawDoubled(dc, 0, 0, k.loadDC, w, h, *stop);
+  else
+    DrawDoubled(dc, 0, 0, k.loadDC, w, h);
 }
 
 static void DropLoaded(SheetScratch k) {
@@ -168,14 +172,14 @@ void CScreenStage::LoadPictureSheets() {
 static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atomic<bool>& stop) {
   auto loadDoubled8 = [k, &stop](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info,
                                  int widthFactor) { LoadDoubled8(k, file, dc, bitmap, info, widthFactor, &stop); };
-  auto loadDoubledCompatible = [k](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
+  auto loadDoubledCompatible = [k, &stop](const char* file, gdi::HDC& dc, gdi::HBITMAP& bitmap, gdi::BITMAP& info) {
     LoadSheet(file, k.loadDC, k.loadBitmap, k.loadInfo);
     const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
     bitmap = w > 0 && h > 0 ? gdi::CreateCompatibleBitmap(g_windowDC, 2 * w, 2 * h) : nullptr;
     if (!bitmap) bitmap = EmptyPicture(32);
     info = SizeRecord(bitmap);
     dc = ContextFor(bitmap);
-    DrawDoubled(dc, 0, 0, k.loadDC, w, h);
+    DrawDoubled(dc, 0, 0, k.loadDC, w, h, stop);
   };
   auto dropLoaded = [k] { DropLoaded(k); };
   auto turnedCopies = [k](gdi::HDC source, const gdi::BITMAP& sourceInfo, std::array<PictureRecord, 3>& copies) {
@@ -211,9 +215,14 @@ static void MakeRemainingSheets(CScreenStage& s, SheetScratch k, const std::atom
     dropLoaded();
     return;
   }
-  if (k.loadInfo.bmWidth > 0 && k.loadInfo.bmHeight > 0) {
+  {
+    // The mirrored copy a band of rows at a time, as the doubling.
     const int32_t w = k.loadInfo.bmWidth, h = k.loadInfo.bmHeight;
-    gdi::StretchBlt(s.charaActionDC, 2 * w, 0, 2 * w, 2 * h, s.charaActionDC, 2 * w - 1, 0, -2 * w, 2 * h, gdi::SRCCOPY);
+    for (int32_t row = 0; w > 0 && row < 2 * h && !stop; row += 64) {
+      const int32_t rows = std::min(64, 2 * h - row);
+      gdi::StretchBlt(s.charaActionDC, 2 * w, row, 2 * w, rows, s.charaActionDC, 2 * w - 1, row, -2 * w, rows,
+                      gdi::SRCCOPY);
+    }
   }
   dropLoaded();
   if (stop) return;
