@@ -18,23 +18,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "arena/arena_flow.h"
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
-#include "save/save_writer.h"
 #include "shell/game_random.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 #include "town/town.h"
@@ -96,7 +97,7 @@ std::string ModeName(const Snapshot& at, const std::string& run) {
     return FacilityName(at.facility);
   }
   if (m == 51 || m == 52) return "town: home's choices";
-  if (m == 53) return "arena";
+  if (m == arena::kArenaMode) return "arena";
   if (StagePlay(m)) {
     if (at.versus) return "free battle fight";
     if (at.stageNumber == 0 && at.areaNumber == 3) return "town street";
@@ -121,17 +122,12 @@ struct Run {
   std::function<void(CScreenStage&, uint64_t)> steer{};  // in-process help the tests give the same run
 };
 
-// The ending's kept save: the story over; the difficulty digit as the ending tests keep it.
-std::string EndingSave() {
-  const std::string sections = testing_support::FixtureBytes("ending_save_sections.txt");
-  return save::CheckLineFor(sections).value_or("") + sections;
-}
-
 std::vector<Run> Runs() {
   std::vector<Run> runs;
   using testing_support::FixtureBytes;
-  // Title, opening, set-up and a story fight: four players against the first family's fighters, beaten at the
-  // end (the brawl test's run).
+  // Title, opening, set-up and a story fight (the brawl test's keys): four players walk, punch and pause, then
+  // stand idle among the first family's fighters until the run ends, worn down but never beaten (the bench
+  // does not bring them to their last point as the brawl test does, so the run stays in stage play).
   {
     Run r{"brawl", FixtureBytes("brawl.keys"), 4000};
     auto broughtFamily = std::make_shared<bool>(false);
@@ -176,15 +172,14 @@ std::vector<Run> Runs() {
   return runs;
 }
 
-std::vector<Frame> Measure(const Run& r) {
+// Plays the run and gives back its frames; false when the game failed or the run ended before its last
+// frame.
+bool Measure(const Run& r, std::vector<Frame>& frames) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
-  if (!r.save.empty()) {
-    for (int slot = 0; slot < 8; ++slot)
-      std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-    dir.Write("Datas/Save0.txt", r.save == "@ending" ? EndingSave() : testing_support::FixtureBytes(r.save));
-  }
-  std::vector<Frame> frames;
+  if (!r.save.empty())
+    testing_support::InstallSave(dir.path(),
+                                 r.save == "@ending" ? testing_support::EndingSave() : testing_support::FixtureBytes(r.save));
   testing_support::InProcessRun run;
   run.script = r.script;
   run.frames = r.frames;
@@ -194,8 +189,10 @@ std::vector<Frame> Measure(const Run& r) {
   Snapshot before;
   int32_t modeBefore = -1;  // the mode the frame before began with
   double last = 0;
+  uint64_t played = 0;
   run.afterFrame = [&](uint64_t n) {
     const double now = ThreadMilliseconds();
+    played = n;
     CScreenStage& s = *g_pScreen;
     const Snapshot after = Take(s);
     if (n > 1) {
@@ -203,7 +200,7 @@ std::vector<Frame> Measure(const Run& r) {
       // in the first frame that runs it after a frame outside it (the pause and the map keep it going).
       const bool loaded = after.stage != before.stage || after.stagePicture != before.stagePicture ||
                           (after.mode != before.mode &&
-                           (after.mode == town::kTownMode || after.mode == 53 || after.mode == -6));
+                           (after.mode == town::kTownMode || after.mode == arena::kArenaMode || after.mode == -6));
       const bool playStarts = StagePlay(before.mode) && !StagePlay(modeBefore) && !Paused(modeBefore) &&
                               modeBefore != 20;
       frames.push_back({r.name, ModeName(before, r.name), n, now - last, loaded || playStarts});
@@ -213,30 +210,41 @@ std::vector<Frame> Measure(const Run& r) {
     if (r.steer) r.steer(s, n);
     last = ThreadMilliseconds();
   };
-  testing_support::RunInProcess(dir.path(), run);
+  const int result = testing_support::RunInProcess(dir.path(), run);
   g_seedOverride.reset();
-  return frames;
+  return result == 0 && (r.frames < 0 || played >= uint64_t(r.frames));
 }
 
 // Plays the run in a child process, which hands its frames back through a pipe; nothing is kept from one run
-// to the next. Empty when the child failed.
-std::vector<Frame> MeasureApart(const Run& r) {
+// to the next. False when the run or the child failed.
+bool MeasureApart(const Run& r, std::vector<Frame>& frames) {
+  frames.clear();
   int ends[2];
-  if (pipe(ends) != 0) return {};
+  if (pipe(ends) != 0) return false;
   std::fflush(nullptr);
   const pid_t child = fork();
-  if (child < 0) return {};
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
   if (child == 0) {
     close(ends[0]);
     FILE* out = fdopen(ends[1], "w");
-    for (const Frame& f : Measure(r))
+    std::vector<Frame> measured;
+    bool played = false;
+    try {
+      played = Measure(r, measured);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    for (const Frame& f : measured)
       std::fprintf(out, "%llu\t%s\t%.6f\t%d\n", static_cast<unsigned long long>(f.number), f.mode.c_str(), f.ms,
                    int(f.loading));
     std::fclose(out);
-    _exit(0);
+    _exit(played ? 0 : 1);
   }
   close(ends[1]);
-  std::vector<Frame> frames;
   FILE* in = fdopen(ends[0], "r");
   char line[512];
   while (std::fgets(line, sizeof line, in)) {
@@ -252,8 +260,7 @@ std::vector<Frame> MeasureApart(const Run& r) {
   std::fclose(in);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return frames;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -285,13 +292,21 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<Frame> all;
+  bool allPlayed = true;
   for (const Run& r : Runs()) {
     if (!only.empty() && r.name != only) continue;
     std::fprintf(stderr, "run: %s\n", r.name.c_str());
-    std::vector<Frame> frames = MeasureApart(r);
-    for (int again = 1; again < repeat; ++again) {
-      const std::vector<Frame> more = MeasureApart(r);
+    std::vector<Frame> frames, more;
+    bool played = MeasureApart(r, frames);
+    for (int again = 1; again < repeat && played; ++again) {
+      played = MeasureApart(r, more);
       for (size_t k = 0; k < std::min(frames.size(), more.size()); ++k) frames[k].ms = std::min(frames[k].ms, more[k].ms);
+    }
+    // A run that failed or ended early would show as a whole one: its frames are left out.
+    if (!played) {
+      std::fprintf(stderr, "run %s failed\n", r.name.c_str());
+      allPlayed = false;
+      continue;
     }
     all.insert(all.end(), frames.begin(), frames.end());
   }
@@ -337,5 +352,5 @@ int main(int argc, char** argv) {
     out << "run,frame,mode,ms,loading\n";
     for (const Frame& f : all) out << f.run << ',' << f.number << ',' << f.mode << ',' << f.ms << ',' << f.loading << '\n';
   }
-  return 0;
+  return allPlayed ? 0 : 1;
 }

@@ -44,12 +44,6 @@ void WithStoryStarted(const std::function<void(CScreenStage&)>& body) {
   RunFrames(dir, int(testing_support::kStoryStartFrame + 1), body, testing_support::NewStoryKeys());
 }
 
-Chara* Leader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
-
 void ShowSection(CScreenStage& s, const Section& section) {
   story::RemoveOldSection(s);
   s.DeleteStages();

@@ -26,8 +26,6 @@ void WithStoryStarted(const std::function<void(CScreenStage&)>& body);
 // Puts `section` in place of the section being played and the party at its first stand points, with
 // every member but player 1's fighter out of play.
 void ShowSection(CScreenStage& s, const Section& section);
-// Player 1's fighter.
-Chara* Leader(CScreenStage& s);
 // Draws the frame as stage play does.
 void DrawFrame(CScreenStage& s);
 // A pixel of the frame drawn last, as 0xRRGGBB.

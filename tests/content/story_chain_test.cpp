@@ -43,7 +43,6 @@ using testing_support::StorySections;
 using Section = StorySections::Section;
 
 constexpr int16_t kBusCaller = 200;
-constexpr int32_t kHallFacility = 9, kHostFacility = 11;
 
 // What the stage files offer: the sections with their exits, the town's doors and the sections on
 // which the section load lets a visitor come.
@@ -245,7 +244,7 @@ class StoryWalk {
       case Event::kHome: {
         // The stage entry picks the talk; leaving the home with it held settles its row.
         const int32_t j = story::FirstLiveScenarioRow(s_, 4);
-        s_.facility = 0;
+        s_.facility = town::kHome;
         s_.shopNumber = 0;
         s_.processRow = j;
         s_.eventTalkRow = s_.processParams[size_t(j)];
@@ -378,7 +377,7 @@ TEST(StoryChain, EverySectionIsReachedAndLeadsBackToTheTown) {
     // The hall and the arena's host have doors in the town.
     std::set<int32_t> facilities;
     for (const auto& door : world.doors) facilities.insert(door.first);
-    EXPECT_TRUE(facilities.count(kHallFacility) && facilities.count(kHostFacility));
+    EXPECT_TRUE(facilities.count(town::kHall) && facilities.count(town::kHost));
     // With the bus caller the travel map reaches every stage along its links.
     std::set<int32_t> stages{0};
     std::vector<int32_t> open{0};

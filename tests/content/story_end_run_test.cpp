@@ -5,7 +5,6 @@
 // first page.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,8 +14,10 @@
 #include "shell/winmain.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/story_autopilot.h"
 #include "support/temp_dir.h"
+#include "town/town.h"
 
 namespace story_end_run_test {
 
@@ -26,8 +27,7 @@ constexpr uint32_t kSeed = 20261214;
 TEST(StoryEndRun, FromTheSaveBeforeTheLastFamilyToTheEndingsFirstPage) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", testing_support::FixtureBytes("last_family_save.txt"));
+  testing_support::InstallSave(dir.path(), testing_support::FixtureBytes("last_family_save.txt"));
 
   std::unique_ptr<testing_support::StoryAutopilot> pilot;
   int32_t lastRow = -1;
@@ -45,7 +45,7 @@ TEST(StoryEndRun, FromTheSaveBeforeTheLastFamilyToTheEndingsFirstPage) {
     }
     if (!pilot) return;
     endingRowActed = endingRowActed || s.endingTrigger2;
-    if (s.mode == -6 && !walkedHome) walkedHome = s.facility == 0;
+    if (s.mode == -6 && !walkedHome) walkedHome = s.facility == town::kHome;
     // The first page: its balloon stands while the strip shows the first line.
     if (s.mode == -6 && s.modeStep == 0 && s.eventIndex == 0 && s.introSpoken && !s.balloons.empty()) {
       firstPage = true;
@@ -54,9 +54,10 @@ TEST(StoryEndRun, FromTheSaveBeforeTheLastFamilyToTheEndingsFirstPage) {
     }
     pilot->AfterFrame(s);
   };
-  testing_support::RunInProcess(dir.path(), run);
+  const int result = testing_support::RunInProcess(dir.path(), run);
   g_seedOverride.reset();
   pilot.reset();
+  ASSERT_EQ(result, 0);
   ASSERT_GE(lastRow, 0) << "the story has an ending row after a family";
   EXPECT_TRUE(familyAtStart) << "the save stands before the last family";
   EXPECT_TRUE(endingRowActed) << "the ending row never acted";

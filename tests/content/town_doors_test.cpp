@@ -10,6 +10,7 @@
 #include "chara/status.h"
 #include "content/section_frames.h"
 #include "stage/stage.h"
+#include "support/player_one.h"
 
 namespace town_doors_test {
 
@@ -29,7 +30,7 @@ TEST(TownDoors, EveryShopBoxShowsADoorOverItsColumns) {
       sectionframes::ShowSection(s, section);
       const Stage& stage = *s.stage;
       if (stage.shopCol1.empty()) continue;
-      sectionframes::Leader(s)->status->outOfPlay = 1;
+      testing_support::PlayerOne(s)->status->outOfPlay = 1;
       const int width = s.pictureInfo[1].bmWidth;
       ASSERT_GE(width, 640) << section.file;
       // Views from the left end of the section to its right end, half a screen apart.

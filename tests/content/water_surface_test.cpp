@@ -9,6 +9,7 @@
 #include "chara/status.h"
 #include "content/section_frames.h"
 #include "stage/stage.h"
+#include "support/player_one.h"
 
 namespace water_surface_test {
 
@@ -40,7 +41,7 @@ TEST(WaterSurface, AFighterStandingInEverySectionsWaterMeetsThePaintedSurface) {
           if (StandingRoom(stage, c, r)) column = c, row = r;
       if (column < 0) continue;
       ++sectionsWithWater;
-      Chara* leader = sectionframes::Leader(s);
+      Chara* leader = testing_support::PlayerOne(s);
       ASSERT_NE(leader, nullptr);
       // Dropped in just behind the row's front border, it sinks to the bed and stands there.
       Status& st = *leader->status;

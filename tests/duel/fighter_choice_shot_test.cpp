@@ -32,7 +32,7 @@ TEST(DuelFighterChoiceShot, FourPlacesWithFiguresFacesNamesAndTotals) {
          ASSERT_EQ(s.modeStep, 12);
          const gdi::Bitmap* frame = FrameBitmap();
          ASSERT_NE(frame, nullptr);
-         const PixelAt at = [frame](int32_t x, int32_t y) { return frame->PixelValue(x, y) & 0xFFFFFF; };
+         const FramePixel at = [frame](int32_t x, int32_t y) { return frame->PixelValue(x, y) & 0xFFFFFF; };
          for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {638, 2}, {2, 398}, {638, 398}}) EXPECT_EQ(at(x, y), kPanel) << x << "," << y;
          EXPECT_EQ(at(2, 402), kBackground);
          EXPECT_EQ(CountColour(at, 216, 96, 16, 16, kWhite), 0) << "no set-up heading";

@@ -12,7 +12,7 @@ namespace settings_run_test {
 using namespace title_fixture;
 
 bool Ink(const CScreenStage& s, int32_t x, int32_t y) {
-  const PixelAt at = [&s](int32_t px, int32_t py) { return s.backBitmap->PixelValue(px, py) & 0xFFFFFF; };
+  const FramePixel at = [&s](int32_t px, int32_t py) { return s.backBitmap->PixelValue(px, py) & 0xFFFFFF; };
   return CountColour(at, x, y, 16, 16, kWhite) > 0;
 }
 

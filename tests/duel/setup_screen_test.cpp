@@ -10,7 +10,7 @@ namespace setup_screen_test {
 
 using namespace title_fixture;
 
-PixelAt BackBuffer(const CScreenStage& s) {
+FramePixel BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }
 
@@ -18,7 +18,7 @@ bool InkAt(const CScreenStage& s, int32_t x, int32_t y) { return CountColour(Bac
 
 // The common frame, and the cursor at (x, y) exactly when the blink showed it in the frame drawn.
 void CheckFrame(const CScreenStage& s, int step, int32_t cursorX, int32_t cursorY) {
-  const PixelAt at = BackBuffer(s);
+  const FramePixel at = BackBuffer(s);
   EXPECT_EQ(s.mode, -7);
   EXPECT_EQ(s.modeStep, step);
   EXPECT_EQ(at(2, 2), kBackground) << step;

@@ -14,6 +14,7 @@
 #include "shell/winmain.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/story_autopilot.h"
 #include "support/story_start.h"
 #include "support/temp_dir.h"
@@ -46,7 +47,7 @@ int main() {
   namespace fs = std::filesystem;
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) fs::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
+  testing_support::RemoveSaves(dir.path());
 
   std::unique_ptr<testing_support::StoryAutopilot> pilot;
   int32_t lastRow = -1;

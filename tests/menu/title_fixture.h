@@ -16,7 +16,9 @@
 #include "support/bmp_bytes.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/temp_dir.h"
+#include "support/text_cells.h"
 #include "support/wave_bytes.h"
 #include "text/gbk_glyphs.h"
 
@@ -58,7 +60,7 @@ inline void WriteIfMissing(const std::filesystem::path& path, const std::string&
 inline void MakeTitleData(const std::filesystem::path& folder) {
   testing_support::CopyBuiltData(folder);
   std::filesystem::create_directories(folder / "Datas");
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(folder / ("Datas/Save" + std::to_string(slot) + ".txt"));
+  testing_support::RemoveSaves(folder);
   WriteIfMissing(folder / "Graphics/string.bmp", GlyphSheetBmp());
   using testing_support::PcmWave;
   WriteFile(folder / "Sounds/select.wav", PcmWave(1, 16, 1000, std::string(100, '\x01')));
@@ -66,11 +68,10 @@ inline void MakeTitleData(const std::filesystem::path& folder) {
     WriteFile(folder / music, PcmWave(1, 16, 1000, std::string(20000, '\x01')));
 }
 
-// The picture a frame shows, as 0x00RRGGBB.
-using PixelAt = std::function<uint32_t(int32_t x, int32_t y)>;
+using testing_support::FramePixel;
 
 // Pixels of the rectangle [x, x + w) × [y, y + h) that have the colour.
-inline int CountColour(const PixelAt& at, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
+inline int CountColour(const FramePixel& at, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
   int count = 0;
   for (int32_t dy = 0; dy < h; ++dy)
     for (int32_t dx = 0; dx < w; ++dx) count += at(x + dx, y + dy) == colour;
@@ -103,7 +104,7 @@ class GbkReference {
   GbkReference& operator=(const GbkReference&) = delete;
 
   // Pixels of the cells that differ from the frame's picture at (x, y); every cell must show ink.
-  int Mismatches(const PixelAt& at, int32_t x, int32_t y) const {
+  int Mismatches(const FramePixel& at, int32_t x, int32_t y) const {
     int wrong = 0;
     for (int32_t dy = 0; dy < 16; ++dy)
       for (int32_t dx = 0; dx < 16 * cells_; ++dx)

@@ -32,7 +32,7 @@ namespace title_menu_test {
 
 using namespace title_fixture;
 
-PixelAt BackBuffer(const CScreenStage& s) {
+FramePixel BackBuffer(const CScreenStage& s) {
   return [&s](int32_t x, int32_t y) { return s.backBitmap->PixelValue(x, y) & 0xFFFFFF; };
 }
 
@@ -199,7 +199,7 @@ TEST_F(TitleMenu, EachItemEntersItsModeWithWhatItExpects) {
                    EXPECT_EQ(s.bgm, nullptr);
                  }
                  // The choosing frame drew the title; the cursor is hidden in it.
-                 const PixelAt frame = BackBuffer(s);
+                 const FramePixel frame = BackBuffer(s);
                  EXPECT_EQ(frame(10, 100), kPanel);
                  EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);
                  EXPECT_EQ(CountColour(frame, kCursorX, kItemTop + kRowHeight * s.cursorY, 16, 16, kPanel), 256);
@@ -440,7 +440,7 @@ TEST_F(TitleMenu, EngineModeReportsAFailedStepAndStillShowsTheTitle) {
                  EXPECT_FALSE(s.drawSurface->dcLent());
                  EXPECT_EQ(s.lastResult, d3d::D3D_OK);
                  const gdi::Bitmap& shown = s.renderTarget->bitmap();
-                 const PixelAt frame = [&shown](int32_t x, int32_t y) { return shown.PixelValue(x, y) & 0xFFFFFF; };
+                 const FramePixel frame = [&shown](int32_t x, int32_t y) { return shown.PixelValue(x, y) & 0xFFFFFF; };
                  EXPECT_EQ(frame(10, 10), kBackground);
                  EXPECT_EQ(frame(10, 100), kPanel);
                  EXPECT_GT(CountColour(frame, kItemX, kItemTop, 64, 16, kWhite), 0);

@@ -16,10 +16,10 @@ using namespace title_fixture;
 // Runs 21 frames without input and reads the frames after frame 10 and frame 20.
 struct TitleShots {
   plat::RgbImage at10, at20;
-  PixelAt Frame10() const {
+  FramePixel Frame10() const {
     return [this](int32_t x, int32_t y) { return at10.at(x, y); };
   }
-  PixelAt Frame20() const {
+  FramePixel Frame20() const {
     return [this](int32_t x, int32_t y) { return at20.at(x, y); };
   }
 };
@@ -35,7 +35,7 @@ void RunTitle(const TempDir& dir, TitleShots& shots) {
   ASSERT_EQ(shots.at20.height, 480);
 }
 
-int CursorInk(const PixelAt& frame, int row) {
+int CursorInk(const FramePixel& frame, int row) {
   return CountColour(frame, kCursorX, kItemTop + kRowHeight * row, 16, 16, kWhite);
 }
 
@@ -44,7 +44,7 @@ TEST(TitleScreen, ShowsTheItemsInChineseAndBlinksTheCursorOnTheFirstItem) {
   MakeTitleData(dir / "data");
   TitleShots shots;
   RunTitle(dir, shots);
-  const PixelAt frame = shots.Frame20();
+  const FramePixel frame = shots.Frame20();
 
   EXPECT_EQ(frame(10, 10), kBackground);
   EXPECT_EQ(frame(10, 100), kPanel);
@@ -73,7 +73,7 @@ TEST(TitleScreen, EditionLineShowsTheYearTheNameAndTheEdition) {
   MakeTitleData(dir / "data");
   TitleShots shots;
   RunTitle(dir, shots);
-  const PixelAt frame = shots.Frame20();
+  const FramePixel frame = shots.Frame20();
   GbkReference year("２０１７"), name("Ｔａｖｏｒｉｎ"), edition("重置版");
   EXPECT_EQ(year.Mismatches(frame, 144, 368), 0);
   EXPECT_EQ(name.Mismatches(frame, 144 + 16 * 5, 368), 0);

@@ -4,7 +4,6 @@
 // least four, each within a bounded number of frames.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "shell/winmain.h"
 #include "support/headless_run.h"
 #include "support/planner_players.h"
+#include "support/story_autopilot.h"
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 
@@ -55,31 +55,35 @@ Fight PlayFirstFight(uint32_t seed) {
   run.frames = int64_t(testing_support::kStoryStartFrame) + 1000 + int64_t(kFightFrames);
   run.prepare = [seed](plat::HeadlessBackend&) { g_seedOverride = seed; };
   Fight fight;
-  const Family* family = nullptr;
+  int32_t familyRow = -1;  // the scenario row that brought the family
   uint64_t sent = 0, met = 0;
+  bool returnHeld = false;
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
     if (fight.outcome != Outcome::neverMet) return;
     if (!sent) {
       if (s.mode != 0 || s.families.empty()) return;
-      family = s.families.front();
-      fight.stage = family->stageNo;
-      fight.area = family->areaNo;
-      EnterSectionOf(s, *family);
+      const Family& family = *s.families.front();
+      familyRow = family.processIndex;
+      fight.stage = family.stageNo;
+      fight.area = family.areaNo;
+      EnterSectionOf(s, family);
       sent = n;
       return;
     }
-    // A held control shortens the loading screen.
-    if (s.mode == 1 && s.stageEntryStep == 1) plat::events::Key(kReturnKey, n % 2 == 0);
+    // A held control shortens the loading screen; it is let go when the load ends.
+    const bool hold = s.mode == 1 && s.stageEntryStep == 1 && n % 2 == 0;
+    if (hold != returnHeld) plat::events::Key(kReturnKey, hold);
+    returnHeld = hold;
     if (!met) {
-      if (s.mode != 0 || s.stageNumber != family->stageNo || s.areaNumber != family->areaNo) return;
+      if (s.mode != 0 || s.stageNumber != fight.stage || s.areaNumber != fight.area) return;
       met = n;
       // The party stays to fight.
       testing_support::CloseSectionExits(s);
     }
     testing_support::HandPlayersToPlanners(s);
     fight.frames = n - met;
-    if (std::find(s.families.begin(), s.families.end(), family) == s.families.end()) {
+    if (!testing_support::FamilyOfRowOut(s, familyRow)) {
       fight.outcome = Outcome::won;
     } else if (s.partyDefeated) {
       fight.outcome = Outcome::lost;

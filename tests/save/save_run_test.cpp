@@ -10,6 +10,7 @@
 #include "game/screen_stage.h"
 #include "shell/winmain.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/story_start.h"
 #include "support/temp_dir.h"
 
@@ -20,7 +21,7 @@ using testing_support::TempDir;
 TEST(SaveRun, PauseSaveThenContinueFromTheTitle) {
   TempDir dir;
   testing_support::CopyBuiltData(dir / "data");
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir / ("data/Datas/Save" + std::to_string(slot) + ".txt"));
+  testing_support::RemoveSaves(dir / "data");
   // Return is Punch, Space the pause, Down and Left the arrows: the kept script starts a story, the pause
   // menu opens, Down and Punch take its save entry, then Punch, Left, Punch save to the slot under the
   // cursor.

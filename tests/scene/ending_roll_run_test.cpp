@@ -15,11 +15,11 @@
 #include "chara/status.h"
 #include "game/screen_stage.h"
 #include "platform/image_files.h"
-#include "save/save_writer.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/temp_dir.h"
 
 namespace ending_roll_run_test {
@@ -47,9 +47,7 @@ struct Shot {
 TEST(EndingRollRun, TheYesPathRollsFromTheCastToTheHintPage) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  const std::string sections = testing_support::FixtureBytes("ending_save_sections.txt");
-  dir.Write("Datas/Save0.txt", save::CheckLineFor(sections).value_or("") + sections);
+  testing_support::InstallSave(dir.path(), testing_support::EndingSave());
 
   const std::string script = testing_support::FixtureBytes("ending_rolls.keys");
   std::smatch noted;

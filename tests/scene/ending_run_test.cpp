@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,12 +12,12 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "game/screen_stage.h"
-#include "save/save_writer.h"
 #include "scene/ending_state.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/temp_dir.h"
 
 namespace ending_run_test {
@@ -54,13 +53,12 @@ struct Seen {
 Seen Play(const Path& path) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
   std::string sections = testing_support::FixtureBytes("ending_save_sections.txt");
   const std::string marker = "#EVENTDATASTART#\r\n, 0, 0, 1, 6,";
   const size_t at = sections.find(marker);
   EXPECT_NE(at, std::string::npos);
   if (at != std::string::npos) sections[at + marker.size() - 2] = char('0' + path.lowestDifficulty);
-  dir.Write("Datas/Save0.txt", save::CheckLineFor(sections).value_or("") + sections);
+  testing_support::InstallSave(dir.path(), testing_support::SignedSave(sections));
 
   Seen seen;
   bool placed = false;

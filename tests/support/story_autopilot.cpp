@@ -13,6 +13,7 @@
 #include "stage/stage.h"
 #include "story/stage_entry.h"
 #include "support/planner_players.h"
+#include "support/player_one.h"
 #include "town/home.h"
 
 namespace testing_support {
@@ -20,18 +21,11 @@ namespace {
 
 // Player 1's keys (DirectInput numbers).
 constexpr int kLeft = 203, kRight = 205, kUp = 200, kDown = 208, kPunch = 28, kKick = 54, kStart = 57;
-constexpr int32_t kHomeFacility = 0;
 constexpr int32_t kNoWay = 1 << 20;
 // Columns from an exit within which a fight is walked back toward the middle of the section.
 constexpr int32_t kExitMargin = 4;
 // Rows in front of the doors that a walk along a street keeps clear of.
 constexpr int32_t kDoorMargin = 2;
-
-Chara* PlayerOne(const CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) return c;
-  return nullptr;
-}
 
 // The last row of the section's door boxes (-1 without doors).
 int32_t FrontOfDoors(const StorySections::Info& info) {
@@ -42,7 +36,7 @@ int32_t FrontOfDoors(const StorySections::Info& info) {
 
 const StorySections::Door* HomeDoor(const StorySections::Info& info) {
   for (const StorySections::Door& door : info.doors)
-    if (door.facility == kHomeFacility) return &door;
+    if (door.facility == town::kHome) return &door;
   return nullptr;
 }
 
@@ -61,6 +55,10 @@ int32_t LastFamilyRow(const CScreenStage& s) {
 
 bool LastFamilyOut(const CScreenStage& s, int32_t row) {
   if (row < 0 || size_t(row) >= s.defeatedFamilies.size() || !s.defeatedFamilies[size_t(row)]) return false;
+  return FamilyOfRowOut(s, row);
+}
+
+bool FamilyOfRowOut(const CScreenStage& s, int32_t row) {
   for (const Family* f : s.families)
     if (f->processIndex == row) return true;
   return false;
@@ -227,7 +225,7 @@ void StoryAutopilot::AfterFrame(CScreenStage& s) {
     case 8: return SaveScreen(s);
     case 31:  // a question: yes
     case 32: return Press(kPunch);  // a visitor's lines
-    case 50: return Town(s);
+    case story::kTownMode: return Town(s);
     default: return Hold({});
   }
 }

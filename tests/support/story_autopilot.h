@@ -19,6 +19,9 @@ namespace testing_support {
 int32_t LastFamilyRow(const CScreenStage& s);
 // Whether that row has brought its family out and the family is still there.
 bool LastFamilyOut(const CScreenStage& s, int32_t row);
+// Whether a family the scenario row `row` brought is still on the map. Told by the row, not by the
+// family's address: a family made later may take the address of one beaten.
+bool FamilyOfRowOut(const CScreenStage& s, int32_t row);
 
 class StoryAutopilot {
  public:
@@ -29,7 +32,8 @@ class StoryAutopilot {
   // Decides the keys held in the next frame; call after every frame.
   void AfterFrame(CScreenStage& s);
   // From the next stage-play frame on, the game is saved to slot 0 from the pause menu once; Saved()
-  // tells when the save screen has written it.
+  // turns true as the key that confirms the save is put down, so the file is written only in the frame
+  // after: wait for stage play again before reading it.
   void SaveSoon() { saveWanted_ = true; }
   bool Saved() const { return saved_; }
 

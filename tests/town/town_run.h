@@ -19,6 +19,8 @@
 #include "shell/winmain.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
+#include "support/player_one.h"
 #include "support/temp_dir.h"
 #include "town/town_draw_log.h"
 
@@ -35,20 +37,12 @@ inline std::string ReadTownFile(const std::filesystem::path& path) {
 // The built data in `dir`, with the kept save `fixture` as slot 0 and no other save.
 inline void InstallTownSave(const testing_support::TempDir& dir, const std::string& fixture) {
   testing_support::CopyBuiltData(dir.path());
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir.path() / ("Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("Datas/Save0.txt", testing_support::FixtureBytes(fixture));
-}
-
-// Player 1's fighter, or null.
-inline Chara* TownLeader(CScreenStage& s) {
-  for (Chara* c : s.charas)
-    if (c && c->status && c->status->playerNo == 1) return c;
-  return nullptr;
+  testing_support::InstallSave(dir.path(), testing_support::FixtureBytes(fixture));
 }
 
 // Player 1's purse, or null.
 inline Party* TownPurse(CScreenStage& s) {
-  Chara* leader = TownLeader(s);
+  Chara* leader = testing_support::PlayerOne(s);
   return leader ? leader->status->party : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "game/screen_stage.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
+#include "support/player_one.h"
 #include "town/town.h"
 #include "town/town_draw_log.h"
 #include "town/town_run.h"
@@ -17,7 +18,7 @@ namespace town_visit_run_test {
 
 // The stage's entry of the facility whose box the leader walked into.
 void EnterFacilityOfBox(CScreenStage& s) {
-  Chara* leader = townrun::TownLeader(s);
+  Chara* leader = testing_support::PlayerOne(s);
   ASSERT_NE(leader, nullptr);
   const Status& st = *leader->status;
   ASSERT_GE(st.shopValues[0], 0);
@@ -61,7 +62,7 @@ TEST(TownVisitRun, BuyInAShopThenLodgeAtTheInn) {
     CScreenStage& s = *g_pScreen;
     if (n == 55) area = s.stage ? s.areaNumber : -1;
     Party* purse = townrun::TownPurse(s);
-    Chara* leader = townrun::TownLeader(s);
+    Chara* leader = testing_support::PlayerOne(s);
     if (s.mode == 1 && s.stageEntryStep == 0 && leader && leader->status->shopValues[0] >= 0) {
       EnterFacilityOfBox(s);
       facilities.push_back(s.facility);

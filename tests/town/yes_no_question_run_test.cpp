@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/raster.h"
 #include "support/build_paths.h"
 #include "support/headless_run.h"
+#include "support/kept_saves.h"
 #include "support/temp_dir.h"
 #include "text/gbk_glyphs.h"
 
@@ -66,8 +66,7 @@ std::string KeysToTheQuestion() {
 TEST(YesNoQuestionRun, TheMarkStandsJustBeforeTheAnswerUnderTheCursor) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir / "data");
-  for (int slot = 0; slot < 8; ++slot) std::filesystem::remove(dir / ("data/Datas/Save" + std::to_string(slot) + ".txt"));
-  dir.Write("data/Datas/Save0.txt", testing_support::FixtureBytes("town_visit_save.txt"));
+  testing_support::InstallSave(dir / "data", testing_support::FixtureBytes("town_visit_save.txt"));
   dir.Write("keys", KeysToTheQuestion() + "196 press Right\n");
   const std::string yes = (dir / "yes.png").string(), no = (dir / "no.png").string();
   const auto result = testing_support::RunGame({"--headless", "--data", (dir / "data").string(), "--seed", "1",
