@@ -14,9 +14,7 @@
 // not judge. Run from the build folder.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "catalogue/family.h"
@@ -102,6 +100,7 @@ class PlayerScript {
 // object's whole frame after the script's keys.
 void PlayFrame(CScreenStage& s, PlayerScript* script, uint64_t frame) {
   if (!script) {
+    g_routePlanned = 0;  // one route plan a frame, as the game's frame allows
     s.UpdateStage();
     s.DrawStageFrame();
     return;

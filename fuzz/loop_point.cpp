@@ -1,8 +1,9 @@
-// A music track's loop-point file ("Bgms/*.txt") over arbitrary bytes: only the first line counts, and
-// a loop point read is a whole number of bytes inside the 32-bit range.
+// A music track's loop-point file ("Bgms/*.txt") over arbitrary bytes: nothing crashes, and only the
+// first line decides the loop point.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "shell/sound.h"

@@ -1,11 +1,11 @@
 #include "duel/save_rosters.h"
 
 #include <cstdio>
-#include <iterator>
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
+#include "save/save_writer.h"
 #include "save/slot_summary.h"
 
 namespace duel {
@@ -59,7 +59,7 @@ std::vector<std::string> CommaFields(const std::string& line) {
 
 bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines) {
   lines.clear();
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, "Datas/Save%d.txt", slot);
+  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, save::kSlotPattern, slot);
   plat::ReadResult unread;
   const std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kSaveFileLimit, &unread);
   if (!bytes) {

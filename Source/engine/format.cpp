@@ -34,21 +34,7 @@ struct FormatObject {
   engine::FrameClock clock;
 };
 
-// One running program per working folder: the lock is held on this file while the format lives.
-constexpr const char* kLockFile = plat::kFolderLockFile;
-
 FormatObject* FormatOf(void* handle) { return static_cast<FormatObject*>(handle); }
-
-// Takes the single-instance lock: 1 taken, 0 held by another program, -1 no lock file can be made (then
-// the program runs without the check).
-int TakeLock(FormatObject& f) {
-  switch (plat::TakeFolderLock(kLockFile, f.lockFile)) {
-    case plat::FolderLock::kTaken: return 1;
-    case plat::FolderLock::kHeldElsewhere: return 0;
-    case plat::FolderLock::kUnavailable: return -1;
-  }
-  return -1;
-}
 
 void DropLock(FormatObject& f) {
   if (f.lockFile < 0) return;
@@ -91,7 +77,9 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
   FormatObject& f = *FormatOf(format);
   if (word) *word = 0;
   if (f.window || f.device) return -1;
-  if (TakeLock(f) == 0) {
+  // One running program per working folder: the lock is held while the format lives (a folder where no
+  // lock file can be made runs without the check).
+  if (plat::TakeFolderLock(plat::kFolderLockFile, f.lockFile) == plat::FolderLock::kHeldElsewhere) {
     engine::Trace("OstevranFormatInit: another instance runs");
     return -2;
   }

@@ -457,7 +457,6 @@ class CScreenStage : public CScreen {
   int32_t cameraState = 0;
   double defaultTopographyZ = 0;
   std::array<int32_t, 2> flashCount{};
-  std::set<double> depthKeys;
   std::vector<int32_t> depthSorted;
   std::vector<int32_t> heldCharas;
   std::vector<int32_t> drawOrder;

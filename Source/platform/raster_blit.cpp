@@ -732,11 +732,11 @@ bool BitBltMaskPair(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height
       constexpr uint32_t kWhite = 0x00FFFFFFu;
       constexpr size_t kSmallestForRuns = 512;
       const bool blackAndWhite = (zero & kWhite) == 0 && (one & kWhite) == kWhite;
+      const bool useRuns = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns;
       std::unique_lock<std::mutex> holdRuns(MaskRunsLock(), std::defer_lock);
-      if (blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns) holdRuns.lock();
-      MaskRuns* runs = blackAndWhite && n * size_t(rows.count) >= kSmallestForRuns
-                           ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count))
-                           : nullptr;
+      if (useRuns) holdRuns.lock();
+      MaskRuns* runs =
+          useRuns ? MaskRunsFor(maskBits, pictureBits, pictureValues.lut(), n * size_t(rows.count)) : nullptr;
       const int32_t low = columns.srcFirst, high = columns.srcFirst + columns.count;
       if (runs && converted) {
         const MaskRuns::Window& window = WindowOf(*runs, low, high, rows.srcFirst, rows.count);

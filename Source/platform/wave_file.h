@@ -32,8 +32,8 @@ class CWaveFile {
   const WAVEFORMATEX* GetFormat() const { return open_ ? &format_ : nullptr; }
   // Reads the next bytes of sample data, at most `wanted`; *read gets how many (0 at the end).
   HRESULT Read(uint8_t* buffer, uint32_t wanted, uint32_t* read);
-  // The whole sample data, handed over in the memory the file was read into (no copy is made), and the
-  // file closed; empty when nothing is open.
+  // The whole sample data, handed over in the memory the file was read into (moved to its front in place,
+  // no second buffer), and the file closed; empty when nothing is open.
   std::vector<uint8_t> TakeSamples();
   HRESULT Close();
 

@@ -55,7 +55,7 @@ void CScreenStage::BuildDrawOrder() {
   auto st = [&](int32_t index) -> const Status& { return *charas[size_t(index)]->status; };
   auto insertAt = [&](size_t pos, int32_t index) { drawOrder.insert(drawOrder.begin() + std::ptrdiff_t(pos), index); };
 
-  // Blocks among themselves; held charas aside; the depths of the plain ones.
+  // Blocks among themselves; held charas aside.
   for (size_t i = 0; i < charas.size(); ++i) {
     const int32_t index = int32_t(i);
     if (roles[i] == Role::kHeld) {

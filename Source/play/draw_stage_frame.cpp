@@ -39,7 +39,6 @@ StringChara* CScreenStage::StageFont() const {
 }
 
 void CScreenStage::DrawStageFrame() {
-  depthKeys.clear();
   depthSorted.clear();
   heldCharas.clear();
   drawOrder.clear();

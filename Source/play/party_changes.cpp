@@ -17,6 +17,7 @@
 #include "play/spawn_fighter.h"
 #include "shell/inputconvert.h"
 #include "stage/stage.h"
+#include "story/party_slots.h"
 #include "text/speak_chara.h"
 
 namespace play {
@@ -115,15 +116,8 @@ bool RunDirectJoinProcess(CScreenStage& s, size_t row) {
     }
     carried = st.takeStatus;
     c[i]->ResetForArea(stage.mapColumns, stage.mapRows);
-    // The member leaves with fresh controls of its own: a player's record stays with the player, a
-    // computer partner's (with whatever its planner last pressed) goes.
-    if (st.playerNo < 1) delete c[i]->input;
-    c[i]->input = new Inputconvert();
-    st.party = nullptr;
-    st.playerNo = 0;
-    st.side = 0;
-    st.hudSlot = 0;
-    c.erase(c.begin() + std::ptrdiff_t(i));
+    // The member leaves with fresh controls of its own (what a computer partner's planner last pressed goes).
+    story::TakeOutOfSlot(s, *c[i]);
   }
 
   c.push_back(n);

@@ -40,8 +40,8 @@ void CScreenStage::Update() {
   Random();
   if (OstevranFormatIsActive(g_pFormat ? g_pFormat->handle : nullptr)) {
     ConvertPlayerInputs();
-    // The first title frame draws with the glyph sheet alone, unless a key acts on it; every other frame
-    // may draw from any sheet.
+    // Title frames that nothing acts on draw without the sheets still being made aside; every other
+    // frame waits for them and may draw from any sheet.
     PrepareSheetsForFrame(*this, mode == -1 && NothingPushed(inputs));
     HandleDeveloperKeys();
     if (!debugFlags[10]) {

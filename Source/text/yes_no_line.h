@@ -6,8 +6,6 @@
 
 namespace text {
 
-constexpr size_t kYesNoLineBytes = 44;  // the answers and the blanks a balloon types after them
-
 const std::string& YesNoLine();
 
 }  // namespace text

@@ -11,7 +11,7 @@ HallTexts Make() {
   t.label = enc::Gbk("馆长「", 2);
   t.speakerName = enc::Gbk("馆长", 2);
   t.priceName = enc::Gbk("馆长「");
-  t.yesNoShort = text::YesNoLine().substr(0, text::kYesNoLineBytes - 2);
+  t.yesNoShort = text::YesNoLine().substr(0, text::YesNoLine().size() - 2);
   t.moneyUnit = enc::Gbk("元");
   t.joinRow = enc::Gbk("参加赌博", 6);
   t.tokensRow = enc::Gbk("买符", 6);

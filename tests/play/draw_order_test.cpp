@@ -41,7 +41,6 @@ struct Order {
     held->status->holdType = holdType;
   }
   std::vector<int32_t> Build() {
-    s.depthKeys.clear();
     s.depthSorted.clear();
     s.heldCharas.clear();
     s.drawOrder.clear();

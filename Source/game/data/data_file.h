@@ -26,8 +26,8 @@ std::vector<std::string> BinaryLines(std::string_view bytes);
 // without a CR before it (neither is kept), the bytes after the last LF are a line too, and a zero
 // byte adds nothing. The game's own files (CR LF throughout) read as with BinaryLines.
 std::vector<std::string> EditableBinaryLines(std::string_view bytes);
-// The same from a file of at most `limit` bytes (binary mode: EditableBinaryLines); nothing when it
-// cannot be read (`result` says why).
+// The same from a file (text mode: TextLines; binary mode: EditableBinaryLines) of at most a table's
+// size, or `limit` bytes; nothing when it cannot be read (`result` says why).
 std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result = nullptr);
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, size_t limit = plat::kTableFileLimit,
                                                        plat::ReadResult* result = nullptr);

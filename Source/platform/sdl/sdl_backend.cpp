@@ -220,13 +220,14 @@ void SdlBackend::Present(const gdi::Bitmap& surface) {
   const gdi::Bitmap* frame =
       surface.isWindowSurface() ? static_cast<const gdi::WindowSurface&>(surface).frame() : nullptr;
   const gdi::Bitmap& image = frame ? *frame : surface;
-  if (!renderer_ && !PresentDirectly(image, surface)) {
+  bool presented = !renderer_ && PresentDirectly(image, surface);
+  if (!presented && !renderer_) {
     // The window's pixels cannot be drawn directly: SDL's software renderer does it.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return;
   }
-  if (renderer_) PresentThroughRenderer(image, surface);
-  mustPresent_ = false;
+  if (!presented && renderer_) presented = PresentThroughRenderer(image, surface);
+  // A frame that did not reach the window is presented again, changed or not.
+  mustPresent_ = !presented;
 }
 
 bool SdlBackend::PresentDirectly(const gdi::Bitmap& image, const gdi::Bitmap& surface) {
@@ -255,7 +256,7 @@ bool SdlBackend::PresentDirectly(const gdi::Bitmap& image, const gdi::Bitmap& su
   return true;
 }
 
-void SdlBackend::PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface) {
+bool SdlBackend::PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface) {
   if (!texture_ || textureWidth_ != surface.width() || textureHeight_ != surface.height()) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, surface.width(),
@@ -267,7 +268,11 @@ void SdlBackend::PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bit
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0 || pitch % 4 != 0) return;
+  if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+  if (pitch % 4 != 0) {
+    SDL_UnlockTexture(texture_);
+    return false;
+  }
   // The texture holds the surface's picture; the renderer fits it to the window.
   const std::array<int, 6> sizes{image.width(), image.height(), surface.width(), surface.height(), 0, 0};
   if (sizes != mapSizes_) {
@@ -280,6 +285,7 @@ void SdlBackend::PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bit
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 bool SoftwareRendererPlacement(int width, int height, int outWidth, int outHeight, FrameMap& placement) {

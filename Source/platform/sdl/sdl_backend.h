@@ -56,11 +56,14 @@ class SdlBackend : public Backend {
   bool Shows(const gdi::Bitmap& surface);
   // Draws the picture straight into the window's own pixels; false when the window cannot take it so.
   bool PresentDirectly(const gdi::Bitmap& image, const gdi::Bitmap& surface);
-  void PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface);
+  // Fills a texture of the surface's size and has the renderer fit it to the window; false when no texture
+  // could be filled.
+  bool PresentThroughRenderer(const gdi::Bitmap& image, const gdi::Bitmap& surface);
 
   SDL_Window* window_ = nullptr;
   // Null while frames go straight into the window's own pixels (no graphics device: SDL's software
-  // renderer would only add copies); else a renderer scaling a texture of the surface's size.
+  // renderer would only add copies); else a renderer scaling a texture of the surface's size (SDL's
+  // software renderer, made when the window's pixels could not be drawn directly).
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
