@@ -269,6 +269,8 @@ namespace plat {
 
 namespace {
 
+size_t g_cellsRendered = 0;
+
 // One character in a square cell of the sans face.
 std::optional<std::vector<uint8_t>> RenderCell(FT_Face face, char32_t code, int size) {
   if (size <= 0 || size > 1024) return std::nullopt;
@@ -309,7 +311,10 @@ std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size)
   FT_Face face = gdi::OpenFace({gdi::Family::Sans, false});
   auto& early = gdi::EarlyCells();
   if (auto found = early.find({code, size}); found != early.end()) return std::move(early.extract(found).mapped());
+  ++g_cellsRendered;
   return RenderCell(face, code, size);
 }
+
+size_t CellsRendered() { return g_cellsRendered; }
 
 }  // namespace plat

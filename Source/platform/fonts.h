@@ -2,6 +2,7 @@
 // the CJK faces (gothic and default faces: Noto Sans CJK; Mincho faces: Noto Serif CJK), from the files
 // font_files.h finds. Every text is decoded as GBK, whatever character set the font names.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,5 +63,8 @@ void StartFontLookup(std::u32string early = {}, int cellSize = 0);
 // One character drawn in a square cell of `size` pixels with the sans CJK face, as one byte a pixel
 // (1 ink, 0 none), rows top-down. Nothing when no face has a picture for the character.
 std::optional<std::vector<uint8_t>> RenderCharacterCell(char32_t code, int size);
+
+// How many cells RenderCharacterCell has rendered itself: the cells made ahead it hands out do not count.
+size_t CellsRendered();
 
 }  // namespace plat

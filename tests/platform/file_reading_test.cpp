@@ -40,6 +40,8 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
       {"large.txt", ReadFailure::kTooLarge, "is 17 bytes long, more than the 16 such a file may hold", nullptr},
       {"missing.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
       {"dangling.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
+      // Not missing, yet not to be opened: a path that goes on through a plain file (root meets it too).
+      {"plain.txt/inside", ReadFailure::kUnopened, "cannot be opened (Not a directory)", nullptr},
       {"folder.txt", ReadFailure::kNotAFile, "is a folder, not a plain file", nullptr},
       {"pipe.txt", ReadFailure::kNotAFile, "is a named pipe, not a plain file", nullptr},
       {"zero.txt", ReadFailure::kNotAFile, "is a character device, not a plain file", nullptr},

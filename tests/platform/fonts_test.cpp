@@ -235,13 +235,18 @@ TEST(Fonts, CharactersDrawnAgainAtASizeAreNotRenderedAgain) {
   EXPECT_EQ(third.canvas.Values(), first.canvas.Values()) << "a kept character draws as it first did";
 }
 
-// A cell made ahead on the font thread is the cell the character is drawn with later.
+// A cell made ahead on the font thread is handed out without rendering, and is the cell the character is
+// rendered as later (once handed out, it is rendered anew).
 TEST(Fonts, CellsMadeAheadAreTheCellsRenderedLater) {
   plat::StartFontLookup(U"开始", 16);
+  const size_t before = plat::CellsRendered();
   const auto ahead = plat::RenderCharacterCell(U'开', 16);
   ASSERT_TRUE(ahead);
+  EXPECT_EQ(plat::CellsRendered(), before) << "a cell made ahead was rendered again";
   EXPECT_EQ(plat::RenderCharacterCell(U'开', 16), ahead) << "rendered again";
+  EXPECT_EQ(plat::CellsRendered(), before + 1);
   EXPECT_NE(plat::RenderCharacterCell(U'始', 16), ahead);
+  EXPECT_EQ(plat::CellsRendered(), before + 1);
 }
 
 // The installed file is taken without asking fontconfig: it must be the very face fontconfig would choose,

@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 
 using raster_fixtures::Canvas;
+using raster_fixtures::FastPaths;
 using raster_fixtures::Format;
 using raster_fixtures::Quad;
 using testing_support::TempDir;
@@ -18,13 +19,6 @@ using testing_support::TempDir;
 namespace image_files_test {
 
 using namespace gdi;
-
-// Switches the raster's fast paths (here: the direct file readers) for one scope.
-struct FastPathsFor {
-  explicit FastPathsFor(bool on) : was(detail::FastPathsEnabled()) { detail::SetFastPathsEnabled(on); }
-  ~FastPathsFor() { detail::SetFastPathsEnabled(was); }
-  bool was;
-};
 
 void Put16(std::string& out, uint16_t v) {
   out += char(v & 0xFF);
@@ -202,11 +196,11 @@ TEST(ImageFiles, TwentyFourBitFilesReadDirectlyAsTheGeneralReaderReadsThem) {
         dir.Write("picture.bmp", BmpFile(width, rows, 24, table ? std::vector<RGBQUAD>{Quad(1, 2, 3)} : std::vector<RGBQUAD>{}, topDown));
         HBITMAP direct = nullptr, general = nullptr;
         {
-          FastPathsFor scope(true);
+          FastPaths on(true);
           direct = Load(dir / "picture.bmp");
         }
         {
-          FastPathsFor scope(false);
+          FastPaths off(false);
           general = Load(dir / "picture.bmp");
         }
         ASSERT_NE(direct, nullptr);

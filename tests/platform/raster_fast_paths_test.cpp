@@ -11,20 +11,15 @@
 #include "raster_fixtures.h"
 
 using raster_fixtures::Canvas;
+using raster_fixtures::FastPaths;
 using raster_fixtures::Format;
+using raster_fixtures::Scramble;
 
 namespace raster_fast_paths_test {
 
 using namespace gdi;
 
 namespace {
-
-// Switches the fast paths for one scope.
-struct FastPaths {
-  explicit FastPaths(bool on) : was(detail::FastPathsEnabled()) { detail::SetFastPathsEnabled(on); }
-  ~FastPaths() { detail::SetFastPathsEnabled(was); }
-  bool was;
-};
 
 // Draws into `fast` with the fast paths on and into `general` with them off; true when both draws
 // returned the same.
@@ -56,14 +51,6 @@ std::vector<RGBQUAD> RandomTable(std::mt19937& random) {
   std::vector<RGBQUAD> table(256);
   for (auto& q : table) q = RGBQUAD{uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(random())};
   return table;
-}
-
-// Random pixels for a bitmap of the format.
-void Scramble(Canvas& canvas, std::mt19937& random) {
-  const uint32_t mask = canvas.bitmap->bitsPerPixel() == 32 ? 0xFFFFFF : canvas.bitmap->bitsPerPixel() == 8 ? 0xFF : 1;
-  std::vector<uint32_t> values(size_t(canvas.bitmap->width()) * canvas.bitmap->height());
-  for (auto& v : values) v = random() & mask;
-  canvas.Set(values);
 }
 
 struct Geometry {

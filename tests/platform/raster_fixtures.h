@@ -1,9 +1,11 @@
 // Tiny bitmaps in memory contexts for the raster tests.
 #pragma once
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/raster.h"
+#include "platform/raster_internal.h"
 
 namespace raster_fixtures {
 
@@ -59,5 +61,22 @@ struct Canvas {
 };
 
 inline gdi::RGBQUAD Quad(uint8_t r, uint8_t g, uint8_t b) { return gdi::RGBQUAD{b, g, r, 0}; }
+
+// Random pixels for a canvas, within the values of its format.
+inline void Scramble(Canvas& canvas, std::mt19937& random) {
+  const uint32_t mask = gdi::detail::ValueMask(canvas.bitmap->bitsPerPixel());
+  std::vector<uint32_t> values(size_t(canvas.bitmap->width()) * size_t(canvas.bitmap->height()));
+  for (auto& v : values) v = random() & mask;
+  canvas.Set(values);
+}
+
+// Switches the raster's fast paths on or off for one scope.
+struct FastPaths {
+  explicit FastPaths(bool on) : was(gdi::detail::FastPathsEnabled()) { gdi::detail::SetFastPathsEnabled(on); }
+  ~FastPaths() { gdi::detail::SetFastPathsEnabled(was); }
+  FastPaths(const FastPaths&) = delete;
+  FastPaths& operator=(const FastPaths&) = delete;
+  bool was;
+};
 
 }  // namespace raster_fixtures

@@ -9,6 +9,7 @@
 #include "platform/raster.h"
 #include "platform/raster_internal.h"
 #include "platform/sdl/sdl_backend.h"
+#include "raster_fixtures.h"
 
 namespace sdl_present_test {
 
@@ -73,12 +74,6 @@ TEST(SdlPresenter, PlacesAPictureWhereSdlsSoftwareRendererPutsIt) {
   EXPECT_FALSE(plat::SoftwareRendererPlacement(5000, 480, 640, 480, placement));
 }
 
-struct GeneralRaster {
-  GeneralRaster() : was(gdi::detail::FastPathsEnabled()) { gdi::detail::SetFastPathsEnabled(false); }
-  ~GeneralRaster() { gdi::detail::SetFastPathsEnabled(was); }
-  bool was;
-};
-
 // A window of SDL's offscreen driver, whose pixels the test can read.
 class OffscreenWindow : public testing::Test {
  protected:
@@ -136,7 +131,7 @@ TEST_F(OffscreenWindow, ShowsTheFrameStretchedOverTheSurfaceThenFittedToTheWindo
         sdl.Present(surface);
         // What the two scalings one after the other showed: the stretch into the surface, then SDL's fit.
         {
-          GeneralRaster general;
+          raster_fixtures::FastPaths general(false);
           gdi::StretchBlt(&stretchedDc, 0, 0, c.surfaceWidth, c.surfaceHeight, &frameDc, 0, 0, 640, 480, gdi::SRCCOPY);
         }
         onSurface.assign(stretched.pixels32.begin(), stretched.pixels32.end());

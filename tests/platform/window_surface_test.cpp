@@ -15,20 +15,9 @@ namespace window_surface_test {
 
 using namespace gdi;
 using raster_fixtures::Canvas;
+using raster_fixtures::FastPaths;
 using raster_fixtures::Format;
-
-struct GeneralPathsOnly {
-  GeneralPathsOnly() : was(detail::FastPathsEnabled()) { detail::SetFastPathsEnabled(false); }
-  ~GeneralPathsOnly() { detail::SetFastPathsEnabled(was); }
-  bool was;
-};
-
-void Randomise(Canvas& canvas, std::mt19937& random) {
-  const uint32_t mask = canvas.bitmap->bitsPerPixel() == 32 ? 0xFFFFFF : canvas.bitmap->bitsPerPixel() == 8 ? 0xFF : 1;
-  std::vector<uint32_t> values(size_t(canvas.bitmap->width()) * size_t(canvas.bitmap->height()));
-  for (auto& v : values) v = random() & mask;
-  canvas.Set(values);
-}
+using raster_fixtures::Scramble;
 
 // The picture a surface shows: its held frame stretched over it by the general raster, or its own pixels.
 std::vector<uint32_t> Shown(const WindowSurface& surface) {
@@ -36,7 +25,7 @@ std::vector<uint32_t> Shown(const WindowSurface& surface) {
   if (const Bitmap* frame = surface.frame()) {
     Canvas source(Format::Rgb32, frame->width(), frame->height());
     source.Set(std::vector<uint32_t>(frame->pixels32.begin(), frame->pixels32.end()));
-    GeneralPathsOnly general;
+    FastPaths general(false);
     StretchBlt(picture.dc, 0, 0, surface.width(), surface.height(), source.dc, 0, 0, frame->width(), frame->height(),
                SRCCOPY);
   } else {
@@ -49,10 +38,10 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
   std::mt19937 random(11);
   constexpr int32_t kWidth = 37, kHeight = 23;
   Canvas a(Format::Rgb32, 16, 12), b(Format::Rgb32, 16, 12), small(Format::Rgb32, 10, 7), same(Format::Rgb32, 37, 23);
-  for (Canvas* c : {&a, &b, &small, &same}) Randomise(*c, random);
+  for (Canvas* c : {&a, &b, &small, &same}) Scramble(*c, random);
   Canvas mask(Format::Mono, 9, 6), picture(Format::Dib8, 9, 6), read(Format::Rgb32, kWidth, kHeight);
-  Randomise(mask, random);
-  Randomise(picture, random);
+  Scramble(mask, random);
+  Scramble(picture, random);
 
   WindowSurface* surface = new WindowSurface(kWidth, kHeight);
   Dc window;
@@ -63,10 +52,14 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
   plain.dc->isWindow = true;
 
   enum class Held { Yes, No, Either };
+  // What a step checks besides the picture: `read` got the picture shown before it, or the count of
+  // changes stayed where it was.
+  enum class Also { Nothing, ReadGetsTheShownPicture, CountUnchanged };
   struct Step {
     const char* name;
     std::function<void(HDC)> draw;
     Held held;
+    Also also = Also::Nothing;
   };
   auto wholeFrame = [](Canvas& frame) {
     return [&frame](HDC dc) {
@@ -75,12 +68,12 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
   };
   const Step steps[] = {
       {"a whole frame", wholeFrame(a), Held::Yes},
-      {"the same frame again", wholeFrame(a), Held::Yes},
+      {"the same frame again", wholeFrame(a), Held::Yes, Also::CountUnchanged},
       {"another frame", wholeFrame(b), Held::Yes},
       {"a rectangle over it", [](HDC dc) { Rectangle(dc, 3, 2, 30, 9); }, Held::No},
       {"a frame of another size", wholeFrame(small), Held::Yes},
       {"read into another bitmap", [&](HDC dc) { BitBlt(read.dc, 0, 0, kWidth, kHeight, dc, 0, 0, SRCCOPY); },
-       Held::No},
+       Held::No, Also::ReadGetsTheShownPicture},
       {"a frame of the surface's size", wholeFrame(same), Held::Yes},
       {"a part copied", [&](HDC dc) { BitBlt(dc, 4, 3, 10, 8, a.dc, 2, 1, SRCCOPY); }, Held::No},
       {"a frame", wholeFrame(b), Held::Yes},
@@ -108,16 +101,16 @@ TEST(WindowSurface, ShowsWhatAPlainBitmapShowsThroughEveryKindOfDrawing) {
     const uint64_t before = surface->generation();
     const std::vector<uint32_t> shownBefore = Shown(*surface);
     step.draw(&window);
-    if (std::string(step.name) == "read into another bitmap") { EXPECT_EQ(read.Values(), shownBefore); }
+    if (step.also == Also::ReadGetsTheShownPicture) { EXPECT_EQ(read.Values(), shownBefore); }
     {
-      GeneralPathsOnly general;
+      FastPaths general(false);
       step.draw(plain.dc);
     }
     if (step.held != Held::Either) { EXPECT_EQ(surface->frame() != nullptr, step.held == Held::Yes); }
     EXPECT_EQ(Shown(*surface), plain.Values());
     // A picture that changed moves the count of changes; painting the frame shown already does not.
     if (Shown(*surface) != shownBefore) { EXPECT_NE(surface->generation(), before); }
-    if (std::string(step.name) == "the same frame again") { EXPECT_EQ(surface->generation(), before); }
+    if (step.also == Also::CountUnchanged) { EXPECT_EQ(surface->generation(), before); }
   }
   surface->Settle();
   EXPECT_EQ(surface->frame(), nullptr);
@@ -145,7 +138,7 @@ TEST(FrameMap, DrawsWhatStretchBltDrawsAtAnySize) {
     Canvas frame(Format::Rgb32, size.frameWidth, size.frameHeight), expected(Format::Rgb32, size.width, size.height);
     frame.Set(Numbered(size.frameWidth, size.frameHeight));
     {
-      GeneralPathsOnly general;
+      FastPaths general(false);
       StretchBlt(expected.dc, 0, 0, size.width, size.height, frame.dc, 0, 0, size.frameWidth, size.frameHeight,
                  SRCCOPY);
     }
