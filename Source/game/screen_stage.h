@@ -41,6 +41,10 @@ class Inputconvert;
 class Sound;
 struct Status;
 struct SceneControls;
+namespace datafile {
+struct PlayerFile;
+enum class PlayerFileRead;
+}  // namespace datafile
 
 class CScreenStage : public CScreen {
  public:
@@ -109,6 +113,10 @@ class CScreenStage : public CScreen {
   // Reads a binary-mode file of at most `limit` bytes into the given list (fileLines or fileLines2).
   bool ReadBinaryLines(const char* path, std::vector<std::string>& into, size_t limit = plat::kTableFileLimit,
                        plat::ReadResult* failure = nullptr);
+  // Reads a file the game writes for the player into fileLines. One that is there but cannot be read is
+  // the player's: it is reported and kept (kKept), and the write named moves it aside before writing;
+  // a file read is no longer kept. A missing file is reported only when the file says so.
+  datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file);
   // Sets sectionStart and sectionEnd from the two marker lines.
   void FindSection(std::string_view startMarker, std::string_view endMarker);
   // The number of data lines of the section found last.
@@ -124,9 +132,9 @@ class CScreenStage : public CScreen {
   bool WriteSaveFile();
   // Line 1 of the slot file for the game as it is now, with its CR LF ("" when it cannot be saved).
   std::string MakeSaveCheckLine() const;
-  // Reads the slot file of saveSlot into the staging members and fileText (emptied when the file is
-  // missing or has no complete line).
-  void ReadSaveFile();
+  // Reads the slot file of saveSlot (its path left in pathBuffer) into the staging members and fileText
+  // (emptied when the file is missing or has no complete line). False, reported, when it cannot be read.
+  bool ReadSaveFile();
   // Recomputes checkText from the staging members; on a mismatch refuses the file (RefuseLoadedSave).
   bool CheckLoadedSave();
   // Back to the slot list with the refusal balloon; the staging members are emptied.

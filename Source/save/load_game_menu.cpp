@@ -1,15 +1,12 @@
 // The load screen (mode -4): the eight save slots with their summaries, a slot chosen and confirmed,
 // then in the same frame the file is read, checked, tested against the game's tables and either
 // loaded (the player set-up follows) or refused with a message. Kick goes back to the title.
-#include <cstdio>
 #include <string>
 
 #include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
-#include "platform/text_file.h"
 #include "save/load_limits.h"
-#include "save/save_writer.h"
 #include "save/slot_screen.h"
 #include "save/slot_summary.h"
 #include "shell/sound.h"
@@ -46,24 +43,22 @@ void Cancel(CScreenStage& s) {
 
 // A slot file that was read and refused is named with the reason (one that could not be read was named
 // by its reading).
-void ReportRefusedSlot(const std::string& path, bool plain, const char* why) {
-  if (plain) plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
+void ReportRefusedSlot(const std::string& path, const char* why) {
+  plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
 }
 
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
 void Load(CScreenStage& s) {
-  char path[100];
-  std::snprintf(path, sizeof path, save::kSlotPattern, int(s.saveSlot));
-  const bool plain = plat::ProbeFile(path, plat::kSaveFileLimit).failure == plat::ReadFailure::kNone;
-  s.ReadSaveFile();
+  const bool read = s.ReadSaveFile();
+  const std::string path = s.pathBuffer;
   menukit::PlayEffect(menukit::kStartSound);
   if (!s.CheckLoadedSave()) {
-    ReportRefusedSlot(path, plain, "its first line does not match its contents");
+    if (read) ReportRefusedSlot(path, "its first line does not match its contents");
     return;
   }
   if (!save::FitsTheGame(save::StagedOf(s), save::LimitsOf(s))) {
     s.RefuseLoadedSave();
-    ReportRefusedSlot(path, plain, "a value in it lies outside what the game holds");
+    ReportRefusedSlot(path, "a value in it lies outside what the game holds");
     return;
   }
   s.ApplyLoadedGame();

@@ -63,7 +63,7 @@ bool CScreenStage::WriteSaveFile() {
   return saved;
 }
 
-void CScreenStage::ReadSaveFile() {
+bool CScreenStage::ReadSaveFile() {
   checkText.clear();
   FreeLines();
   std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
@@ -76,7 +76,7 @@ void CScreenStage::ReadSaveFile() {
     else if (plat::ReportsNaming(pathBuffer) == 0)
       plat::ReportFileProblem(pathBuffer, 0, unread.problem + "; nothing is loaded");
     fileText.clear();
-    return;
+    return false;
   }
   save::StagedSave staged = save::ReadSave(fileLines);
   FreeLines();
@@ -92,6 +92,7 @@ void CScreenStage::ReadSaveFile() {
   loadedChangeData = std::move(staged.changeData);
   loadedExpandEventData = std::move(staged.expandEventData);
   workText.clear();
+  return true;
 }
 
 bool CScreenStage::CheckLoadedSave() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -154,6 +155,56 @@ TEST(DataFile, WriterStoresCrLfWholeOrNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
   EXPECT_FALSE(ReadTextFile((dir / "none.txt").string()));
   EXPECT_FALSE(ReadBinaryFile((dir / "none.txt").string()));
+}
+
+// A kept file is moved to the first free name beside it, a symbolic link (even a dangling one) counting
+// as taken; when every name is taken, nothing is moved or written and the file stays byte for byte.
+TEST(DataFile, KeptFileGoesToTheFirstFreeAsideNameOrStays) {
+  struct Case {
+    const char* what;
+    int taken;   // names .refused1 to .refused<taken> are there already
+    bool links;  // as dangling symbolic links, else as files
+    const char* stderrText;
+  };
+  const Case cases[] = {
+      {"first name held by a file", 1, false,
+       "morvantis: keys.txt: moved aside to keys.refused2.txt, where it is kept; a new one is written in its place\n"},
+      {"first name held by a dangling link", 1, true,
+       "morvantis: keys.txt: moved aside to keys.refused2.txt, where it is kept; a new one is written in its place\n"},
+      {"every name held by a link", 999, true,
+       "morvantis: keys.txt: cannot be moved aside (every name for it up to keys.refused999.txt is taken); nothing "
+       "is written over it\n"},
+      {"every name held by a file", 999, false,
+       "morvantis: keys.txt: cannot be moved aside (every name for it up to keys.refused999.txt is taken); nothing "
+       "is written over it\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::InFolder in(dir.path());
+    const std::string players = "the player's own\r\n";
+    dir.Write("keys.txt", players);
+    for (int n = 1; n <= c.taken; ++n) {
+      if (c.links)
+        std::filesystem::create_symlink("nowhere", AsideName("keys.txt", n));
+      else
+        dir.Write(AsideName("keys.txt", n), "earlier");
+    }
+    const bool allTaken = c.taken == 999;
+    KeepUnreadFile("keys.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WriteTextFile("keys.txt", "new\n"), !allTaken);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrText);
+    EXPECT_EQ(dir.Read("keys.txt"), allTaken ? players : "new\r\n");
+    EXPECT_EQ(IsKeptUnread("keys.txt"), allTaken);  // a later write must not replace it either
+    const std::string first = AsideName("keys.txt", 1);
+    if (c.links)
+      EXPECT_TRUE(std::filesystem::is_symlink(first));
+    else
+      EXPECT_EQ(dir.Read(first), "earlier");
+    if (!allTaken) EXPECT_EQ(dir.Read(AsideName("keys.txt", 2)), players);
+    KeepUnreadFile("keys.txt", false);
+  }
 }
 
 }  // namespace data_file_test

@@ -1,6 +1,6 @@
-// The load screen's hand-over on the built data: a missing slot, files changed by hand whose line 1 was
-// made to match again (refused unless every value fits the game), the older settings layout, and the
-// values that load in their own way.
+// The load screen's hand-over on the built data: a missing slot, files changed by hand (refused, with the
+// reason named, when line 1 no longer matches, and when it was made to match again unless every value
+// fits the game), the older settings layout, and the values that load in their own way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -167,8 +167,12 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     struct Case {
       const char* what;
       std::string sections;
+      const char* why = "a value in it lies outside what the game holds";
+      std::string lineOneOf = "";  // the sections whose check is line 1; empty: their own
     };
     const std::vector<Case> cases = {
+        {"contents changed, line 1 left as it was", Replaced(good, "-3-17-", "-3-18-"),
+         "its first line does not match its contents", good},
         {"equipment index 40", WithSection(good, "EFFICACYDATA", {",-40-,-,"})},
         {"switch 10^9", WithSection(good, "EVENTDATA", {event + "-1000000000-, -, -, -,"})},
         {"defeated row beyond the scenario", WithSection(good, "EVENTDATA", {event + "-, -" + beyondRow + "-, -, -,"})},
@@ -196,8 +200,12 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       s.ReturnToTitle();
-      WriteSlot(1, Signed(c.sections));
+      const std::string lineOne = save::CheckLineFor(c.lineOneOf.empty() ? c.sections : c.lineOneOf).value_or("");
+      WriteSlot(1, lineOne + c.sections);
+      testing::internal::CaptureStderr();
       LoadSlot(m, 1);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                std::string("morvantis: Datas/Save1.txt: ") + c.why + "; nothing is loaded, and the file is kept as it is\n");
       ExpectRefused(s);
     }
     // The file they were made from loads.

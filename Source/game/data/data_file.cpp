@@ -186,6 +186,10 @@ void KeepUnreadFile(const std::string& path, bool kept) {
 
 bool IsKeptUnread(const std::string& path) { return g_keptUnread.count(path) != 0; }
 
+std::string KeptNote(const PlayerFile& file) {
+  return std::string("; ") + file.inItsPlace + ", and the file is kept as it is (moved aside " + file.whenWritten + ")";
+}
+
 std::string AsideName(const std::string& path, int n) {
   const size_t slash = path.rfind('/');
   size_t dot = path.rfind('.');

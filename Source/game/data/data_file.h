@@ -115,6 +115,19 @@ bool WriteTextFile(const std::string& path, std::string_view text);
 // unmarked (kept false), a write replaces it as usual. Each loader marks its file when it reads it.
 void KeepUnreadFile(const std::string& path, bool kept = true);
 bool IsKeptUnread(const std::string& path);
+// A file the game writes for the player and reads at start (its key assignments, the duel set-up, the
+// progress): what the game goes on with when the file cannot be read, and which write moves it aside.
+struct PlayerFile {
+  const char* path;
+  size_t limit;             // read in binary mode up to this many bytes; 0: in text mode
+  const char* inItsPlace;   // "its defaults are used"
+  const char* whenWritten;  // the write that moves it aside: "when the set-up saves"
+  bool missingTold;         // a missing file is reported too (else its loader writes a new one)
+};
+enum class PlayerFileRead { kRead, kMissing, kKept };
+// What a report on a kept player's file says after its problem: "; <inItsPlace>, and the file is kept
+// as it is (moved aside <whenWritten>)".
+std::string KeptNote(const PlayerFile& file);
 // The name a kept file is moved to: ".refusedN" before its extension ("Datas/TotalSave.refused1.txt").
 std::string AsideName(const std::string& path, int n);
 // Moves the file at `path` to the first free AsideName, and says where in a report. True when the

@@ -2,7 +2,6 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
-#include "platform/problem_log.h"
 #include "shell/input_devices.h"
 
 namespace keyconfig {
@@ -90,28 +89,21 @@ void Repair(KeyConfig& config, int32_t joystickCount) {
 
 void CScreenStage::LoadKeyConfig() {
   keyconfig::KeyConfig config;
-  plat::ReadResult unread;
-  const bool read = ReadTextLines(keyconfig::kPath, &unread);
-  // A file that is there but cannot be read is the player's: it is kept, and moved aside before the
-  // key configuration screen writes a new one.
-  datafile::KeepUnreadFile(keyconfig::kPath, !read && !unread.Missing());
-  if (read) {
+  const datafile::PlayerFileRead read = ReadPlayerFile({keyconfig::kPath, 0, "the built-in key assignments are used",
+                                                        "when the key configuration is saved", false});
+  if (read == datafile::PlayerFileRead::kRead) {
     config = keyconfig::Parse(fileLines);
     FreeLines();
     keyconfig::Repair(config, g_joystickCount);
-  } else if (unread.Missing()) {
-    // No file yet: the defaults are in force and written as a new file (a failed write is reported;
-    // the next start tries again).
+  } else {
     config = keyconfig::Defaults(g_joystickCount);
+  }
+  if (read == datafile::PlayerFileRead::kMissing) {
+    // No file yet: the defaults are written as a new file (a failed write is reported; the next start
+    // tries again).
     lineText = keyconfig::FileText(config);
     datafile::WriteTextFile(keyconfig::kPath, lineText);
     lineText.clear();
-  } else {
-    config = keyconfig::Defaults(g_joystickCount);
-    plat::ReportFileProblem(keyconfig::kPath, 0,
-                            unread.problem +
-                                "; the built-in key assignments are used, and the file is kept as it is (moved aside "
-                                "when the key configuration is saved)");
   }
   joystickPlayers = std::move(config.joystickPlayers);
   keyRows = std::move(config.keyRows);

@@ -1,7 +1,8 @@
 // The game object's file reading: one file at a time into its line list, sections found by marker.
 // A file that cannot be read is reported (the loader then goes on as it does without the file), unless
 // the loader asks to hear why and reports it itself; so is a section of the file that lacks its
-// marker lines.
+// marker lines. A file the game writes for the player that cannot be read is also kept from being
+// written over.
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
@@ -46,6 +47,21 @@ bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& i
   for (std::string& line : *lines) into.push_back(std::move(line));
   datafile::BeginParsing(path, named);
   return true;
+}
+
+datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile& file) {
+  plat::ReadResult unread;
+  const bool read = file.limit == 0 ? ReadTextLines(file.path, &unread)
+                                    : ReadBinaryLines(file.path, fileLines, file.limit, &unread);
+  const bool kept = !read && !unread.Missing();
+  datafile::KeepUnreadFile(file.path, kept);
+  if (kept) {
+    plat::ReportFileProblem(file.path, 0, unread.problem + datafile::KeptNote(file));
+    return datafile::PlayerFileRead::kKept;
+  }
+  if (read) return datafile::PlayerFileRead::kRead;
+  if (file.missingTold) plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);
+  return datafile::PlayerFileRead::kMissing;
 }
 
 void CScreenStage::FindSection(std::string_view startMarker, std::string_view endMarker) {

@@ -7,7 +7,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/routed_row.h"
-#include "platform/problem_log.h"
+#include "platform/text_file.h"
 
 namespace tables {
 
@@ -86,18 +86,11 @@ tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
   return s;
 }
 
-// Reads one of the two files into fileLines. One that is there but cannot be read is kept: the set-up
-// moves it aside before it writes a new one.
+// Reads one of the two files into fileLines; without it, its defaults are used. One that is there but
+// cannot be read is kept: the set-up moves it aside before it writes a new one.
 bool ReadDuelSetupFile(CScreenStage& s, const char* path) {
-  plat::ReadResult unread;
-  const bool read = s.ReadBinaryLines(path, s.fileLines, plat::kTableFileLimit, &unread);
-  datafile::KeepUnreadFile(path, !read && !unread.Missing());
-  if (!read)
-    plat::ReportFileProblem(path, 0,
-                            unread.problem + (unread.Missing() ? "; its defaults are used"
-                                                               : "; its defaults are used, and the file is kept as it "
-                                                                 "is (moved aside when the set-up saves)"));
-  return read;
+  return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true}) ==
+         datafile::PlayerFileRead::kRead;
 }
 
 }  // namespace

@@ -65,25 +65,18 @@ std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t,
 }  // namespace progress
 
 void CScreenStage::LoadTotalSave() {
-  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", progress::kPath);
-  plat::ReadResult unread;
-  const bool read = ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread);
-  datafile::KeepUnreadFile(progress::kPath, false);
-  if (!read && unread.Missing()) {
+  // Nothing is taken from a file that cannot be read or fails its check, and it is kept: the next
+  // write moves it aside first.
+  const datafile::PlayerFile file{progress::kPath, plat::kSaveFileLimit, "no progress is taken from it",
+                                  "before the progress is next written", false};
+  const datafile::PlayerFileRead read = ReadPlayerFile(file);
+  if (read == datafile::PlayerFileRead::kMissing) {
     g_endingSeen = {0, 0, 0};
     totalSwitchList.push_back(0);
     SaveTotalSave();
     return;
   }
-  // Nothing is taken from a file that cannot be read or fails its check, and it is kept: the next
-  // write moves it aside first.
-  constexpr const char* kKept = "; no progress is taken from it, and it is kept as it is (moved aside before the "
-                                "progress is next written)";
-  if (!read) {
-    datafile::KeepUnreadFile(progress::kPath);
-    plat::ReportFileProblem(progress::kPath, 0, unread.problem + kKept);
-    return;
-  }
+  if (read == datafile::PlayerFileRead::kKept) return;
   const progress::Contents contents = progress::Parse(fileLines);
   const std::string recomputed = progress::RecomputedCheck(contents);
   if (progress::Matches(contents)) {
@@ -97,7 +90,7 @@ void CScreenStage::LoadTotalSave() {
   datafile::KeepUnreadFile(progress::kPath);
   // Named here, before its lines are freed: this line says all there is to say about the file.
   std::string problem = "its first line does not match its contents";
-  problem += kKept;
+  problem += datafile::KeptNote(file);
   plat::ReportFileProblem(progress::kPath, 0, problem);
   FreeLines();
   const std::string text = enc::Cp932("セーブデータを読み込めません ") + recomputed;
