@@ -198,11 +198,14 @@ TEST(DataFile, KeptFileGoesToTheFirstFreeAsideNameOrStays) {
     EXPECT_EQ(dir.Read("keys.txt"), allTaken ? players : "new\r\n");
     EXPECT_EQ(IsKeptUnread("keys.txt"), allTaken);  // a later write must not replace it either
     const std::string first = AsideName("keys.txt", 1);
-    if (c.links)
+    if (c.links) {
       EXPECT_TRUE(std::filesystem::is_symlink(first));
-    else
+    } else {
       EXPECT_EQ(dir.Read(first), "earlier");
-    if (!allTaken) EXPECT_EQ(dir.Read(AsideName("keys.txt", 2)), players);
+    }
+    if (!allTaken) {
+      EXPECT_EQ(dir.Read(AsideName("keys.txt", 2)), players);
+    }
     KeepUnreadFile("keys.txt", false);
   }
 }
