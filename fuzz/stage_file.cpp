@@ -1,13 +1,29 @@
-// The stage-file reader over arbitrary bytes, followed by a few frames of play on the stage it built.
+// The stage-file reader over arbitrary bytes, a few frames of what play asks of the stage it built, and
+// then the start of play on it as the game's screens start a stage (its scenery, moving and movable
+// objects, the background and the party on its stand points) followed by stage-play frames, so that
+// every value the file gives reaches the code that uses it.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string_view>
 
+#include "chara/background/back.h"
+#include "chara/chara.h"
 #include "chara/status.h"
 #include "default_flags.h"
+#include "game/screen_stage.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/problem_log.h"
 #include "shell/inputconvert.h"
+#include "shell/startup_objects.h"
+#include "shell/winmain.h"
 #include "stage/stage.h"
+#include "story/stage_start.h"
 
 namespace {
 
@@ -47,18 +63,67 @@ void Exercise(Stage& stage) {
   }
 }
 
+// The game object, made once in an empty data folder of its own: every table is missing, so it runs
+// on its defaults, headless.
+CScreenStage& Game() {
+  static CScreenStage* game = nullptr;
+  if (game) return *game;
+  static std::filesystem::path folder;
+  std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_stage_fileXXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  folder = pattern;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
+  std::filesystem::current_path(folder);
+  plat::UseBackend(std::make_unique<plat::HeadlessBackend>());
+  ConstructStartupObjects();
+  game = new CScreenStage();
+  g_pScreen = game;
+  return *game;
+}
+
+// Play starts on the stage as a screen starts it, then runs a few frames of stage play.
+void StartPlay(CScreenStage& s, std::string_view bytes) {
+  s.DeleteStages();
+  s.stage = new Stage("Stages/Stage0-0.txt", bytes);
+  s.mode = 0;
+  s.scrollX = 0;
+  story::LoadStagePictures(s);
+  story::CreateBackground(s);
+  story::CreateMovableObjects(s);
+  story::CreateSceneryObjects(s);
+  story::CreateMovingObjects(s);
+  story::PlaceAtStandPoints(s);
+  story::PutPlayersOnScreen(s);
+  story::SetStageEntryValues(s);
+  for (int frame = 0; frame < 4; ++frame) {
+    s.UpdateStage();
+    s.DrawStageFrame();
+  }
+  s.DeleteStageObjects();
+}
+
 }  // namespace
 
 // Real stage files are a few kilobytes; this leaves room for larger ones.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(64 * 1024));
   fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
+  Game();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Stage stage("Stages/Stage0-0.txt", std::string_view(reinterpret_cast<const char*>(data), size));
-  if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
-  Exercise(stage);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  {
+    Stage stage("Stages/Stage0-0.txt", bytes);
+    if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
+    Exercise(stage);
+  }
+  StartPlay(Game(), bytes);
+  // Each input is a run of its own: what it named is not remembered for the next.
+  plat::ForgetReports();
   return 0;
 }
