@@ -2,6 +2,7 @@
 // then the start of play on it as the game's screens start a stage (its scenery, moving and movable
 // objects, the background and the party on its stand points) followed by stage-play frames, so that
 // every value the file gives reaches the code that uses it.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "default_flags.h"
+#include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
@@ -63,25 +65,54 @@ void Exercise(Stage& stage) {
   }
 }
 
-// The game object, made once in an empty data folder of its own: every table is missing, so it runs
-// on its defaults, headless.
-CScreenStage& Game() {
-  static CScreenStage* game = nullptr;
-  if (game) return *game;
-  static std::filesystem::path folder;
+// The game object lives in an empty data folder of its own (every table is missing, so it runs on its
+// defaults, headless); the game's work on it is done inside that folder, and the fuzzer's own between
+// inputs in the folder it was started in.
+struct GameFolder {
+  std::filesystem::path own, started;
+  CScreenStage* game = nullptr;
+};
+
+GameFolder& Folder() {
+  static GameFolder folder;
+  return folder;
+}
+
+// Runs `work` inside the game's folder.
+template <class Work>
+void InGameFolder(Work&& work) {
+  std::filesystem::current_path(Folder().own);
+  work();
+  std::filesystem::current_path(Folder().started);
+}
+
+void MakeGame() {
+  GameFolder& folder = Folder();
+  folder.started = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_stage_fileXXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
-  folder = pattern;
+  folder.own = pattern;
   std::atexit([] {
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::remove_all(Folder().own, ignored);
   });
-  std::filesystem::current_path(folder);
-  plat::UseBackend(std::make_unique<plat::HeadlessBackend>());
-  ConstructStartupObjects();
-  game = new CScreenStage();
-  g_pScreen = game;
-  return *game;
+  // What the game names of the files it misses or reads here is no finding: the reports of this thread
+  // are dropped, and those of the threads that make the game's pictures and sounds go nowhere while it
+  // is made.
+  plat::KeepThisThreadsReports([](std::string_view, size_t, std::string_view) {});
+  const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  InGameFolder([&] {
+    plat::UseBackend(std::make_unique<plat::HeadlessBackend>());
+    ConstructStartupObjects();
+    folder.game = new CScreenStage();
+    // The frames of stage play draw with every sheet.
+    PrepareRemainingSheets(*folder.game);
+    g_pScreen = folder.game;
+  });
+  dup2(standardError, STDERR_FILENO);
+  close(standardError);
+  close(nowhere);
 }
 
 // Play starts on the stage as a screen starts it, then runs a few frames of stage play.
@@ -107,22 +138,26 @@ void StartPlay(CScreenStage& s, std::string_view bytes) {
 
 }  // namespace
 
-// Real stage files are a few kilobytes; this leaves room for larger ones.
+// Real stage files are a few kilobytes; this leaves room for larger ones. A finding is written where the
+// fuzzer was started, although the input runs in the game's folder.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzzing::DefaultFlag(argc, argv, "-max_len=" + std::to_string(64 * 1024));
   fuzzing::DefaultFlag(argc, argv, "-close_fd_mask=2");
-  Game();
+  fuzzing::DefaultFlag(argc, argv, "-artifact_prefix=" + std::filesystem::current_path().string() + "/");
+  MakeGame();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  {
-    Stage stage("Stages/Stage0-0.txt", bytes);
-    if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
-    Exercise(stage);
-  }
-  StartPlay(Game(), bytes);
+  InGameFolder([&] {
+    {
+      Stage stage("Stages/Stage0-0.txt", bytes);
+      if (stage.loadFailed && (stage.mapRows != 0 || stage.mapColumns != 0)) std::abort();
+      Exercise(stage);
+    }
+    StartPlay(*Folder().game, bytes);
+  });
   // Each input is a run of its own: what it named is not remembered for the next.
   plat::ForgetReports();
   return 0;

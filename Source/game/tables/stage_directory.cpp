@@ -43,7 +43,8 @@ struct StageFileNumbers {
 bool ReadNumber(std::string_view name, size_t& at, int32_t& value) {
   const size_t from = at;
   value = 0;
-  while (at < name.size() && at - from < 9 && name[at] >= '0' && name[at] <= '9') value = value * 10 + (name[at++] - '0');
+  while (at < name.size() && at - from < 9 && name[at] >= '0' && name[at] <= '9')
+    value = value * 10 + (name[at++] - '0');
   return at > from;
 }
 
