@@ -1,7 +1,6 @@
 // The stage-file reader over arbitrary bytes, a few frames of what play asks of the stage it built, and
-// then the start of play on it as the game's screens start a stage (its scenery, moving and movable
-// objects, the background and the party on its stand points) followed by stage-play frames, so that
-// every value the file gives reaches the code that uses it.
+// then the start of a story on it (its scenery, moving and movable objects, the background, the music)
+// followed by stage-play frames, so that every value the file gives reaches the code that uses it.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,12 +11,11 @@
 #include <memory>
 #include <string_view>
 
-#include "chara/background/back.h"
-#include "chara/chara.h"
 #include "chara/status.h"
 #include "default_flags.h"
 #include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
+#include "menu/player_setup.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/problem_log.h"
@@ -25,7 +23,6 @@
 #include "shell/startup_objects.h"
 #include "shell/winmain.h"
 #include "stage/stage.h"
-#include "story/stage_start.h"
 
 namespace {
 
@@ -115,20 +112,12 @@ void MakeGame() {
   close(nowhere);
 }
 
-// Play starts on the stage as a screen starts it, then runs a few frames of stage play.
+// Play starts on the stage as the player set-up starts a story, then runs a few frames of stage play.
 void StartPlay(CScreenStage& s, std::string_view bytes) {
   s.DeleteStages();
   s.stage = new Stage("Stages/Stage0-0.txt", bytes);
-  s.mode = 0;
   s.scrollX = 0;
-  story::LoadStagePictures(s);
-  story::CreateBackground(s);
-  story::CreateMovableObjects(s);
-  story::CreateSceneryObjects(s);
-  story::CreateMovingObjects(s);
-  story::PlaceAtStandPoints(s);
-  story::PutPlayersOnScreen(s);
-  story::SetStageEntryValues(s);
+  setup::StartGame(s);
   for (int frame = 0; frame < 4; ++frame) {
     s.UpdateStage();
     s.DrawStageFrame();
