@@ -89,11 +89,14 @@ void Repair(KeyConfig& config, int32_t joystickCount) {
 
 void CScreenStage::LoadKeyConfig() {
   keyconfig::KeyConfig config;
-  const datafile::PlayerFileRead read = ReadPlayerFile({keyconfig::kPath, 0, "the built-in key assignments are used",
-                                                        "when the key configuration is saved", false});
+  const datafile::PlayerFileRead read =
+      ReadPlayerFile({keyconfig::kPath, 0, "the built-in key assignments are used", "when the key configuration is saved",
+                      false},
+                     [&] {
+                       config = keyconfig::Parse(fileLines);
+                       return std::string();
+                     });
   if (read == datafile::PlayerFileRead::kRead) {
-    config = keyconfig::Parse(fileLines);
-    FreeLines();
     keyconfig::Repair(config, g_joystickCount);
   } else {
     config = keyconfig::Defaults(g_joystickCount);
