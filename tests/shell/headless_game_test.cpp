@@ -238,6 +238,7 @@ TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
     // The files the game makes at start are there: only the lock is missing in a read-only folder.
     dir.Write("data/Datas/config.txt", keyconfig::FileText(keyconfig::Defaults(0)));
     dir.Write("data/Datas/TotalSave.txt", progress::FileText({0}, {0, 0, 0}));
+    fs::remove(data / "Ostevran.lock");  // one a run by hand left in the build's data
     c.prepare(data);
     auto result = RunGame({"--headless", "--data", data.string(), "--frames", "10"}, true);
     EXPECT_EQ(result.exitCode, 0) << result.output;
