@@ -14,8 +14,9 @@ namespace plat {
 // the file as a whole).
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem);
 // A text from a file as a report quotes it: in double quotes, each byte outside printable ASCII (and
-// each quote and backslash) written as \xHH, so that no byte of the file acts on the terminal; and cut short after 32 bytes with the
-// whole length said: "99999999999999999999999", "01234567890123456789012345678901..." (40 bytes).
+// each quote and backslash) written as \xHH, so that no byte of the file acts on the terminal; cut
+// short after 32 bytes, with the whole length said: "99999999999999999999999",
+// "01234567890123456789012345678901..." (40 bytes).
 std::string Quoted(std::string_view text);
 // The same, made once a run: for a file that is met again and again (a save slot that every list of
 // the slots looks at) and has the same problem each time.

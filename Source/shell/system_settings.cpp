@@ -53,9 +53,8 @@ long Number(const std::string& text) { return datafile::ToLong(text); }
 
 std::string SizeText(int32_t width, int32_t height) { return std::to_string(width) + " x " + std::to_string(height); }
 
-// "the window size "800", "600"" as the file gives it (its first two sizes), or "no window size".
+// "the window size "800", "600"" as the file gives it (its first two sizes; at least one).
 std::string SizeText(const std::vector<std::string>& texts) {
-  if (texts.empty()) return "no window size";
   std::string text = "the window size " + plat::Quoted(texts[0]);
   if (texts.size() > 1) text += ", " + plat::Quoted(texts[1]);
   return text;
@@ -115,11 +114,11 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
 
   std::vector<int32_t> sizes;
   std::vector<std::string> sizeTexts;  // as the file gives them, for a report
-  for (const std::string& v : Values(ValueLine(lines, "#WINDOWSIZESTART#")))
-    if (!v.empty()) {
-      sizes.push_back(int32_t(Number(v)));
-      sizeTexts.push_back(v);
-    }
+  for (const std::string& v : Values(ValueLine(lines, "#WINDOWSIZESTART#"))) {
+    if (v.empty()) continue;
+    sizes.push_back(int32_t(Number(v)));
+    sizeTexts.push_back(v);
+  }
 
   uint8_t sizeFlag = 0;
   std::string drawModeText = std::to_string(g_drawMode);
@@ -162,13 +161,19 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
     // beyond the platform's largest cannot be made: use the built-in size instead.
     auto fits = [](int32_t side) { return side > 0 && side <= kMaxWindowSide; };
     bool usable = sizes.size() >= 2 && fits(sizes[0]) && fits(sizes[1]);
-    if (!usable) report(SizeText(sizeTexts) + " is not two sizes of 1 to 16384; 640 x 480 is used");
+    if (!usable) {
+      const std::string given = sizes.empty() ? std::string("no window size is given")
+                                              : SizeText(sizeTexts) + " is not two sizes of 1 to 16384";
+      report(given + "; 640 x 480 is used");
+    }
     s.windowWidth = usable ? sizes[0] : 640;
     s.windowHeight = usable ? sizes[1] : 480;
-    if (usable && BoundToDisplay(s.windowWidth, s.windowHeight))
-      report(SizeText(sizeTexts) + " is larger than the display (" + SizeText(win::GetSystemMetrics(win::SM_CXSCREEN),
-                                                                              win::GetSystemMetrics(win::SM_CYSCREEN)) +
-             "); " + SizeText(s.windowWidth, s.windowHeight) + " of the same shape is used");
+    if (usable && BoundToDisplay(s.windowWidth, s.windowHeight)) {
+      const std::string display =
+          SizeText(win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN));
+      report(SizeText(sizeTexts) + " is larger than the display (" + display + "); " +
+             SizeText(s.windowWidth, s.windowHeight) + " of the same shape is used");
+    }
   }
 }
 

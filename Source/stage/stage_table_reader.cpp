@@ -279,7 +279,8 @@ void Stage::ReadMoveSound(const std::string& line) {
   std::string path(written);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (path.size() > EffectSound::kMaxPath || !InsideDataFolder(path)) {
-    Warn("MOVESOUND: path " + plat::Quoted(written) + " refused (longer than 99 characters or outside the data folder)");
+    Warn("MOVESOUND: path " + plat::Quoted(written) +
+         " refused (longer than 99 characters or outside the data folder)");
     path.clear();  // keeps the line's place with a sound that never plays
   }
   auto* sound = new EffectSound(path.c_str());

@@ -122,7 +122,8 @@ TEST(KeptFiles, ADamagedFileIsNamedOnceAndMovedAsideBeforeTheFirstWrite) {
        "no line \"#SETTINGDATAEND#\" to go with \"#SETTINGDATASTART#\""},
       {tables::kDuelHandiPath, "Datas/duelhandi.refused1.txt", CutShort(handicaps, 0.5),
        "no line \"#HANDIDATAEND#\" to go with \"#HANDIDATASTART#\""},
-      {progress::kPath, "Datas/TotalSave.refused1.txt", RandomBytes(3000), "its first line does not match its contents"},
+      {progress::kPath, "Datas/TotalSave.refused1.txt", RandomBytes(3000),
+       "its first line does not match its contents"},
       {progress::kPath, "Datas/TotalSave.refused1.txt", CutShort(progressText, 0.7),
        "its first line does not match its contents"},
   };

@@ -61,9 +61,10 @@ datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile
     std::string problem;
   };
   std::vector<Report> reports;
-  plat::ReportKeeper outer = plat::KeepThisThreadsReports([&](std::string_view path, size_t line, std::string_view problem) {
-    reports.push_back({std::string(path), line, std::string(problem)});
-  });
+  plat::ReportKeeper outer =
+      plat::KeepThisThreadsReports([&](std::string_view path, size_t line, std::string_view problem) {
+        reports.push_back({std::string(path), line, std::string(problem)});
+      });
   plat::ReadResult unread;
   fileLines.clear();
   const bool read = file.limit == 0 ? ReadTextLines(file.path, &unread)

@@ -136,6 +136,7 @@ void CScreenStage::LoadDuelSettings() {
   g_duelEnemyAttackJudge = s.enemyAttackJudge;
 
   std::vector<bool> flags;
-  const bool read = ReadDuelSetupFile(*this, tables::kDuelHandiPath, [&] { flags = tables::ParseDuelHandicaps(fileLines); });
+  const bool read =
+      ReadDuelSetupFile(*this, tables::kDuelHandiPath, [&] { flags = tables::ParseDuelHandicaps(fileLines); });
   duelHandiFlags = read ? std::move(flags) : std::vector<bool>(tables::kHandiFlags, false);
 }
