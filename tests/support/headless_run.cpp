@@ -63,8 +63,9 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   return result;
 }
 
-ProcessResult RunGame(const std::vector<std::string>& arguments) {
+ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot) {
   std::string command = testing_support::BuildDir().string() + "/morvantis";
+  if (withoutRoot && geteuid() == 0) command = "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>&1";
   ProcessResult result;

@@ -9,6 +9,7 @@
 #include "platform/audio_output.h"
 #include "platform/events.h"
 #include "platform/keymap.h"
+#include "platform/terminate_signals.h"
 
 namespace plat {
 namespace {
@@ -359,6 +360,8 @@ void SdlBackend::DesktopSize(int& width, int& height) {
 
 void SdlBackend::ShowMessage(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  // The box waits for its button in a loop of its own: a terminate signal meanwhile ends the game.
+  const TerminateSignalsEnd signalsEnd;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
 }
 
