@@ -18,6 +18,7 @@
 
 namespace {
 
+using testing_support::CanRunGameWithoutRoot;
 using testing_support::CopyBuiltData;
 using testing_support::RunGame;
 using testing_support::TempDir;
@@ -213,6 +214,7 @@ TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
     const char* name;
     std::function<void(const fs::path& data)> prepare;
     const char* problem;
+    bool needsPermissions = false;  // holds only for a game not run as root
   } cases[] = {
       {"a folder", [](const fs::path& data) { fs::create_directory(data / "Ostevran.lock"); },
        "is a folder, not a plain file"},
@@ -227,10 +229,12 @@ TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
          fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
        },
-       "cannot be made (Permission denied)"},
+       "cannot be made (Permission denied)", true},
   };
+  const bool asPlayer = CanRunGameWithoutRoot();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.needsPermissions && !asPlayer) continue;
     TempDir dir;
     fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
     const fs::path data = dir / "data";
@@ -240,7 +244,7 @@ TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
     dir.Write("data/Datas/TotalSave.txt", progress::FileText({0}, {0, 0, 0}));
     fs::remove(data / "Ostevran.lock");  // one a run by hand left in the build's data
     c.prepare(data);
-    auto result = RunGame({"--headless", "--data", data.string(), "--frames", "10"}, true);
+    auto result = RunGame({"--headless", "--data", data.string(), "--frames", "10"}, asPlayer);
     EXPECT_EQ(result.exitCode, 0) << result.output;
     const std::string line = std::string("morvantis: Ostevran.lock: ") + c.problem + consequence;
     const size_t at = result.output.find(line);
@@ -248,6 +252,8 @@ TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
     EXPECT_EQ(result.output.find("Ostevran.lock", at + line.size()), std::string::npos) << result.output;
     fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
   }
+  if (!asPlayer) GTEST_SKIP() << "run as root, and the user nobody cannot reach the built game: file permissions "
+                                 "cannot be tried";
 
   TempDir dir;
   fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
