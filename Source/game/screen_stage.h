@@ -177,7 +177,7 @@ class CScreenStage : public CScreen {
   void RecreateFont();
   void DeleteStagePictures();
   void ResetSoundPosition();
-  // Working data of later subsystems that the return to the title clears.
+  // Working data of other subsystems that the return to the title clears, each kept by its subsystem.
   void ResetStageWork();
   void ResetMenuWork();
   void ResetStoryWork();
