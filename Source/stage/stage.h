@@ -212,9 +212,9 @@ class Stage {
   void ReadGimmicks();
   void ReadMoveSound(const std::string& line);
   void Warn(std::string text);
-  // Names the first data line (from 0) of a section whose places or sizes were brought within what the
-  // game can hold; nothing for -1.
-  void WarnBeyond(const char* section, int32_t line);
+  // Names the first data line (from 0) of a section with a place or size brought within what the game
+  // can hold, and that value as the file writes it; nothing for line -1.
+  void WarnBeyond(const char* section, int32_t line, const std::string& value);
 
   // Cell values with every index checked; a cell a grid does not hold reads as 0.
   static int CellOf(const Grid& grid, int row, int column);

@@ -42,20 +42,21 @@ int16_t Dec16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 10
 
 namespace {
 
-int32_t HexWithin(ValueReader& reader, int32_t lowest, int32_t highest, bool& beyond) {
-  const int32_t value = Hex32(reader);
+int32_t HexWithin(ValueReader& reader, int32_t lowest, int32_t highest, std::string& beyond) {
+  const std::string_view text = reader.Next();
+  const int32_t value = ParseInt32(text, 16);
   if (value >= lowest && value <= highest) return value;
-  beyond = true;
+  if (beyond.empty()) beyond = text;
   return value < lowest ? lowest : highest;
 }
 
 }  // namespace
 
-int32_t HexPixelCells(ValueReader& reader, int32_t unit, bool& beyond) {
+int32_t HexPixelCells(ValueReader& reader, int32_t unit, std::string& beyond) {
   return HexWithin(reader, -(kLargestPixels + 1) / unit, kLargestPixels / unit, beyond);
 }
 
-PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows, bool& beyond) {
+PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows, std::string& beyond) {
   PlacedBox box;
   box.x = double(int64_t(HexWithin(reader, -kFarthestCell, kFarthestCell, beyond)) - outsideLeft) * 16;
   box.y = 406 - double(int64_t(mapRows) - HexWithin(reader, -kFarthestCell, kFarthestCell, beyond) - 1) * 4;

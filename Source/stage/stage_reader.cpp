@@ -208,7 +208,8 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid>& grids) {
 void Stage::ReadObjectData() {
   Search("OBJECTDATA", true);
   int32_t count = DataLineCount();
-  int32_t firstBeyond = -1;
+  std::string beyond;
+  int32_t beyondLine = -1;
   for (int32_t k = 0; k < count; ++k) {
     ValueReader reader(DataLine(k));
     objectData1.push_back(Hex16(reader));
@@ -216,9 +217,8 @@ void Stage::ReadObjectData() {
     objectData3.push_back(Hex16(reader));
     objectData4.push_back(Hex16(reader));
     objectData5.push_back(Hex16(reader));
-    bool beyond = false;
     const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows, beyond);
-    if (beyond && firstBeyond < 0) firstBeyond = k;
+    if (!beyond.empty() && beyondLine < 0) beyondLine = k;
     objectX.push_back(box.x);
     objectY.push_back(box.y);
     objectZ.push_back(box.z);
@@ -226,15 +226,16 @@ void Stage::ReadObjectData() {
     objectDepth.push_back(box.depth);
     objectHeight.push_back(box.height);
   }
-  WarnBeyond("OBJECTDATA", firstBeyond);
+  WarnBeyond("OBJECTDATA", beyondLine, beyond);
 }
 
-void Stage::WarnBeyond(const char* section, int32_t line) {
+void Stage::WarnBeyond(const char* section, int32_t line, const std::string& value) {
   if (line < 0) return;
   std::string text = section;
   text += " line " + std::to_string(line);
-  text += ": a place more than " + std::to_string(stagefile::kFarthestCell);
-  text += " cells out, or a size or offset of more than " + std::to_string(stagefile::kLargestPixels);
-  text += " pixels; the nearest value within is used (here and in any later line)";
+  text += ": " + plat::Quoted(value);
+  text += " lies beyond what the game can hold (places up to " + std::to_string(stagefile::kFarthestCell);
+  text += " cells out, sizes and offsets up to " + std::to_string(stagefile::kLargestPixels);
+  text += " pixels); the nearest value within is used, here and in any later line";
   Warn(std::move(text));
 }

@@ -197,20 +197,20 @@ void Stage::ReadGimmicks() {
 
   // 24 MOVEGRAPHIC: a picture rectangle and its drawing offsets.
   Search("MOVEGRAPHIC", true);
-  int32_t firstBeyond = -1;
+  std::string beyond;
+  int32_t beyondLine = -1;
   for (int32_t k = 0, count = DataLineCount(); k < count; ++k) {
     ValueReader reader(DataLine(k));
     moveGraphicLeft.push_back(Hex16(reader));
     moveGraphicTop.push_back(Hex16(reader));
     moveGraphicWidth.push_back(Hex16(reader));
     moveGraphicHeight.push_back(Hex16(reader));
-    bool beyond = false;
     moveGraphicX.push_back(double(stagefile::HexPixelCells(reader, 16, beyond)) * 16);
     moveGraphicY.push_back(double(stagefile::HexPixelCells(reader, 4, beyond)) * 4);
     moveGraphicZ.push_back(double(stagefile::HexPixelCells(reader, 2, beyond)) * 2);
-    if (beyond && firstBeyond < 0) firstBeyond = k;
+    if (!beyond.empty() && beyondLine < 0) beyondLine = k;
   }
-  WarnBeyond("MOVEGRAPHIC", firstBeyond);
+  WarnBeyond("MOVEGRAPHIC", beyondLine, beyond);
 
   // 25 MOVESOUND: one sound per line.
   Search("MOVESOUND", true);
@@ -221,14 +221,14 @@ void Stage::ReadGimmicks() {
   {
     int32_t count = DataLineCount();
     moveObjectDestinations.assign(size_t(count), {});
-    firstBeyond = -1;
+    beyond.clear();
+    beyondLine = -1;
     for (int32_t k = 0; k < count; ++k) {
       ValueReader reader(DataLine(k));
       moveObjectKind.push_back(Hex8(reader));
       moveObjectPicture.push_back(Hex16(reader));
-      bool beyond = false;
       const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows, beyond);
-      if (beyond && firstBeyond < 0) firstBeyond = k;
+      if (!beyond.empty() && beyondLine < 0) beyondLine = k;
       moveObjectX.push_back(box.x);
       moveObjectY.push_back(box.y);
       moveObjectZ.push_back(box.z);
@@ -237,7 +237,7 @@ void Stage::ReadGimmicks() {
       moveObjectHeight.push_back(box.height);
       for (int v = 0; v < 8; ++v) moveObjectDestinations[size_t(k)].push_back(Hex16(reader));
     }
-    WarnBeyond("MOVEOBJECT", firstBeyond);
+    WarnBeyond("MOVEOBJECT", beyondLine, beyond);
   }
 
   // 27 MOVE: the timed commands; the count and the parameters are decimal.

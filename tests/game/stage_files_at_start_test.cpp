@@ -64,8 +64,8 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          dir.Write("Stages/Stage0-0.txt", Replaced(dir, "Stages/Stage0-0.txt", "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,2,",
                                                    "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,7fffffff,"));
        },
-       "MOVEOBJECT line 0: a place more than 1048576 cells out, or a size or offset of more than 32767 pixels; the "
-       "nearest value within is used",
+       "MOVEOBJECT line 0: \"7fffffff\" lies beyond what the game can hold (places up to 1048576 cells out, sizes "
+       "and offsets up to 32767 pixels); the nearest value within is used",
        true},
   };
   for (const Case& c : cases) {

@@ -208,7 +208,7 @@ TEST(StageTables, ObjectDataAndFieldType) {
 
 // A place or size that becomes pixels stays within what the game's whole-pixel positions and 16-bit
 // boxes hold: places at most 1048576 cells out, sizes and drawing offsets at most 32767 pixels; the
-// section and its first such line are named.
+// section, its first such line and the value as written are named.
 TEST(StageTables, PlacesAndSizesAreKeptWithinWhatTheGameHolds) {
   std::string bytes = Lines({"#HEIGHTSTART#"});
   for (int r = 0; r < 32; ++r) bytes += Lines({",0,0,0,"});
@@ -244,8 +244,8 @@ TEST(StageTables, PlacesAndSizesAreKeptWithinWhatTheGameHolds) {
       {"MOVEOBJECT height", stage->moveObjectHeight, {2, 16383 * 2, -32768}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
-  const std::string tail = ": a place more than 1048576 cells out, or a size or offset of more than 32767 pixels; the "
-                           "nearest value within is used (here and in any later line)";
+  const std::string tail = ": \"7fffffff\" lies beyond what the game can hold (places up to 1048576 cells out, sizes "
+                           "and offsets up to 32767 pixels); the nearest value within is used, here and in any later line";
   EXPECT_EQ(stage->loadWarnings, (std::vector<std::string>{"OBJECTDATA line 1" + tail, "MOVEGRAPHIC line 1" + tail,
                                                            "MOVEOBJECT line 1" + tail}));
 }
