@@ -4,7 +4,8 @@
 // sections' exits with the arrow keys, skips the loading screens, answers questions with yes, goes
 // through the talks at home and leaves any other facility at once; on a section with enemies the fight
 // is handed to the game's own computer planners. When the family's fighters have all run off the stage,
-// it walks out and back in to meet them again. It reads the stage files of the running game's data folder when it is made.
+// it walks out and back in to meet them again. It reads the stage files of the running game's data
+// folder when it is made.
 #pragma once
 #include <cstdint>
 #include <set>
