@@ -16,6 +16,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
 #include "platform/image_files.h"
+#include "platform/problem_log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text_file.h"
 #include "shell/game_random.h"
@@ -47,40 +48,41 @@ bool ParseNumber(const char* text, long long& out) {
   return errno == 0 && end != text && *end == '\0' && out >= 0;
 }
 
-bool ParseOptions(int argc, char** argv, Options& o) {
+// Reads the options; false with `bad` naming the option that cannot be used and why.
+bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    long long number = 0;
+    const std::string arg = argv[i];
+    auto refuse = [&](const std::string& why) {
+      bad = arg + ": " + why;
+      return false;
+    };
     if (arg == "--headless") {
       o.headless = true;
-    } else if (arg == "--data") {
-      const char* v = value();
-      if (!v) return false;
+      continue;
+    }
+    if (arg != "--data" && arg != "--frames" && arg != "--seed" && arg != "--input" && arg != "--screenshot")
+      return refuse("no such option");
+    if (i + 1 == argc) return refuse("its value is missing");
+    const std::string v = argv[++i];
+    // An empty value names nothing; taken as "not given", it would quietly use the defaults instead.
+    if (v.empty()) return refuse("its value is empty");
+    long long number = 0;
+    if (arg == "--data") {
       o.data = v;
     } else if (arg == "--frames") {
-      const char* v = value();
-      if (!v || !ParseNumber(v, number)) return false;
+      if (!ParseNumber(v.c_str(), number)) return refuse(plat::Quoted(v) + " is not a number of 0 or more");
       o.frames = number;
     } else if (arg == "--seed") {
-      const char* v = value();
-      if (!v || !ParseNumber(v, number) || number > UINT32_MAX) return false;
+      if (!ParseNumber(v.c_str(), number) || number > UINT32_MAX)
+        return refuse(plat::Quoted(v) + " is not a number of 0 to 4294967295");
       o.seed = uint32_t(number);
     } else if (arg == "--input") {
-      const char* v = value();
-      if (!v) return false;
       o.input = v;
-    } else if (arg == "--screenshot") {
-      const char* v = value();
-      if (!v) return false;
-      std::string spec = v;
-      size_t colon = spec.find(':');
-      if (colon == std::string::npos || !ParseNumber(spec.substr(0, colon).c_str(), number) ||
-          colon + 1 == spec.size())
-        return false;
-      o.screenshots[uint64_t(number)] = spec.substr(colon + 1);
     } else {
-      return false;
+      const size_t colon = v.find(':');
+      if (colon == std::string::npos || !ParseNumber(v.substr(0, colon).c_str(), number) || colon + 1 == v.size())
+        return refuse(plat::Quoted(v) + " is not a frame number, a colon and a path");
+      o.screenshots[uint64_t(number)] = v.substr(colon + 1);
     }
   }
   return true;
@@ -96,7 +98,9 @@ std::filesystem::path ExecutableFolder() {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
+  std::string badOption;
+  if (!ParseOptions(argc, argv, options, badOption)) {
+    std::fprintf(stderr, "morvantis: %s\n", badOption.c_str());
     Usage();
     return 2;
   }

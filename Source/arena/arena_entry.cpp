@@ -126,3 +126,10 @@ void CScreenStage::BettingArena() {
   arena::RunArenaStep(*this, arena::GatherArenaInput(*this));
   arena::DrawArenaFrame(*this);
 }
+
+// A new game's arena starts without the last game's expert comments, tickets and ticket wins.
+void CScreenStage::ResetArenaWork() {
+  expertComments.clear();
+  ticketCodes.clear();
+  ticketWins.clear();
+}

@@ -78,7 +78,7 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
   if (word) *word = 0;
   if (f.window || f.device) return -1;
   // One running program per working folder: the lock is held while the format lives (a folder where no
-  // lock file can be made runs without the check).
+  // lock file can be had runs without the check, and is told so).
   if (plat::TakeFolderLock(plat::kFolderLockFile, f.lockFile) == plat::FolderLock::kHeldElsewhere) {
     engine::Trace("OstevranFormatInit: another instance runs");
     return -2;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -113,10 +114,14 @@ class CScreenStage : public CScreen {
   // Reads a binary-mode file of at most `limit` bytes into the given list (fileLines or fileLines2).
   bool ReadBinaryLines(const char* path, std::vector<std::string>& into, size_t limit = plat::kTableFileLimit,
                        plat::ReadResult* failure = nullptr);
-  // Reads a file the game writes for the player into fileLines. One that is there but cannot be read is
-  // the player's: it is reported and kept (kKept), and the write named moves it aside before writing;
-  // a file read is no longer kept. A missing file is reported only when the file says so.
-  datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file);
+  // Reads a file the game writes for the player into fileLines, and has `parse` take from them what the
+  // loader needs; `parse` gives back its own verdict on what it found ("" when it can use it), and the
+  // lines are freed afterwards. One that is there but cannot be used as it stands (unreadable, or
+  // damaged: a problem its reading or parsing names, or the loader's verdict) is the player's: it is
+  // named once, in one line, and kept (kKept), and the write named moves it aside before writing; the
+  // loader then uses nothing of what `parse` took. A file read and used is no longer kept. A missing
+  // file is reported only when the file says so.
+  datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file, const std::function<std::string()>& parse);
   // Sets sectionStart and sectionEnd from the two marker lines.
   void FindSection(std::string_view startMarker, std::string_view endMarker);
   // The number of data lines of the section found last.
@@ -172,7 +177,7 @@ class CScreenStage : public CScreen {
   void RecreateFont();
   void DeleteStagePictures();
   void ResetSoundPosition();
-  // Working data of later subsystems that the return to the title clears.
+  // Working data of other subsystems that the return to the title clears, each kept by its subsystem.
   void ResetStageWork();
   void ResetMenuWork();
   void ResetStoryWork();

@@ -282,6 +282,13 @@ void DrawNameEntry(CScreenStage& s) {
 
 }  // namespace
 
+// A new game's name entry: the return to the title and the ending's reset start it over.
+void CScreenStage::ResetNameEntryWork() {
+  namePosition = nameMember = nameTarget = 0;
+  nameSlideX = nameBlinkCount = 0;
+  nameEntryStep = 0;
+}
+
 void CScreenStage::NameEntry() {
   const menukit::MenuControls in = menukit::FirstActiveControls(inputs, menukit::PlayerRecords(*this));
   if (firstFrame) {

@@ -9,9 +9,11 @@ constexpr const char* kFolderLockFile = "Ostevran.lock";
 
 enum class FolderLock { kTaken, kHeldElsewhere, kUnavailable };
 
-// Takes the lock on the file at `path` (created when missing, never through a symbolic link). Taken:
-// `fd` holds it until it is closed. Held elsewhere: another program holds it. Unavailable: no lock
-// file can be made (a read-only folder); the caller runs without the check.
+// Takes the lock on the file at `path` (created when missing; only ever a plain file, never through a
+// symbolic link; one the user may not write to is locked through a read-only descriptor). Taken: `fd`
+// holds it until it is closed. Held elsewhere: another program holds it. Unavailable: no lock file can
+// be had (a read-only folder without one, a folder or a pipe at its place); that is reported in one
+// line, and the caller runs without the check.
 FolderLock TakeFolderLock(const char* path, int& fd);
 
 }  // namespace plat

@@ -85,26 +85,54 @@ FT_Face OpenFace(FaceKey key) {
 // The ink of one character at a pixel size: positions relative to the pen on the baseline.
 struct Glyph {
   int left = 0, top = 0, width = 0, rows = 0;
-  std::vector<uint8_t> ink;  // 1 where the coverage reaches half
+  std::vector<uint8_t> ink;  // 1 where the coverage reaches half (for a mark: where the pixel is set)
   bool at(int x, int y) const { return ink[size_t(y) * size_t(width) + size_t(x)] != 0; }
 };
+
+// Punctuation marks and signs (full stops, commas, brackets, dashes, rings, arrows): their thin strokes and
+// small rings fall apart where the grey rendering is cut at half coverage (a full stop drawn as an open
+// "c", a bar or the sides of a square lost), so they are rendered in the face's black-and-white mode, whose
+// hinting and dropout control keep every stroke. Letters, digits and ideographs keep the grey rendering.
+bool IsMark(char32_t code) {
+  struct Range {
+    char32_t first, last;
+  };
+  static constexpr Range kMarks[] = {
+      {0x00A1, 0x00BF}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7},  // the signs among the Latin letters
+      {0x2010, 0x205E},                                      // dashes, quotes, ellipses
+      {0x2190, 0x2BFF},                                      // arrows, mathematical signs, shapes, symbols
+      {0x3001, 0x3003}, {0x3008, 0x3020}, {0x30FB, 0x30FB},  // CJK stops, brackets and middle dot
+      {0xFE30, 0xFE4F},                                      // the upright forms of the stops and brackets
+      {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40},  // the full-width signs between the
+      {0xFF5B, 0xFF65}, {0xFFE0, 0xFFEE},                    // full-width digits and letters
+  };
+  for (const Range& r : kMarks)
+    if (code >= r.first && code <= r.last) return true;
+  return false;
+}
 
 bool RenderGlyph(FT_Face face, char32_t code, int pixelWidth, int pixelHeight, Glyph& out) {
   if (!face || pixelWidth <= 0 || pixelHeight <= 0) return false;
   const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(code));
   if (index == 0) return false;
+  const bool mark = IsMark(code);
   if (FT_Set_Pixel_Sizes(face, FT_UInt(pixelWidth), FT_UInt(pixelHeight)) != 0) return false;
-  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return false;
-  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
+  if (FT_Load_Glyph(face, index, mark ? FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT) != 0) return false;
+  if (FT_Render_Glyph(face->glyph, mark ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return false;
   const FT_Bitmap& bitmap = face->glyph->bitmap;
-  out.left = face->glyph->bitmap_left;
+  // A mark the face draws narrower than the em (the middle dot, the multiplication sign) stands in the
+  // middle of its full-width cell.
+  const int advance = int(face->glyph->advance.x >> 6);
+  out.left = face->glyph->bitmap_left + (mark && advance < pixelWidth ? (pixelWidth - advance) / 2 : 0);
   out.top = face->glyph->bitmap_top;
   out.width = int(bitmap.width);
   out.rows = int(bitmap.rows);
   out.ink.assign(size_t(out.width) * size_t(out.rows), 0);
+  const bool bits = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
   for (int y = 0; y < out.rows; ++y) {
     const uint8_t* row = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
-    for (int x = 0; x < out.width; ++x) out.ink[size_t(y) * size_t(out.width) + size_t(x)] = row[x] >= 128;
+    for (int x = 0; x < out.width; ++x)
+      out.ink[size_t(y) * size_t(out.width) + size_t(x)] = bits ? (row[x / 8] >> (7 - x % 8)) & 1 : row[x] >= 128;
   }
   return true;
 }

@@ -1,6 +1,8 @@
 // Fonts and text output on the raster: logical fonts chosen by face name and drawn with FreeType from
 // the CJK faces (gothic and default faces: Noto Sans CJK; Mincho faces: Noto Serif CJK), from the files
-// font_files.h finds. Every text is decoded as GBK, whatever character set the font names.
+// font_files.h finds. Every text is decoded as GBK, whatever character set the font names. Characters
+// are drawn where their grey rendering reaches half coverage; punctuation marks and signs in the face's
+// black-and-white rendering, which keeps their thin strokes and small rings whole at small sizes.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -65,7 +66,7 @@ void SetErrorLog(std::string path) {
   g_errorLog = std::move(path);
 }
 
-void KeepThisThreadsReports(ReportKeeper keeper) { t_keeper = std::move(keeper); }
+ReportKeeper KeepThisThreadsReports(ReportKeeper keeper) { return std::exchange(t_keeper, std::move(keeper)); }
 
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem) {
   if (t_keeper) return t_keeper(path, line, problem);
@@ -79,6 +80,22 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
   if (named == g_reportsNaming.end()) named = g_reportsNaming.emplace(std::string(path), 0).first;
   ++named->second;
   AppendLogLine(g_errorLog, text);
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr size_t kLongestQuote = 32;
+  std::string quoted = "\"";
+  for (unsigned char c : text.substr(0, kLongestQuote)) {
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      quoted += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      quoted += escaped;
+    }
+  }
+  if (text.size() <= kLongestQuote) return quoted + "\"";
+  return quoted + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 void ReportFileProblemOnce(std::string_view path, std::string_view problem) {

@@ -13,6 +13,11 @@ namespace plat {
 // "morvantis: PATH: PROBLEM", or "morvantis: PATH line N: PROBLEM" for line N (counted from 1; 0 names
 // the file as a whole).
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem);
+// A text from a file as a report quotes it: in double quotes, each byte outside printable ASCII (and
+// each quote and backslash) written as \xHH, so that no byte of the file acts on the terminal; cut
+// short after 32 bytes, with the whole length said: "99999999999999999999999",
+// "01234567890123456789012345678901..." (40 bytes).
+std::string Quoted(std::string_view text);
 // The same, made once a run: for a file that is met again and again (a save slot that every list of
 // the slots looks at) and has the same problem each time.
 void ReportFileProblemOnce(std::string_view path, std::string_view problem);
@@ -22,9 +27,10 @@ size_t ReportsNaming(std::string_view path);
 // A new run: the counts and the reports made once start afresh.
 void ForgetReports();
 // While set, the reports made on the calling thread go to `keeper` instead of out: work done on a thread of
-// its own keeps them, to be reported in order later. An empty keeper reports as usual again.
+// its own keeps them, to be reported in order later. An empty keeper reports as usual again. Gives back
+// the keeper it replaces, to be set again when a keeper is set for a while only.
 using ReportKeeper = std::function<void(std::string_view path, size_t line, std::string_view problem)>;
-void KeepThisThreadsReports(ReportKeeper keeper);
+ReportKeeper KeepThisThreadsReports(ReportKeeper keeper);
 // The error log the reports are appended to as well; empty: standard error only.
 void SetErrorLog(std::string path);
 

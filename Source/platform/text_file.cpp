@@ -23,6 +23,7 @@ ReadResult Failed(ReadFailure failure, std::string problem) { return ReadResult{
 // What stands at a path instead of a plain file.
 std::string KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
+  if (S_ISLNK(mode)) return "a symbolic link";
   if (S_ISFIFO(mode)) return "a named pipe";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
@@ -30,8 +31,14 @@ std::string KindOf(mode_t mode) {
   return "something other";
 }
 
+}  // namespace
+
+std::string NotAPlainFile(mode_t mode) { return "is " + KindOf(mode) + ", not a plain file"; }
+
+namespace {
+
 ReadResult Judge(const struct stat& info, size_t limit) {
-  if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::kNotAFile, "is " + KindOf(info.st_mode) + ", not a plain file");
+  if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::kNotAFile, NotAPlainFile(info.st_mode));
   if (uint64_t(info.st_size) > limit)
     return Failed(ReadFailure::kTooLarge, "is " + std::to_string(info.st_size) + " bytes long, more than the " +
                                               std::to_string(limit) + " such a file may hold");

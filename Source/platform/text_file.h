@@ -2,6 +2,8 @@
 // the carriage return of each line end and stops at a 0x1A byte; writing turns each line feed into
 // CR LF. Files the game writes are written whole or not at all.
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,9 @@ struct ReadResult {
   bool Missing() const { return failure == ReadFailure::kMissing; }
 };
 
+// What a report says of something other than a plain file at a path, from its mode (stat or lstat):
+// "is a named pipe, not a plain file".
+std::string NotAPlainFile(mode_t mode);
 // Checks that `path` (its links followed) is a plain file of at most `limit` bytes that can be opened
 // for reading, without reading it. Nothing else is ever opened for reading or waited on: a named pipe,
 // a device or a folder at the path is refused at once.

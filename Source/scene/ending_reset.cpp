@@ -79,8 +79,7 @@ void ClearStoryState(CScreenStage& s) {
   s.saveSlot = 0;
   s.gameLoaded = 0;
   s.stageStarting = 0;
-  s.namePosition = s.nameSlideX = s.nameBlinkCount = 0;
-  s.nameEntryStep = 0;
+  s.ResetNameEntryWork();
   s.playCountdown = 0;
   s.storySwitch = 0;
   s.endingTrigger1 = s.endingTrigger2 = s.endingDelay = 0;

@@ -133,8 +133,6 @@ void CScreenStage::ResetMenusAndNameEntry() {
   firstFrame = 1;
   saveSlot = 0;
   gameLoaded = 0;
-  namePosition = nameSlideX = nameBlinkCount = 0;
-  nameEntryStep = 0;
   ResetNameEntryWork();
   repeatDelayX = repeatDelayY = 0;
 }

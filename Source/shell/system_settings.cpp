@@ -51,6 +51,33 @@ std::vector<std::string> Values(const std::string* line) {
 // rather than wrapping into a size nobody asked for.
 long Number(const std::string& text) { return datafile::ToLong(text); }
 
+std::string SizeText(int32_t width, int32_t height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+// "the window size "800", "600"" as the file gives it (its first two sizes; at least one).
+std::string SizeText(const std::vector<std::string>& texts) {
+  std::string text = "the window size " + plat::Quoted(texts[0]);
+  if (texts.size() > 1) text += ", " + plat::Quoted(texts[1]);
+  return text;
+}
+
+// A window larger than the display in either direction is made smaller, its two sides by the same
+// factor, until it fits: the picture is stretched onto it in the shape the file asks for, and a
+// window the display cannot show would cost time and memory every frame for pixels nobody sees.
+// True when the size was changed.
+bool BoundToDisplay(int32_t& width, int32_t& height) {
+  const int64_t displayWidth = win::GetSystemMetrics(win::SM_CXSCREEN);
+  const int64_t displayHeight = win::GetSystemMetrics(win::SM_CYSCREEN);
+  if (displayWidth <= 0 || displayHeight <= 0 || (width <= displayWidth && height <= displayHeight)) return false;
+  if (width * displayHeight >= height * displayWidth) {
+    height = int32_t(std::max<int64_t>(1, height * displayWidth / width));
+    width = int32_t(displayWidth);
+  } else {
+    width = int32_t(std::max<int64_t>(1, width * displayHeight / height));
+    height = int32_t(displayHeight);
+  }
+  return true;
+}
+
 }  // namespace
 
 void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, bool named) {
@@ -86,22 +113,30 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
     if (!v.empty()) screenModeByte = uint8_t(Number(v));
 
   std::vector<int32_t> sizes;
-  for (const std::string& v : Values(ValueLine(lines, "#WINDOWSIZESTART#")))
-    if (!v.empty()) sizes.push_back(int32_t(Number(v)));
+  std::vector<std::string> sizeTexts;  // as the file gives them, for a report
+  for (const std::string& v : Values(ValueLine(lines, "#WINDOWSIZESTART#"))) {
+    if (v.empty()) continue;
+    sizes.push_back(int32_t(Number(v)));
+    sizeTexts.push_back(v);
+  }
 
   uint8_t sizeFlag = 0;
+  std::string drawModeText = std::to_string(g_drawMode);
   std::vector<std::string> drawing = Values(ValueLine(lines, "#DRAWSTART#"));
   for (size_t k = 0; k < drawing.size() && k < 3; ++k) {
     if (drawing[k].empty()) continue;
     long value = Number(drawing[k]);
-    if (k == 0) g_drawMode = uint8_t(value);
+    if (k == 0) {
+      g_drawMode = uint8_t(value);
+      drawModeText = drawing[k];
+    }
     if (k == 1) sizeFlag = uint8_t(value);
     if (k == 2) g_dibBackBuffer = value != 0;
   }
 
   // Only 0 and 1 name a drawing mode; anything else would open no window at all.
   if (g_drawMode > 1) {
-    report("drawing mode " + std::to_string(g_drawMode) + " is neither 0 nor 1; mode 0 is used");
+    report("drawing mode " + plat::Quoted(drawModeText) + " is neither 0 nor 1; mode 0 is used");
     g_drawMode = 0;
   }
 
@@ -126,9 +161,19 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
     // beyond the platform's largest cannot be made: use the built-in size instead.
     auto fits = [](int32_t side) { return side > 0 && side <= kMaxWindowSide; };
     bool usable = sizes.size() >= 2 && fits(sizes[0]) && fits(sizes[1]);
-    if (!usable) report("no usable window size (two sizes of 1 to 16384); 640 x 480 is used");
+    if (!usable) {
+      const std::string given = sizes.empty() ? std::string("no window size is given")
+                                              : SizeText(sizeTexts) + " is not two sizes of 1 to 16384";
+      report(given + "; 640 x 480 is used");
+    }
     s.windowWidth = usable ? sizes[0] : 640;
     s.windowHeight = usable ? sizes[1] : 480;
+    if (usable && BoundToDisplay(s.windowWidth, s.windowHeight)) {
+      const std::string display =
+          SizeText(win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN));
+      report(SizeText(sizeTexts) + " is larger than the display (" + display + "); " +
+             SizeText(s.windowWidth, s.windowHeight) + " of the same shape is used");
+    }
   }
 }
 

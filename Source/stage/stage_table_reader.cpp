@@ -2,6 +2,7 @@
 // with a fixed number of values from every data line.
 #include <algorithm>
 
+#include "platform/problem_log.h"
 #include "shell/effect_sound.h"
 #include "shell/game_random.h"
 #include "shell/startup_objects.h"
@@ -84,15 +85,17 @@ void Stage::ReadTables() {
   // 14 FIELDTYPE: the one line after the start marker, searched without a reset.
   Search("FIELDTYPE", false);
   if (int64_t(sectionStart) + 1 >= int64_t(fileLines.size())) Warn("FIELDTYPE: no line to read");
+  std::string schemeText;  // as the file gives it, for a report
   {
     ValueReader reader(stagefile::LineAt(fileLines, int64_t(sectionStart) + 1));
     fieldType = Hex8(reader);
+    schemeText = ValueReader(reader).Next();
     fieldType2 = Hex8(reader);
     bossMusicOn = Hex32(reader) != 0 ? 1 : 0;
     townspeopleOn = Hex32(reader) != 0 ? 1 : 0;
   }
   if (fieldType2 >= kFieldType2Count) {
-    Warn("FIELDTYPE: colour scheme " + std::to_string(fieldType2) + " does not exist; 0 is used");
+    Warn("FIELDTYPE: colour scheme " + plat::Quoted(schemeText) + " does not exist; 0 is used");
     fieldType2 = 0;
   }
 
@@ -272,10 +275,12 @@ void Stage::ReadGimmicks() {
 
 void Stage::ReadMoveSound(const std::string& line) {
   ValueReader reader(line);
-  std::string path(reader.Next());
+  const std::string_view written = reader.Next();
+  std::string path(written);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (path.size() > EffectSound::kMaxPath || !InsideDataFolder(path)) {
-    Warn("MOVESOUND: path refused (longer than 99 characters or outside the data folder): " + path);
+    Warn("MOVESOUND: path " + plat::Quoted(written) +
+         " refused (longer than 99 characters or outside the data folder)");
     path.clear();  // keeps the line's place with a sound that never plays
   }
   auto* sound = new EffectSound(path.c_str());

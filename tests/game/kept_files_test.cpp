@@ -10,6 +10,7 @@
 
 #include "game/data/data_file.h"
 #include "game/data/key_config.h"
+#include "game/tables/duel_settings.h"
 #include "game/tables/progress_file.h"
 #include "platform/text_file.h"
 #include "support/game_run.h"
@@ -29,12 +30,34 @@ std::vector<std::string> LinesNaming(const std::string& text, const std::string&
   return lines;
 }
 
-// The write that replaces each file in play: a save's progress, the key configuration screen's OK.
+// The write that replaces each file in play: a save's progress, the key configuration screen's OK, the
+// free battle set-up's.
 void WriteAgain(CScreenStage& s, const std::string& path) {
   if (path == progress::kPath)
     s.SaveTotalSave();
+  else if (path == tables::kDuelSettingPath)
+    s.WriteDuelSettings();
+  else if (path == tables::kDuelHandiPath)
+    s.WriteDuelItemFlags();
   else
     datafile::WriteTextFile(keyconfig::kPath, keyconfig::FileText({s.joystickPlayers, s.keyRows}));
+}
+
+// Bytes as a damaged disk or a stray copy leaves them, the same in every run.
+std::string RandomBytes(size_t count) {
+  std::string bytes;
+  uint32_t state = 12345;
+  for (size_t i = 0; i < count; ++i) {
+    state = state * 22695477u + 1u;
+    bytes += char(state >> 16);
+  }
+  return bytes;
+}
+
+// The file as the game writes it, cut short at `fraction` of its length.
+std::string CutShort(const std::string& text, double fraction) {
+  const std::string bytes = plat::ToCrLf(text);
+  return bytes.substr(0, size_t(double(bytes.size()) * fraction));
 }
 
 TEST(KeptFiles, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeTheFirstWrite) {
@@ -74,6 +97,58 @@ TEST(KeptFiles, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeTheFirstWrite) {
     EXPECT_NE(lines[1].find(std::string("moved aside to ") + c.aside), std::string::npos) << lines[1];
     EXPECT_EQ(dir.Read(c.aside), bytes);
     EXPECT_NE(dir.Read(c.path), bytes);
+  }
+}
+
+// A file that is there but damaged (random bytes, cut short) is used no more than an unreadable one: it
+// is named once at start, in one line that says what is wrong with it, and the first write moves it aside.
+TEST(KeptFiles, ADamagedFileIsNamedOnceAndMovedAsideBeforeTheFirstWrite) {
+  const std::string keys = keyconfig::FileText(keyconfig::Defaults(0));
+  const std::string settings = tables::DuelSettingsText(tables::DuelSettings{});
+  const std::string handicaps = tables::DuelHandicapsText(std::vector<bool>(tables::kHandiFlags, true));
+  const std::string progressText = progress::FileText({0, 5, 12}, {1, 3, 1});
+  const struct {
+    const char* path;
+    const char* aside;
+    std::string bytes;
+    const char* problem;  // the line at start says this
+  } cases[] = {
+      {keyconfig::kPath, "Datas/config.refused1.txt", RandomBytes(3000), ""},
+      {keyconfig::kPath, "Datas/config.refused1.txt", CutShort(keys, 0.6),
+       "no line \"#KEYPLACEEND#\" to go with \"#KEYPLACESTART#\""},
+      {tables::kDuelSettingPath, "Datas/duelsetting.refused1.txt", RandomBytes(3000),
+       "none of its sections is there"},
+      {tables::kDuelSettingPath, "Datas/duelsetting.refused1.txt", CutShort(settings, 0.8),
+       "no line \"#SETTINGDATAEND#\" to go with \"#SETTINGDATASTART#\""},
+      {tables::kDuelHandiPath, "Datas/duelhandi.refused1.txt", CutShort(handicaps, 0.5),
+       "no line \"#HANDIDATAEND#\" to go with \"#HANDIDATASTART#\""},
+      {progress::kPath, "Datas/TotalSave.refused1.txt", RandomBytes(3000),
+       "its first line does not match its contents"},
+      {progress::kPath, "Datas/TotalSave.refused1.txt", CutShort(progressText, 0.7),
+       "its first line does not match its contents"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + (c.problem[0] ? std::string(": ") + c.problem : " of random bytes"));
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    dir.Write(c.path, c.bytes);
+
+    testing::internal::CaptureStderr();
+    std::vector<std::string> atStart;
+    RunFrames(dir, 1, [&](CScreenStage& s) {
+      EXPECT_EQ(dir.Read(c.path), c.bytes);  // nothing written over it at start
+      atStart = LinesNaming(testing::internal::GetCapturedStderr(), c.path);
+      testing::internal::CaptureStderr();
+      WriteAgain(s, c.path);
+    });
+    const std::vector<std::string> atWrite = LinesNaming(testing::internal::GetCapturedStderr(), c.path);
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_NE(atStart[0].find(c.problem), std::string::npos) << atStart[0];
+    EXPECT_NE(atStart[0].find("kept as it is"), std::string::npos) << atStart[0];
+    ASSERT_EQ(atWrite.size(), 1u);
+    EXPECT_NE(atWrite[0].find(std::string("moved aside to ") + c.aside), std::string::npos) << atWrite[0];
+    EXPECT_EQ(dir.Read(c.aside), c.bytes);
+    EXPECT_NE(dir.Read(c.path), c.bytes);
   }
 }
 

@@ -1,5 +1,6 @@
 // Fonts on the raster: GBK texts drawn with the CJK faces, their placement, background modes, and
 // vertical columns.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/glyph_store.h"
 #include "raster_fixtures.h"
+#include "support/mark_shapes.h"
 
 using raster_fixtures::Canvas;
 using raster_fixtures::Format;
@@ -215,6 +217,39 @@ TEST(Fonts, UprightColumnsKeepToTheirCellsAtEveryZoomSize) {
       for (int k = 0; k < 4; ++k)
         EXPECT_GT(page.InkIn(100 - size.height, 20 + step * k, 100, 20 + step * (k + 1)), 5)
             << size.height << "x" << size.width << " character " << k;
+    }
+  }
+}
+
+// The punctuation marks and signs of the game's texts at the sizes the game draws with the face: the
+// standard font's 15-pixel line, and the ending's upright Mincho columns (30 wide with characters 30 apart,
+// 40 wide with characters 40 apart). In a column a mark that lies along it is read turned back.
+TEST(Fonts, MarksReadAsThemselvesAtTheGamesSizes) {
+  struct Size {
+    const char* name;
+    LOGFONT font;
+  };
+  const Size sizes[] = {{"line of 15", Standard(15)},
+                        {"column of 30", Vertical(30, 15, "@ＭＳ 明朝")},
+                        {"column of 40", Vertical(40, 20, "@ＭＳ 明朝")}};
+  const std::vector<std::string_view> lying = {"～", "—", "…", "（", "）", "「", "」", "『", "』", "＞"};
+  for (const Size& size : sizes) {
+    const int32_t cell = size.font.lfHeight;
+    const bool column = size.font.lfEscapement == 2700;
+    for (std::string_view mark : testing_support::ShapedMarks()) {
+      const auto gbk = enc::Utf8ToGbk(mark);
+      if (!gbk) continue;  // ・ has no GBK code
+      Page page(size.font, 120, 120);
+      ASSERT_TRUE(page.Draw(column ? 100 : 10, 10, *gbk));
+      const bool turned = column && std::find(lying.begin(), lying.end(), mark) != lying.end();
+      // Pixel (u, v) of the line stands at (x - 1 - v, y + u) in a column.
+      const testing_support::InkGrid grid(cell, cell, [&](int u, int v) {
+        if (!column) return page.canvas.At(10 + u, 10 + v) == kInk;
+        if (turned) return page.canvas.At(100 - 1 - v, 10 + u) == kInk;
+        return page.canvas.At(100 - cell + u, 10 + v) == kInk;
+      });
+      const std::string fault = testing_support::MarkShapeFault(mark, grid, cell);
+      EXPECT_TRUE(fault.empty()) << size.name << ": " << fault;
     }
   }
 }

@@ -215,6 +215,8 @@ TEST(EndingReset, EveryObjectGoesOnceAndTheStoryValuesReturn) {
     s.totalSwitchList = {7};
     s.figureStates = {1, 2};
     s.endingTrigger2 = 1;
+    s.nameMember = 2;  // the name entry's member shown and member next
+    s.nameTarget = 3;
     scene::ClearStoryState(s);
     EXPECT_EQ(g_endingDeletions, 6);
     EXPECT_TRUE(s.charas.empty() && s.party.empty() && s.outsiders.empty() && s.charas2.empty());
@@ -228,6 +230,8 @@ TEST(EndingReset, EveryObjectGoesOnceAndTheStoryValuesReturn) {
     EXPECT_EQ(s.firstFrame, 1);
     EXPECT_EQ(s.followUpYes, 1);
     EXPECT_EQ(s.endingTrigger2, 0);
+    EXPECT_EQ(s.nameMember, 0);
+    EXPECT_EQ(s.nameTarget, 0);
     EXPECT_TRUE(s.figureStates.empty());
     EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(s.totalSwitchList, (std::vector<int32_t>{7}));

@@ -177,6 +177,47 @@ TEST(Dispatcher, F1ReturnsToTheTitleFromAnyMode) {
   }
 }
 
+// F1 also empties the working data of the name entry, the story (travel map and hall) and the arena,
+// which their screens would otherwise carry into the next game.
+TEST(Dispatcher, F1ClearsTheNameEntryStoryAndArenaWork) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunWithActions(dir, 4, "2 press F1\n",
+                 {{2,
+                   [](CScreenStage& s) {
+                     s.mode = 53;
+                     s.nameMember = 2;
+                     s.nameTarget = 3;
+                     s.nameSlideX = 384;
+                     s.mapFlags = {true, false};
+                     s.hallEntrants = {true, true};
+                     s.betAmounts = {100, 200};
+                     s.oddBets = {true};
+                     s.betPlaced = {true};
+                     s.handOfMember = {1, 11};
+                     s.amountDigits = {5, 0, 1};
+                     s.amountDigitCursor = 2;
+                     s.hallWait = 30;
+                     s.leadMember = 1;
+                     s.expertComments = {3, 15};
+                     s.ticketCodes = {{1, 12}, {}};
+                     s.ticketWins = {true, false};
+                   }},
+                  {3, [](CScreenStage& s) {
+                     EXPECT_EQ(s.mode, -1);
+                     EXPECT_EQ(s.nameMember, 0);
+                     EXPECT_EQ(s.nameTarget, 0);
+                     EXPECT_EQ(s.nameSlideX, 0);
+                     EXPECT_TRUE(s.mapFlags.empty());
+                     EXPECT_TRUE(s.hallEntrants.empty() && s.betAmounts.empty() && s.oddBets.empty());
+                     EXPECT_TRUE(s.betPlaced.empty() && s.handOfMember.empty() && s.amountDigits.empty());
+                     EXPECT_EQ(s.amountDigitCursor, 0);
+                     EXPECT_EQ(s.hallWait, 0);
+                     EXPECT_EQ(s.leadMember, 0);
+                     EXPECT_TRUE(s.expertComments.empty() && s.ticketCodes.empty() && s.ticketWins.empty());
+                   }}});
+}
+
 TEST(Dispatcher, DeveloperSwitchesAndTheFreeze) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Datas");

@@ -4,17 +4,25 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "game/data/key_config.h"
+#include "game/tables/progress_file.h"
 #include "platform/folder_lock.h"
 #include "platform/image_files.h"
+#include "platform/text_file.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::CanRunGameWithoutRoot;
 using testing_support::CopyBuiltData;
 using testing_support::RunGame;
 using testing_support::TempDir;
+namespace fs = std::filesystem;
 
 TEST(HeadlessGame, RunsItsFramesAndWritesAScreenshot) {
   TempDir dir;
@@ -49,7 +57,27 @@ TEST(HeadlessGame, BadOptionsAndScriptsAreRefused) {
   TempDir dir;
   dir.Write("bad.txt", "1 dance\n");
   ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
-  EXPECT_EQ(RunGame({"--frames", "ten"}).exitCode, 2);
+  // An option that cannot be used ends the start with a line naming it; an empty value names nothing
+  // (an empty data folder would have been the one beside the program).
+  const struct {
+    std::vector<std::string> arguments;
+    const char* line;
+  } badOptions[] = {
+      {{"--data", ""}, "--data: its value is empty"},
+      {{"--input", ""}, "--input: its value is empty"},
+      {{"--frames", "ten"}, "--frames: \"ten\" is not a number of 0 or more"},
+      {{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a number of 0 to 4294967295"},
+      {{"--screenshot", "5"}, "--screenshot: \"5\" is not a frame number, a colon and a path"},
+      {{"--data"}, "--data: its value is missing"},
+      {{"--window"}, "--window: no such option"},
+  };
+  for (const auto& [arguments, line] : badOptions) {
+    std::vector<std::string> run = {"--headless", "--frames", "1"};
+    run.insert(run.end(), arguments.begin(), arguments.end());
+    auto result = RunGame(run);
+    EXPECT_EQ(result.exitCode, 2) << line;
+    EXPECT_TRUE(result.output.starts_with(std::string("morvantis: ") + line + "\nusage: ")) << result.output;
+  }
   auto bad = RunGame({"--headless", "--input", (dir / "bad.txt").string()});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.output.find("line 1"), std::string::npos);
@@ -146,6 +174,99 @@ TEST(HeadlessGame, ASecondCopyOnTheSameDataFolderEndsAndSaysWhy) {
       << result.output;
   EXPECT_NE(result.output.find("すでに同じプログラムが実行されています。"), std::string::npos) << result.output;
   EXPECT_FALSE(std::filesystem::exists(dir / "data/Datas/config.txt"));
+}
+
+// The player's own files, damaged (cut short, random bytes): each is named once, in one line that says it
+// is kept, and the start writes nothing over it.
+TEST(HeadlessGame, DamagedFilesOfThePlayerAreNamedOnceAndKept) {
+  using namespace std::literals;
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  const std::string keys = plat::ToCrLf(keyconfig::FileText(keyconfig::Defaults(0)));
+  const struct {
+    const char* path;
+    std::string bytes;
+  } damaged[] = {
+      {"Datas/config.txt", keys.substr(0, keys.size() / 2)},
+      {"Datas/duelsetting.txt", std::string("\x8F\x02#SETTING\xFF\r\n\x1A\x00\x9C"sv)},
+      {"Datas/TotalSave.txt", std::string("\x00\x01\x02\r\n#TOTALSWITCHSTART#\r\n, -1-2"sv)},
+  };
+  for (const auto& [path, bytes] : damaged) dir.Write(std::string("data/") + path, bytes);
+  auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "5"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  for (const auto& [path, bytes] : damaged) {
+    const std::string named = std::string("morvantis: ") + path + ":";
+    const size_t at = result.output.find(named);
+    ASSERT_NE(at, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("kept as it is", at), std::string::npos) << result.output;
+    EXPECT_LT(result.output.find("kept as it is", at), result.output.find('\n', at)) << result.output;
+    EXPECT_EQ(result.output.find(named, at + 1), std::string::npos) << result.output;
+    EXPECT_EQ(dir.Read(std::string("data/") + path), bytes) << path;
+  }
+}
+
+// A lock file that cannot be had is named in one line, and the game plays without it: in a read-only data
+// folder too. One that only cannot be written to still keeps a second copy out.
+TEST(HeadlessGame, ALockThatCannotBeHadIsNamedAndTheGamePlays) {
+  const std::string consequence = "; this copy runs without the lock, so a second copy of the game on this data "
+                                  "folder would not be stopped\n";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& data)> prepare;
+    const char* problem;
+    bool needsPermissions = false;  // holds only for a game not run as root
+  } cases[] = {
+      {"a folder", [](const fs::path& data) { fs::create_directory(data / "Ostevran.lock"); },
+       "is a folder, not a plain file"},
+      {"a named pipe", [](const fs::path& data) { ASSERT_EQ(mkfifo((data / "Ostevran.lock").c_str(), 0644), 0); },
+       "is a named pipe, not a plain file"},
+      {"a link", [](const fs::path& data) { fs::create_symlink(data / "Error.log", data / "Ostevran.lock"); },
+       "is a symbolic link, not a plain file"},
+      {"a read-only data folder",
+       [](const fs::path& data) {
+         fs::permissions(data, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all,
+                         fs::perm_options::remove);
+         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+       },
+       "cannot be made (Permission denied)", true},
+  };
+  const bool asPlayer = CanRunGameWithoutRoot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsPermissions && !asPlayer) continue;
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const fs::path data = dir / "data";
+    CopyBuiltData(data);
+    // The files the game makes at start are there: only the lock is missing in a read-only folder.
+    dir.Write("data/Datas/config.txt", keyconfig::FileText(keyconfig::Defaults(0)));
+    dir.Write("data/Datas/TotalSave.txt", progress::FileText({0}, {0, 0, 0}));
+    fs::remove(data / "Ostevran.lock");  // one a run by hand left in the build's data
+    c.prepare(data);
+    auto result = RunGame({"--headless", "--data", data.string(), "--frames", "10"}, asPlayer);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const std::string line = std::string("morvantis: Ostevran.lock: ") + c.problem + consequence;
+    const size_t at = result.output.find(line);
+    EXPECT_NE(at, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Ostevran.lock", at + line.size()), std::string::npos) << result.output;
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+  }
+  if (!asPlayer) GTEST_SKIP() << "run as root, and the user nobody cannot reach the built game: file permissions "
+                                 "cannot be tried";
+
+  TempDir dir;
+  fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  CopyBuiltData(dir / "data");
+  dir.Write("data/Ostevran.lock", "");
+  fs::permissions(dir / "data/Ostevran.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  int held = -1;
+  ASSERT_EQ(plat::TakeFolderLock((dir / "data/Ostevran.lock").c_str(), held), plat::FolderLock::kTaken);
+  auto second = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"}, true);
+  close(held);
+  EXPECT_NE(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find(": another copy of the game is running on this data folder"), std::string::npos)
+      << second.output;
 }
 
 TEST(HeadlessGame, EscapeEndsTheGameWithZero) {

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/image_files.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
 #include "shell/system_settings.h"
@@ -99,35 +102,65 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"start_line_is_last", "#SCREENMODESTART#", {0, 1920, 1080, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// Whatever sizes and drawing mode the file gives, the game opens a window it can make and runs its
-// frames; a value it cannot use is named on standard error.
+// The lines of a run's standard error that name system.txt.
+std::vector<std::string> SystemFileLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("morvantis: system.txt: ")) lines.push_back(line.substr(23));
+  return lines;
+}
+
+std::string SystemFile(const std::string& width, const std::string& height, const std::string& drawMode) {
+  return "#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n," + width + "," + height + ",\r\n#DRAWSTART#\r\n," +
+         drawMode + ",0,1,\r\n#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n";
+}
+
+// Whatever sizes and drawing mode the file gives, the game opens a window it can make, no larger than the
+// display (a headless run's is 1280 x 1024), and runs its frames; a value it cannot use as it stands is
+// named once on standard error, quoted as the file holds it.
 TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
   using testing_support::InProcessRun;
   using testing_support::RunInProcess;
+  const std::string notTwoSizes = " is not two sizes of 1 to 16384; 640 x 480 is used";
+  const std::string larger = " is larger than the display (1280 x 1024); ";
+  const std::string notAMode = " is neither 0 nor 1; mode 0 is used";
   struct Case {
     const char* width;
     const char* height;
-    const char* drawMode;
+    std::string drawMode;
     int32_t expectWidth, expectHeight;
     uint8_t expectDrawMode;
+    std::string said;  // empty: nothing
   } cases[] = {
-      {"0", "480", "1", 640, 480, 1},
-      {"-1", "480", "1", 640, 480, 1},
-      {"1", "1", "1", 1, 1, 1},
-      {"16384", "480", "1", 16384, 480, 1},
-      {"16385", "480", "1", 640, 480, 1},
-      {"640", "4294967297", "1", 640, 480, 1},
-      {"99999999999", "480", "1", 640, 480, 1},
-      {"640", "480", "-1", 640, 480, 0},
-      {"640", "480", "2", 640, 480, 0},
-      {"640", "480", "255", 640, 480, 0},
+      {"0", "480", "1", 640, 480, 1, "the window size \"0\", \"480\"" + notTwoSizes},
+      {"-1", "480", "1", 640, 480, 1, "the window size \"-1\", \"480\"" + notTwoSizes},
+      {"1", "1", "1", 1, 1, 1, ""},
+      {"1280", "1024", "1", 1280, 1024, 1, ""},
+      {"16384", "480", "1", 1280, 37, 1,
+       "the window size \"16384\", \"480\"" + larger + "1280 x 37 of the same shape is used"},
+      {"16384", "16384", "1", 1024, 1024, 1,
+       "the window size \"16384\", \"16384\"" + larger + "1024 x 1024 of the same shape is used"},
+      {"16384", "16384", "0", 1024, 1024, 0,
+       "the window size \"16384\", \"16384\"" + larger + "1024 x 1024 of the same shape is used"},
+      {"1000", "2048", "1", 500, 1024, 1,
+       "the window size \"1000\", \"2048\"" + larger + "500 x 1024 of the same shape is used"},
+      {"800", "", "1", 640, 480, 1, "the window size \"800\"" + notTwoSizes},
+      {"", "", "1", 640, 480, 1, "no window size is given; 640 x 480 is used"},
+      {"16385", "480", "1", 640, 480, 1, "the window size \"16385\", \"480\"" + notTwoSizes},
+      {"640", "4294967297", "1", 640, 480, 1, "the window size \"640\", \"4294967297\"" + notTwoSizes},
+      {"99999999999", "480", "1", 640, 480, 1, "the window size \"99999999999\", \"480\"" + notTwoSizes},
+      {"640", "480", "-1", 640, 480, 0, "drawing mode \"-1\"" + notAMode},
+      {"640", "480", "2", 640, 480, 0, "drawing mode \"2\"" + notAMode},
+      {"640", "480", "255", 640, 480, 0, "drawing mode \"255\"" + notAMode},
+      {"640", "480", "99999999999999999999999", 640, 480, 0, "drawing mode \"99999999999999999999999\"" + notAMode},
+      {"640", "480", " " + std::string(40, '9'), 640, 480, 0,
+       "drawing mode \" " + std::string(31, '9') + "...\" (41 bytes)" + notAMode},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.width) + " x " + c.height + ", drawing mode " + c.drawMode;
     testing_support::TempDir folder;
-    folder.Write("system.txt", std::string("#SCREENMODESTART#\r\n,1,\r\n#WINDOWSIZESTART#\r\n,") + c.width + "," +
-                                   c.height + ",\r\n#DRAWSTART#\r\n," + c.drawMode +
-                                   ",0,1,\r\n#FPSSTART#\r\n,1,60,\r\n#3DSOUNDSTART#\r\n,0,\r\n");
+    folder.Write("system.txt", SystemFile(c.width, c.height, c.drawMode));
     uint64_t frames = 0;
     int32_t surfaceWidth = 0, surfaceHeight = 0;
     InProcessRun run;
@@ -141,7 +174,7 @@ TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
     };
     testing::internal::CaptureStderr();
     const int result = RunInProcess(folder.path(), run);
-    const std::string reported = testing::internal::GetCapturedStderr();
+    const std::vector<std::string> said = SystemFileLines(testing::internal::GetCapturedStderr());
     EXPECT_EQ(result, 0) << name;
     EXPECT_EQ(frames, 3u) << name;
     EXPECT_EQ(g_systemSettings.windowWidth, c.expectWidth) << name;
@@ -149,9 +182,29 @@ TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
     EXPECT_EQ(surfaceWidth, c.expectWidth) << name;
     EXPECT_EQ(surfaceHeight, c.expectHeight) << name;
     EXPECT_EQ(g_drawMode, c.expectDrawMode) << name;
-    const bool refused = c.expectWidth != std::atoll(c.width) || c.expectHeight != std::atoll(c.height) ||
-                         c.expectDrawMode != std::atoi(c.drawMode);
-    EXPECT_EQ(reported.find("morvantis: system.txt: ") != std::string::npos, refused) << name << "\n" << reported;
+    EXPECT_EQ(said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said}) << name;
+  }
+}
+
+// The built game with a window far larger than the display, in both drawing modes: it names the change
+// once and runs its frames at the size it chose.
+TEST(SystemSettingsFile, TheBuiltGameBoundsAWindowTheDisplayCannotShow) {
+  for (const char* drawMode : {"1", "0"}) {
+    SCOPED_TRACE(std::string("drawing mode ") + drawMode);
+    testing_support::TempDir dir;
+    testing_support::CopyBuiltData(dir / "data");
+    dir.Write("data/system.txt", SystemFile("16384", "16384", drawMode));
+    const std::string shot = (dir / "shot.png").string();
+    auto result = testing_support::RunGame(
+        {"--headless", "--data", (dir / "data").string(), "--frames", "4", "--screenshot", "3:" + shot});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(SystemFileLines(result.output),
+              std::vector<std::string>{"the window size \"16384\", \"16384\" is larger than the display (1280 x 1024); "
+                                       "1024 x 1024 of the same shape is used"});
+    plat::RgbImage image;
+    ASSERT_TRUE(plat::ReadPng(shot, image));
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 480);
   }
 }
 

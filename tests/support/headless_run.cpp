@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -63,8 +64,20 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   return result;
 }
 
-ProcessResult RunGame(const std::vector<std::string>& arguments) {
+namespace {
+constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+}  // namespace
+
+bool CanRunGameWithoutRoot() {
+  if (geteuid() != 0) return true;
+  // A build folder below a folder only root may enter (a home folder, say) cannot be run by nobody.
+  const std::string check = std::string(kAsNobody) + "test -x '" + BuildDir().string() + "/morvantis' 2>/dev/null";
+  return std::system(check.c_str()) == 0;
+}
+
+ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot) {
   std::string command = testing_support::BuildDir().string() + "/morvantis";
+  if (withoutRoot && geteuid() == 0) command = kAsNobody + command;
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>&1";
   ProcessResult result;

@@ -35,7 +35,10 @@ struct ProcessResult {
   int exitCode = -1;
   std::string output;  // standard output and error together
 };
-// Runs the built executable with these arguments.
-ProcessResult RunGame(const std::vector<std::string>& arguments);
+// Runs the built executable with these arguments. `withoutRoot`: a test run as root runs the game as the
+// user nobody, so that the file permissions a test sets hold for the game as they do for a player.
+ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot = false);
+// False when the tests run as root and the user nobody cannot reach the built executable.
+bool CanRunGameWithoutRoot();
 
 }  // namespace testing_support

@@ -2,15 +2,20 @@
 // through the load screen; the leader walks along the street into the home's door, the talk plays line
 // by line, and the menu's companion row leaves for the companion choice. Leaving settles the talk's
 // entry, and the town's scenario pass of that frame brings the companion it names into the party, so
-// the choice's list (kept as a screenshot) already holds her.
+// the choice's list (kept as a screenshot) already holds her. The talk's first line, left on the screen,
+// is read back from a screenshot too.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "game/screen_stage.h"
 #include "game/story_switches.h"
 #include "platform/encoding.h"
+#include "support/mark_shapes.h"
+#include "text/speak_chara.h"
 #include "town/home.h"
 #include "town/town.h"
 #include "town/town_run.h"
@@ -82,6 +87,42 @@ TEST(HomeTalkRun, TalkAtHomeThenTheNewCompanionIsListed) {
   const int32_t k = newcomerIndex, after = newcomerIndex + 1;
   EXPECT_GT(townrun::MarkedIn(image, rowX(k), rowY(k), 32, 16), 20) << "the newcomer's name";
   EXPECT_EQ(townrun::MarkedIn(image, rowX(after), rowY(after), 32, 16), 0) << "nothing after the last member";
+}
+
+// The talk's first line as the game shows it: its second line, "黑狼帮也砸过我家的铺子。", ends in a full
+// stop that is a closed ring in the kept screenshot.
+TEST(HomeTalkRun, TheTalksSentenceEndsInAClosedRing) {
+  testing_support::TempDir dir;
+  townrun::InstallTownSave(dir, "town_visit_save.txt");
+  const std::string sentence = enc::Gbk("黑狼帮也砸过我家的铺子。");
+  townrun::TownShots shots{dir, {}};
+  int32_t stopX = -1;
+  // The walk into the home, and no key after it: the first line stays until it is whole.
+  std::istringstream walk(testing_support::FixtureBytes("town_home_talk.keys"));
+  testing_support::InProcessRun run;
+  for (std::string event; std::getline(walk, event);)
+    if (std::atoi(event.c_str()) < 140) run.script += event + "\n";
+  run.frames = 240;
+  run.afterFrame = [&](uint64_t) {
+    CScreenStage& s = *g_pScreen;
+    if (stopX >= 0 || s.mode != 50 || s.modeStep != town::kHomeGreeting || s.balloons.empty()) return;
+    const SpeakChara& line = *s.balloons.back();
+    if (!line.line2.ends_with(sentence) || line.shown1 < line.line1.size() || line.shown2 < line.line2.size()) return;
+    // The home's messages stand at the left edge: the full stop is the line's last cell.
+    stopX = SpeakChara::kTextOffset + 8 * int32_t(line.line2.size() - 2);
+    shots.Take("sentence");
+  };
+  ASSERT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  ASSERT_GE(stopX, 0) << "the line was never whole on the screen";
+
+  std::map<std::string, plat::RgbImage> images;
+  ASSERT_TRUE(shots.ReadAll(images));
+  const plat::RgbImage& image = images.at("sentence");
+  const testing_support::InkGrid stop(16, 16, [&](int x, int y) {
+    return image.at(stopX + x, SpeakChara::kSecondLineY + y) == 0xFFFFFFu;  // the talk's white letters
+  });
+  const std::string fault = testing_support::MarkShapeFault("。", stop, 16);
+  EXPECT_TRUE(fault.empty()) << fault;
 }
 
 }  // namespace home_talk_run_test

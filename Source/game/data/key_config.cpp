@@ -89,11 +89,13 @@ void Repair(KeyConfig& config, int32_t joystickCount) {
 
 void CScreenStage::LoadKeyConfig() {
   keyconfig::KeyConfig config;
-  const datafile::PlayerFileRead read = ReadPlayerFile({keyconfig::kPath, 0, "the built-in key assignments are used",
-                                                        "when the key configuration is saved", false});
-  if (read == datafile::PlayerFileRead::kRead) {
+  const datafile::PlayerFile file{keyconfig::kPath, 0, "the built-in key assignments are used",
+                                  "when the key configuration is saved", false};
+  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&] {
     config = keyconfig::Parse(fileLines);
-    FreeLines();
+    return std::string();
+  });
+  if (read == datafile::PlayerFileRead::kRead) {
     keyconfig::Repair(config, g_joystickCount);
   } else {
     config = keyconfig::Defaults(g_joystickCount);

@@ -1,8 +1,10 @@
 // The game object's file reading: one file at a time into its line list, sections found by marker.
 // A file that cannot be read is reported (the loader then goes on as it does without the file), unless
 // the loader asks to hear why and reports it itself; so is a section of the file that lacks its
-// marker lines. A file the game writes for the player that cannot be read is also kept from being
-// written over.
+// marker lines. A file the game writes for the player that cannot be used as it stands is also kept
+// from being written over.
+#include <algorithm>
+
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
@@ -49,16 +51,45 @@ bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& i
   return true;
 }
 
-datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile& file) {
+datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile& file,
+                                                      const std::function<std::string()>& parse) {
+  // What reading and parsing say about the file is held back, to be said in one line with what follows
+  // from it; what they say about other files goes out afterwards as it came.
+  struct Report {
+    std::string path;
+    size_t line;
+    std::string problem;
+  };
+  std::vector<Report> reports;
+  plat::ReportKeeper outer =
+      plat::KeepThisThreadsReports([&](std::string_view path, size_t line, std::string_view problem) {
+        reports.push_back({std::string(path), line, std::string(problem)});
+      });
   plat::ReadResult unread;
+  fileLines.clear();
   const bool read = file.limit == 0 ? ReadTextLines(file.path, &unread)
                                     : ReadBinaryLines(file.path, fileLines, file.limit, &unread);
-  const bool kept = !read && !unread.Missing();
-  datafile::KeepUnreadFile(file.path, kept);
-  if (kept) {
-    plat::ReportFileProblem(file.path, 0, unread.problem + datafile::KeptNote(file));
-    return datafile::PlayerFileRead::kKept;
+  std::string verdict;
+  if (read) {
+    verdict = parse();
+    FreeLines();
   }
+  plat::KeepThisThreadsReports(std::move(outer));
+
+  const auto first = std::find_if(reports.begin(), reports.end(), [&](const Report& r) { return r.path == file.path; });
+  size_t line = 0;
+  if (!read && !unread.Missing()) {
+    verdict = unread.problem;
+  } else if (read && verdict.empty() && first != reports.end()) {
+    verdict = first->problem;
+    line = first->line;
+  }
+  const bool kept = !verdict.empty();
+  datafile::KeepUnreadFile(file.path, kept);
+  if (kept) plat::ReportFileProblem(file.path, line, verdict + datafile::KeptNote(file));
+  for (const Report& r : reports)
+    if (r.path != file.path) plat::ReportFileProblem(r.path, r.line, r.problem);
+  if (kept) return datafile::PlayerFileRead::kKept;
   if (read) return datafile::PlayerFileRead::kRead;
   if (file.missingTold) plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);
   return datafile::PlayerFileRead::kMissing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "game/data/data_file.h"
 #include "game/game_globals.h"
@@ -86,11 +87,13 @@ tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
   return s;
 }
 
-// Reads one of the two files into fileLines; without it, its defaults are used. One that is there but
-// cannot be read is kept: the set-up moves it aside before it writes a new one.
-bool ReadDuelSetupFile(CScreenStage& s, const char* path) {
-  return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true}) ==
-         datafile::PlayerFileRead::kRead;
+// Reads one of the two files, `parse` taking what it holds; without it, its defaults are used. One that
+// is there but cannot be used as it stands is kept: the set-up moves it aside before it writes a new one.
+bool ReadDuelSetupFile(CScreenStage& s, const char* path, const std::function<void()>& parse) {
+  return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true}, [&] {
+    parse();
+    return std::string();
+  }) == datafile::PlayerFileRead::kRead;
 }
 
 }  // namespace
@@ -116,10 +119,9 @@ void CScreenStage::LoadDuelSettings() {
   tables::DuelSettings s = HeldDuelSettings(*this);
   s.attackLevel = s.defenceLevel = s.hardnessLevel = 2;
   s.enemyAttackJudge = 1;
-  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath)) {
-    tables::ApplyDuelSettings(fileLines, s);
-    FreeLines();
-  }
+  tables::DuelSettings stored = s;
+  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath, [&] { tables::ApplyDuelSettings(fileLines, stored); }))
+    s = stored;
   g_duelDifficulty = s.difficulty;
   duelSpeakSpeed = s.speakSpeed;
   duelAccelType = s.accelType;
@@ -133,9 +135,8 @@ void CScreenStage::LoadDuelSettings() {
   g_duelHardnessLevel = s.hardnessLevel;
   g_duelEnemyAttackJudge = s.enemyAttackJudge;
 
-  duelHandiFlags.assign(tables::kHandiFlags, false);
-  if (ReadDuelSetupFile(*this, tables::kDuelHandiPath)) {
-    duelHandiFlags = tables::ParseDuelHandicaps(fileLines);
-    FreeLines();
-  }
+  std::vector<bool> flags;
+  const bool read =
+      ReadDuelSetupFile(*this, tables::kDuelHandiPath, [&] { flags = tables::ParseDuelHandicaps(fileLines); });
+  duelHandiFlags = read ? std::move(flags) : std::vector<bool>(tables::kHandiFlags, false);
 }

@@ -9,7 +9,6 @@
 #include "game/tables/progress_check.h"
 #include "game/tables/routed_row.h"
 #include "platform/encoding.h"
-#include "platform/problem_log.h"
 #include "platform/window.h"
 
 namespace progress {
@@ -65,35 +64,33 @@ std::string FileText(const std::vector<int32_t>& list, const std::array<uint8_t,
 }  // namespace progress
 
 void CScreenStage::LoadTotalSave() {
-  // Nothing is taken from a file that cannot be read or fails its check, and it is kept: the next
-  // write moves it aside first.
+  // Nothing is taken from a file that cannot be read, is damaged or fails its check, and it is kept: the
+  // next write moves it aside first.
   const datafile::PlayerFile file{progress::kPath, plat::kSaveFileLimit, "no progress is taken from it",
                                   "before the progress is next written", false};
-  const datafile::PlayerFileRead read = ReadPlayerFile(file);
+  progress::Contents contents;
+  bool failsItsCheck = false;
+  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&] {
+    contents = progress::Parse(fileLines);
+    failsItsCheck = !progress::Matches(contents);
+    return failsItsCheck ? std::string("its first line does not match its contents") : std::string();
+  });
   if (read == datafile::PlayerFileRead::kMissing) {
     g_endingSeen = {0, 0, 0};
     totalSwitchList.push_back(0);
     SaveTotalSave();
     return;
   }
-  if (read == datafile::PlayerFileRead::kKept) return;
-  const progress::Contents contents = progress::Parse(fileLines);
-  const std::string recomputed = progress::RecomputedCheck(contents);
-  if (progress::Matches(contents)) {
-    FreeLines();
+  if (read == datafile::PlayerFileRead::kRead) {
     totalSwitchList.insert(totalSwitchList.end(), contents.switches.begin(), contents.switches.end());
     g_endingSeen[0] = contents.hasEnding ? 1 : 0;
     g_endingSeen[1] = datafile::Narrow<uint8_t>(contents.ending1);
     g_endingSeen[2] = datafile::Narrow<uint8_t>(contents.ending2);
     return;
   }
-  datafile::KeepUnreadFile(progress::kPath);
-  // Named here, before its lines are freed: this line says all there is to say about the file.
-  std::string problem = "its first line does not match its contents";
-  problem += datafile::KeptNote(file);
-  plat::ReportFileProblem(progress::kPath, 0, problem);
-  FreeLines();
-  const std::string text = enc::Cp932("セーブデータを読み込めません ") + recomputed;
+  if (!failsItsCheck) return;
+  // The player is shown the check the file should hold.
+  const std::string text = enc::Cp932("セーブデータを読み込めません ") + progress::RecomputedCheck(contents);
   const std::string caption = enc::Cp932("警告 ") + contents.storedCheck.substr(0, progress::kShownCheckLength);
   win::MessageBox(nullptr, text.c_str(), caption.c_str(), win::MB_OK);
 }

@@ -9,6 +9,8 @@
 #include "platform/audio_output.h"
 #include "platform/events.h"
 #include "platform/keymap.h"
+#include "platform/sdl/alsa_errors.h"
+#include "platform/terminate_signals.h"
 
 namespace plat {
 namespace {
@@ -359,6 +361,8 @@ void SdlBackend::DesktopSize(int& width, int& height) {
 
 void SdlBackend::ShowMessage(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  // The box waits for its button in a loop of its own: a terminate signal meanwhile ends the game.
+  const TerminateSignalsEnd signalsEnd;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), window_);
 }
 
@@ -387,7 +391,10 @@ bool SdlBackend::OpenAudio() {
     MixInto(reinterpret_cast<int16_t*>(stream), length / 4, static_cast<SdlBackend*>(self)->audioRate_);
   };
   wanted.userdata = this;
+  AlsaErrorHold alsaLines(LoadedAlsaLibrary());
   audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  // Without a card ALSA's lines only say that there is none; the game says it goes on without sound.
+  alsaLines.End(audio_ != 0 || alsaLines.CardPresent());
   if (!audio_) return false;
   audioRate_ = got.freq;
   SDL_PauseAudioDevice(audio_, 0);
