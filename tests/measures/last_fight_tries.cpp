@@ -97,7 +97,10 @@ std::string Joined(const std::vector<std::string>& fields) {
   return out;
 }
 
-// The save's sections (after its check line) as they stood before the stand-in came.
+// The save's sections (after its check line) as they stood before the stand-in came. A member's line
+// holds, after its leading comma: name, person, slot, eight stats, spirit and stamina (each half its
+// greatest value), then the present spirit and stamina. The event line's fields 9 and 10 are the
+// raised switches and the rows done.
 std::string WithoutStandIn(const std::string& save, const StandIn& in) {
   std::istringstream lines(save.substr(save.find('\n') + 1));
   std::string out, line, section;
