@@ -2,9 +2,11 @@
 // event a player can bring about (visiting the town's doors and the home, loading a section where a
 // visitor may come, beating a family where it stands, letting the play countdown run out, a fighter
 // falling), lets the scenario rows act as the game's own walkers act on them after each event, and
-// follows every state it has not met before. The story holds together when the walk reaches the row
-// that ends it and plays the ending, every row acts somewhere on the way, every family type is beaten,
-// the hall and the arena open from the start, and the bus caller comes into the party's hands.
+// follows every state it has not met before. The story holds together when the ending can still be
+// played from every state the walk meets (no way leads into a story that cannot end), every row acts
+// somewhere on the way, every family type is beaten, the last talk at home comes before the last family
+// on every way, the hall and the arena open from the start, and the bus caller comes into the party's
+// hands.
 // The sections are checked apart: every one is reached from the first and leads back to the town.
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@
 #include "story/party_slots.h"
 #include "story/stage_entry.h"
 #include "support/game_run.h"
+#include "support/story_autopilot.h"
 #include "support/story_sections.h"
 #include "town/town.h"
 
@@ -76,9 +79,17 @@ struct Event {
   int32_t a = 0, b = 0;  // a door: facility and goods list; a family beaten: its scenario row, the outcome
 };
 
+// Rows of which the first must act before the second on every way.
+struct RowOrder {
+  size_t before = 0, after = 0;
+};
+
 // What the walk met on all its ways.
 struct Findings {
   std::set<size_t> actedRows;
+  std::string strandedState;  // the events to a state from which the ending cannot be played, if any
+  size_t strandedStates = 0;
+  std::string orderBroken;  // the events on a way where a row acted before one it must follow, if any
   std::set<int32_t> typesBeaten;
   std::set<int16_t> itemsHeld;
   std::set<Section> familyPlaces;
@@ -87,9 +98,22 @@ struct Findings {
   bool hallShutAtStart = false;
 };
 
+std::string Describe(const std::vector<Event>& path) {
+  static const char* const kNames[] = {"door", "home", "visitor", "beat row", "countdown", "fall"};
+  std::ostringstream out;
+  for (const Event& e : path) {
+    out << ' ' << kNames[e.kind];
+    if (e.kind == Event::kDoor) out << ' ' << e.a << '/' << e.b;
+    if (e.kind == Event::kBeat) out << ' ' << e.a << (e.b ? "" : " (second outcome)");
+    out << ',';
+  }
+  return out.str();
+}
+
 class StoryWalk {
  public:
-  StoryWalk(CScreenStage& s, const World& world) : s_(s), world_(world) {}
+  StoryWalk(CScreenStage& s, const World& world, std::vector<RowOrder> orders)
+      : s_(s), world_(world), orders_(std::move(orders)) {}
 
   // A new story as the player set-up starts it: four fresh members, the first a player and the second
   // a computer partner on the first stage, the starting rows done and their families on the map; then
@@ -106,8 +130,9 @@ class StoryWalk {
     story::PutIntoSlot(s_, *s_.party[1], 1, 1);
     s_.initNextFrame = 1;
     story::CreateStartingFamilies(s_);
+    actedOnThisWay_.clear();
     for (size_t i = 0; i < s_.processRows.size(); ++i)
-      if (Done(i)) found_.actedRows.insert(i);  // a starting row is done as the story begins
+      if (Done(i)) Acted(i);  // a starting row is done as the story begins
     for (Family* f : s_.families) s_.PlaceFamily(*f);
     Settle(false);
     if (!s_.storySwitch) found_.hallShutAtStart = true;
@@ -116,6 +141,13 @@ class StoryWalk {
   void Replay(const std::vector<Event>& path) {
     NewStory();
     for (const Event& e : path) Apply(e);
+    for (const RowOrder& order : orders_) {
+      const auto& way = actedOnThisWay_;
+      const auto after = std::find(way.begin(), way.end(), order.after);
+      if (after != way.end() && std::find(way.begin(), after, order.before) == after && found_.orderBroken.empty())
+        found_.orderBroken = "row " + std::to_string(order.after) + " before row " + std::to_string(order.before) +
+                             " after" + Describe(path);
+    }
   }
 
   // The events that may change something now; none once the ending is due (it is played instead).
@@ -199,6 +231,13 @@ class StoryWalk {
   int16_t Kind(size_t row) const { return row < s_.processList.size() ? s_.processList[row] : int16_t(-1); }
   bool Done(size_t row) const { return row < s_.defeatedFamilies.size() && s_.defeatedFamilies[row]; }
 
+  // Notes that a row acted, and on this way in which order.
+  void Acted(size_t row) {
+    found_.actedRows.insert(row);
+    if (std::find(actedOnThisWay_.begin(), actedOnThisWay_.end(), row) == actedOnThisWay_.end())
+      actedOnThisWay_.push_back(row);
+  }
+
   // One frame's pass of stage play or of the town, row by row as their walkers go, noting the rows that
   // act: those that mark themselves done, and those of kinds 9 and 11, which act without being marked.
   void Pass(bool town) {
@@ -209,7 +248,7 @@ class StoryWalk {
         town::ActOnTownRow(s_, i);
       else
         play::ActOnRow(s_, i);
-      if ((!before && Done(i)) || Kind(i) == 9 || Kind(i) == 11) found_.actedRows.insert(i);
+      if ((!before && Done(i)) || Kind(i) == 9 || Kind(i) == 11) Acted(i);
     }
   }
 
@@ -249,7 +288,7 @@ class StoryWalk {
         s_.processRow = j;
         s_.eventTalkRow = s_.processParams[size_t(j)];
         town::ApplyVisitOutcome(s_);
-        found_.actedRows.insert(size_t(j));
+        Acted(size_t(j));
         Settle(true);
         return;
       }
@@ -258,7 +297,7 @@ class StoryWalk {
         const int32_t j = story::FirstLiveScenarioRow(s_, 2);
         play::MarkRow(s_, size_t(j));
         play::SetResultSwitches(s_, size_t(j));
-        found_.actedRows.insert(size_t(j));
+        Acted(size_t(j));
         Settle(false);
         return;
       }
@@ -306,35 +345,93 @@ class StoryWalk {
 
   CScreenStage& s_;
   const World& world_;
+  const std::vector<RowOrder> orders_;
   Findings found_;
+  std::vector<size_t> actedOnThisWay_;  // the rows that acted since the new story, in order
 };
 
+// The story's own order: its last talk at home (where the one who leads the last family is named) comes
+// before that family.
+std::vector<RowOrder> StoryOrder(const CScreenStage& s) {
+  const size_t rows = s.processRows.size() - s.extraProcessBytes.size();
+  const int32_t lastFamily = testing_support::LastFamilyRow(s);
+  int32_t lastTalk = -1;
+  for (size_t i = 0; i < rows && i < s.processList.size(); ++i)
+    if (s.processList[i] == 4) lastTalk = int32_t(i);
+  EXPECT_GE(lastFamily, 0) << "no family before the row that ends the story";
+  EXPECT_GE(lastTalk, 0) << "no talk at home";
+  if (lastFamily < 0 || lastTalk < 0) return {};
+  return {{size_t(lastTalk), size_t(lastFamily)}};
+}
+
 // Every state the walk can reach from a new story, each replayed from the start along the events that
-// led to it.
+// led to it; then the states from which no way leads to the ending.
 Findings WalkTheStory(CScreenStage& s, const World& world) {
-  StoryWalk walk(s, world);
-  std::set<std::string> seen;
-  std::vector<std::vector<Event>> open{{}};
+  StoryWalk walk(s, world, StoryOrder(s));
+  std::map<std::string, size_t> seen;
+  std::vector<std::vector<Event>> firstWays;  // by state: the events that first led to it
+  std::vector<std::vector<size_t>> ledFrom;   // by state: the states an event leads to it from
+  std::vector<bool> ends;                     // by state: the ending is played from it
+  struct Open {
+    std::vector<Event> path;
+    size_t from;
+  };
+  constexpr size_t kNewStory = size_t(-1);
+  std::vector<Open> open{{{}, kNewStory}};
   while (!open.empty()) {
-    const std::vector<Event> path = std::move(open.back());
+    const Open here = std::move(open.back());
     open.pop_back();
-    walk.Replay(path);
-    if (!seen.insert(walk.Key()).second) continue;
+    walk.Replay(here.path);
+    const auto [state, added] = seen.insert({walk.Key(), seen.size()});
+    if (added) {
+      firstWays.push_back(here.path);
+      ledFrom.emplace_back();
+      ends.push_back(false);
+    }
+    if (here.from != kNewStory) ledFrom[state->second].push_back(here.from);
+    if (!added) continue;
     if (seen.size() > 20000) {
       ADD_FAILURE() << "the story's states keep growing";
       break;
     }
     if (s.endingTrigger2) {
       walk.PlayEnding();
+      ends[state->second] = s.mode == -6;
       continue;
     }
     for (const Event& e : walk.Choices()) {
-      std::vector<Event> next = path;
+      std::vector<Event> next = here.path;
       next.push_back(e);
-      open.push_back(std::move(next));
+      open.push_back({std::move(next), state->second});
     }
   }
-  return walk.found();
+  // Back from the states that play the ending along the events that lead to them.
+  std::vector<bool> canEnd = ends;
+  std::vector<size_t> back;
+  for (size_t i = 0; i < ends.size(); ++i)
+    if (ends[i]) back.push_back(i);
+  while (!back.empty()) {
+    const size_t i = back.back();
+    back.pop_back();
+    for (size_t from : ledFrom[i])
+      if (!canEnd[from]) {
+        canEnd[from] = true;
+        back.push_back(from);
+      }
+  }
+  Findings& found = walk.found();
+  for (size_t i = 0; i < canEnd.size(); ++i) {
+    if (canEnd[i]) continue;
+    if (found.strandedStates++ == 0) found.strandedState = Describe(firstWays[i]);
+  }
+  return found;
+}
+
+// The ending is never out of reach, and the rows keep the story's order on every way.
+void ExpectEveryWayCanEnd(const Findings& found) {
+  EXPECT_EQ(found.strandedStates, 0u) << "states from which the ending cannot be played, the first after"
+                                      << found.strandedState;
+  EXPECT_EQ(found.orderBroken, "") << "a way that breaks the story's order";
 }
 
 // Rows that have not acted, with what each waits for, for the failure message.
@@ -398,6 +495,7 @@ TEST(StoryChain, ANewStoryReachesTheEndingThroughEveryRowAndFamily) {
     const Findings found = WalkTheStory(s, world);
     const size_t rows = s.processRows.size() - s.extraProcessBytes.size();
     EXPECT_TRUE(found.endingPlayed) << "the ending is never played";
+    ExpectEveryWayCanEnd(found);
     EXPECT_FALSE(found.hallShutAtStart) << "the hall and the arena stay shut when the story begins";
     EXPECT_EQ(Unreached(s, found.actedRows, 0, rows), "") << "rows that never act";
     bool endingRow = false;
@@ -431,6 +529,7 @@ TEST(StoryChain, AfterAnEndingTheRowsItOpensActToo) {
     g_endingSeen = {1, 6, 0};
     const Findings found = WalkTheStory(s, world);
     EXPECT_TRUE(found.endingPlayed);
+    ExpectEveryWayCanEnd(found);
     EXPECT_EQ(Unreached(s, found.actedRows, 0, s.processRows.size()), "") << "rows that never act";
   });
 }

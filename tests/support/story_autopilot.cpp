@@ -15,6 +15,7 @@
 #include "support/planner_players.h"
 #include "support/player_one.h"
 #include "town/home.h"
+#include "town/town.h"
 
 namespace testing_support {
 namespace {
@@ -26,6 +27,9 @@ constexpr int32_t kNoWay = 1 << 20;
 constexpr int32_t kExitMargin = 4;
 // Rows in front of the doors that a walk along a street keeps clear of.
 constexpr int32_t kDoorMargin = 2;
+// Frames on a family's section with none of its fighters on the stage (they ran off it) after which the
+// party walks out, to meet the family again when the section is loaded again.
+constexpr int kEmptyFightFrames = 600;
 
 // The last row of the section's door boxes (-1 without doors).
 int32_t FrontOfDoors(const StorySections::Info& info) {
@@ -156,6 +160,15 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
   bool familyHere = false;
   for (const Family* f : s.families) familyHere = familyHere || (f->stageNo == here.first && f->areaNo == here.second);
 
+  emptyFight_ = familyHere && enemies == 0 && !s.eventTalkPending && here == emptyFightOn_ ? emptyFight_ + 1 : 0;
+  emptyFightOn_ = here;
+  if (emptyFight_ > kEmptyFightFrames && !info.exits.empty()) {
+    Fight(s, false);
+    const StorySections::Exit* nearest = &info.exits.front();
+    for (const StorySections::Exit& exit : info.exits)
+      if (std::abs(exit.column - me.areaXMA) < std::abs(nearest->column - me.areaXMA)) nearest = &exit;
+    return Walk(nearest->column > me.areaXMA ? 1 : -1, 0);
+  }
   if (saveWanted_ && !saved_ && enemies == 0 && !familyHere) {
     Fight(s, false);
     return Press(kStart);
@@ -213,8 +226,11 @@ void StoryAutopilot::SaveScreen(CScreenStage& s) {
   if (!held_.empty()) saved_ = true;
 }
 
-// The home: its talk line by line, then from the menu to the leaving row and out.
-void StoryAutopilot::Town(CScreenStage& s) { Press(s.modeStep == town::kHomeMenu ? kKick : kPunch); }
+// The home: its talk line by line, then from the menu to the leaving row and out. Any other facility
+// (walked into when a fight carried the fighter to its door) is left at once, buying nothing.
+void StoryAutopilot::Town(CScreenStage& s) {
+  Press(s.facility != town::kHome || s.modeStep == town::kHomeMenu ? kKick : kPunch);
+}
 
 void StoryAutopilot::AfterFrame(CScreenStage& s) {
   ++frame_;

@@ -1,9 +1,11 @@
 // Test-only: a player who plays the shipped story by itself in a headless run. After every frame it
 // chooses where the story goes on (the home while a talk waits there or once the story is over, else
 // the nearest family, else a section where a visitor may come), walks player 1 there along the
-// sections' exits with the arrow keys, skips the loading screens, answers questions with yes and goes
-// through the talks at home; on a section with enemies the fight is handed to the game's own computer
-// planners. It reads the stage files of the running game's data folder when it is made.
+// sections' exits with the arrow keys, skips the loading screens, answers questions with yes, goes
+// through the talks at home and leaves any other facility at once; on a section with enemies the fight
+// is handed to the game's own computer planners. When the family's fighters have all run off the stage,
+// it walks out and back in to meet them again. It reads the stage files of the running game's data
+// folder when it is made.
 #pragma once
 #include <cstdint>
 #include <set>
@@ -59,6 +61,8 @@ class StoryAutopilot {
   uint64_t frame_ = 0;
   bool saveWanted_ = false, saved_ = false;
   int retreat_ = 0;  // frames the fighter is still walked back from an exit
+  int emptyFight_ = 0;  // frames on a family's section with none of its fighters on the stage
+  Section emptyFightOn_{-1, -1};
 };
 
 }  // namespace testing_support
