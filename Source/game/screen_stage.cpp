@@ -62,6 +62,8 @@ CScreenStage::CScreenStage() {
   RestoreDeviceObjects();
   StartMakingRemainingSheets(*this);
   FinishLoadingSounds();
+  // Stage files make sounds of their own, so they are read once the sounds of the start are made.
+  CheckStageFiles();
 }
 
 // The object on which the move names, move commands and key labels are looked up.

@@ -74,6 +74,9 @@ class CScreenStage : public CScreen {
   void CreateDrawingSurfaces();
   void FillDibHeader();
   void LoadStageDirectory();
+  // Reads every stage file of the directory, and the other looks of its areas, as play reads them, so
+  // that what their reader has to correct is named at start (the constructor's last step).
+  void CheckStageFiles();
   void LoadStoryCharacters();
   void LoadFamilies();
   void LoadComStyles();

@@ -5,6 +5,7 @@
 
 #include "game/new_game_settings.h"
 #include "game/screen_stage.h"
+#include "game/tables/stage_directory.h"
 #include "platform/problem_log.h"
 #include "save/load_limits.h"
 #include "save/slot_screen.h"
@@ -47,6 +48,15 @@ void ReportRefusedSlot(const std::string& path, const char* why) {
   plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
 }
 
+// A save that stands in a stage area the data folder lacks is refused in the name of the stage file
+// the game does not have, which the start named too.
+void ReportLackedStage(const CScreenStage& s, int32_t stage, int32_t area, const std::string& path) {
+  plat::ReportFileProblem(tables::StageFileLackedFor(s.areaStageCounts, stage, area), 0,
+                          "without it the game has no stage " + std::to_string(stage) + ", area " +
+                              std::to_string(area) + ", where the game saved in " + path +
+                              " stands; nothing is loaded, and the save is kept as it is");
+}
+
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
 void Load(CScreenStage& s) {
   const bool read = s.ReadSaveFile();
@@ -56,9 +66,16 @@ void Load(CScreenStage& s) {
     if (read) ReportRefusedSlot(path, "its first line does not match its contents");
     return;
   }
-  if (!save::FitsTheGame(save::StagedOf(s), save::LimitsOf(s))) {
+  const save::StagedSave staged = save::StagedOf(s);
+  const save::Fit fit = save::FitOf(staged, save::LimitsOf(s));
+  if (fit == save::Fit::kOutside) {
     s.RefuseLoadedSave();
     ReportRefusedSlot(path, "a value in it lies outside what the game holds");
+    return;
+  }
+  if (fit == save::Fit::kPlaceLacking) {
+    s.RefuseLoadedSave();
+    ReportLackedStage(s, staged.areaData[0], staged.areaData[1], path);
     return;
   }
   s.ApplyLoadedGame();

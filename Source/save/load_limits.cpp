@@ -72,8 +72,10 @@ bool Parties(const LoadedPlayerSection& p) {
   return true;
 }
 
-bool Place(const std::vector<int32_t>& area, const GameLimits& limits) {
-  if (area.size() != 2) return false;
+// A stage and an area number, neither below 0.
+bool PlaceNumbers(const std::vector<int32_t>& area) { return area.size() == 2 && area[0] >= 0 && area[1] >= 0; }
+
+bool PlaceInTheGame(const std::vector<int32_t>& area, const GameLimits& limits) {
   if (!Within(area[0], 0, int64_t(limits.areasPerStage.size()) - 1)) return false;
   return Within(area[1], 0, int64_t(limits.areasPerStage[size_t(area[0])]) - 1);
 }
@@ -124,18 +126,20 @@ StagedSave StagedOf(const CScreenStage& s) {
   return staged;
 }
 
-bool FitsTheGame(const StagedSave& staged, const GameLimits& limits) {
-  if (staged.charaData.rows.empty()) return false;
-  if (!Settings(staged.establishData)) return false;
+Fit FitOf(const StagedSave& staged, const GameLimits& limits) {
+  if (staged.charaData.rows.empty()) return Fit::kOutside;
+  if (!Settings(staged.establishData)) return Fit::kOutside;
   if (!staged.changeData.empty() &&
       (staged.changeData.size() != 4 || !AllWithin(staged.changeData, 0, int64_t(limits.storyCharacters) - 1)))
-    return false;
-  if (!Place(staged.areaData, limits)) return false;
+    return Fit::kOutside;
+  if (!PlaceNumbers(staged.areaData)) return Fit::kOutside;
   if (!AllWithin(staged.efficacyData.onIndexes, 0, kEquipmentEntries - 1) ||
       !AllWithin(staged.efficacyData.offIndexes, 0, kEquipmentEntries - 1))
-    return false;
-  return Characters(staged.charaData, limits) && Characters(staged.outData, limits) &&
-         Parties(staged.playerData) && Progress(staged.eventData, limits);
+    return Fit::kOutside;
+  if (!Characters(staged.charaData, limits) || !Characters(staged.outData, limits) || !Parties(staged.playerData) ||
+      !Progress(staged.eventData, limits))
+    return Fit::kOutside;
+  return PlaceInTheGame(staged.areaData, limits) ? Fit::kFits : Fit::kPlaceLacking;
 }
 
 }  // namespace save

@@ -27,7 +27,13 @@ GameLimits LimitsOf(const CScreenStage& s);
 // The staging members of the game object as one staged file.
 StagedSave StagedOf(const CScreenStage& s);
 
-// Whether every value of the staged file fits the game.
-bool FitsTheGame(const StagedSave& staged, const GameLimits& limits);
+// Whether every value of the staged file fits the game: it does, or a value lies outside what the game
+// holds, or every value fits but the place the game stands in, whose stage or area the data folder
+// lacks.
+enum class Fit { kFits, kOutside, kPlaceLacking };
+Fit FitOf(const StagedSave& staged, const GameLimits& limits);
+inline bool FitsTheGame(const StagedSave& staged, const GameLimits& limits) {
+  return FitOf(staged, limits) == Fit::kFits;
+}
 
 }  // namespace save

@@ -5,6 +5,7 @@
 
 #include "chara/chara.h"
 #include "chara/status.h"
+#include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "platform/problem_log.h"
@@ -70,14 +71,15 @@ bool CScreenStage::ReadSaveFile() {
   // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass.
   plat::ReadResult unread;
   if (!ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread)) {
-    // A slot file that cannot be read was named already when the slots were listed.
-    if (unread.Missing())
-      plat::ReportFileProblem(pathBuffer, 0, "the slot is empty; nothing is loaded");
-    else if (plat::ReportsNaming(pathBuffer) == 0)
+    // An empty slot is no problem of a file (the player is told on the screen); a slot file that cannot
+    // be read was named already when the slots were listed.
+    if (!unread.Missing() && plat::ReportsNaming(pathBuffer) == 0)
       plat::ReportFileProblem(pathBuffer, 0, unread.problem + "; nothing is loaded");
     fileText.clear();
     return false;
   }
+  // A damaged file is named in one line by the load that refuses it, not section by section.
+  datafile::EndParsing();
   save::StagedSave staged = save::ReadSave(fileLines);
   FreeLines();
   lineText.clear();

@@ -113,6 +113,8 @@ class Stage {
   uint8_t loadFailed = 0;
   // What the reader had to correct or refuse in the file, one line each.
   std::vector<std::string> loadWarnings;
+  // How a report of a file that leaves the stage empty ends.
+  static constexpr const char* kStaysEmpty = "; the stage stays empty";
 
   // Terrain grids.
   Grid heightGrid, slopeGrid, floorGrid;
@@ -210,6 +212,9 @@ class Stage {
   void ReadGimmicks();
   void ReadMoveSound(const std::string& line);
   void Warn(std::string text);
+  // Names the first data line (from 0) of a section with a place or size brought within what the game
+  // can hold, and that value as the file writes it; nothing for line -1.
+  void WarnBeyond(const char* section, int32_t line, const std::string& value);
 
   // Cell values with every index checked; a cell a grid does not hold reads as 0.
   static int CellOf(const Grid& grid, int row, int column);

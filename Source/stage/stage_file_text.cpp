@@ -40,14 +40,30 @@ uint8_t Hex8(ValueReader& reader) { return uint8_t(ParseInt32(reader.Next(), 16)
 int32_t Hex32(ValueReader& reader) { return ParseInt32(reader.Next(), 16); }
 int16_t Dec16(ValueReader& reader) { return int16_t(ParseInt32(reader.Next(), 10)); }
 
-PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows) {
+namespace {
+
+int32_t HexWithin(ValueReader& reader, int32_t lowest, int32_t highest, std::string& beyond) {
+  const std::string_view text = reader.Next();
+  const int32_t value = ParseInt32(text, 16);
+  if (value >= lowest && value <= highest) return value;
+  if (beyond.empty()) beyond = text;
+  return value < lowest ? lowest : highest;
+}
+
+}  // namespace
+
+int32_t HexPixelCells(ValueReader& reader, int32_t unit, std::string& beyond) {
+  return HexWithin(reader, -(kLargestPixels + 1) / unit, kLargestPixels / unit, beyond);
+}
+
+PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows, std::string& beyond) {
   PlacedBox box;
-  box.x = double(int64_t(Hex32(reader)) - outsideLeft) * 16;
-  box.y = 406 - double(int64_t(mapRows) - Hex32(reader) - 1) * 4;
-  box.z = double(Hex32(reader)) * 2;
-  box.width = double(Hex32(reader)) * 16;
-  box.depth = double(Hex32(reader)) * 4;
-  box.height = double(Hex32(reader)) * 2;
+  box.x = double(int64_t(HexWithin(reader, -kFarthestCell, kFarthestCell, beyond)) - outsideLeft) * 16;
+  box.y = 406 - double(int64_t(mapRows) - HexWithin(reader, -kFarthestCell, kFarthestCell, beyond) - 1) * 4;
+  box.z = double(HexWithin(reader, -kFarthestCell, kFarthestCell, beyond)) * 2;
+  box.width = double(HexPixelCells(reader, 16, beyond)) * 16;
+  box.depth = double(HexPixelCells(reader, 4, beyond)) * 4;
+  box.height = double(HexPixelCells(reader, 2, beyond)) * 2;
   return box;
 }
 

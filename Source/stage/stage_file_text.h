@@ -46,12 +46,24 @@ uint8_t Hex8(ValueReader& reader);
 int32_t Hex32(ValueReader& reader);
 int16_t Dec16(ValueReader& reader);
 
+// What a value of a stage file that becomes pixels may reach: a place at most this many cells from
+// column, row or height 0, and a size or a drawing offset of at most this many pixels, so that the
+// whole-pixel positions the game draws at and its 16-bit boxes hold every value a file can give.
+constexpr int32_t kFarthestCell = 1 << 20;
+constexpr int32_t kLargestPixels = 32767;
+// The next value as a number of cells `unit` pixels each whose pixels stay within kLargestPixels; a
+// value that had to be brought within is kept in `beyond` as the file writes it, when `beyond` is still
+// empty.
+int32_t HexPixelCells(ValueReader& reader, int32_t unit, std::string& beyond);
+
 // A box placed on the map: the next six values (column, row, height, then width, depth and height in
-// cells) in world units, columns counted from the map's outside left edge.
+// cells) in world units, columns counted from the map's outside left edge. A place farther than
+// kFarthestCell and a size beyond kLargestPixels are brought to the nearest value within, and kept in
+// `beyond` as above.
 struct PlacedBox {
   double x = 0, y = 0, z = 0, width = 0, depth = 0, height = 0;
 };
-PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows);
+PlacedBox ReadPlacedBox(ValueReader& reader, int32_t outsideLeft, int32_t mapRows, std::string& beyond);
 
 // The values of a grid or list row: every value followed by a comma; the text after the last comma
 // is dropped.

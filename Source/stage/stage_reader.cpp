@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/tables/stage_directory.h"
 #include "platform/encoding.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
@@ -34,10 +35,9 @@ std::string Format(const char* format, int32_t a, int32_t b) {
 Stage::Stage(int32_t stageNumber_, int32_t areaNumber, bool duel, bool variant_) {
   stageNumber = stageNumber_;
   variant = variant_ ? 1 : 0;
-  std::string path = duel       ? Format("Stages/DuelStage%d.txt", stageNumber_, 0)
-                     : variant_ ? Format("Stages/Stage%d-%ds.txt", stageNumber_, areaNumber)
-                                : Format("Stages/Stage%d-%d.txt", stageNumber_, areaNumber);
-  ReadFile(path);
+  ReadFile(duel       ? tables::DuelStageFileName(stageNumber_)
+           : variant_ ? tables::VariantStageFileName(stageNumber_, areaNumber)
+                      : tables::StageFileName(stageNumber_, areaNumber));
 }
 
 Stage::~Stage() {
@@ -59,8 +59,8 @@ void Stage::ReadFile(const std::string& path) {
     win::MessageBox(nullptr, enc::Cp932(Format("手前　%d", 7552, 0)).c_str(),
                     enc::Cp932(Format("枠　%d", 163, 0)).c_str(), win::MB_OK);
     loadFailed = 1;
-    Warn(unread.problem + "; the stage stays empty");
-    plat::ReportFileProblem(path, 0, loadWarnings.back());
+    Warn(unread.problem + kStaysEmpty);
+    plat::ReportFileProblemOnce(path, loadWarnings.back());
     return;
   }
   ReadContent(path, *bytes);
@@ -71,7 +71,8 @@ void Stage::ReadContent(const std::string& path, std::string_view bytes) {
   ReadSections();
   fileLines.clear();
   if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
-  for (const std::string& warning : loadWarnings) plat::ReportFileProblem(path, 0, warning);
+  // The files are read at start, and again whenever a stage is played: each problem is named once a run.
+  for (const std::string& warning : loadWarnings) plat::ReportFileProblemOnce(path, warning);
 }
 
 void Stage::Warn(std::string text) { loadWarnings.push_back(std::move(text)); }
@@ -207,6 +208,8 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid>& grids) {
 void Stage::ReadObjectData() {
   Search("OBJECTDATA", true);
   int32_t count = DataLineCount();
+  std::string beyond;
+  int32_t beyondLine = -1;
   for (int32_t k = 0; k < count; ++k) {
     ValueReader reader(DataLine(k));
     objectData1.push_back(Hex16(reader));
@@ -214,7 +217,8 @@ void Stage::ReadObjectData() {
     objectData3.push_back(Hex16(reader));
     objectData4.push_back(Hex16(reader));
     objectData5.push_back(Hex16(reader));
-    const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows);
+    const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows, beyond);
+    if (!beyond.empty() && beyondLine < 0) beyondLine = k;
     objectX.push_back(box.x);
     objectY.push_back(box.y);
     objectZ.push_back(box.z);
@@ -222,4 +226,16 @@ void Stage::ReadObjectData() {
     objectDepth.push_back(box.depth);
     objectHeight.push_back(box.height);
   }
+  WarnBeyond("OBJECTDATA", beyondLine, beyond);
+}
+
+void Stage::WarnBeyond(const char* section, int32_t line, const std::string& value) {
+  if (line < 0) return;
+  std::string text = section;
+  text += " line " + std::to_string(line);
+  text += ": " + plat::Quoted(value);
+  text += " lies beyond what the game can hold (places up to " + std::to_string(stagefile::kFarthestCell);
+  text += " cells out, sizes and offsets up to " + std::to_string(stagefile::kLargestPixels);
+  text += " pixels); the nearest value within is used, here and in any later line";
+  Warn(std::move(text));
 }

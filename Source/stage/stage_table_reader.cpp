@@ -197,16 +197,20 @@ void Stage::ReadGimmicks() {
 
   // 24 MOVEGRAPHIC: a picture rectangle and its drawing offsets.
   Search("MOVEGRAPHIC", true);
+  std::string beyond;
+  int32_t beyondLine = -1;
   for (int32_t k = 0, count = DataLineCount(); k < count; ++k) {
     ValueReader reader(DataLine(k));
     moveGraphicLeft.push_back(Hex16(reader));
     moveGraphicTop.push_back(Hex16(reader));
     moveGraphicWidth.push_back(Hex16(reader));
     moveGraphicHeight.push_back(Hex16(reader));
-    moveGraphicX.push_back(double(Hex32(reader)) * 16);
-    moveGraphicY.push_back(double(Hex32(reader)) * 4);
-    moveGraphicZ.push_back(double(Hex32(reader)) * 2);
+    moveGraphicX.push_back(double(stagefile::HexPixelCells(reader, 16, beyond)) * 16);
+    moveGraphicY.push_back(double(stagefile::HexPixelCells(reader, 4, beyond)) * 4);
+    moveGraphicZ.push_back(double(stagefile::HexPixelCells(reader, 2, beyond)) * 2);
+    if (!beyond.empty() && beyondLine < 0) beyondLine = k;
   }
+  WarnBeyond("MOVEGRAPHIC", beyondLine, beyond);
 
   // 25 MOVESOUND: one sound per line.
   Search("MOVESOUND", true);
@@ -217,11 +221,14 @@ void Stage::ReadGimmicks() {
   {
     int32_t count = DataLineCount();
     moveObjectDestinations.assign(size_t(count), {});
+    beyond.clear();
+    beyondLine = -1;
     for (int32_t k = 0; k < count; ++k) {
       ValueReader reader(DataLine(k));
       moveObjectKind.push_back(Hex8(reader));
       moveObjectPicture.push_back(Hex16(reader));
-      const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows);
+      const stagefile::PlacedBox box = stagefile::ReadPlacedBox(reader, outsideLeft, mapRows, beyond);
+      if (!beyond.empty() && beyondLine < 0) beyondLine = k;
       moveObjectX.push_back(box.x);
       moveObjectY.push_back(box.y);
       moveObjectZ.push_back(box.z);
@@ -230,6 +237,7 @@ void Stage::ReadGimmicks() {
       moveObjectHeight.push_back(box.height);
       for (int v = 0; v < 8; ++v) moveObjectDestinations[size_t(k)].push_back(Hex16(reader));
     }
+    WarnBeyond("MOVEOBJECT", beyondLine, beyond);
   }
 
   // 27 MOVE: the timed commands; the count and the parameters are decimal.

@@ -52,4 +52,39 @@ TEST(StageStartSteps, PicturesAndBackgroundAreMadeAgainOverTheOldOnes) {
   });
 }
 
+// Scenery and moving objects made from a stage file whose boxes are as large as its numbers can write
+// get the largest boxes the stage keeps: half of them on creation, the whole through a reset command.
+TEST(StageStartSteps, ObjectsOfTheLargestBoxesAFileCanWrite) {
+  Play([](StagePlay& w) {
+    std::string bytes = "#HEIGHTSTART#\r\n,0,0,\r\n,0,0,\r\n#HEIGHTEND#\r\n";
+    bytes += "#OBJECTDATASTART#\r\n,0,0,8,8,0,1,1,0,7fffffff,7fffffff,-80000000,\r\n#OBJECTDATAEND#\r\n";
+    bytes += "#TIMESTART#\r\n,5,0,1,\r\n#TIMEEND#\r\n";
+    bytes += "#MOVEGRAPHICSTART#\r\n,0,0,8,8,7fffffff,7fffffff,-80000000,\r\n#MOVEGRAPHICEND#\r\n";
+    bytes += "#MOVEOBJECTSTART#\r\n,0,0,1,1,0,7fffffff,7fffffff,-80000000,\r\n#MOVEOBJECTEND#\r\n";
+    bytes += "#MOVESTART#\r\n,0,1,0,3,0,0,0,0,0,0,0,\r\n#MOVEEND#\r\n";
+    w.s.DeleteStages();
+    w.s.stage = new Stage("Stages/Stage0-0.txt", bytes);
+    const size_t before = w.s.charas.size();
+    story::CreateSceneryObjects(w.s);
+    story::CreateMovingObjects(w.s);
+    ASSERT_EQ(w.s.charas.size(), before + 2);
+    const Status& scenery = *w.s.charas[before]->status;
+    Status& moving = *w.s.charas[before + 1]->status;
+    EXPECT_EQ((std::vector<int>{scenery.boxWidth, scenery.boxDepth, scenery.boxHeight}),
+              (std::vector<int>{16376, 16382, -16384}));
+    EXPECT_EQ((std::vector<int>{moving.boxWidth, moving.boxCentre, moving.boxDepth, moving.boxHeight}),
+              (std::vector<int>{16376, 16376, 16382, -16384}));
+    EXPECT_EQ((std::vector<int32_t>{w.s.charas[before + 1]->drawParams[21], w.s.charas[before + 1]->drawParams[22],
+                                    w.s.charas[before + 1]->drawParams[23]}),
+              (std::vector<int32_t>{32752, 32764, -32768}));
+    // The reset command of count 1 gives the whole box.
+    for (int frame = 0; frame < 2; ++frame) {
+      w.s.stage->objects = {&moving};
+      w.s.stage->UpdateMoves();
+    }
+    EXPECT_EQ((std::vector<int>{moving.boxWidth, moving.boxCentre, moving.boxDepth, moving.boxHeight}),
+              (std::vector<int>{32752, 32752, 32764, -32768}));
+  });
+}
+
 }  // namespace stage_start_steps_test

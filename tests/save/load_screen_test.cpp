@@ -146,7 +146,8 @@ TEST(LoadScreen, MissingSlotIsRefused) {
     m.sounds.clear();
     testing::internal::CaptureStderr();
     LoadSlot(m, 4);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvantis: Datas/Save4.txt: the slot is empty; nothing is loaded\n");
+    // An empty slot is an ordinary choice, not a problem of a file: nothing is named.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ExpectRefused(m.s);
     EXPECT_EQ(m.Count(22), 2) << "the confirmation opened, then the load was tried";
     EXPECT_FALSE(m.s.saveSlotSummary.saveSlotExists[4]);
@@ -169,6 +170,13 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
       std::string sections;
       const char* why = "a value in it lies outside what the game holds";
       std::string lineOneOf = "";  // the sections whose check is line 1; empty: their own
+      std::string report = "";     // the whole report, when it names another file than the slot
+    };
+    const std::string stages = std::to_string(s.areaStageCounts.size());
+    const std::string areas = std::to_string(s.areaStageCounts[0]);
+    const auto lacking = [](const std::string& file, const std::string& place) {
+      return "morvantis: Stages/" + file + ": without it the game has no " + place +
+             ", where the game saved in Datas/Save1.txt stands; nothing is loaded, and the save is kept as it is\n";
     };
     const std::vector<Case> cases = {
         {"contents changed, line 1 left as it was", Replaced(good, "-3-17-", "-3-18-"),
@@ -192,9 +200,15 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
-        {"a stage that does not exist",
-         WithSection(good, "AREADATA", {", " + std::to_string(s.areaStageCounts.size()) + ", 0,"})},
-        {"an area that does not exist", WithSection(good, "AREADATA", {", 0, " + std::to_string(s.areaStageCounts[0]) + ","})},
+        {"a stage that does not exist", WithSection(good, "AREADATA", {", " + stages + ", 0,"}), "", "",
+         lacking("Stage" + stages + "-0.txt", "stage " + stages + ", area 0")},
+        {"an area that does not exist", WithSection(good, "AREADATA", {", 0, " + areas + ","}), "", "",
+         lacking("Stage0-" + areas + ".txt", "stage 0, area " + areas)},
+        {"a stage far beyond the last names the file where the stages end",
+         WithSection(good, "AREADATA", {", 40, 2,"}), "", "", lacking("Stage" + stages + "-0.txt", "stage 40, area 2")},
+        {"stage -1", WithSection(good, "AREADATA", {", -1, 0,"})},
+        {"area -1", WithSection(good, "AREADATA", {", 0, -1,"})},
+        {"cut short", good.substr(0, good.find("#PLAYERDATAEND#")), "its first line does not match its contents", good},
         {"a preset without a story row", WithSection(good, "CHANGEDATA", {", 0, 2, 4, -1,"})},
     };
     for (const Case& c : cases) {
@@ -205,7 +219,9 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
       testing::internal::CaptureStderr();
       LoadSlot(m, 1);
       EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                std::string("morvantis: Datas/Save1.txt: ") + c.why + "; nothing is loaded, and the file is kept as it is\n");
+                c.report.empty() ? std::string("morvantis: Datas/Save1.txt: ") + c.why +
+                                       "; nothing is loaded, and the file is kept as it is\n"
+                                 : c.report);
       ExpectRefused(s);
     }
     // The file they were made from loads.

@@ -206,4 +206,48 @@ TEST(StageTables, ObjectDataAndFieldType) {
   EXPECT_FALSE(odd->loadWarnings.empty());
 }
 
+// A place or size that becomes pixels stays within what the game's whole-pixel positions and 16-bit
+// boxes hold: places at most 1048576 cells out, sizes and drawing offsets at most 32767 pixels; the
+// section, its first such line and the value as written are named.
+TEST(StageTables, PlacesAndSizesAreKeptWithinWhatTheGameHolds) {
+  std::string bytes = Lines({"#HEIGHTSTART#"});
+  for (int r = 0; r < 32; ++r) bytes += Lines({",0,0,0,"});
+  const std::string far = "7fffffff,-80000000,7fffffff,", wide = "7fffffff,7fffffff,7fffffff,",
+                    narrow = "-80000000,-80000000,-80000000,";
+  bytes += Lines({"#HEIGHTEND#", "#OUTSIDELEFTSTART#", ",2,", "#OUTSIDELEFTEND#", "#OBJECTDATASTART#",
+                  ",0,0,0,0,0,ffff,10,3,2,3,8,", ",0,0,0,0,0," + far + wide, ",0,0,0,0,0,0,0,0," + narrow,
+                  "#OBJECTDATAEND#", "#MOVEGRAPHICSTART#", ",0,0,8,8,1,2,3,", ",0,0,8,8," + wide, ",0,0,8,8," + narrow,
+                  "#MOVEGRAPHICEND#", "#MOVEOBJECTSTART#", ",0,0,0,0,0,1,1,1,", ",0,0," + far + wide,
+                  ",0,0,0,0,0," + narrow, "#MOVEOBJECTEND#"});
+  auto stage = LoadBytes(bytes);
+  const double farX = (1048576.0 - 2) * 16, farY = 406 - (32 + 1048576.0 - 1) * 4, farZ = 1048576.0 * 2;
+  struct Case {
+    const char* what;
+    std::vector<double> got, expected;
+  };
+  const Case cases[] = {
+      {"OBJECTDATA x", stage->objectX, {65533 * 16.0, farX, -32}},
+      {"OBJECTDATA y", stage->objectY, {346, farY, 406 - 31 * 4.0}},
+      {"OBJECTDATA z", stage->objectZ, {6, farZ, 0}},
+      {"OBJECTDATA width", stage->objectWidth, {32, 2047 * 16, -32768}},
+      {"OBJECTDATA depth", stage->objectDepth, {12, 8191 * 4, -32768}},
+      {"OBJECTDATA height", stage->objectHeight, {16, 16383 * 2, -32768}},
+      {"MOVEGRAPHIC offsets", {stage->moveGraphicX[0], stage->moveGraphicY[0], stage->moveGraphicZ[0]}, {16, 8, 6}},
+      {"MOVEGRAPHIC far offsets", {stage->moveGraphicX[1], stage->moveGraphicY[1], stage->moveGraphicZ[1]},
+       {2047 * 16, 8191 * 4, 16383 * 2}},
+      {"MOVEGRAPHIC far back", {stage->moveGraphicX[2], stage->moveGraphicY[2], stage->moveGraphicZ[2]},
+       {-32768, -32768, -32768}},
+      {"MOVEOBJECT x", stage->moveObjectX, {-32, farX, -32}},
+      {"MOVEOBJECT y", stage->moveObjectY, {406 - 31 * 4.0, farY, 406 - 31 * 4.0}},
+      {"MOVEOBJECT width", stage->moveObjectWidth, {16, 2047 * 16, -32768}},
+      {"MOVEOBJECT depth", stage->moveObjectDepth, {4, 8191 * 4, -32768}},
+      {"MOVEOBJECT height", stage->moveObjectHeight, {2, 16383 * 2, -32768}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  const std::string tail = ": \"7fffffff\" lies beyond what the game can hold (places up to 1048576 cells out, sizes "
+                           "and offsets up to 32767 pixels); the nearest value within is used, here and in any later line";
+  EXPECT_EQ(stage->loadWarnings, (std::vector<std::string>{"OBJECTDATA line 1" + tail, "MOVEGRAPHIC line 1" + tail,
+                                                           "MOVEOBJECT line 1" + tail}));
+}
+
 }  // namespace placement_test

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/problem_log.h"
 #include "shell/effect_sound.h"
 #include "shell/startup_objects.h"
 #include "stage/stage_file_text.h"
@@ -214,8 +215,8 @@ TEST(StageFile, AReadErrorIsAFailedLoad) {
   EXPECT_EQ(backend.messages().size(), 1u);
 }
 
-// Besides the box (shown for a file that cannot be read), one line on standard error names the file
-// and what was wrong with it.
+// Besides the box (shown for a file that cannot be read, each time), one line on standard error names
+// the file and what was wrong with it, once a run.
 TEST(StageFile, EveryFailedLoadIsNamedOnStandardError) {
   struct Case {
     const char* name;
@@ -230,6 +231,8 @@ TEST(StageFile, EveryFailedLoadIsNamedOnStandardError) {
       {"garbage", std::string("\x89PNG\r\n\x1A\n\0\xff,,#HEIGHTSTART", 19), 0, "no terrain"},
   };
   for (const Case& c : cases) {
+    // Each case is a run of its own; within a run, a stage played again is not named again.
+    plat::ForgetReports();
     auto& backend = FreshBackend();
     TempDir dir;
     if (c.bytes && *c.bytes == "/")
@@ -237,20 +240,23 @@ TEST(StageFile, EveryFailedLoadIsNamedOnStandardError) {
     else if (c.bytes)
       dir.Write("Stages/Stage0-0.txt", *c.bytes);
     InFolder in(dir.path());
-    testing::internal::CaptureStderr();
-    Stage stage(0, 0, false, false);
-    const std::string reported = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(stage.loadFailed, 1) << c.name;
-    EXPECT_EQ(stage.mapRows, 0) << c.name;
-    EXPECT_EQ(backend.messages().size(), c.boxes) << c.name;
-    // (A headless box shows as a line of its own.)
-    std::vector<std::string> reports;
-    std::istringstream lines(reported);
-    for (std::string line; std::getline(lines, line);)
-      if (line.starts_with("morvantis: ")) reports.push_back(line);
-    ASSERT_EQ(reports.size(), 1u) << c.name << ": " << reported;
-    const std::string start = std::string("morvantis: Stages/Stage0-0.txt: ") + c.problem;
-    EXPECT_EQ(reports[0].substr(0, start.size()), start) << c.name;
+    for (int load = 0; load < 2; ++load) {
+      testing::internal::CaptureStderr();
+      Stage stage(0, 0, false, false);
+      const std::string reported = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(stage.loadFailed, 1) << c.name;
+      EXPECT_EQ(stage.mapRows, 0) << c.name;
+      // (A headless box shows as a line of its own.)
+      std::vector<std::string> reports;
+      std::istringstream lines(reported);
+      for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("morvantis: ")) reports.push_back(line);
+      ASSERT_EQ(reports.size(), load == 0 ? 1u : 0u) << c.name << ": " << reported;
+      if (load > 0) continue;
+      const std::string start = std::string("morvantis: Stages/Stage0-0.txt: ") + c.problem;
+      EXPECT_EQ(reports[0].substr(0, start.size()), start) << c.name;
+    }
+    EXPECT_EQ(backend.messages().size(), 2 * c.boxes) << c.name;
   }
 }
 

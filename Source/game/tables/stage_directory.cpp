@@ -1,6 +1,8 @@
 #include "game/tables/stage_directory.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "game/data/data_file.h"
@@ -18,8 +20,10 @@ void AddLinks(const std::vector<std::string>& lines, StageDirectory& dir) {
   const datafile::Section section = datafile::FindSection(lines, "#CONNECTSTART#", "#CONNECTEND#");
   std::vector<std::string_view> fields;
   if (size_t(section.First()) < lines.size()) fields = Fields(lines[size_t(section.First())]);
-  for (size_t k = 0; k < dir.areaLinks.size(); ++k)
+  for (size_t k = 0; k < dir.areaLinks.size(); ++k) {
     dir.areaLinks[k].push_back(k < fields.size() ? datafile::ToLong(fields[k]) : -1);
+    dir.highestLink = std::max(dir.highestLink, dir.areaLinks[k].back());
+  }
 }
 
 void AddNameAndIntroduction(const std::string& bytes, const std::string& suffix, StageDirectory& dir) {
@@ -28,11 +32,56 @@ void AddNameAndIntroduction(const std::string& bytes, const std::string& suffix,
   dir.introductions.push_back(JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#"));
 }
 
+// The numbers a file of the Stages folder is named with: "Stage<s>-<a>..." or "DuelStage<d>...".
+struct StageFileNumbers {
+  bool duel = false;
+  int32_t stage = 0;
+  int32_t area = 0;
+};
+
+// Reads the decimal digits at `at` (at most nine); false when there is none.
+bool ReadNumber(std::string_view name, size_t& at, int32_t& value) {
+  const size_t from = at;
+  value = 0;
+  while (at < name.size() && at - from < 9 && name[at] >= '0' && name[at] <= '9')
+    value = value * 10 + (name[at++] - '0');
+  return at > from;
+}
+
+std::optional<StageFileNumbers> NumbersOf(std::string_view name) {
+  StageFileNumbers numbers;
+  size_t at = 0;
+  if (name.starts_with("DuelStage")) {
+    at = 9;
+    numbers.duel = true;
+    if (!ReadNumber(name, at, numbers.stage)) return std::nullopt;
+    return numbers;
+  }
+  if (!name.starts_with("Stage")) return std::nullopt;
+  at = 5;
+  if (!ReadNumber(name, at, numbers.stage) || at >= name.size() || name[at++] != '-' ||
+      !ReadNumber(name, at, numbers.area))
+    return std::nullopt;
+  return numbers;
+}
+
+// "stage 2" or "stages 0 to 2": the numbers 0 to count - 1 of one list.
+std::string Numbered(const char* one, const char* many, int32_t count) {
+  if (count == 1) return std::string("only ") + one + " 0";
+  return std::string("only ") + many + " 0 to " + std::to_string(count - 1);
+}
+
 }  // namespace
 
 std::string StageFileName(int32_t stage, int32_t area) {
   char path[100];
   std::snprintf(path, sizeof path, "Stages/Stage%d-%d.txt", stage, area);
+  return path;
+}
+
+std::string VariantStageFileName(int32_t stage, int32_t area) {
+  char path[100];
+  std::snprintf(path, sizeof path, "Stages/Stage%d-%ds.txt", stage, area);
   return path;
 }
 
@@ -77,20 +126,83 @@ StageDirectory FindStages(const FileReader& read) {
   return dir;
 }
 
+std::vector<ListEnd> ListEnds(const StageDirectory& dir, const std::vector<std::string>& stageFolderNames) {
+  std::vector<StageFileNumbers> present;
+  for (const std::string& name : stageFolderNames)
+    if (std::optional<StageFileNumbers> numbers = NumbersOf(name)) present.push_back(*numbers);
+  const auto anyPresent = [&](auto&& behind) { return std::any_of(present.begin(), present.end(), behind); };
+
+  std::vector<ListEnd> ends;
+  const int32_t stages = int32_t(dir.areaStageCounts.size());
+  for (int32_t s = 0; s < stages; ++s) {
+    const int32_t areas = dir.areaStageCounts[size_t(s)];
+    ends.push_back({StageFileName(s, areas),
+                    "stage " + std::to_string(s) + " has " + Numbered("area", "areas", areas) + ", and area " +
+                        std::to_string(areas) + " and every later one are left out",
+                    anyPresent([&](const StageFileNumbers& f) { return !f.duel && f.stage == s && f.area >= areas; })});
+  }
+  ends.push_back({StageFileName(stages, 0),
+                  stages == 0 ? std::string("the story has no stage")
+                              : "the story has " + Numbered("stage", "stages", stages) + ", and stage " +
+                                    std::to_string(stages) + " and every later one are left out",
+                  stages == 0 || dir.highestLink >= stages ||
+                      anyPresent([&](const StageFileNumbers& f) { return !f.duel && f.stage >= stages; })});
+  const int32_t duels = dir.duelStageCount;
+  ends.push_back({DuelStageFileName(duels),
+                  duels == 0 ? std::string("free battle has no duel stage")
+                             : "free battle has " + Numbered("duel stage", "duel stages", duels) + ", and duel stage " +
+                                   std::to_string(duels) + " and every later one are left out",
+                  duels == 0 || anyPresent([&](const StageFileNumbers& f) { return f.duel && f.stage >= duels; })});
+  return ends;
+}
+
+std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int32_t stage, int32_t area) {
+  if (stage < 0 || area < 0) return "";
+  const int32_t stages = int32_t(areaStageCounts.size());
+  if (stage >= stages) return StageFileName(stages, 0);
+  const int32_t areas = areaStageCounts[size_t(stage)];
+  return area >= areas ? StageFileName(stage, areas) : "";
+}
+
 }  // namespace tables
 
+namespace {
+
+// The names of the files in the Stages folder; none when it cannot be listed.
+std::vector<std::string> StageFolderNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it("Stages", error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().string());
+  return names;
+}
+
+}  // namespace
+
 void CScreenStage::LoadStageDirectory() {
-  // Each file is read once, however often the search asks for it; one that is there but cannot be read
-  // is named and counts as missing.
-  std::map<std::string, std::optional<std::string>> read;
+  // Each file is read once, however often the search asks for it.
+  struct Read {
+    std::optional<std::string> bytes;
+    plat::ReadResult result;
+  };
+  std::map<std::string, Read> read;
   tables::StageDirectory dir = tables::FindStages([&read](const std::string& path) {
     auto known = read.find(path);
-    if (known != read.end()) return known->second;
-    plat::ReadResult unread;
-    std::optional<std::string> bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &unread);
-    if (!bytes && !unread.Missing()) plat::ReportFileProblem(path, 0, unread.problem + "; the stage counts as missing");
-    return read.emplace(path, std::move(bytes)).first->second;
+    if (known == read.end()) {
+      Read file;
+      file.bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, &file.result);
+      known = read.emplace(path, std::move(file)).first;
+    }
+    return known->second.bytes;
   });
+  // A file that ends a list is named when it is there but cannot be read, or when the data folder shows
+  // that it is missing; the list stays as it is, as its numbering does not allow a gap.
+  for (const tables::ListEnd& end : tables::ListEnds(dir, StageFolderNames())) {
+    auto tried = read.find(end.path);
+    if (tried == read.end() || tried->second.bytes) continue;
+    const plat::ReadResult& result = tried->second.result;
+    if (!result.Missing() || end.expected) plat::ReportFileProblem(end.path, 0, result.problem + "; " + end.leftOut);
+  }
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
   countryNames = std::move(dir.countryNames);

@@ -21,10 +21,13 @@ struct StageDirectory {
   std::vector<std::string> countryNames;            // story areas stage by stage, then the duel stages
   std::vector<std::string> introductions;           // in the same order
   int32_t duelStageCount = 0;
+  int32_t highestLink = -1;  // the largest stage number a link line names, whether that stage exists or not
 };
 
 std::string StageFileName(int32_t stage, int32_t area);
 std::string DuelStageFileName(int32_t duelStage);
+// The other look of a story area, "Stages/Stage%d-%ds.txt".
+std::string VariantStageFileName(int32_t stage, int32_t area);
 
 // The text of a name or introduction section: the piece after the first comma of every data line (up
 // to the next comma; the whole line when it has none), joined without separator.
@@ -34,5 +37,22 @@ std::string JoinedSectionText(const std::vector<std::string>& lines, std::string
 // Every stage has one link in each direction: a direction the stage's link line does not give, and a
 // link to a stage that does not exist, is no neighbour (-1).
 StageDirectory FindStages(const FileReader& read);
+
+// A file whose absence ends one of the lists: the story's stages, the areas of one stage, or the duel
+// stages. Which one ends each list is only a gap when the data folder shows that the file belongs to
+// it: a file of the Stages folder numbered at or behind it (its own picture, say), a travel-map link to
+// a stage at or behind it, or, for stage 0 area 0 and duel stage 0, a list that would be empty.
+struct ListEnd {
+  std::string path;
+  std::string leftOut;     // what the game does without it, for the report
+  bool expected = false;   // the data folder shows that it belongs to the game
+};
+// The ends of the lists of `dir`, from the names of the files in the Stages folder.
+std::vector<ListEnd> ListEnds(const StageDirectory& dir, const std::vector<std::string>& stageFolderNames);
+
+// The file without which the directory lacks stage `stage`, area `area`: the area-0 file at which the
+// story's stages end, or the area file at which that stage's areas end. Empty when the directory holds
+// the place or the numbers are negative.
+std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int32_t stage, int32_t area);
 
 }  // namespace tables

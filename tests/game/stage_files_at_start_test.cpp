@@ -1,0 +1,94 @@
+// Stage files that are missing, unreadable or damaged in a copy of the built data folder: each is named
+// once, at start, with its problem and what the game does without it, and a story started on a damaged
+// stage does not name it again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/game_run.h"
+#include "support/headless_run.h"
+#include "support/story_start.h"
+#include "support/temp_dir.h"
+
+namespace stage_files_at_start_test {
+
+using testing_support::TempDir;
+
+// The file's bytes with the first occurrence of `from` replaced by `to`.
+std::string Replaced(const TempDir& dir, const std::string& path, const std::string& from, const std::string& to) {
+  std::string bytes = dir.Read(path);
+  const size_t at = bytes.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
+  struct Case {
+    const char* what;
+    const char* path;
+    std::function<void(TempDir&)> change;
+    const char* report;  // the start of the one line naming the file
+    bool story = false;  // play into the story's first stage, which reads the file again
+  };
+  const std::string garbage("\x89PNG\r\n\x1A\n\0\xff,,#HEIGHTSTART", 19);
+  const auto remove = [](const char* path) { return [path](TempDir& dir) { std::filesystem::remove(dir / path); }; };
+  const std::vector<Case> cases = {
+      {"a story stage", "Stages/Stage1-0.txt", remove("Stages/Stage1-0.txt"),
+       "cannot be opened (No such file or directory); the story has only stage 0, and stage 1 and every later one "
+       "are left out"},
+      {"an area in the middle", "Stages/Stage0-1.txt", remove("Stages/Stage0-1.txt"),
+       "cannot be opened (No such file or directory); stage 0 has only area 0, and area 1 and every later one are "
+       "left out"},
+      {"the last area of a stage", "Stages/Stage0-3.txt", remove("Stages/Stage0-3.txt"),
+       "cannot be opened (No such file or directory); stage 0 has only areas 0 to 2"},
+      {"the last duel stage", "Stages/DuelStage1.txt", remove("Stages/DuelStage1.txt"),
+       "cannot be opened (No such file or directory); free battle has only duel stage 0"},
+      {"a folder in an area's place", "Stages/Stage0-1.txt",
+       [](TempDir& dir) {
+         std::filesystem::remove(dir / "Stages/Stage0-1.txt");
+         std::filesystem::create_directories(dir / "Stages/Stage0-1.txt");
+       },
+       "is a folder, not a plain file; stage 0 has only area 0"},
+      {"the other look of an area, garbled", "Stages/Stage1-1s.txt",
+       [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); }, "no terrain"},
+      {"the first stage, garbled", "Stages/Stage0-0.txt",
+       [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain", true},
+      {"a moving object as wide as a file can write", "Stages/Stage0-0.txt",
+       [](TempDir& dir) {
+         dir.Write("Stages/Stage0-0.txt", Replaced(dir, "Stages/Stage0-0.txt", "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,2,",
+                                                   "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,7fffffff,"));
+       },
+       "MOVEOBJECT line 0: \"7fffffff\" lies beyond what the game can hold (places up to 1048576 cells out, sizes "
+       "and offsets up to 32767 pixels); the nearest value within is used",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    c.change(dir);
+    testing::internal::CaptureStderr();
+    const int frames = c.story ? int(testing_support::kStoryStartFrame) + 4 : 2;
+    int32_t mode = 1;
+    RunFrames(dir, frames, [&](CScreenStage& s) { mode = s.mode; }, c.story ? testing_support::NewStoryKeys() : "");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    if (c.story) {
+      EXPECT_EQ(mode, 0) << "the story plays on the stage";
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(reported);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(c.path) != std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << reported;
+    const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
+    EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
+  }
+}
+
+}  // namespace stage_files_at_start_test
