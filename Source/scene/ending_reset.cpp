@@ -98,17 +98,11 @@ void ClearStoryState(CScreenStage& s) {
   s.weaponChoiceList.clear();
   s.weaponChoiceList2.clear();
   for (std::vector<double>& list : s.mapNodes) list.clear();
-  s.mapFlags.clear();
+  s.ResetStoryWork();  // the map markers' facings and the hall's lists
   for (std::vector<uint8_t>& list : s.saveTacticsLists) list.clear();
   s.totalSwitches.clear();
   s.defeatedFamilies.clear();
   s.eventInts3.clear();
-  s.amountDigits.clear();
-  s.hallEntrants.clear();
-  s.oddBets.clear();
-  s.betAmounts.clear();
-  s.betPlaced.clear();
-  s.handOfMember.clear();
   s.eventInts1.clear();
   s.eventInts2.clear();
 

@@ -5,6 +5,8 @@
 #include <optional>
 
 void SeedRandom(uint32_t seed);
+// The generator's state; SeedRandom with it goes on from there.
+uint32_t RandomState();
 int32_t Random();
 // The seed given on the command line, used instead of the time when set.
 extern std::optional<uint32_t> g_seedOverride;

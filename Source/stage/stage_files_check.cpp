@@ -7,6 +7,7 @@
 #include "game/tables/stage_directory.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "shell/game_random.h"
 #include "stage/stage.h"
 
 namespace {
@@ -26,10 +27,13 @@ void CheckStageFile(const std::string& path) {
 }  // namespace
 
 void CScreenStage::CheckStageFiles() {
+  // A stage may draw random start counts as it is read: the check leaves the game's sequence as it was.
+  const uint32_t randomState = RandomState();
   for (int32_t s = 0; s < int32_t(areaStageCounts.size()); ++s)
     for (int32_t a = 0; a < areaStageCounts[size_t(s)]; ++a) {
       CheckStageFile(tables::StageFileName(s, a));
       CheckStageFile(tables::VariantStageFileName(s, a));
     }
   for (int32_t d = 0; d < duelStageCount; ++d) CheckStageFile(tables::DuelStageFileName(d));
+  SeedRandom(randomState);
 }

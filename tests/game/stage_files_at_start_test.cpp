@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_random.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/story_start.h"
@@ -89,6 +90,25 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
   }
+}
+
+// Reading every stage at start leaves the game's random sequence where the seed put it, even where a
+// stage draws a random start count as it is read.
+TEST(StageFilesAtStart, TheCheckLeavesTheRandomSequenceAsItWas) {
+  g_seedOverride = 1234;
+  std::vector<uint32_t> states;
+  for (const bool drawing : {false, true}) {
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    if (drawing)
+      dir.Write("Stages/DuelStage1.txt",
+                Replaced(dir, "Stages/DuelStage1.txt", "#TIMESTART#\r\n", "#TIMESTART#\r\n,120,-1,1,\r\n"));
+    uint32_t state = 0;
+    RunFrames(dir, 1, [&](CScreenStage&) { state = RandomState(); });
+    states.push_back(state);
+  }
+  g_seedOverride.reset();
+  EXPECT_EQ(states[0], states[1]);
 }
 
 }  // namespace stage_files_at_start_test
