@@ -1,7 +1,7 @@
 // The steps that start play on a stage with the fighters already chosen: the stage pictures, the
 // fighters' gauges, equipped items and stand points, the stage's own objects and background, the
-// music and the listener, and the values every start of play on a stage sets. The new-game start and
-// the other screens that begin play call them in their own order.
+// music and the listener. The new-game start and the other screens that begin play call them in their
+// own order.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -58,8 +58,5 @@ void ResetPlanners(CScreenStage& s);
 void PickTownspeopleLook(CScreenStage& s);
 // the boss music of the last family standing on the section, ready in the second track.
 void PrepareBossMusic(CScreenStage& s);
-// What every start of play on a stage section sets: the scroll, the learning window, the cleared
-// defeat state and minor-enemy slots, and the section's boss music ready in the second track.
-void SetStageEntryValues(CScreenStage& s);
 
 }  // namespace story
