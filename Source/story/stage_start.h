@@ -50,7 +50,8 @@ void StartStageMusic(CScreenStage& s);
 // Sounds are heard from the middle of the stage's front row; the listener stands there, still.
 void PlaceListener(int rows);
 // The steps of loading a section that the travel map's departure runs in its own order:
-// everyone outside the party goes, except an object someone is holding, which comes along;
+// everyone outside the party goes, except an object someone is holding, which comes along where it
+// is (let go, when its holder goes);
 void RemoveOldSection(CScreenStage& s);
 // the planners start on the new stage with its balloon font;
 void ResetPlanners(CScreenStage& s);
