@@ -52,9 +52,11 @@ TEST(StageEntry, EachDestinationTakesItsBranch) {
     WriteSection(1, 0);
     Leaver(w, 1, {1, 0, 0});
     s.bgm2 = new Sound("Bgms/Boss0.wav");
+    s.followUpYes = 0;  // the last answer of the section left
 
     // Another stage: its music is ready, the boss music gone, the loading screen next.
     s.EnterDestination(1);
+    EXPECT_EQ(s.followUpYes, 1);
     EXPECT_EQ(s.stageEntryStep, 1);
     EXPECT_EQ(MusicOf(s.bgm), "Bgms/Stage1.wav");
     EXPECT_FALSE(s.bgm->IsPlaying());

@@ -288,9 +288,11 @@ TEST(TravelMap, DepartureRebuildsTheChosenStageAroundTheParty) {
     s.balloons.push_back(new SpeakChara(nullptr, "x"));
     s.mapCursor = 2;
     s.firstFrame = 0;
+    s.followUpYes = 0;  // the last answer of the stage left
     s.TravelMap();  // the cursor stays on 2; Punch departs
 
     EXPECT_EQ(s.mode, 2);
+    EXPECT_EQ(s.followUpYes, 1);
     EXPECT_EQ(s.stageNumber, 2);
     EXPECT_EQ(s.areaNumber, 0);
     ASSERT_NE(s.stage, nullptr);
