@@ -151,8 +151,12 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
 
 }  // namespace play
 
-// A new game starts without the last game's boss wave or minor enemies.
+// A new game starts without the last game's boss wave, minor enemies, defeat or learning time.
 void CScreenStage::ResetStageWork() {
+  partyDefeated = 0;
+  defeatDelay = 0;
+  defeatSpeechDone = 0;
+  g_learnWindow = 0;
   minorEnemySlotsUsed.clear();
   minorEnemyCandidates.clear();
   pendingMembers.clear();
