@@ -151,7 +151,8 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
 
 }  // namespace play
 
-// A new game starts without the last game's boss wave, minor enemies, defeat or learning time.
+// A new game starts without the last game's boss wave, minor enemies, defeat, learning time or
+// follow-up answers.
 void CScreenStage::ResetStageWork() {
   partyDefeated = 0;
   defeatDelay = 0;
@@ -167,6 +168,6 @@ void CScreenStage::ResetStageWork() {
   eventTalkPending = 0;
   eventIndex = 0;
   guardiansRevived = 0;
-  followUpYes = 0;
+  followUpYes = 1;  // no follow-up question asked yet counts as a yes
   visitor = nullptr;
 }
