@@ -178,10 +178,12 @@ void COMAction::ApproachStep(const Approach& a) {
         else if (sideStep < 0) PushLeftStrict(in, s);
       } else if (sideStep != 0) {
         const uint8_t way = sideStep > 0 ? 1 : 0;
+        const size_t kind = a.runSideShortJump ? 0 : 1;
+        const double mh = jumpHeight[kind], md = jumpDistance[kind];
         if (way) PushRight(in, s);
         else PushLeft(in, s);
-        if (routeActive) CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, way, k2h, k2d);
-        else CheckWayAcross(a.chara, way, k2h, k2d);
+        if (routeActive) CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, way, mh, md);
+        else CheckWayAcross(a.chara, way, mh, md);
       }
       if (jumpBlocked) sideStep = int16_t(-int32_t(sideStep));
       if (!a.running && !Running(s) && s.movestate != 4 && depthStep == 0 && sideStep != 0) {

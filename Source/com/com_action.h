@@ -130,6 +130,7 @@ class COMAction {
     bool rightWhenLevel = false;      // running without a route: d = 0 goes right (else left)
     bool depthSignInSidePick = false; // the sign draw of a new depth detour goes to sidePick (else pick)
     double runSideWindow = 8;         // running: the side detour starts while |g| < this
+    bool runSideShortJump = false;    // running: the side detour's way checks take kind 1 values (else kind 2)
     bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
     bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
     // The fetch pattern's differences; the defaults keep the other patterns' rules.
