@@ -133,7 +133,8 @@ void COMAction::ApproachStep(const Approach& a) {
 
     // 6. Side detour around a wall in depth.
     const double waypointX = double(int64_t(waypointColumn) - stage->outsideLeft) * 16;
-    const double g = routeActive ? waypointX - s.x - s.boxCentre : a.d;
+    const double fromX = a.sideFromX.value_or(s.x);
+    const double g = routeActive ? waypointX - fromX - s.boxCentre : a.d;
     bool starts = a.running ? depthBlocked && -a.runSideWindow < g && g < a.runSideWindow
                             : (depthBlocked && -16 < g && g < 16) || sideStep != 0;
     if (!routeActive && a.sideWindowWithoutRoute) {
@@ -165,7 +166,7 @@ void COMAction::ApproachStep(const Approach& a) {
         } else {
           pick = boxrules::RandomBelow(10);
           sideStep = int16_t(5 + pick);
-          if ((routeActive ? waypointX : a.x) < s.x) sideStep = int16_t(-sideStep);
+          if ((routeActive ? waypointX : a.x) < fromX) sideStep = int16_t(-sideStep);
         }
       }
       const bool level = (routeActive ? waypointZ : a.z) == s.z;

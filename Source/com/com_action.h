@@ -141,6 +141,7 @@ class COMAction {
     bool sideSignInPick = false;      // walking: the sign draw of a new side detour goes to pick (else sidePick)
     std::optional<std::pair<double, double>> sideWindowWithoutRoute;  // the side detour starts while lo < d < hi
     bool jumpWhenLevel = false;       // walking side detour level with the destination: a jump check, no push
+    std::optional<double> sideFromX;  // the fighter's x the side detour measures from (else its own x)
   };
   void ApproachStep(const Approach& a);
   // The waypoint of the route has been reached (by the fighter's centre column and its row).
