@@ -1,7 +1,9 @@
 // Program entry: options, the data folder, the backend, the objects that outlive the frame loop, and
 // the entry point with its frame loop.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "menu/title_stage.h"
 #include "platform/backend.h"
@@ -32,7 +35,7 @@ struct Options {
   long long frames = -1;
   std::optional<uint32_t> seed;
   std::string input;
-  std::map<uint64_t, std::string> screenshots;  // frame index → path
+  std::map<uint64_t, std::vector<std::string>> screenshots;  // frame index → paths
 };
 
 void Usage() {
@@ -82,10 +85,30 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
       const size_t colon = v.find(':');
       if (colon == std::string::npos || !ParseNumber(v.substr(0, colon).c_str(), number) || colon + 1 == v.size())
         return refuse(plat::Quoted(v) + " is not a frame number, a colon and a path");
-      o.screenshots[uint64_t(number)] = v.substr(colon + 1);
+      o.screenshots[uint64_t(number)].push_back(v.substr(colon + 1));
     }
   }
   return true;
+}
+
+// Makes the screenshot paths absolute, taken from where the program was started (a path named twice for
+// a frame is written once), and checks that each is a new name or a plain file: a link, a pipe, a device
+// or a folder standing at one is never replaced. Gives back the line that refuses the start, or nothing.
+std::string TakeScreenshotPaths(Options& o, const std::filesystem::path& startFolder) {
+  for (auto& [frame, paths] : o.screenshots) {
+    std::vector<std::string> taken;
+    for (const std::string& path : paths) {
+      const std::string full = std::filesystem::absolute(startFolder / path).string();
+      if (std::find(taken.begin(), taken.end(), full) != taken.end()) continue;
+      struct stat info;
+      if (::lstat(full.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return "screenshot " + path + ": " + plat::NotAPlainFile(info.st_mode) +
+               "; a screenshot is written only to a new name or over a plain file";
+      taken.push_back(full);
+    }
+    paths = std::move(taken);
+  }
+  return {};
 }
 
 std::filesystem::path ExecutableFolder() {
@@ -120,7 +143,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  for (auto& [frame, path] : options.screenshots) path = absolute(path);
+  if (const std::string refused = TakeScreenshotPaths(options, startFolder); !refused.empty()) {
+    std::fprintf(stderr, "morvantis: %s\n", refused.c_str());
+    return 2;
+  }
 
   std::filesystem::path data = options.data.empty() ? ExecutableFolder() / "data" : std::filesystem::path(absolute(options.data));
   if (chdir(data.c_str()) != 0) {
@@ -144,16 +170,17 @@ int main(int argc, char** argv) {
   g_seedOverride = options.seed;
 
   bool screenshotFailed = false;
-  std::map<uint64_t, std::string> screenshotsDue = options.screenshots;
+  std::map<uint64_t, std::vector<std::string>> screenshotsDue = options.screenshots;
   g_afterFrame = [&](uint64_t framesRun) {
-    auto shot = screenshotsDue.find(framesRun - 1);
-    if (shot != screenshotsDue.end()) {
+    auto shots = screenshotsDue.find(framesRun - 1);
+    if (shots != screenshotsDue.end()) {
       const gdi::Bitmap* frame = FrameBitmap();
-      if (!frame || !plat::WritePng(*frame, shot->second)) {
-        std::fprintf(stderr, "morvantis: cannot write the screenshot %s\n", shot->second.c_str());
+      for (const std::string& path : shots->second) {
+        if (frame && plat::WritePng(*frame, path)) continue;
+        std::fprintf(stderr, "morvantis: cannot write the screenshot %s\n", path.c_str());
         screenshotFailed = true;
       }
-      screenshotsDue.erase(shot);
+      screenshotsDue.erase(shots);
     }
     if (options.frames >= 0 && framesRun >= uint64_t(options.frames)) win::PostQuitMessage(0);
   };
@@ -164,11 +191,12 @@ int main(int argc, char** argv) {
   DestroyStartupObjects();
   plat::UseBackend(nullptr);
   // A screenshot asked for a frame the run never reached is as missing as one that failed.
-  for (const auto& [frame, path] : screenshotsDue) {
-    std::fprintf(stderr, "morvantis: the run ended before frame %llu; no screenshot %s\n",
-                 static_cast<unsigned long long>(frame), path.c_str());
-    screenshotFailed = true;
-  }
+  for (const auto& [frame, paths] : screenshotsDue)
+    for (const std::string& path : paths) {
+      std::fprintf(stderr, "morvantis: the run ended before frame %llu; no screenshot %s\n",
+                   static_cast<unsigned long long>(frame), path.c_str());
+      screenshotFailed = true;
+    }
   if (screenshotFailed && result == 0) result = 1;
   return result;
 }

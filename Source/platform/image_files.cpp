@@ -195,7 +195,7 @@ bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
   png_image_free(&image);
   if (!ok) return false;
   bytes.resize(size);
-  return WriteFileAtomically(path, bytes);
+  return WriteFileAtomically(path, bytes, Replacing::kPlainFileOnly);
 }
 
 bool ReadPng(const std::string& path, RgbImage& out) {

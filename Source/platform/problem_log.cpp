@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -70,7 +71,7 @@ ReportKeeper KeepThisThreadsReports(ReportKeeper keeper) { return std::exchange(
 
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem) {
   if (t_keeper) return t_keeper(path, line, problem);
-  std::string text(path);
+  std::string text = NamedFile(path);
   if (line > 0) text += " line " + std::to_string(line);
   text += ": ";
   text += problem;
@@ -96,6 +97,11 @@ std::string Quoted(std::string_view text) {
   }
   if (text.size() <= kLongestQuote) return quoted + "\"";
   return quoted + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string NamedFile(std::string_view path) {
+  const bool printable = std::all_of(path.begin(), path.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+  return printable ? std::string(path) : Quoted(path);
 }
 
 void ReportFileProblemOnce(std::string_view path, std::string_view problem) {

@@ -203,9 +203,29 @@ mode_t CreationMode() {
   return 0666 & ~mask;
 }
 
+// Renames the written temporary file to `path`. Only a plain file or nothing may stand there for
+// kPlainFileOnly, as it is just before the rename; at a new name, anything that appears there meanwhile is
+// not replaced either.
+bool PutInPlace(const std::string& temp, const std::string& path, Replacing replacing) {
+  if (replacing == Replacing::kAnything) return std::rename(temp.c_str(), path.c_str()) == 0;
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return std::rename(temp.c_str(), path.c_str()) == 0;
+    errno = EEXIST;
+    return false;
+  }
+  if (errno != ENOENT) return false;
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename without replacing: a new link to the file replaces nothing either.
+  if (::link(temp.c_str(), path.c_str()) != 0) return false;
+  ::unlink(temp.c_str());
+  return true;
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing) {
   // A new file of our own beside the target: mkstemp creates it exclusively, so nothing standing at
   // that name (a symbolic link above all) is ever opened or followed.
   std::string temp = path + std::string(kTemporaryTag) + "XXXXXX";
@@ -220,7 +240,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   step(WriteAll(fd, bytes));
   step(::fsync(fd) == 0);
   step(::close(fd) == 0);
-  if (error == 0) step(std::rename(temp.c_str(), path.c_str()) == 0);
+  if (error == 0) step(PutInPlace(temp, path, replacing));
   if (error != 0) {
     ::unlink(temp.c_str());
     errno = error;

@@ -53,10 +53,15 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
                                                       ReadResult* result = nullptr);
 // Names a line that was too long for its reader, and so ended the reading, on the report channel.
 void ReportLongLine(const std::string& path, size_t line, size_t maxLength);
+// What a write may put its new file in place of.
+enum class Replacing {
+  kAnything,       // whatever stands at the path (a link itself, never what it points to)
+  kPlainFileOnly,  // a plain file, or nothing: a link, a pipe, a device or a folder there is left alone
+};
 // Writes bytes to a new temporary file of a unique name in the same folder, flushes it to the disk and
 // renames it over `path`: the file is then whole, or the old one is still there. False on failure,
-// with errno telling why.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// with errno telling why (EEXIST: something other than a plain file stands at the path).
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing = Replacing::kAnything);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
 std::string Cause(int error);
 // Removes what interrupted writes left in a folder: their temporary files, which nothing reads.

@@ -8,6 +8,7 @@
 #include "game/screen_stage.h"
 #include "game/tables/progress_check.h"
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
@@ -149,7 +150,7 @@ TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {
     const auto& messages = testing_support::CurrentHeadless().messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
-              "警告 " + storedCheck + ": セーブデータを読み込めません " + progress::CheckLine({0, 5, 13}, true, 3, 1));
+              "警告 " + plat::Quoted(storedCheck) + ": セーブデータを読み込めません " + progress::CheckLine({0, 5, 13}, true, 3, 1));
     EXPECT_EQ(dir.Read("Datas/TotalSave.txt"), stored);
 
     s.totalSwitches.assign(3, true);

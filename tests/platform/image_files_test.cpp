@@ -1,8 +1,11 @@
-// Picture files: BMP loading (8-bit and 24-bit, both row orders) and PNG frames written whole.
+// Picture files: BMP loading (8-bit and 24-bit, both row orders) and PNG frames written whole, only to a
+// new name or over a plain file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "platform/image_files.h"
@@ -265,6 +268,36 @@ TEST(ImageFiles, PngRoundTripOfColourAndIndexedPictures) {
   plat::RgbImage image;
   EXPECT_FALSE(plat::ReadPng((dir / "not.png").string(), image));
   EXPECT_FALSE(plat::ReadPng((dir / "missing.png").string(), image));
+}
+
+// A frame is written to a new name or over a plain file only: a link (to a file or to nothing), a named
+// pipe or a folder standing at the path stays as it was, and no temporary is left beside it.
+TEST(ImageFiles, PngIsNeverWrittenOverWhatIsNotAPlainFile) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  Canvas colour(Format::Rgb32, 2, 2);
+  dir.Write("outside.txt", "keep");
+  fs::create_directories(dir / "shots/folder.png");
+  fs::create_symlink(dir / "outside.txt", dir / "shots/link.png");
+  fs::create_symlink(dir / "nowhere.png", dir / "shots/dangling.png");
+  ASSERT_EQ(mkfifo((dir / "shots/pipe.png").c_str(), 0644), 0);
+  for (const char* name : {"folder.png", "link.png", "dangling.png", "pipe.png"})
+    EXPECT_FALSE(plat::WritePng(*colour.bitmap, (dir / "shots" / name).string())) << name;
+  EXPECT_EQ(dir.Read("outside.txt"), "keep");
+  EXPECT_FALSE(fs::exists(dir / "nowhere.png"));
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "shots/folder.png")));
+  EXPECT_TRUE(fs::is_symlink(dir / "shots/link.png"));
+  EXPECT_TRUE(fs::is_symlink(dir / "shots/dangling.png"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "shots/pipe.png")));
+
+  dir.Write("shots/old.png", "old");
+  EXPECT_TRUE(plat::WritePng(*colour.bitmap, (dir / "shots/old.png").string()));
+  EXPECT_TRUE(plat::WritePng(*colour.bitmap, (dir / "shots/new.png").string()));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir / "shots")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png", "old.png", "new.png"}));
+  plat::RgbImage image;
+  EXPECT_TRUE(plat::ReadPng((dir / "shots/old.png").string(), image));
 }
 
 }  // namespace image_files_test

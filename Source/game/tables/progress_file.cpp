@@ -9,6 +9,7 @@
 #include "game/tables/progress_check.h"
 #include "game/tables/routed_row.h"
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/window.h"
 
 namespace progress {
@@ -89,9 +90,9 @@ void CScreenStage::LoadTotalSave() {
     return;
   }
   if (!failsItsCheck) return;
-  // The player is shown the check the file should hold.
+  // The player is shown the check the file should hold, and the one it holds, quoted as a report quotes it.
   const std::string text = enc::Cp932("セーブデータを読み込めません ") + progress::RecomputedCheck(contents);
-  const std::string caption = enc::Cp932("警告 ") + contents.storedCheck.substr(0, progress::kShownCheckLength);
+  const std::string caption = enc::Cp932("警告 ") + plat::Quoted(contents.storedCheck);
   win::MessageBox(nullptr, text.c_str(), caption.c_str(), win::MB_OK);
 }
 

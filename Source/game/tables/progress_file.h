@@ -9,8 +9,6 @@
 namespace progress {
 
 constexpr const char* kPath = "Datas/TotalSave.txt";
-// The longest part of the stored check line that the warning's caption shows.
-constexpr size_t kShownCheckLength = 64;
 
 struct Contents {
   bool hasCheckLine = false;  // the file has a complete first line

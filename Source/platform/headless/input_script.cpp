@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/keymap.h"
+#include "platform/problem_log.h"
 
 namespace plat {
 namespace {
@@ -21,13 +22,13 @@ bool ParseLine(const std::vector<std::string>& w, std::vector<ScriptEvent>& out,
   if (w.size() < 2 || !Number(w[0], e.frame)) return why = "expected a frame number and an event", false;
   const std::string& verb = w[1];
   auto need = [&](size_t n) {
-    if (w.size() != n) why = "wrong number of words for '" + verb + "'";
+    if (w.size() != n) why = "wrong number of words for " + Quoted(verb);
     return w.size() == n;
   };
   if (verb == "down" || verb == "up" || verb == "press") {
     if (!need(3)) return false;
     e.key = DikFromName(w[2]);
-    if (e.key < 0) return why = "unknown key '" + w[2] + "'", false;
+    if (e.key < 0) return why = "unknown key " + Quoted(w[2]), false;
     e.kind = verb == "up" ? ScriptEvent::Kind::KeyUp : ScriptEvent::Kind::KeyDown;
     out.push_back(e);
     if (verb == "press") {
@@ -69,7 +70,7 @@ bool ParseLine(const std::vector<std::string>& w, std::vector<ScriptEvent>& out,
     if (!need(2)) return false;
     e.kind = ScriptEvent::Kind::Quit;
   } else {
-    return why = "unknown event '" + verb + "'", false;
+    return why = "unknown event " + Quoted(verb), false;
   }
   out.push_back(e);
   return true;

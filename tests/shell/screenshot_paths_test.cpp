@@ -1,0 +1,85 @@
+// Where the built game, run headless, writes its screenshots: a new name or a plain file only, and every
+// screenshot asked for, several of one frame too.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/image_files.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
+
+namespace screenshot_paths_test {
+
+namespace fs = std::filesystem;
+using testing_support::CopyBuiltData;
+using testing_support::RunGame;
+using testing_support::TempDir;
+
+std::set<std::string> ShotNames(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// A link (to a file or to nothing), a named pipe or a folder at a screenshot's path: the start is refused in
+// one line before any frame, and what stands there is left as it was.
+TEST(ScreenshotPaths, WhatIsNotAPlainFileIsRefusedAtStartAndLeftAlone) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  dir.Write("outside.txt", "keep");
+  fs::create_directories(dir / "shots/folder.png");
+  fs::create_symlink(dir / "outside.txt", dir / "shots/link.png");
+  fs::create_symlink(dir / "nowhere.png", dir / "shots/dangling.png");
+  ASSERT_EQ(mkfifo((dir / "shots/pipe.png").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    const char* kind;
+  } refused[] = {{"link.png", "a symbolic link"},
+                 {"dangling.png", "a symbolic link"},
+                 {"pipe.png", "a named pipe"},
+                 {"folder.png", "a folder"}};
+  for (const auto& [name, kind] : refused) {
+    const std::string path = (dir / "shots" / name).string();
+    // A good screenshot before it changes nothing: the start is refused as a whole.
+    auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1", "--screenshot",
+                           "0:" + (dir / "first.png").string(), "--screenshot", "0:" + path});
+    EXPECT_EQ(result.exitCode, 2) << name;
+    EXPECT_EQ(result.output, "morvantis: screenshot " + path + ": is " + kind +
+                                 ", not a plain file; a screenshot is written only to a new name or over a plain "
+                                 "file\n");
+  }
+  EXPECT_EQ(dir.Read("outside.txt"), "keep");
+  EXPECT_FALSE(fs::exists(dir / "nowhere.png"));
+  EXPECT_FALSE(fs::exists(dir / "first.png"));
+  EXPECT_TRUE(fs::is_symlink(dir / "shots/link.png"));
+  EXPECT_TRUE(fs::is_symlink(dir / "shots/dangling.png"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "shots/pipe.png")));
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "shots/folder.png")));
+  EXPECT_EQ(ShotNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png"}));
+}
+
+// Two screenshots of one frame are both written (one over a plain file that was there); a path named twice
+// for the frame is written once.
+TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  dir.Write("shots/old.png", "old");
+  const std::string fresh = (dir / "shots/new.png").string(), old = (dir / "shots/old.png").string();
+  auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1", "--screenshot",
+                         "0:" + fresh, "--screenshot", "0:" + old, "--screenshot", "0:" + fresh});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  for (const std::string& path : {fresh, old}) {
+    plat::RgbImage image;
+    ASSERT_TRUE(plat::ReadPng(path, image)) << path;
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 480);
+  }
+  EXPECT_EQ(ShotNames(dir / "shots"), (std::set<std::string>{"new.png", "old.png"}));
+}
+
+}  // namespace screenshot_paths_test
