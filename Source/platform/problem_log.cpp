@@ -83,10 +83,9 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
   AppendLogLine(g_errorLog, text);
 }
 
-std::string Quoted(std::string_view text) {
-  constexpr size_t kLongestQuote = 32;
+std::string Quoted(std::string_view text, size_t longest) {
   std::string quoted = "\"";
-  for (unsigned char c : text.substr(0, kLongestQuote)) {
+  for (unsigned char c : text.substr(0, longest)) {
     if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
       quoted += char(c);
     } else {
@@ -95,13 +94,13 @@ std::string Quoted(std::string_view text) {
       quoted += escaped;
     }
   }
-  if (text.size() <= kLongestQuote) return quoted + "\"";
+  if (text.size() <= longest) return quoted + "\"";
   return quoted + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string NamedFile(std::string_view path) {
   const bool printable = std::all_of(path.begin(), path.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
-  return printable ? std::string(path) : Quoted(path);
+  return printable ? std::string(path) : Quoted(path, path.size());
 }
 
 void ReportFileProblemOnce(std::string_view path, std::string_view problem) {

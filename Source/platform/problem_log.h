@@ -16,10 +16,11 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
 // A text from a file as a report quotes it: in double quotes, each byte outside printable ASCII (and
 // each quote and backslash) written as \xHH, so that no byte of the file acts on the terminal; cut
 // short after 32 bytes, with the whole length said: "99999999999999999999999",
-// "01234567890123456789012345678901..." (40 bytes).
-std::string Quoted(std::string_view text);
-// A file's path as a line names it: as it stands, or Quoted when a byte of it lies outside printable ASCII
-// (a name taken from a data file may hold any byte). Every report names its path this way.
+// "01234567890123456789012345678901..." (40 bytes). `longest` sets where it is cut.
+std::string Quoted(std::string_view text, size_t longest = 32);
+// A file's path as a line names it: as it stands, or Quoted whole (never cut, so that the file can still
+// be found) when a byte of it lies outside printable ASCII (a name taken from a data file may hold any
+// byte). Every report names its path this way.
 std::string NamedFile(std::string_view path);
 // The same, made once a run: for a file that is met again and again (a save slot that every list of
 // the slots looks at) and has the same problem each time.

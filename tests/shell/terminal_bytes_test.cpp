@@ -26,23 +26,25 @@ bool TerminalSafe(const std::string& text) {
 TEST(TerminalBytes, ValuesAndNamesFromFilesAreQuoted) {
   TempDir dir;
   CopyBuiltData(dir / "data");
-  // The progress file's first line, which the warning shows, and a sound named by a stage file.
+  // The progress file's first line, which the warning shows, and a sound named by a stage file (a name
+  // is quoted whole, however long, so that the file can still be found).
   dir.Write("data/Datas/TotalSave.txt", kEscapes + "12345\r\n#TOTALSWITCHSTART#\r\n, -0-,\r\n#TOTALSWITCHEND#\r\n");
   std::string stage = dir.Read("data/Stages/Stage0-0.txt");
   const std::string sound = ",Sounds/stage_creak.wav,";
   ASSERT_NE(stage.find(sound), std::string::npos);
-  stage.replace(stage.find(sound), sound.size(), ",Sounds/" + kEscapes + ".wav,");
+  stage.replace(stage.find(sound), sound.size(), ",Sounds/" + kEscapes + "_creaking_floor.wav,");
   dir.Write("data/Stages/Stage0-0.txt", stage);
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_TRUE(TerminalSafe(result.output)) << result.output;
   EXPECT_NE(result.output.find("警告 \"" + kQuotedEscapes + "12345\": "), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("morvantis: \"Sounds/" + kQuotedEscapes + ".wav\": cannot be opened"),
+  EXPECT_NE(result.output.find("morvantis: \"Sounds/" + kQuotedEscapes + "_creaking_floor.wav\": cannot be opened"),
             std::string::npos)
       << result.output;
   const std::string log = dir.Read("data/Error.log");
   EXPECT_TRUE(TerminalSafe(log)) << log;
-  EXPECT_NE(log.find("\"Sounds/" + kQuotedEscapes + ".wav\": cannot be opened"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"Sounds/" + kQuotedEscapes + "_creaking_floor.wav\": cannot be opened"), std::string::npos)
+      << log;
 
   // A word of an input script the game cannot use.
   dir.Write("script.txt", "0 down " + kEscapes + "\n");
