@@ -71,24 +71,28 @@ bool ProbeSlot(CScreenStage& s, int slot) {
   SaveSlotSummary& sum = s.saveSlotSummary;
   std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
   // A slot without a file is an ordinary sight on this list, so nothing is reported for it; one whose
-  // file cannot be read is named once.
+  // file cannot be read is named once and has no members to show.
   plat::ReadResult unread;
   std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &unread);
-  if (!lines) {
-    if (!unread.Missing()) plat::ReportFileProblemOnce(s.pathBuffer, unread.problem + "; the slot is shown as empty");
-    return false;
-  }
+  if (!lines && unread.Missing()) return false;
+  if (!lines) ReportUnreadableSlot(s.pathBuffer, unread.problem);
   const size_t at = size_t(slot);
   if (sum.saveSlotExists.size() <= at) sum.saveSlotExists.resize(at + 1, false);
   sum.saveSlotNames.resize(std::max(sum.saveSlotNames.size(), size_t(kSlots)));
   sum.saveSlotTotals.resize(std::max(sum.saveSlotTotals.size(), size_t(kSlots)));
   sum.saveSlotOrder.resize(std::max(sum.saveSlotOrder.size(), size_t(kSlots)));
-  SlotSummary summary = SummarizeSlot(*lines);
+  SlotSummary summary = lines ? SummarizeSlot(*lines) : SlotSummary{};
   sum.saveSlotExists[at] = true;
   sum.saveSlotNames[at] = std::move(summary.names);
   sum.saveSlotTotals[at] = std::move(summary.totals);
   sum.saveSlotOrder[at] = std::move(summary.order);
   return true;
+}
+
+void ReportUnreadableSlot(const std::string& path, const std::string& problem) {
+  const datafile::PlayerFile slot{path.c_str(), plat::kSaveFileLimit, "nothing is shown or loaded from it",
+                                  "before a save is written into the slot", false};
+  plat::ReportFileProblemOnce(path, problem + datafile::KeptNote(slot));
 }
 
 void ProbeAllSlots(CScreenStage& s) {

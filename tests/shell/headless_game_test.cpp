@@ -147,8 +147,11 @@ TEST(HeadlessGame, SlotsAndTablesThatAreNoPlainFilesAreNamedNotWaitedOn) {
   const struct {
     const char* path;
     const char* problem;
-  } expected[] = {{"Datas/Save3.txt", "is a named pipe, not a plain file; the slot is shown as empty"},
-                  {"Datas/Save0.txt", "is a character device, not a plain file; the slot is shown as empty"},
+  } expected[] = {{"Datas/Save3.txt", "is a named pipe, not a plain file; nothing is shown or loaded from it, and the "
+                                      "file is kept as it is (moved aside before a save is written into the slot)"},
+                  {"Datas/Save0.txt", "is a character device, not a plain file; nothing is shown or loaded from it, "
+                                      "and the file is kept as it is (moved aside before a save is written into the "
+                                      "slot)"},
                   {"Datas/colordata.txt", "is a named pipe, not a plain file; its defaults are used"},
                   {"Datas/palette.txt", "is a character device, not a plain file; its defaults are used"}};
   for (const auto& [path, problem] : expected) {
