@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,29 @@ TEST(HeadlessGame, WritesNothingThroughPlantedLinks) {
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "data/Datas/config.txt"));
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "data/Datas/TotalSave.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir / "data/Datas/config.txt.tmp-Ab12Cd"));
+}
+
+// At start, what interrupted writes of the game left beside its own files goes, named in one line;
+// a file of another name that looks like one (a player's notes.tmp-backup) stays.
+TEST(HeadlessGame, LeftoversOfInterruptedWritesGoInOneLineAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> ours = {"Datas/config.txt.tmp-Ab12Cd", "Datas/Save2.txt.tmp-000000"};
+  const std::vector<std::string> others = {"Datas/notes.tmp-backup", "Datas/Save2.txt.tmp-12345",
+                                           "Datas/config.tmp-Ab12Cd", "Datas/config.txt.tmp-Ab12C~"};
+  for (const std::string& name : ours) dir.Write(name, "half written");
+  for (const std::string& name : others) dir.Write(name, "a player's");
+  testing_support::InProcessRun run;
+  run.frames = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  std::vector<std::string> said;
+  std::istringstream output(testing::internal::GetCapturedStderr());
+  for (std::string line; std::getline(output, line);)
+    if (line.starts_with("morvantis: Datas: ")) said.push_back(line);
+  EXPECT_EQ(said, std::vector<std::string>{"morvantis: Datas: removed what interrupted writes of the game left "
+                                           "there: Save2.txt.tmp-000000, config.txt.tmp-Ab12Cd"});
+  for (const std::string& name : ours) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(dir.Read(name), "a player's") << name;
 }
 
 // A named pipe or a link to a device where a save slot or a table should be: the title, the load screen
