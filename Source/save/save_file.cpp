@@ -46,13 +46,11 @@ bool WriteSlotFile(CScreenStage& g) {
   const std::string sections = save::SectionsText(g);
   const std::optional<std::string> check = save::CheckLineFor(sections);
   if (!check) return NotSaved(g.pathBuffer, kUnsaveableName);
-  // A slot file that is there but cannot be read is the player's, not a save to write over: it is moved
-  // aside first, and where to is said in one line.
-  const plat::ReadResult there = plat::ProbeFile(g.pathBuffer, plat::kSaveFileLimit);
-  const bool unreadable = there.failure != plat::ReadFailure::kNone && !there.Missing();
-  if (unreadable && !datafile::SetAside(g.pathBuffer)) return false;
+  // A slot file that cannot be read is the player's: it is moved aside first, and where to is said.
+  const bool keptAside = save::MovedAsideBySave(g.pathBuffer);
+  if (keptAside && !datafile::SetAside(g.pathBuffer)) return false;
   if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections))
-    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno), unreadable);
+    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno), keptAside);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "save/slot_summary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -8,6 +10,7 @@
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "save/save_reader.h"
 #include "save/save_writer.h"
 
@@ -89,10 +92,20 @@ bool ProbeSlot(CScreenStage& s, int slot) {
   return true;
 }
 
+bool MovedAsideBySave(const std::string& path) {
+  const plat::ReadResult there = plat::ProbeFile(path, plat::kSaveFileLimit);
+  struct stat info;
+  const bool folder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return there.failure != plat::ReadFailure::kNone && !there.Missing() && !folder;
+}
+
 void ReportUnreadableSlot(const std::string& path, const std::string& problem) {
   const datafile::PlayerFile slot{path.c_str(), plat::kSaveFileLimit, "nothing is shown or loaded from it",
                                   "before a save is written into the slot", false};
-  plat::ReportFileProblemOnce(path, problem + datafile::KeptNote(slot));
+  const std::string what = MovedAsideBySave(path) ? datafile::KeptNote(slot)
+                                                  : "; nothing is shown or loaded from it, and no save can be "
+                                                    "written into the slot while it is there";
+  plat::ReportFileProblemOnce(path, problem + what);
 }
 
 void ProbeAllSlots(CScreenStage& s) {

@@ -25,8 +25,12 @@ SlotSummary SummarizeSlot(const std::vector<std::string>& lines);
 // opened) is listed as a damaged one is, by its label without members, and named.
 bool ProbeSlot(CScreenStage& s, int slot);
 
+// Whether a save into the slot of `path` first moves aside what stands there: anything that cannot be
+// read as a save file, but a folder, which the write cannot replace (the save then fails).
+bool MovedAsideBySave(const std::string& path);
+
 // Names a slot file that is there but cannot be read (`problem`: why), once a run: nothing is shown or
-// loaded from it, and it is kept, to be moved aside before a save is written into its slot.
+// loaded from it, and it is kept (moved aside before a save is written into its slot).
 void ReportUnreadableSlot(const std::string& path, const std::string& problem);
 
 // The summaries of all eight slots, rebuilt from their files.

@@ -422,7 +422,8 @@ TEST(SaveScreens, SaveShowsItsMessageAndReadsOnlyThatSlotAgain) {
 
 // A slot file that is there but cannot be read (too large, a named pipe) is listed as a damaged one is, by
 // its label without members, and named once; a load of it is refused; a save into its slot moves it aside
-// first, saying where to in one line, and the slot then lists the new save.
+// first, saying where to in one line, and the slot then lists the new save. A folder, which a save cannot
+// replace, is listed the same way and stays.
 TEST(SaveScreens, SlotsThatCannotBeReadAreListedAsDamagedAndMovedAsideBeforeASave) {
   ingame_test::WithMenu(8, 1, 0, [](Menu& m) {
     CScreenStage& s = m.s;
@@ -430,6 +431,7 @@ TEST(SaveScreens, SlotsThatCannotBeReadAreListedAsDamagedAndMovedAsideBeforeASav
     std::filesystem::create_directories("Datas");
     std::ofstream(Path(1), std::ios::binary) << std::string(plat::kSaveFileLimit + 1, 'x');
     ASSERT_EQ(mkfifo(Path(5).c_str(), 0644), 0);
+    std::filesystem::create_directories(Path(3));
     const std::string kept =
         "; nothing is shown or loaded from it, and the file is kept as it is (moved aside before a save is written "
         "into the slot)\n";
@@ -439,14 +441,17 @@ TEST(SaveScreens, SlotsThatCannotBeReadAreListedAsDamagedAndMovedAsideBeforeASav
     s.SaveMenu();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "morvantis: Datas/Save1.txt: is 1048577 bytes long, more than the 1048576 such a file may hold" + kept +
+                  "morvantis: Datas/Save3.txt: is a folder, not a plain file; nothing is shown or loaded from it, and "
+                  "no save can be written into the slot while it is there\n"
                   "morvantis: Datas/Save5.txt: is a named pipe, not a plain file" + kept);
     const std::string empty = enc::Gbk("存档为空") + std::string(10, ' ');
-    for (const auto& [slot, x] : {std::pair{1, 32}, std::pair{5, 352}}) {
+    for (const auto& [slot, x] : {std::pair{1, 32}, std::pair{3, 32}, std::pair{5, 352}}) {
       SCOPED_TRACE(slot);
+      const int y = 144 + 64 * (slot % 4);
       EXPECT_TRUE(s.saveSlotSummary.saveSlotExists[size_t(slot)]);
       EXPECT_TRUE(s.saveSlotSummary.saveSlotNames[size_t(slot)].empty());
-      EXPECT_TRUE(m.Shows(x, 208, enc::Gbk("存档") + "  " + std::to_string(slot) + "0"));
-      EXPECT_FALSE(m.Shows(x, 208, empty));
+      EXPECT_TRUE(m.Shows(x, y, enc::Gbk("存档") + "  " + std::to_string(slot) + "0"));
+      EXPECT_FALSE(m.Shows(x, y, empty));
     }
 
     // The load screen lists it so too and refuses it, with nothing more said.
@@ -479,6 +484,7 @@ TEST(SaveScreens, SlotsThatCannotBeReadAreListedAsDamagedAndMovedAsideBeforeASav
       else
         EXPECT_TRUE(std::filesystem::is_fifo(aside));
     }
+    EXPECT_TRUE(std::filesystem::is_directory(Path(3)));
   });
 }
 
