@@ -14,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = datafile::BinaryLines(bytes);
+  // Split as the game splits a slot file when it loads or lists it.
+  const std::vector<std::string> lines = datafile::EditableBinaryLines(bytes);
   const save::StagedSave staged = save::ReadSave(lines);
   if (lines.empty() && !staged.fileText.empty()) std::abort();
   for (const LoadedCharaSection* c : {&staged.charaData, &staged.outData}) {

@@ -133,7 +133,8 @@ void COMAction::ApproachStep(const Approach& a) {
 
     // 6. Side detour around a wall in depth.
     const double waypointX = double(int64_t(waypointColumn) - stage->outsideLeft) * 16;
-    const double g = routeActive ? waypointX - s.x - s.boxCentre : a.d;
+    const double fromX = a.sideFromX.value_or(s.x);
+    const double g = routeActive ? waypointX - fromX - s.boxCentre : a.d;
     bool starts = a.running ? depthBlocked && -a.runSideWindow < g && g < a.runSideWindow
                             : (depthBlocked && -16 < g && g < 16) || sideStep != 0;
     if (!routeActive && a.sideWindowWithoutRoute) {
@@ -165,7 +166,7 @@ void COMAction::ApproachStep(const Approach& a) {
         } else {
           pick = boxrules::RandomBelow(10);
           sideStep = int16_t(5 + pick);
-          if ((routeActive ? waypointX : a.x) < s.x) sideStep = int16_t(-sideStep);
+          if ((routeActive ? waypointX : a.x) < fromX) sideStep = int16_t(-sideStep);
         }
       }
       const bool level = (routeActive ? waypointZ : a.z) == s.z;
@@ -178,10 +179,12 @@ void COMAction::ApproachStep(const Approach& a) {
         else if (sideStep < 0) PushLeftStrict(in, s);
       } else if (sideStep != 0) {
         const uint8_t way = sideStep > 0 ? 1 : 0;
+        const size_t kind = a.runSideShortJump ? 0 : 1;
+        const double mh = jumpHeight[kind], md = jumpDistance[kind];
         if (way) PushRight(in, s);
         else PushLeft(in, s);
-        if (routeActive) CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, way, k2h, k2d);
-        else CheckWayAcross(a.chara, way, k2h, k2d);
+        if (routeActive) CheckWayAcrossToCell(waypointColumn, waypointRow, waypointZ, way, mh, md);
+        else CheckWayAcross(a.chara, way, mh, md);
       }
       if (jumpBlocked) sideStep = int16_t(-int32_t(sideStep));
       if (!a.running && !Running(s) && s.movestate != 4 && depthStep == 0 && sideStep != 0) {

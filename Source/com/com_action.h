@@ -130,6 +130,7 @@ class COMAction {
     bool rightWhenLevel = false;      // running without a route: d = 0 goes right (else left)
     bool depthSignInSidePick = false; // the sign draw of a new depth detour goes to sidePick (else pick)
     double runSideWindow = 8;         // running: the side detour starts while |g| < this
+    bool runSideShortJump = false;    // running: the side detour's way checks take kind 1 values (else kind 2)
     bool detourToNone = false;        // the depth detour judges the way toward no one, route or not
     bool moveWithoutRoute = true;     // without a route: a depth move and a side detour
     // The fetch pattern's differences; the defaults keep the other patterns' rules.
@@ -140,6 +141,7 @@ class COMAction {
     bool sideSignInPick = false;      // walking: the sign draw of a new side detour goes to pick (else sidePick)
     std::optional<std::pair<double, double>> sideWindowWithoutRoute;  // the side detour starts while lo < d < hi
     bool jumpWhenLevel = false;       // walking side detour level with the destination: a jump check, no push
+    std::optional<double> sideFromX;  // the fighter's x the side detour measures from (else its own x)
   };
   void ApproachStep(const Approach& a);
   // The waypoint of the route has been reached (by the fighter's centre column and its row).

@@ -51,6 +51,7 @@ void COMAction::FollowFetchPattern() {
     step.runSideWindow = 16;
     step.sideWindowWithoutRoute = std::pair<double, double>(-16, 32);
     step.jumpWhenLevel = true;
+    step.sideFromX = fx;
     ApproachStep(step);
   }
 

@@ -70,6 +70,7 @@ void COMAction::BehaveWithoutTarget() {
       a.rightWhenLevel = true;
       a.depthSignInSidePick = true;
       a.runSideWindow = 16;
+      a.runSideShortJump = true;
       ApproachStep(a);
     }
   }

@@ -33,6 +33,13 @@ double TopAt(const Stage& st, size_t i, int32_t column, int32_t row) {
   return st.airBases[i] * 2.0 + (line.empty() ? 0 : line[size_t(c)] * 2.0);
 }
 
+// Place of a side (0 left, 1 right, 2 top, 3 bottom) in the round of a walk outside a platform: left,
+// bottom, right, top.
+int WalkPlace(uint8_t side) {
+  static constexpr int kPlace[4] = {0, 2, 3, 1};
+  return kPlace[side & 3];
+}
+
 }  // namespace
 
 int32_t COMAction::PlatformUnder(int32_t column1, int32_t column2, int32_t row) const {
@@ -307,11 +314,19 @@ bool COMAction::EntryWalk(int32_t f, BorderCell start, double x, double y, doubl
     const int32_t k = routeQueue[head];
     OuterBorder(k, borderCells);
     size_t from = 0;
-    if (head == 0)
-      for (size_t i = 0; i < borderCells.size(); ++i)
-        if (borderCells[i].column == start.column && borderCells[i].row == start.row &&
-            borderCells[i].side == start.side)
+    if (head == 0) {
+      // From the start cell; when its side lies outside the map, from the next side round that does.
+      int nearest = 4;
+      for (size_t i = 0; i < borderCells.size(); ++i) {
+        const BorderCell& b = borderCells[i];
+        if (b.column == start.column && b.row == start.row && b.side == start.side) {
           from = i;
+          break;
+        }
+        const int after = (WalkPlace(b.side) - WalkPlace(start.side) + 4) % 4;
+        if (after < nearest) nearest = after, from = i;
+      }
+    }
     for (size_t n = 0; n < borderCells.size() && !passed; ++n) {
       const BorderCell b = borderCells[(from + n) % borderCells.size()];
       bool other = false;

@@ -228,10 +228,13 @@ class CScreenStage : public CScreen {
   void CleanUpOutOfPlay();       // out-of-play charas let go of everything and are let go of
   void ThrowBackAtVersusEdge();  // versus: loose objects leaving the map come back
   // Moves the view after the players: the scroll, every chara's screen x, the background and the
-  // listener's speed. Halves round toward larger values, or away from zero when asked.
-  void UpdateCamera(bool halvesAwayFromZero = false);
+  // listener's speed. Halves round toward larger values.
+  void UpdateCamera();
   // Brings the chara's screen x to a whole pixel against the scroll `scroll`.
-  void SnapToPixel(Chara& chara, double scroll, bool halvesAwayFromZero = false);
+  void SnapToPixel(Chara& chara, double scroll);
+  // The scroll that shows the stage's right edge: 640 less the stage picture's width (a picture
+  // narrower than the view counts as wide as the view).
+  double LowestScroll() const;
   // Answers the aim, seek, pull, hurl, draw and fling requests that moves raised this frame, and hands
   // transformation switches to ApplyTransformation.
   void ResolveMoveEffects();

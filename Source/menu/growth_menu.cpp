@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kRows = 11;
+constexpr int32_t kGrowthRows = 11;
 constexpr int32_t kFinishRow = 10;
 constexpr int32_t kColumnStep = 6;
 constexpr int32_t kLastPage = 3;
@@ -42,7 +42,7 @@ void MoveCursor(CScreenStage& s, const menukit::MenuControls& in) {
   if (in.moveXPushed > 0) row += kColumnStep;
   if (in.moveXPushed < 0) row -= kColumnStep;
   menukit::RepeatHeld(row, in.moveYHeld, s.repeatDelayY);
-  if (row > kRows) {
+  if (row > kGrowthRows) {
     row -= kColumnStep;
   } else if (row < 0) {
     row += kColumnStep;
@@ -51,7 +51,7 @@ void MoveCursor(CScreenStage& s, const menukit::MenuControls& in) {
   }
   if (in.moveXPushed < 0 && row == 4) row = 5;
   row += in.moveYPushed;
-  menukit::BoundCursor(row, in.moveYPushed, kRows);
+  menukit::BoundCursor(row, in.moveYPushed, kGrowthRows);
 }
 
 // "00％" at x, then the ones and the tens left of it where the value has them.
@@ -94,7 +94,7 @@ void DrawPage(CScreenStage& s, const Status& st, int32_t page) {
 
 void CScreenStage::GrowthMenu() {
   // A row or page left out of range by an earlier screen is brought back before it selects anything.
-  if (cursorY < 0 || cursorY >= kRows) cursorY = 0;
+  if (cursorY < 0 || cursorY >= kGrowthRows) cursorY = 0;
   if (menuPage < 0 || menuPage > kLastPage) menuPage = 0;
   const menukit::MenuControls in = menukit::PageOwnerControls(*this);
   ingame::BindCurrentChara(*this);

@@ -77,7 +77,6 @@ void StartGame(CScreenStage& s) {
   story::CreateMovableObjects(s);
   story::CreateSceneryObjects(s);
   story::CreateMovingObjects(s);
-  story::SetStageEntryValues(s);
   story::CreateBackground(s);
   story::PutPlayersOnScreen(s);
   if (s.initNextFrame) story::CreateStartingFamilies(s);

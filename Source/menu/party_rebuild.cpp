@@ -12,6 +12,7 @@
 #include "game/game_globals.h"
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
+#include "menu/party_camera.h"
 #include "stage/stage.h"
 #include "story/party_slots.h"
 
@@ -220,7 +221,7 @@ bool RebuildParty(CScreenStage& s) {
   s.modeFrame = 0;
   s.playerFlags.fill(0);
   menukit::PrepareStageMusic(s);
-  s.UpdateCamera(true);
+  BringCameraToParty(s);
   return true;
 }
 

@@ -26,7 +26,7 @@ struct SettingRow {
   int32_t valueX, valueStep, onX;
 };
 
-constexpr std::array<SettingRow, kSettingRows> kRows = {{
+constexpr std::array<SettingRow, kSettingRows> kSettingLines = {{
     {0, 6, false, 256, 96, 0, 128, 0, 96, 0},
     {0, 4, false, 208, 176, 96, 208, 96, 96, 0},
     {0, 4, false, 240, 256, 96, 288, 96, 96, 0},
@@ -81,7 +81,7 @@ bool Inside(const SettingRow& r, int32_t v) { return v >= r.minimum && v <= r.ma
 // brought to the nearer end by the first push.
 void ChangeSetting(CScreenStage& s, int pushed) {
   if (pushed == 0 || s.cursorY < 0 || s.cursorY >= kSettingRows) return;
-  const SettingRow& r = kRows[size_t(s.cursorY)];
+  const SettingRow& r = kSettingLines[size_t(s.cursorY)];
   if (r.twoState) {
     menukit::ToggleByX(s.cursorY == 7 ? g_learnTechniques : g_enemyAttackJudge, pushed);
     return;
@@ -108,7 +108,7 @@ void DrawRows(CScreenStage& s) {
   StringChara* grey = menukit::Painter(s.stringCharas, 1);
   const int32_t X = s.menuSlide;
   for (int32_t row = 0; row < kSettingRows; ++row) {
-    const SettingRow& r = kRows[size_t(row)];
+    const SettingRow& r = kSettingLines[size_t(row)];
     const int32_t v = Value(s, row);
     menukit::DrawText(s, white, t.settingLabels[size_t(row)], X + r.labelX, r.labelY);
     menukit::DrawText(s, grey, t.settingOptionLines[size_t(row)], X + r.optionX, r.y);
@@ -121,7 +121,7 @@ void DrawRows(CScreenStage& s) {
     }
   }
   if (s.cursorY >= 0 && s.cursorY < kSettingRows && menukit::BlinkShown(s.modeFrame, false)) {
-    const SettingRow& r = kRows[size_t(s.cursorY)];
+    const SettingRow& r = kSettingLines[size_t(s.cursorY)];
     menukit::DrawText(s, white, ingame::kPointer, X + ValueX(r, Value(s, s.cursorY)) - 16, r.y);
   }
 }

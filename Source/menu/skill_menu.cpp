@@ -16,12 +16,12 @@
 namespace {
 
 constexpr int32_t kColumns = 4;
-constexpr int32_t kRows = 9;
-constexpr int32_t kPerList = kColumns * kRows;
+constexpr int32_t kSkillRows = 9;
+constexpr int32_t kPerList = kColumns * kSkillRows;
 constexpr int32_t kLastList = 4;
 constexpr int32_t kMoves = 180;
 
-int32_t MoveUnderCursor(const CScreenStage& s) { return s.listPage * kPerList + s.cursorX * kRows + s.cursorY; }
+int32_t MoveUnderCursor(const CScreenStage& s) { return s.listPage * kPerList + s.cursorX * kSkillRows + s.cursorY; }
 
 // Only move numbers within the person's lists (and the 180 of the grid) are ever read or written.
 bool InLists(const Status& st, int32_t m) {
@@ -86,7 +86,7 @@ void BoundListPage(CScreenStage& s) {
     s.cursorY = 0;
   } else if (s.listPage > kLastList) {
     s.listPage = kLastList;
-    s.cursorY = kRows - 1;
+    s.cursorY = kSkillRows - 1;
   }
 }
 
@@ -95,9 +95,9 @@ void BoundGrid(CScreenStage& s) {
   if (s.cursorX < 0) s.cursorX = 0;
   else if (s.cursorX > kColumns - 1) s.cursorX = kColumns - 1;
   if (s.cursorY < 0) {
-    s.cursorY = kRows - 1;
+    s.cursorY = kSkillRows - 1;
     --s.listPage;
-  } else if (s.cursorY > kRows - 1) {
+  } else if (s.cursorY > kSkillRows - 1) {
     s.cursorY = 0;
     ++s.listPage;
   }
@@ -128,7 +128,7 @@ void DrawPerson(CScreenStage& s, const Status& st) {
   for (int32_t m = s.listPage * kPerList; m < (s.listPage + 1) * kPerList; ++m) {
     const uint8_t learned = Learned(st, m);
     if (learned == 0 || !s.textTable) continue;
-    const int32_t c = (m % kPerList) / kRows, r = (m % kPerList) % kRows;
+    const int32_t c = (m % kPerList) / kSkillRows, r = (m % kPerList) % kSkillRows;
     menukit::DrawText(s, learned == 2 ? white : grey, s.textTable->SpecialMoveName(m), X + 24 + 160 * c, 128 + 32 * r);
   }
   if (s.menuPage == st.hudSlot && menukit::BlinkShown(s.modeFrame, true) && st.hudSlot < 4 && st.hudSlot >= 0)

@@ -17,17 +17,16 @@ namespace {
 constexpr double kBandLeft = 176, kBandRight = 430;
 constexpr double kGroupCentre = 304;
 
-// The nearest whole number; halves go toward larger values, or away from zero when asked.
-double Whole(double value, bool halvesAwayFromZero) {
+// The nearest whole number; halves go toward larger values.
+double Whole(double value) {
   const double t = std::trunc(value);
   if (value >= 0) return value - t >= 0.5 ? t + 1 : t;
-  if (halvesAwayFromZero) return value - t <= -0.5 ? t - 1 : t;
   return value - t < -0.5 ? t - 1 : t;
 }
 
 }  // namespace
 
-void CScreenStage::SnapToPixel(Chara& chara, double scroll, bool halvesAwayFromZero) {
+void CScreenStage::SnapToPixel(Chara& chara, double scroll) {
   double& sx = chara.status->screenX;
   // A value that misses a whole number by a hair is pushed past it.
   if (std::fabs(sx - std::trunc(sx)) >= 0.999999) sx = sx >= 0 ? sx + 0.000001 : sx - 0.000001;
@@ -36,14 +35,17 @@ void CScreenStage::SnapToPixel(Chara& chara, double scroll, bool halvesAwayFromZ
   if (f >= 0.499999) f = 1 - f;
   else if (f <= -0.499999) f = f + 1;
   sx = sx + f;
-  sx = Whole(sx, halvesAwayFromZero);
+  sx = Whole(sx);
 }
 
-void CScreenStage::UpdateCamera(bool halvesAwayFromZero) {
+double CScreenStage::LowestScroll() const {
+  return pictureInfo[1].bmWidth < 640 ? 0 : 640.0 - pictureInfo[1].bmWidth;
+}
+
+void CScreenStage::UpdateCamera() {
   const double old = background ? background->status->screenX : scrollX;
-  // A stage picture narrower than the view counts as wide as the view.
-  const int32_t W = pictureInfo[1].bmWidth < 640 ? 640 : pictureInfo[1].bmWidth;
-  const double L = 640 - W;
+  const double L = LowestScroll();
+  const double W = 640 - L;
 
   cameraSubjects.clear();
   for (size_t i = 0; i < charas.size(); ++i) {
@@ -79,9 +81,9 @@ void CScreenStage::UpdateCamera(bool halvesAwayFromZero) {
     for (Chara* j : charas) {
       if (j == &k) continue;
       j->status->screenX = ks.screenX + j->status->x - x;
-      SnapToPixel(*j, scrollX, halvesAwayFromZero);
+      SnapToPixel(*j, scrollX);
     }
-    scrollX = Whole(scrollX, halvesAwayFromZero);
+    scrollX = Whole(scrollX);
   } else if (cameraSubjects.size() >= 2) {
     double m = 0;
     for (int32_t i : cameraSubjects) m += charas[size_t(i)]->status->x;
@@ -99,18 +101,18 @@ void CScreenStage::UpdateCamera(bool halvesAwayFromZero) {
     }
     for (Chara* j : charas) {
       j->status->screenX = j->status->x + scrollX;
-      SnapToPixel(*j, scrollX, halvesAwayFromZero);
+      SnapToPixel(*j, scrollX);
     }
-    scrollX = Whole(scrollX, halvesAwayFromZero);
+    scrollX = Whole(scrollX);
   } else if (playerCount >= 1) {
     // Nobody to follow: the view slides back to the left edge.
     scrollX = scrollX + 2;
     if (scrollX > 0) scrollX = 0;
     for (Chara* j : charas) {
       j->status->screenX = j->status->x + scrollX;
-      SnapToPixel(*j, scrollX, halvesAwayFromZero);
+      SnapToPixel(*j, scrollX);
     }
-    scrollX = Whole(scrollX, halvesAwayFromZero);
+    scrollX = Whole(scrollX);
   }
 
   if (background) background->status->screenX = scrollX;

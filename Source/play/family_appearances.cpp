@@ -151,8 +151,13 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
 
 }  // namespace play
 
-// A new game starts without the last game's boss wave or minor enemies.
+// A new game starts without the last game's boss wave, minor enemies, defeat, learning time or
+// follow-up answers.
 void CScreenStage::ResetStageWork() {
+  partyDefeated = 0;
+  defeatDelay = 0;
+  defeatSpeechDone = 0;
+  g_learnWindow = 0;
   minorEnemySlotsUsed.clear();
   minorEnemyCandidates.clear();
   pendingMembers.clear();
@@ -163,6 +168,6 @@ void CScreenStage::ResetStageWork() {
   eventTalkPending = 0;
   eventIndex = 0;
   guardiansRevived = 0;
-  followUpYes = 0;
+  followUpYes = 1;  // no follow-up question asked yet counts as a yes
   visitor = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "save/load_limits.h"
 #include "save/slot_screen.h"
 #include "save/slot_summary.h"
+#include "shell/ostevran.h"
 #include "shell/sound.h"
 
 namespace {
@@ -81,6 +82,15 @@ void Load(CScreenStage& s) {
   s.ApplyLoadedGame();
 }
 
+// For the developer: the lines of the file read last, in red over the finished frame through the
+// engine's text (15 pixels apart, the first 200 pixels above the top). Reading empties them before
+// this point, so the list is normally empty.
+void DrawReadLines(CScreenStage& s) {
+  if (!s.text2D) return;
+  for (size_t i = 0; i < s.fileLines.size(); ++i)
+    s.text2D->Draw(0, 15 * int(i) - 200, 0xFFFF0000, "strvec[%d] = %s", int(i), s.fileLines[i].c_str());
+}
+
 }  // namespace
 
 void CScreenStage::LoadGameMenu() {
@@ -88,4 +98,5 @@ void CScreenStage::LoadGameMenu() {
   if (firstFrame) Probe(*this);
   save::SlotScreenSteps(*this, in, true, Cancel, Load);
   save::DrawSlotScreen(*this, save::LoadScreenTexts());
+  DrawReadLines(*this);
 }

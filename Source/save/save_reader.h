@@ -1,7 +1,7 @@
-// Reading a save file's lines into the staged sections, exactly as written and without judging them:
-// lines end only at CR LF, a section lies between the last of its start lines and the last of its end
-// lines (line 1 stands in for a missing start line), values lie between commas and list items between
-// hyphens. Every section has a reader of its own.
+// Reading a save file's lines (as the slot's binary reading splits them) into the staged sections,
+// exactly as written and without judging them: a section lies between the last of its start lines and
+// the last of its end lines (line 1 stands in for a missing start line), values lie between commas and
+// list items between hyphens. Every section has a reader of its own.
 #pragma once
 #include <string>
 #include <string_view>

@@ -88,7 +88,6 @@ void ClearStoryState(CScreenStage& s) {
   // The stage-play and menu working lists (follow-up answers, event cursors, tactics) and eventIndex.
   s.ResetStageWork();
   s.ResetMenuWork();
-  s.followUpYes = 1;
 
   s.companionChoiceList.clear();
   s.companionChoiceList2.clear();

@@ -79,10 +79,11 @@ void Stage::PlaceInFollowerArea(Status& s, int index) {
   }
   const size_t i = size_t(index);
   // The column first: the box's last three columns are never drawn, and a box too narrow for the
-  // draw gives its first column.
+  // draw gives its first column or one before it. A column before the box never leaves the map: a
+  // one-column box at the map's left edge would otherwise put the fighter inside the wall beyond it.
   int32_t span = followerCol2[i] - followerCol1[i] - 2;
   int c = followerCol1[i] + stagecell::Scale(Random(), span);
-  if (c < followerCol1[i]) c = followerCol1[i];
+  if (c < 0 && c < followerCol1[i]) c = followerCol1[i];
   s.areaXOA = c;
   s.x = PointX(c, outsideLeft, 0.001);
   s.prevAreaXLA = s.prevAreaXMA = s.prevAreaXRA = s.prevAreaXOA = c;

@@ -74,10 +74,10 @@ void Stage::CheckDeleteArea(Status& s) {
     }
     s.fallDrawFlag = 0;  // over the hole: no shadow, at whatever height
     if (!(2.0 * deleteZ1[i] <= s.z && s.z <= 2.0 * deleteZ2[i])) continue;
-    // A character already taken off falls only once, even where holes overlap.
-    if (s.removed) continue;
+    // Every hole that holds the character takes it again: an object in two overlapping holes sounds
+    // twice, while an enemy of story play, once taken off, falls no more.
     Status* carried = s.takeStatus && s.takeStatus->kind >= 2 ? s.takeStatus : nullptr;
-    if (s.kind > 1 || (s.kind == 1 && s.side <= 0 && !g_versus)) {
+    if (s.kind > 1 || (s.kind == 1 && s.side <= 0 && !g_versus && !s.removed)) {
       s.removed = 1;
       if (carried) carried->removed = 1;
       stagesound::PlayAtChara(stagesound::kOut, s);

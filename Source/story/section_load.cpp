@@ -1,6 +1,7 @@
 // Loading the section a party walks into: its pictures, the old section's people and objects gone,
 // the party at the entrance, the section's own objects, its boss music and the view on the players.
 #include <cstdio>
+#include <vector>
 
 #include "catalogue/family.h"
 #include "chara/boxes/hold_sphere.h"
@@ -21,11 +22,17 @@
 namespace story {
 
 void RemoveOldSection(CScreenStage& s) {
+  std::vector<Chara*> held;
   for (Chara* chara : s.charas) {
     Status& st = *chara->status;
-    const bool held = st.kind >= 2 && chara->holdSphere && chara->holdSphere->holder && st.holdStatus;
-    if (st.side <= 0 && !held) st.removed = 1;
+    const bool isHeld = st.kind >= 2 && chara->holdSphere && chara->holdSphere->holder && st.holdStatus;
+    if (isHeld) held.push_back(chara);
+    if (st.side <= 0 && !isHeld) st.removed = 1;
   }
+  // A held object comes along where it is; one whose holder stays behind is let go first, loose,
+  // so that the clean-up below does not take it with its holder as stage play does.
+  for (Chara* object : held)
+    if (object->holdSphere->holder->removed) HoldSphere::ReleaseHeld(*object->status);
   // Stage play's clean-up cuts every tie to a removed chara, loose objects' too.
   s.RemoveCharas();
 }

@@ -70,6 +70,7 @@ void ResetSectionState(CScreenStage& s) {
                      &s.defeatCursors})
     list->clear();
   s.pendingMembers.clear();
+  s.followUpYes = 1;
   s.eventOutcome = 0;
   s.stageStarting = 1;
 }

@@ -244,25 +244,4 @@ void PlaceListener(int rows) {
   g_pListener->SetVelocity(0, 0, 0, dsound::DS3D_IMMEDIATE);
 }
 
-void SetStageEntryValues(CScreenStage& s) {
-  s.stageStarting = 1;
-  s.playCountdown = 54000;
-  s.scrollX = 0;
-  g_learnWindow = 3600;
-  s.partyDefeated = 0;
-  s.defeatDelay = 0;
-  s.defeatSpeechDone = 0;
-  s.minorEnemySlotsUsed.clear();
-  if (s.bgm2) {
-    s.bgm2->Stop();
-    delete s.bgm2;
-  }
-  s.bgm2Active = 0;
-  const int boss = s.stage ? s.stage->bossMusicOn : 0;
-  char wave[64], loop[64];
-  std::snprintf(wave, sizeof wave, "Bgms/Boss%d.wav", boss);
-  std::snprintf(loop, sizeof loop, "Bgms/Boss%d.txt", boss);
-  s.bgm2 = new Sound(wave, loop);
-}
-
 }  // namespace story

@@ -1,7 +1,7 @@
 // The steps that start play on a stage with the fighters already chosen: the stage pictures, the
 // fighters' gauges, equipped items and stand points, the stage's own objects and background, the
-// music and the listener, and the values every start of play on a stage sets. The new-game start and
-// the other screens that begin play call them in their own order.
+// music and the listener. The new-game start and the other screens that begin play call them in their
+// own order.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -50,7 +50,8 @@ void StartStageMusic(CScreenStage& s);
 // Sounds are heard from the middle of the stage's front row; the listener stands there, still.
 void PlaceListener(int rows);
 // The steps of loading a section that the travel map's departure runs in its own order:
-// everyone outside the party goes, except an object someone is holding, which comes along;
+// everyone outside the party goes, except an object someone is holding, which comes along where it
+// is (let go, when its holder goes);
 void RemoveOldSection(CScreenStage& s);
 // the planners start on the new stage with its balloon font;
 void ResetPlanners(CScreenStage& s);
@@ -58,8 +59,5 @@ void ResetPlanners(CScreenStage& s);
 void PickTownspeopleLook(CScreenStage& s);
 // the boss music of the last family standing on the section, ready in the second track.
 void PrepareBossMusic(CScreenStage& s);
-// What every start of play on a stage section sets: the scroll, the learning window, the cleared
-// defeat state and minor-enemy slots, and the section's boss music ready in the second track.
-void SetStageEntryValues(CScreenStage& s);
 
 }  // namespace story

@@ -14,12 +14,14 @@ namespace fetch_pattern_test {
 // The fighter at x 100 with an object placed by the fighter's centre minus the object's left end (k),
 // its depth (e) and height (dz); no route is planned.
 struct PatternRig : TacticRig {
-  PatternRig(int16_t objectWidth, double k, double e, double dz) {
+  PatternRig(int16_t objectWidth, double k, double e, double dz, double x = 100,
+             const stagegen::StageDesc& desc = testworld::FlatStage())
+      : TacticRig(desc) {
     planner.target = Person(1, 600);
     s->boxWidth = 16;
     // The grid fields the terrain move fills: columns of the body's edges and centre, row 5.
     const int16_t outside = world.stage().outsideLeft;
-    s->x = 100, s->y = testworld::RowY(5, world.stage().mapRows);
+    s->x = x, s->y = testworld::RowY(5, world.stage().mapRows);
     s->areaXLA = s->areaXOA = stagecell::Column(s->x, outside);
     s->areaXMA = stagecell::Column(s->x + s->boxCentre, outside);
     s->areaXRA = stagecell::Column(s->x + 2 * s->boxCentre - 0.0001, outside);
@@ -114,6 +116,48 @@ TEST(FetchPattern, TheApproachWalksAndRunsByItsOwnWindows) {
     const int16_t across = c.runFlag ? in.moveXPushed : in.moveXHeld;
     EXPECT_EQ(across, c.across) << c.runFlag << " " << c.k << " " << c.e;
     EXPECT_EQ(in.moveYHeld, c.depth) << c.runFlag << " " << c.k << " " << c.e;
+  }
+}
+
+// Running, the side detour around a wall in depth is measured from where the flow carries the fighter
+// (its x plus twice its drift): with a route from the waypoint column's x, without one from the object.
+TEST(FetchPattern, TheRunningSideDetourMeasuresFromTheDriftedFighter) {
+  struct Case {
+    double drift;
+    bool route;
+    double x;     // the fighter's
+    double lead;  // the waypoint column's x, or the object's left end, ahead of the fighter's x
+    int sign;     // of the new side detour, 0 none
+  };
+  const Case cases[] = {{4, false, 100, 4, -1}, {0, false, 100, 4, 1}, {-4, true, 100, -4, 1},
+                        {4, true, 108, 4, 0},   {0, true, 108, 4, 1}};
+  auto walled = testworld::FlatStage();
+  for (int c = 0; c < 40; ++c) walled.heights[6][size_t(c)] = 600;  // the row below the fighter's
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "drift " << c.drift << (c.route ? " route " : " ") << c.lead);
+    PatternRig r(16, 16 - c.lead, 3, 64, c.x, walled);  // as wide as the fighter, 64 up: no pick-up
+    ASSERT_EQ(r.s->boxCentre, 16);
+    r.s->pushX = c.drift;
+    r.planner.runFlag = 1;
+    r.planner.grabCooldown = 0;
+    if (c.route) {
+      const int16_t outside = r.world.stage().outsideLeft;
+      r.planner.routeActive = 1;
+      r.planner.waypointColumn = stagecell::Column(c.x + c.lead, outside);
+      ASSERT_EQ(stagecell::CellX(r.planner.waypointColumn, outside), c.x + c.lead);
+      r.planner.waypointRight = c.lead >= 0;
+      r.planner.waypointRow = r.s->areaYA + 1;  // not reached: the wall bars the way down
+      r.planner.waypointBelow = 1;
+    }
+    r.planner.FollowFetchPattern();
+    EXPECT_EQ(r.planner.routeActive, c.route ? 1 : 0);
+    EXPECT_EQ(r.planner.depthBlocked, 1);
+    if (c.sign == 0) {
+      EXPECT_EQ(r.planner.sideStep, 0);
+    } else {
+      EXPECT_GE(c.sign * r.planner.sideStep, 5);
+      EXPECT_LE(c.sign * r.planner.sideStep, 14);
+    }
   }
 }
 

@@ -170,6 +170,39 @@ TEST(MovementPattern, DepthDetour) {
   }
 }
 
+// The running side detour around a wall in depth, stepping left toward a ledge 80 pixels high whose
+// edge lies two columns ahead: the following fighter judges it by the short jump and turns back; a movement pattern
+// judges it by the long jump and jumps.
+TEST(MovementPattern, RunningSideDetourJumpValues) {
+  constexpr int kDeep = 40;
+  for (const bool follow : {true, false}) {
+    SCOPED_TRACE(follow ? "follow" : "pattern");
+    auto d = testworld::FlatStage(kColumns, kDeep);
+    Fill(d.heights, 0, 17, 0, kDeep - 1, 40);        // the ledge, its edge two columns left of the fighter's
+    Fill(d.heights, 18, kColumns - 1, 6, 6, 600);    // the wall in depth, below the fighter's row
+    PatternRig rig(d);
+    ASSERT_EQ(rig.s->areaXOA, 20);
+    COMAction& p = rig.planner;
+    rig.Put(5, 100);  // far enough in depth to run
+    p.sideStep = -7;
+    if (follow) {
+      p.target = nullptr;
+      p.style.assign(COMAction::kStyleLength, 0);
+      p.BehaveWithoutTarget();
+    } else {
+      p.pattern = 1;
+      p.runFlag = 1;
+      p.FollowPattern();
+    }
+    EXPECT_EQ(p.routeActive, 0);
+    EXPECT_EQ(p.depthBlocked, 1);
+    EXPECT_EQ(p.jumpBlocked, follow ? 1 : 0);
+    EXPECT_EQ(p.jumpNeeded, follow ? 0 : 1);
+    EXPECT_EQ(p.sideStep, follow ? 7 : -7);
+    EXPECT_EQ(rig.in->moveXHeld, -1);
+  }
+}
+
 // Route upkeep: a reached waypoint is dropped and a new route planned at once while the frame's search
 // is free; a second planner whose re-plan is due after another has searched loses its route, steers
 // straight at its target, and gets a fresh re-plan period from the timer upkeep.

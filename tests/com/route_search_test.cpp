@@ -55,6 +55,43 @@ TEST(RouteSearch, ConnectedPlatforms) {
   }
 }
 
+// The fighter on top of a platform that reaches a map edge, the destination under it nearest that edge,
+// and every side cell by the destination too high to pass under: the walk for a way in leaves the side
+// outside the map for the next side round (left, bottom, right, top), finds its way in there, and the
+// fighter is sent to an exit beside that way in.
+TEST(RouteSearch, TheEntryWalkPassesOverASideOutsideTheMap) {
+  struct Cell {
+    int column, row;
+  };
+  struct Case {
+    const char* edge;
+    int column, row;     // the platform's first cell; it is 10 columns wide and 6 rows deep
+    Cell stand, dest;
+    Cell raised[3];      // the side cells by the destination
+    Cell exits[2];       // the first and the last exit of the walk round the platform
+  };
+  const Case cases[] = {
+      // The right side lies outside: the walk goes on along the top side, from its right end.
+      {"right", 30, 2, {32, 4}, {38, 5}, {{29, 5}, {38, 8}, {38, 1}}, {{39, 1}, {38, 1}}},
+      // The bottom side lies outside: the walk goes on up the right side.
+      {"bottom", 10, 3, {12, 5}, {15, 8}, {{15, 2}, {20, 8}, {9, 8}}, {{21, 7}, {21, 6}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.edge);
+    auto d = testworld::FlatStage(kColumns, kRows);
+    d.air.push_back(Platform(k.column, k.row, 20, 10, 6, 0));
+    for (const Cell& c : k.raised) d.heights[size_t(c.row)][size_t(c.column)] = 20;
+    Rig rig(d);
+    Stand(rig, k.stand.column, k.stand.row, 40);
+    ASSERT_EQ(rig.planner.SearchRoute(X(rig, k.dest.column), Y(k.dest.row), 0, 0, 0, 66, 28), 1);
+    const Cell got{rig.planner.waypointColumn, rig.planner.waypointRow};
+    const bool beside = (got.column == k.exits[0].column && got.row == k.exits[0].row) ||
+                        (got.column == k.exits[1].column && got.row == k.exits[1].row);
+    EXPECT_TRUE(beside) << got.column << "," << got.row;
+    EXPECT_EQ(rig.planner.waypointZ, 0);
+  }
+}
+
 // A platform flush with every map edge leaves no side to get on by; with an empty air object beside
 // it the searches and the whole planning still end.
 TEST(RouteSearch, PlatformFlushWithTheMapEdgesEnds) {

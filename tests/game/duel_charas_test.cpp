@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/data_file.h"
+#include "game/screen_stage.h"
+#include "support/game_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using tables::ParseDuelCharas;
-using tables::ParseDuelCharas2;
 
 const std::string kFirst = ", Name, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -12-40-, -3-17-";
 
@@ -30,6 +32,8 @@ TEST(DuelCharas, FirstTableLine) {
   EXPECT_EQ(t.duelCharaUnlocks[3], (std::vector<int16_t>{2}));
 }
 
+// Read as the game reads it: a line of any length, ended by CR LF or by LF alone; the last line counts
+// without its line end.
 TEST(DuelCharas, SecondTableIsReadInBinaryWithoutLineLimit) {
   std::string line = ", Long";
   for (int k = 1; k <= 17; ++k) line += ", " + std::to_string(k);
@@ -37,17 +41,25 @@ TEST(DuelCharas, SecondTableIsReadInBinaryWithoutLineLimit) {
   size_t extra = 0;
   for (; line.size() < 600; ++extra) line += ", 0";
   line += ",";
-  auto t = ParseDuelCharas2(datafile::BinaryLines("#CHARADATASTART#\r\n" + line + "\r\n\r\n#CHARADATAEND#\r\n"));
-  ASSERT_EQ(t.duelChara2Names, (std::vector<std::string>{" Long", ""}));
-  EXPECT_EQ(t.duelChara2Rows[0].size(), 17u + extra);
-  EXPECT_EQ(t.duelChara2Rows[0][16], 17);
-  EXPECT_EQ(t.duelChara2Moves[0], (std::vector<uint8_t>{1, 2}));
-  EXPECT_EQ(t.duelChara2Effects[0], (std::vector<uint8_t>{0, 39}));
-  EXPECT_TRUE(t.duelChara2Rows[1].empty());
-
-  // The end marker without its CR LF is no line: no rows.
-  auto u = ParseDuelCharas2(datafile::BinaryLines("#CHARADATASTART#\r\n" + line + "\r\n#CHARADATAEND#"));
-  EXPECT_TRUE(u.duelChara2Names.empty());
+  const std::string crLf = "#CHARADATASTART#\r\n" + line + "\r\n\r\n#CHARADATAEND#\r\n";
+  std::string lineFeeds = crLf;
+  std::erase(lineFeeds, '\r');
+  testing_support::TempDir dir;
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    for (const std::string& bytes : {crLf, lineFeeds, crLf.substr(0, crLf.size() - 2)}) {
+      SCOPED_TRACE(testing::PrintToString(bytes.substr(bytes.size() - 20)));
+      dir.Write(tables::kDuelChara2Path, bytes);
+      s.duelChara2Names.clear();
+      s.duelChara2Rows.clear();
+      s.LoadDuelCharacters();
+      ASSERT_EQ(s.duelChara2Names, (std::vector<std::string>{" Long", ""}));
+      EXPECT_EQ(s.duelChara2Rows[0].size(), 17u + extra);
+      EXPECT_EQ(s.duelChara2Rows[0][16], 17);
+      EXPECT_EQ(s.duelChara2Moves[0], (std::vector<uint8_t>{1, 2}));
+      EXPECT_EQ(s.duelChara2Effects[0], (std::vector<uint8_t>{0, 39}));
+      EXPECT_TRUE(s.duelChara2Rows[1].empty());
+    }
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "game/tables/duel_settings.h"
+#include "support/duel_settings_held.h"
 #include "support/file_size_limit.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
@@ -31,26 +32,11 @@ std::set<std::string> Listing(const std::filesystem::path& folder) {
   return names;
 }
 
-void HoldSettings(CScreenStage& s, const DuelSettings& v) {
-  g_duelDifficulty = v.difficulty;
-  s.duelSpeakSpeed = v.speakSpeed;
-  s.duelAccelType = v.accelType;
-  s.duelInfluence = v.influence;
-  g_duelWeaponMaxNum = v.weaponMaxNum;
-  s.duelCharaTotal = v.charaTotal;
-  g_duelPartyHit = v.partyHit;
-  s.duelSameChara = v.sameChara;
-  g_duelAttackLevel = v.attackLevel;
-  g_duelDefenceLevel = v.defenceLevel;
-  g_duelHardnessLevel = v.hardnessLevel;
-  g_duelEnemyAttackJudge = v.enemyAttackJudge;
-}
-
 TEST(DuelSettingsFiles, WritersGiveTheExactLinesAndReadBack) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Datas");
   RunFrames(dir, 1, [&](CScreenStage& s) {
-    HoldSettings(s, DuelSettings{3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1});
+    testing_support::HoldDuelSettings(s, DuelSettings{3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1});
     ASSERT_TRUE(s.WriteDuelSettings());
     EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);
     EXPECT_TRUE(s.lineText.empty());
@@ -132,6 +118,37 @@ TEST(DuelSettingsFiles, ReadingCases) {
   EXPECT_EQ(flags, expected);
   EXPECT_EQ(tables::ParseDuelHandicaps(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))), expected);
   EXPECT_EQ(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))[1].size(), 64u * 3 + 1);
+}
+
+// Saved again by an editor that ends lines with LF alone, or drops the last line end, both files still
+// load at start as the set-up wrote them.
+TEST(DuelSettingsFiles, LineFeedOnlyFilesLoadLikeTheirCrLfTwins) {
+  const DuelSettings stored{3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1};
+  std::vector<bool> flags(64, false);
+  flags[0] = flags[39] = flags[63] = true;
+  const std::string settingsText = tables::DuelSettingsText(stored);
+  const std::string flagsText = tables::DuelHandicapsText(flags);
+  const auto expectStored = [&](const CScreenStage& s) {
+    const DuelSettings held = testing_support::HeldDuelSettings(s);
+    EXPECT_EQ(held.difficulty, 3);
+    EXPECT_EQ(held.speakSpeed, 2);
+    EXPECT_EQ(held.weaponMaxNum, 6);
+    EXPECT_EQ(held.partyHit, 1);
+    EXPECT_EQ(held.enemyAttackJudge, 1);
+    EXPECT_EQ(s.duelHandiFlags, flags);
+  };
+  TempDir dir;
+  dir.Write(tables::kDuelSettingPath, settingsText);
+  dir.Write(tables::kDuelHandiPath, flagsText);
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    expectStored(s);
+    dir.Write(tables::kDuelSettingPath, settingsText.substr(0, settingsText.size() - 1));
+    dir.Write(tables::kDuelHandiPath, flagsText.substr(0, flagsText.size() - 1));
+    testing_support::HoldDuelSettings(s, DuelSettings{});
+    s.duelHandiFlags.clear();
+    s.LoadDuelSettings();
+    expectStored(s);
+  });
 }
 
 // A write that fails leaves the earlier file byte for byte and the values in memory.

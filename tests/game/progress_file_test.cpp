@@ -17,7 +17,10 @@ namespace progress_file_test {
 
 using testing_support::TempDir;
 
-progress::Contents Read(const std::string& text) { return progress::Parse(datafile::BinaryLines(plat::ToCrLf(text))); }
+// The file's lines split as the game's reading of the file splits them.
+progress::Contents Read(const std::string& text) {
+  return progress::Parse(datafile::EditableBinaryLines(plat::ToCrLf(text)));
+}
 
 TEST(ProgressFile, WrittenTextReadsBackAndMatches) {
   const std::string text = progress::FileText({0, 5, 12}, {1, 3, 1});
@@ -59,11 +62,12 @@ TEST(ProgressFile, ReadingRules) {
   progress::Contents one = Read("x\n#ENDINGDATASTART#\n5\n#ENDINGDATAEND#\n");
   EXPECT_EQ(one.ending1, 5);
   EXPECT_EQ(one.ending2, 0);
-  // No complete first line: never a match.
+  // An empty file has no first line; an empty first line, or one without its line end, is one. None matches.
   for (const char* bytes : {"", "\n\n\n", "no line end"}) {
-    progress::Contents c = progress::Parse(datafile::BinaryLines(bytes));
-    EXPECT_FALSE(c.hasCheckLine);
-    EXPECT_FALSE(progress::Matches(c));
+    progress::Contents c = progress::Parse(datafile::EditableBinaryLines(bytes));
+    EXPECT_EQ(c.hasCheckLine, *bytes != '\0') << bytes;
+    EXPECT_EQ(c.storedCheck, std::string(bytes).substr(0, std::string(bytes).find('\n'))) << bytes;
+    EXPECT_FALSE(progress::Matches(c)) << bytes;
   }
 }
 

@@ -4,15 +4,18 @@
 // trying again after each defeat, until the row that ends the story acts or the party has lost three
 // times. Each seed is played from two starts: before the stand-in row has acted (a new member who takes
 // the place of the first party fighter who falls, here perhaps during the fight), and after it (the
-// computer partner already replaced). The kept save stands at one of them; the other is made from it:
-// the computer partner falls on the first frame of play, or the save is written as it stood before the
-// stand-in came (his line left out of the party, the first member without a slot back in the partner's
-// slot with full stamina and spirit, the row's done mark and switch cleared). Prints each run with the
-// party at the start of each try and the family left standing after each defeat, then the seeds won
-// within three tries. Run by scripts/story-balance.
+// computer partner already replaced). Both are made from a copy of the kept save: the "before" start
+// has the computer partner at full stamina and spirit (the kept save may hold a partner about to fall,
+// who would bring the stand-in at once); if the kept save stands after the stand-in came, the copy is
+// written as it stood before (his line left out of the party, the first member without a slot back in
+// the partner's slot, the row's done mark and switch cleared). The "after" start is the kept save as it
+// stands after the stand-in came, or else the "before" start with the computer partner falling on the
+// first frame of play. Prints each run with the party at the start of each try and the family left
+// standing after each defeat, then the seeds won within three tries. Run by scripts/story-balance.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -97,36 +100,66 @@ std::string Joined(const std::vector<std::string>& fields) {
   return out;
 }
 
-// The save's sections (after its check line) as they stood before the stand-in came. A member's line
-// holds, after its leading comma: name, person, slot, eight stats, spirit and stamina (each half its
-// greatest value), then the present spirit and stamina. The event line's fields 9 and 10 are the
-// raised switches and the rows done.
-std::string WithoutStandIn(const std::string& save, const StandIn& in) {
+// A member's line holds, after its leading comma: name, person, slot, eight stats, spirit and stamina
+// (each half its greatest value), then the present spirit and stamina.
+constexpr size_t kPerson = 2, kSlot = 3, kHalfSpirit = 12, kHalfStamina = 13, kSpirit = 14, kStamina = 15;
+// The slot of the computer partner.
+constexpr int kPartnerSlot = 2;
+
+void Rested(std::vector<std::string>& member) {
+  member[kSpirit] = " " + std::to_string(2 * std::stoi(member[kHalfSpirit]));
+  member[kStamina] = " " + std::to_string(2 * std::stoi(member[kHalfStamina]));
+}
+
+// The save's sections (after its check line) rewritten line by line and signed anew: `edit` gets the
+// comma fields of each data line with the start line of its section, and returns false to leave the line
+// out.
+std::string Rewritten(const std::string& save,
+                      const std::function<bool(std::vector<std::string>&, const std::string&)>& edit) {
   std::istringstream lines(save.substr(save.find('\n') + 1));
   std::string out, line, section;
-  bool slotGiven = false;
-  const std::string item = "-" + std::to_string(in.row) + "-";
   while (std::getline(lines, line)) {
     if (!line.empty() && line[0] == '#') section = line;
     std::vector<std::string> f = Fields(line);
-    if (section.rfind("#CHARADATASTART#", 0) == 0 && f.size() > 3 && line[0] == ',') {
-      if (std::stoi(f[2]) == in.person) continue;
-      if (!slotGiven && std::stoi(f[3]) == 0 && f.size() > 15) {
-        // Back in the partner's slot, with full spirit and stamina.
-        f[3] = " 2";
-        f[14] = " " + std::to_string(2 * std::stoi(f[12]));
-        f[15] = " " + std::to_string(2 * std::stoi(f[13]));
+    if (!line.empty() && line[0] == ',' && !edit(f, section)) continue;
+    out += Joined(f) + "\n";
+  }
+  return testing_support::SignedSave(out);
+}
+
+bool IsMember(const std::vector<std::string>& f, const std::string& section) {
+  return section.rfind("#CHARADATASTART#", 0) == 0 && f.size() > kStamina;
+}
+
+// The save with the computer partner at full spirit and stamina.
+std::string PartnerRested(const std::string& save) {
+  return Rewritten(save, [](std::vector<std::string>& f, const std::string& section) {
+    if (IsMember(f, section) && std::stoi(f[kSlot]) == kPartnerSlot) Rested(f);
+    return true;
+  });
+}
+
+// The save as it stood before the stand-in came. The event line's fields 9 and 10 are the raised
+// switches and the rows done.
+std::string WithoutStandIn(const std::string& save, const StandIn& in) {
+  bool slotGiven = false;
+  const std::string item = "-" + std::to_string(in.row) + "-";
+  return Rewritten(save, [&](std::vector<std::string>& f, const std::string& section) {
+    if (IsMember(f, section)) {
+      if (std::stoi(f[kPerson]) == in.person) return false;
+      if (!slotGiven && std::stoi(f[kSlot]) == 0) {
+        f[kSlot] = " " + std::to_string(kPartnerSlot);
+        Rested(f);
         slotGiven = true;
       }
     }
-    if (section.rfind("#EVENTDATASTART#", 0) == 0 && f.size() > 10 && line[0] == ',')
+    if (section.rfind("#EVENTDATASTART#", 0) == 0 && f.size() > 10)
       for (size_t k : {size_t(9), size_t(10)}) {
         const size_t at = f[k].find(item);
         if (at != std::string::npos) f[k].replace(at, item.size(), "-");
       }
-    out += Joined(f) + "\n";
-  }
-  return testing_support::SignedSave(out);
+    return true;
+  });
 }
 
 // Loads `save` and plays the last fight; with `knockOut` the computer partner falls on the first frame
@@ -197,8 +230,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the story has no stand-in row\n");
     return 1;
   }
-  const std::string before = in.done ? WithoutStandIn(kept, in) : kept;
-  std::printf("the kept save stands %s the stand-in row (row %d)\n", in.done ? "after" : "before", in.row);
+  const std::string before = in.done ? WithoutStandIn(kept, in) : PartnerRested(kept);
+  std::printf("the kept save stands %s the stand-in row (row %d); before it, the computer partner starts at full "
+              "stamina and spirit\n",
+              in.done ? "after" : "before", in.row);
   int wins[2] = {0, 0};
   for (int after = 0; after < 2; ++after) {
     for (uint32_t seed = kFirstSeed; seed < kFirstSeed + uint32_t(seeds); ++seed) {

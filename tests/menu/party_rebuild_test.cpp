@@ -4,10 +4,14 @@
 // the music and the camera follow.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalogue/item_list.h"
 #include "chara/boxes/hold_sphere.h"
 #include "menu/party_rebuild.h"
+#include "platform/dsound.h"
 #include "shell/sound.h"
+#include "shell/sound_device.h"
 #include "support/party_stage.h"
 
 namespace party_rebuild_test {
@@ -187,6 +191,52 @@ TEST(PartyRebuild, TheCameraRoundsHalvesAwayFromZero) {
     EXPECT_EQ(p.s.background->status->screenX, -197);
     p.s.UpdateCamera();
     EXPECT_EQ(p.s.scrollX, -196);  // as a section load rounds
+  });
+}
+
+// One player: followed only while it steps out of the band, held at the band's edge, stopped at the
+// stage's edges; the others on whole pixels, halves away from zero; the listener's speed untouched.
+TEST(PartyRebuild, TheCameraFollowsASinglePlayerByItsOwnRule) {
+  partytest::WithParty([](PartyStage& p) {
+    Human* a = p.Member("A");
+    Human* enemy = p.Member("E");
+    p.Seat({a}, 1);
+    enemy->status->side = -1;
+    p.s.charas.push_back(enemy);
+    ASSERT_NE(g_pListener, nullptr);
+    struct Case {
+      const char* what;
+      double x, screenX, moveX;
+      double screenXAfter, scrollAfter;
+      int32_t state;
+    } cases[] = {
+        {"at the left edge, moving left", 100, 100, -3, 100, 0, 2},
+        {"stepping out of the band to the right", 720.5, 420, 20, 430, -291, 3},
+        {"stepping out of the band to the left", 500, 180, -10, 176, -324, 3},
+        {"standing left of the band", 400, 100, 0, 101, -299, 0},
+        {"at the right edge, moving right", 1100, 460, 30, 460, -640, 1},
+    };
+    for (const Case& c : cases) {
+      Status& st = *a->status;
+      st.x = c.x;
+      st.screenX = c.screenX;
+      st.moveX = c.moveX;
+      p.s.scrollX = c.screenX - c.x;
+      p.s.background->status->screenX = p.s.scrollX;
+      enemy->status->x = c.x + 7.25;
+      g_pListener->SetVelocity(0.5f, 0, 0, dsound::DS3D_IMMEDIATE);
+      ConfirmUnchanged(p);
+      ASSERT_EQ(p.s.mode, 2) << c.what;
+      EXPECT_EQ(st.screenX, c.screenXAfter) << c.what;
+      EXPECT_EQ(p.s.scrollX, c.scrollAfter) << c.what;
+      EXPECT_EQ(p.s.cameraState, c.state) << c.what;
+      EXPECT_EQ(enemy->status->screenX, std::round(c.screenXAfter + 7.25)) << c.what;
+      EXPECT_EQ(p.s.background->status->screenX, c.scrollAfter) << c.what;
+      EXPECT_EQ(p.s.cameraSubjects, std::vector<int32_t>{1}) << c.what;
+      dsound::D3DVECTOR v{};
+      g_pListener->GetVelocity(&v);
+      EXPECT_EQ(v.x, 0.5f) << c.what;
+    }
   });
 }
 

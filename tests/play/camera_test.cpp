@@ -115,9 +115,6 @@ TEST(Camera, WithNobodyToFollowTheViewSlidesBackToTheLeftEdge) {
     EXPECT_EQ(w.s.scrollX, 0);
     w.s.UpdateCamera();
     EXPECT_EQ(w.s.scrollX, 0);
-    w.s.scrollX = -4.5;
-    w.s.UpdateCamera(true);  // halves away from zero
-    EXPECT_EQ(w.s.scrollX, -3);
     // Without human players nothing moves.
     w.s.playerCount = 0;
     w.s.scrollX = -9;

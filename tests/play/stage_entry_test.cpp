@@ -8,7 +8,9 @@
 #include "chara/chara.h"
 #include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "game/game_globals.h"
+#include "play/weapon_requests.h"
 #include "shell/effect_sound.h"
 #include "shell/inputconvert.h"
 #include "shell/sound.h"
@@ -50,9 +52,11 @@ TEST(StageEntry, EachDestinationTakesItsBranch) {
     WriteSection(1, 0);
     Leaver(w, 1, {1, 0, 0});
     s.bgm2 = new Sound("Bgms/Boss0.wav");
+    s.followUpYes = 0;  // the last answer of the section left
 
     // Another stage: its music is ready, the boss music gone, the loading screen next.
     s.EnterDestination(1);
+    EXPECT_EQ(s.followUpYes, 1);
     EXPECT_EQ(s.stageEntryStep, 1);
     EXPECT_EQ(MusicOf(s.bgm), "Bgms/Stage1.wav");
     EXPECT_FALSE(s.bgm->IsPlaying());
@@ -190,6 +194,40 @@ TEST(SectionLoad, OnlyThePartyAndHeldObjectsComeAlongAndNoTieIsLeft) {
     EXPECT_EQ(p->status->takeStatus, held->status);
     EXPECT_EQ(p->status->areaChanged, 0);
   });
+}
+
+// An enemy's weapon in hand comes along into the next section, let go where it was, and stays there:
+// stage play does not take it with the enemy that stayed behind, whichever of the two is listed first.
+TEST(SectionLoad, AWeaponAnEnemyHoldsComesAlongLooseWhereItWas) {
+  for (bool weaponFirst : {false, true}) {
+    SCOPED_TRACE(weaponFirst ? "weapon listed before its holder" : "weapon listed after its holder");
+    Play([weaponFirst](StagePlay& w) {
+      CScreenStage& s = w.s;
+      WriteSection(1, 0);
+      Recorder* p = Leaver(w, 1, {1, 0, 0});
+      Recorder* enemy = w.Add("enemy", 1, 500, 0, -1);
+      enemy->status->z = 40;
+      Chara* weapon = play::NewWeaponInHand(s, *enemy->status, 13, 0);
+      weapon->status->z = 40;
+      if (weaponFirst) s.charas = {p, weapon, enemy};
+
+      s.mode = 1;
+      s.EnterDestination(1);
+      s.stageEntryStep = 2;
+      s.LoadStageSection();
+      ASSERT_EQ(s.charas, (std::vector<Chara*>{p, weapon}));
+      const Status& ws = *weapon->status;
+      ASSERT_NE(weapon->holdSphere, nullptr);
+      EXPECT_EQ(weapon->holdSphere->holder, nullptr);
+      EXPECT_EQ(ws.holdStatus, nullptr);
+      EXPECT_EQ(ws.holdType, 0);
+      EXPECT_EQ(ws.removed, 0);
+      EXPECT_EQ(ws.x, 500);
+      EXPECT_EQ(ws.z, 40);
+      w.Frames(2);
+      EXPECT_EQ(s.charas, (std::vector<Chara*>{p, weapon}));
+    });
+  }
 }
 
 TEST(SectionLoad, TheSectionsObjectsMusicAndListener) {

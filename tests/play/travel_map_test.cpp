@@ -6,9 +6,12 @@
 #include <fstream>
 
 #include "catalogue/family.h"
+#include "chara/boxes/hold_sphere.h"
 #include "chara/status.h"
+#include "chara/weapon.h"
 #include "game/game_globals.h"
 #include "play/family_travel.h"
+#include "play/weapon_requests.h"
 #include "shell/game_random.h"
 #include "shell/inputconvert.h"
 #include "shell/picture_info.h"
@@ -285,9 +288,11 @@ TEST(TravelMap, DepartureRebuildsTheChosenStageAroundTheParty) {
     s.balloons.push_back(new SpeakChara(nullptr, "x"));
     s.mapCursor = 2;
     s.firstFrame = 0;
+    s.followUpYes = 0;  // the last answer of the stage left
     s.TravelMap();  // the cursor stays on 2; Punch departs
 
     EXPECT_EQ(s.mode, 2);
+    EXPECT_EQ(s.followUpYes, 1);
     EXPECT_EQ(s.stageNumber, 2);
     EXPECT_EQ(s.areaNumber, 0);
     ASSERT_NE(s.stage, nullptr);
@@ -307,4 +312,39 @@ TEST(TravelMap, DepartureRebuildsTheChosenStageAroundTheParty) {
     EXPECT_EQ(messages.back(), "枠　46: デフォ失敗　75");
     DropFamilies(s);
   });
+}
+
+// Leaving by the map while an enemy holds a weapon: the weapon comes along, let go where it was, and
+// the departure's stage-play update does not take it with the enemy that stayed behind.
+TEST(TravelMap, AWeaponAnEnemyHoldsComesAlongLooseOnDeparture) {
+  for (bool weaponFirst : {false, true}) {
+    SCOPED_TRACE(weaponFirst ? "weapon listed before its holder" : "weapon listed after its holder");
+    playtest::Play([weaponFirst](StagePlay& w) {
+      CScreenStage& s = w.s;
+      stagegen::StageDesc d = playtest::Flat();
+      d.name = "Stage2-0";
+      std::ofstream("Stages/Stage2-0.txt", std::ios::binary) << stagegen::WriteStageFile(d);
+      s.specialItems.assign(8, 0);
+      s.specialItems[0] = 2;  // the bus caller: Punch departs
+      OnMap(s, 0, {});
+      Record(s, 0).punchPushed = 1;
+      Recorder* player = w.Add("p1", 1, 300, 1, 1);
+      Recorder* enemy = w.Add("enemy", 1, 400, 0, -1);
+      Chara* weapon = play::NewWeaponInHand(s, *enemy->status, 13, 0);
+      if (weaponFirst) s.charas = {player, weapon, enemy};
+      s.mapCursor = 2;
+      s.firstFrame = 0;
+      s.TravelMap();
+
+      ASSERT_EQ(s.mode, 2);
+      ASSERT_EQ(s.charas, (std::vector<Chara*>{player, weapon}));
+      ASSERT_NE(weapon->holdSphere, nullptr);
+      EXPECT_EQ(weapon->holdSphere->holder, nullptr);
+      EXPECT_EQ(weapon->status->holdStatus, nullptr);
+      EXPECT_EQ(weapon->status->removed, 0);
+      EXPECT_EQ(weapon->status->x, 400);
+      w.Frames();
+      EXPECT_EQ(s.charas, (std::vector<Chara*>{player, weapon}));
+    });
+  }
 }

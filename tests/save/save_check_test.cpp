@@ -9,11 +9,11 @@
 #include "chara/chara.h"
 #include "chara/status.h"
 #include "com/com_action.h"
-#include "game/data/data_file.h"
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "platform/encoding.h"
 #include "save/save_check.h"
+#include "save/load_limits.h"
 #include "save/save_check_constants.h"
 #include "save/save_writer.h"
 #include "save_fixture.h"
@@ -157,7 +157,10 @@ TEST(SaveCheck, GeneratedGamesReadBackAsWrittenAndPass) {
       const std::string sections = save::SectionsText(g);
       const std::string line1 = g.MakeSaveCheckLine();
       ASSERT_FALSE(line1.empty());
-      const save::StagedSave s = save::ReadSave(datafile::BinaryLines(line1 + sections));
+      dir.Write("Datas/Save0.txt", line1 + sections);
+      g.saveSlot = 0;
+      ASSERT_TRUE(g.ReadSaveFile());
+      const save::StagedSave s = save::StagedOf(g);
       EXPECT_TRUE(save::Passes(s));
       EXPECT_EQ(*save::CheckText(s) + "\r\n", line1);
 
@@ -263,7 +266,12 @@ TEST(SaveCheck, LoadScreenTakesAnIntactFileAndRefusesChangedOnes) {
       ExpectRefused(g);
     }
     // A file saved again by an editor that ends its lines with line feeds alone reads as its twin.
-    dir.Write("Datas/Save1.txt", Replace(Replace(good, "\r\n", "\n"), "\r\n", "\n"));
+    std::string lineFeeds = good;
+    std::erase(lineFeeds, '\r');
+    dir.Write("Datas/Save1.txt", lineFeeds);
+    EXPECT_TRUE(Load(g, 1));
+    // So does one whose last line lost its line end.
+    dir.Write("Datas/Save1.txt", good.substr(0, good.size() - 2));
     EXPECT_TRUE(Load(g, 1));
     EXPECT_EQ(g.loadedCharaData.rows.size(), 2u);
     // A slot without a file is refused too, even right after a file was read.

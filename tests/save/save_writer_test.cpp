@@ -11,7 +11,6 @@
 #include "catalogue/party.h"
 #include "chara/chara.h"
 #include "chara/status.h"
-#include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "save/save_check.h"
 #include "save/save_writer.h"
@@ -48,8 +47,9 @@ TEST(SaveWriter, GoldenGameGivesTheKeptFileByteForByte) {
     EXPECT_EQ(savetest::Visible(written), savetest::Visible(GoldenBytes()));
     EXPECT_EQ(g.MakeSaveCheckLine(), written.substr(0, written.find("\r\n") + 2));
     EXPECT_TRUE(g.lineText.empty());
-    // The file reads back as passing, and the progress file was rewritten after it.
-    EXPECT_TRUE(save::Passes(save::ReadSave(datafile::BinaryLines(written))));
+    // The file loads as passing, and the progress file was rewritten after it.
+    EXPECT_TRUE(g.ReadSaveFile());
+    EXPECT_TRUE(g.CheckLoadedSave());
     EXPECT_TRUE(std::filesystem::exists(dir / "Datas/TotalSave.txt"));
   });
 }
@@ -76,9 +76,9 @@ TEST(SaveWriter, RunningMoneyBoostEndsBeforeSaving) {
     EXPECT_EQ(g.moneyPutAside, 0);
     EXPECT_EQ(g.parties[0]->money, 1234);
     EXPECT_EQ(g.parties[0]->savedMoney, 0);
-    const save::StagedSave read = save::ReadSave(datafile::BinaryLines(dir.Read("Datas/Save0.txt")));
-    ASSERT_EQ(read.playerData.rows.size(), 4u);
-    for (const auto& row : read.playerData.rows) EXPECT_EQ(row[0], 1234);
+    ASSERT_TRUE(g.ReadSaveFile());
+    ASSERT_EQ(g.loadedPlayerData.rows.size(), 4u);
+    for (const auto& row : g.loadedPlayerData.rows) EXPECT_EQ(row[0], 1234);
   });
 }
 

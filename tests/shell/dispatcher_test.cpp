@@ -218,6 +218,31 @@ TEST(Dispatcher, F1ClearsTheNameEntryStoryAndArenaWork) {
                    }}});
 }
 
+// F1 in the first minute of a section, or while the party lies beaten: the next game begins with no
+// learning time running and no defeat on its way.
+TEST(Dispatcher, F1LeavesNoLearningTimeDefeatOrAnswerToTheNextGame) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunWithActions(dir, 4, "2 press F1\n",
+                 {{2,
+                   [](CScreenStage& s) {
+                     s.mode = 0;
+                     g_learnWindow = 2000;
+                     s.partyDefeated = 1;
+                     s.defeatDelay = 150;
+                     s.defeatSpeechDone = 1;
+                     s.followUpYes = 0;
+                   }},
+                  {3, [](CScreenStage& s) {
+                     EXPECT_EQ(s.mode, -1);
+                     EXPECT_EQ(g_learnWindow, 0);
+                     EXPECT_EQ(s.partyDefeated, 0);
+                     EXPECT_EQ(s.defeatDelay, 0);
+                     EXPECT_EQ(s.defeatSpeechDone, 0);
+                     EXPECT_EQ(s.followUpYes, 1);
+                   }}});
+}
+
 TEST(Dispatcher, DeveloperSwitchesAndTheFreeze) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Datas");

@@ -100,11 +100,13 @@ TEST(Placements, PointsTheTablesLackLeaveTheCharacterWhereItIs) {
 
 TEST(Placements, FollowerCellsAreDrawnColumnFirstInsideTheBox) {
   auto desc = FlatStage(48, kRows, kLeft);
-  desc.followerAreas = {{0x10, 3, 2, 0x12, 3}, {0x10, 3, 0, 0x20, 7}, {0x10, 3, 0, 0x10, 3}};
+  // A one-column box gives its first column or the one before it, except at the map's left edge.
+  desc.followerAreas = {
+      {0x10, 3, 2, 0x12, 3}, {0x10, 3, 0, 0x20, 7}, {0x10, 3, 0, 0x10, 3}, {0, 3, 0, 0, 3}, {1, 3, 0, 1, 3}};
   auto stage = Load(desc);
   struct Case {
     int box, minColumn, maxColumn, minRow, maxRow;
-  } cases[] = {{0, 0x10, 0x10, 3, 3}, {1, 0x10, 0x1D, 3, 7}, {2, 0x10, 0x10, 3, 3}};
+  } cases[] = {{0, 0x10, 0x10, 3, 3}, {1, 0x10, 0x1D, 3, 7}, {2, 0x0F, 0x10, 3, 3}, {3, 0, 0, 3, 3}, {4, 0, 1, 3, 3}};
   for (const Case& c : cases) {
     std::set<int> columns, rows;
     SeedRandom(99);
@@ -116,7 +118,7 @@ TEST(Placements, FollowerCellsAreDrawnColumnFirstInsideTheBox) {
       EXPECT_EQ(s.areaXLA, s.areaXOA);
       EXPECT_EQ(s.prevAreaYA, s.areaYA);
       EXPECT_EQ(s.y, RowY(s.areaYA, kRows));
-      EXPECT_EQ(s.x, stagecell::CellX(s.areaXOA, kLeft));
+      EXPECT_EQ(s.x, stagecell::CellX(s.areaXOA, kLeft) + (s.areaXOA < kLeft ? 0.001 : 0));
     }
     EXPECT_EQ(*columns.begin(), c.minColumn) << c.box;
     EXPECT_EQ(*columns.rbegin(), c.maxColumn) << c.box;

@@ -248,12 +248,13 @@ TEST(FallOut, HolesTakeCharactersOffByWhoTheyAreAndWhatIsPlayed) {
     uint8_t versus, host, judge;
     int removed, fallen, outOfPlay, reenter, carriedRemoved, carriedFallen, sounds;
   } cases[] = {
+      // Each hole sounds the fall again, but a story enemy, once taken off, falls no more.
       {"above the hole", 20, 1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       {"story enemy", 8, 1, -1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1},
-      {"object, two holes", 8, 3, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1},
+      {"object, two holes", 8, 3, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 2},
       {"party fighter", 8, 1, 2, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0},
       {"versus, drops back in", 8, 1, 2, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0},
-      {"versus, hosted", 8, 1, -2, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1},
+      {"versus, hosted", 8, 1, -2, 1, 1, 0, 1, 0, 1, 0, 1, 0, 2},
       {"versus, judge on", 8, 1, 3, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0},
       {"no kind", 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
   };
