@@ -4,7 +4,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
-#include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "save/save_writer.h"
 #include "save/slot_summary.h"
 
@@ -63,7 +63,7 @@ bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines) {
   plat::ReadResult unread;
   const std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kSaveFileLimit, &unread);
   if (!bytes) {
-    if (!unread.Missing()) plat::ReportFileProblemOnce(s.pathBuffer, unread.problem + "; the slot is shown as empty");
+    if (!unread.Missing()) save::ReportUnreadableSlot(s.pathBuffer, unread.problem);
     return false;
   }
   lines = datafile::BinaryLines(*bytes);

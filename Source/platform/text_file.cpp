@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string_view>
 
 #include "platform/problem_log.h"
 
@@ -255,23 +258,42 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, Repl
   return true;
 }
 
-void RemoveLeftoverTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    size_t tag = name.rfind(kTemporaryTag);
-    if (tag != std::string_view::npos && tag > 0 && name.size() == tag + kTemporaryTag.size() + 6)
-      leftovers.emplace_back(name);
+std::vector<std::string> RemoveLeftoverTemporaries(const std::vector<std::string>& paths) {
+  // The names of the files of each folder whose temporary files are looked for.
+  std::map<std::string, std::set<std::string, std::less<>>> folders;
+  for (const std::string& path : paths) {
+    const size_t slash = path.rfind('/');
+    folders[FolderOf(path)].insert(slash == std::string::npos ? path : path.substr(slash + 1));
   }
-  ::closedir(dir);
-  for (const std::string& name : leftovers) {
-    std::string path = folder + "/" + name;
-    struct stat info;
-    // unlink removes a symbolic link itself, never what it points to; folders are left alone.
-    if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(path.c_str());
+  // mkstemp fills in letters and digits only.
+  auto isTail = [](std::string_view tail) {
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+  };
+  std::vector<std::string> removed;
+  for (const auto& [folder, names] : folders) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) continue;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view name = entry->d_name;
+      const size_t tag = name.rfind(kTemporaryTag);
+      if (tag != std::string_view::npos && names.count(name.substr(0, tag)) &&
+          isTail(name.substr(tag + kTemporaryTag.size())))
+        leftovers.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(leftovers.begin(), leftovers.end());
+    for (const std::string& name : leftovers) {
+      const std::string path = folder + "/" + name;
+      struct stat info;
+      // Only a plain file can be one of ours: a link, a pipe or a folder at such a name is someone else's.
+      if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0)
+        removed.push_back(path);
+    }
   }
+  return removed;
 }
 
 std::string ToCrLf(const std::string& text) {

@@ -64,8 +64,10 @@ enum class Replacing {
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing = Replacing::kAnything);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
 std::string Cause(int error);
-// Removes what interrupted writes left in a folder: their temporary files, which nothing reads.
-void RemoveLeftoverTemporaries(const std::string& folder);
+// Removes what interrupted writes to these files left: the temporary files WriteFileAtomically makes
+// for them (plain files named as the file, then ".tmp-" and six letters or digits), which nothing reads.
+// Anything else is left alone. Gives back the paths removed, in order of their names.
+std::vector<std::string> RemoveLeftoverTemporaries(const std::vector<std::string>& paths);
 // LF → CR LF.
 std::string ToCrLf(const std::string& text);
 

@@ -14,6 +14,8 @@ constexpr int32_t kEquipmentEntries = 18;
 constexpr int32_t kMoveEntries = 180;
 constexpr int32_t kEveryMove = 255;  // switched on: every move below 144
 constexpr size_t kCharaNumbers = 30;
+constexpr size_t kSide = 1;         // in a character row: the party slot it held, 0 when benched
+constexpr int32_t kPartySlots = 4;
 
 bool Within(int64_t value, int64_t lowest, int64_t highest) { return value >= lowest && value <= highest; }
 
@@ -50,6 +52,13 @@ bool Characters(const LoadedCharaSection& c, const GameLimits& limits) {
       if (move >= kMoveEntries) return false;
   }
   return true;
+}
+
+// Every party member's side is a slot the player set-up can offer it for, or 0 (benched): a member of
+// any other side is offered for no slot, and with every member so the set-up has nobody to offer.
+bool PartySides(const LoadedCharaSection& c) {
+  return std::all_of(c.rows.begin(), c.rows.end(),
+                     [](const std::vector<int32_t>& row) { return Within(row[kSide], 0, kPartySlots); });
 }
 
 bool Parties(const LoadedPlayerSection& p) {
@@ -136,8 +145,8 @@ Fit FitOf(const StagedSave& staged, const GameLimits& limits) {
   if (!AllWithin(staged.efficacyData.onIndexes, 0, kEquipmentEntries - 1) ||
       !AllWithin(staged.efficacyData.offIndexes, 0, kEquipmentEntries - 1))
     return Fit::kOutside;
-  if (!Characters(staged.charaData, limits) || !Characters(staged.outData, limits) || !Parties(staged.playerData) ||
-      !Progress(staged.eventData, limits))
+  if (!Characters(staged.charaData, limits) || !PartySides(staged.charaData) || !Characters(staged.outData, limits) ||
+      !Parties(staged.playerData) || !Progress(staged.eventData, limits))
     return Fit::kOutside;
   return PlaceInTheGame(staged.areaData, limits) ? Fit::kFits : Fit::kPlaceLacking;
 }

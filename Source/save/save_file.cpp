@@ -14,6 +14,7 @@
 #include "save/load_limits.h"
 #include "save/save_check.h"
 #include "save/save_writer.h"
+#include "save/slot_summary.h"
 #include "text/speak_chara.h"
 
 namespace {
@@ -29,9 +30,11 @@ bool NamesFit(const std::vector<Chara*>& charas) {
 
 constexpr const char* kUnsaveableName = "a character's name holds a comma or a line break, which a save cannot hold";
 
-// A save that was not made: the slot, why, and that the slot keeps what it held. False, for the caller.
-bool NotSaved(const char* path, const std::string& why) {
-  plat::ReportFileProblem(path, 0, why + "; the save was not made and the slot keeps what it held");
+// A save that was not made: the slot, why, and that the slot keeps what it held (unless that was moved
+// aside). False, for the caller.
+bool NotSaved(const char* path, const std::string& why, bool movedAside = false) {
+  const char* kept = movedAside ? "" : " and the slot keeps what it held";
+  plat::ReportFileProblem(path, 0, why + "; the save was not made" + kept);
   return false;
 }
 
@@ -43,8 +46,11 @@ bool WriteSlotFile(CScreenStage& g) {
   const std::string sections = save::SectionsText(g);
   const std::optional<std::string> check = save::CheckLineFor(sections);
   if (!check) return NotSaved(g.pathBuffer, kUnsaveableName);
+  // A slot file that cannot be read is the player's: it is moved aside first, and where to is said.
+  const bool keptAside = save::MovedAsideBySave(g.pathBuffer);
+  if (keptAside && !datafile::SetAside(g.pathBuffer)) return false;
   if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections))
-    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno));
+    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno), keptAside);
   return true;
 }
 
@@ -72,9 +78,8 @@ bool CScreenStage::ReadSaveFile() {
   plat::ReadResult unread;
   if (!ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread)) {
     // An empty slot is no problem of a file (the player is told on the screen); a slot file that cannot
-    // be read was named already when the slots were listed.
-    if (!unread.Missing() && plat::ReportsNaming(pathBuffer) == 0)
-      plat::ReportFileProblem(pathBuffer, 0, unread.problem + "; nothing is loaded");
+    // be read is named once, mostly when the slots were listed.
+    if (!unread.Missing()) save::ReportUnreadableSlot(pathBuffer, unread.problem);
     fileText.clear();
     return false;
   }

@@ -1,5 +1,7 @@
 #include "save/slot_summary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -8,6 +10,7 @@
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "save/save_reader.h"
 #include "save/save_writer.h"
 
@@ -71,24 +74,38 @@ bool ProbeSlot(CScreenStage& s, int slot) {
   SaveSlotSummary& sum = s.saveSlotSummary;
   std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
   // A slot without a file is an ordinary sight on this list, so nothing is reported for it; one whose
-  // file cannot be read is named once.
+  // file cannot be read is named once and has no members to show.
   plat::ReadResult unread;
   std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &unread);
-  if (!lines) {
-    if (!unread.Missing()) plat::ReportFileProblemOnce(s.pathBuffer, unread.problem + "; the slot is shown as empty");
-    return false;
-  }
+  if (!lines && unread.Missing()) return false;
+  if (!lines) ReportUnreadableSlot(s.pathBuffer, unread.problem);
   const size_t at = size_t(slot);
   if (sum.saveSlotExists.size() <= at) sum.saveSlotExists.resize(at + 1, false);
   sum.saveSlotNames.resize(std::max(sum.saveSlotNames.size(), size_t(kSlots)));
   sum.saveSlotTotals.resize(std::max(sum.saveSlotTotals.size(), size_t(kSlots)));
   sum.saveSlotOrder.resize(std::max(sum.saveSlotOrder.size(), size_t(kSlots)));
-  SlotSummary summary = SummarizeSlot(*lines);
+  SlotSummary summary = lines ? SummarizeSlot(*lines) : SlotSummary{};
   sum.saveSlotExists[at] = true;
   sum.saveSlotNames[at] = std::move(summary.names);
   sum.saveSlotTotals[at] = std::move(summary.totals);
   sum.saveSlotOrder[at] = std::move(summary.order);
   return true;
+}
+
+bool MovedAsideBySave(const std::string& path) {
+  const plat::ReadResult there = plat::ProbeFile(path, plat::kSaveFileLimit);
+  struct stat info;
+  const bool folder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return there.failure != plat::ReadFailure::kNone && !there.Missing() && !folder;
+}
+
+void ReportUnreadableSlot(const std::string& path, const std::string& problem) {
+  const datafile::PlayerFile slot{path.c_str(), plat::kSaveFileLimit, "nothing is shown or loaded from it",
+                                  "before a save is written into the slot", false};
+  const std::string what = MovedAsideBySave(path) ? datafile::KeptNote(slot)
+                                                  : "; nothing is shown or loaded from it, and no save can be "
+                                                    "written into the slot while it is there";
+  plat::ReportFileProblemOnce(path, problem + what);
 }
 
 void ProbeAllSlots(CScreenStage& s) {

@@ -21,8 +21,17 @@ struct SlotSummary {
 SlotSummary SummarizeSlot(const std::vector<std::string>& lines);
 
 // Reads the slot's file into its entry of saveSlotSummary; false (the entry left as it was) when the
-// file cannot be opened.
+// slot has no file. A file that is there but cannot be read (too large, not a plain file, not to be
+// opened) is listed as a damaged one is, by its label without members, and named.
 bool ProbeSlot(CScreenStage& s, int slot);
+
+// Whether a save into the slot of `path` first moves aside what stands there: anything that cannot be
+// read as a save file, but a folder, which the write cannot replace (the save then fails).
+bool MovedAsideBySave(const std::string& path);
+
+// Names a slot file that is there but cannot be read (`problem`: why), once a run: nothing is shown or
+// loaded from it, and it is kept (moved aside before a save is written into its slot).
+void ReportUnreadableSlot(const std::string& path, const std::string& problem);
 
 // The summaries of all eight slots, rebuilt from their files.
 void ProbeAllSlots(CScreenStage& s);

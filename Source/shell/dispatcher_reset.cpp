@@ -15,7 +15,9 @@
 #include "game/keep_to_end.h"
 #include "game/new_game_settings.h"
 #include "game/screen_stage.h"
-#include "platform/problem_log.h"
+#include "platform/text_file.h"
+#include "save/save_writer.h"
+#include "save/slot_summary.h"
 #include "shell/body_graphic.h"
 #include "shell/effect_sound.h"
 #include "shell/sound.h"
@@ -179,13 +181,13 @@ void CScreenStage::ResetSaveStaging() {
 
 void CScreenStage::ProbeSaveSlots() {
   for (int slot = 0; slot < 8; ++slot) {
-    std::snprintf(pathBuffer, sizeof pathBuffer, "Datas/Save%d.txt", slot);
+    std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, slot);
     // Only a plain file that opens counts; a slot that holds something else is named once.
     const plat::ReadResult probe = plat::ProbeFile(pathBuffer, plat::kSaveFileLimit);
     if (probe.failure == plat::ReadFailure::kNone)
       cursorY = 1;
     else if (!probe.Missing())
-      plat::ReportFileProblemOnce(pathBuffer, probe.problem + "; the slot is shown as empty");
+      save::ReportUnreadableSlot(pathBuffer, probe.problem);
   }
 }
 

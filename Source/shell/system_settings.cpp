@@ -32,6 +32,10 @@ const std::string* ValueLine(const std::vector<std::string>& lines, const char* 
   return startLine + 1 < lines.size() ? &lines[startLine + 1] : nullptr;
 }
 
+bool HasLine(const std::vector<std::string>& lines, const char* text) {
+  return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
 // Every value stands between two commas; text before the first and after the last comma is never read.
 // Empty values keep their position (an empty string).
 std::vector<std::string> Values(const std::string* line) {
@@ -57,6 +61,16 @@ std::string SizeText(int32_t width, int32_t height) { return std::to_string(widt
 std::string SizeText(const std::vector<std::string>& texts) {
   std::string text = "the window size " + plat::Quoted(texts[0]);
   if (texts.size() > 1) text += ", " + plat::Quoted(texts[1]);
+  return text;
+}
+
+// "no line "#FPSSTART#"": a section the file lacks.
+std::string NoLine(const char* start) { return std::string("no line \"") + start + "\""; }
+
+// "no frame rate is given", with the section's start line when the file lacks it.
+std::string NoneGiven(const char* setting, bool lacked, const char* start) {
+  std::string text = std::string("no ") + setting + " is given";
+  if (lacked) text += std::string(" (") + NoLine(start) + ")";
   return text;
 }
 
@@ -94,9 +108,12 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
 
   // A file without any of the section lines is not a settings file: every value reads from its second
   // line or not at all.
-  const bool anySection = std::any_of(std::begin(kStartLines), std::end(kStartLines), [&](const char* start) {
-    return std::find(lines.begin(), lines.end(), start) != lines.end();
-  });
+  const bool anySection = std::any_of(std::begin(kStartLines), std::end(kStartLines),
+                                      [&](const char* start) { return HasLine(lines, start); });
+  // In a file of sections, a section without its start line would read the file's second line, which
+  // belongs to another section: a report never quotes it, and the window size and the frame rate, which
+  // have built-in values to fall back on, are not taken from it.
+  auto lacks = [&](const char* start) { return anySection && !HasLine(lines, start); };
   if (!anySection && !named) {
     std::string problem = "none of its sections is there (no line \"";
     problem += kStartLines[0];
@@ -114,7 +131,8 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
 
   std::vector<int32_t> sizes;
   std::vector<std::string> sizeTexts;  // as the file gives them, for a report
-  for (const std::string& v : Values(ValueLine(lines, "#WINDOWSIZESTART#"))) {
+  const bool sizeLacked = lacks("#WINDOWSIZESTART#");
+  for (const std::string& v : Values(sizeLacked ? nullptr : ValueLine(lines, "#WINDOWSIZESTART#"))) {
     if (v.empty()) continue;
     sizes.push_back(int32_t(Number(v)));
     sizeTexts.push_back(v);
@@ -136,18 +154,31 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
 
   // Only 0 and 1 name a drawing mode; anything else would open no window at all.
   if (g_drawMode > 1) {
-    report("drawing mode " + plat::Quoted(drawModeText) + " is neither 0 nor 1; mode 0 is used");
+    const std::string given = lacks("#DRAWSTART#")
+                                  ? std::string("the drawing mode read from the file's second line (") +
+                                        NoLine("#DRAWSTART#") + ")"
+                                  : "drawing mode " + plat::Quoted(drawModeText);
+    report(given + " is neither 0 nor 1; mode 0 is used");
     g_drawMode = 0;
   }
 
+  const bool rateLacked = lacks("#FPSSTART#");
+  std::string rateText;  // the frame rate as the file gives it; empty: none is given
   std::vector<std::string> pacing = Values(ValueLine(lines, "#FPSSTART#"));
   for (size_t k = 0; k < pacing.size(); ++k) {
     if (pacing[k].empty()) continue;
-    if (k == 0)
+    if (k == 0) {
       s.pacing = int32_t(Number(pacing[k]));
-    else
+    } else if (!rateLacked) {
       s.framesPerSecond = int32_t(Number(pacing[k]));
+      rateText = pacing[k];
+    }
   }
+  // The engine's frame clock runs at 60 frames a second for a rate of 0 or below.
+  if (rateText.empty() && s.framesPerSecond <= 0)
+    report(NoneGiven("frame rate", rateLacked, "#FPSSTART#") + "; 60 is used");
+  else if (!rateText.empty() && s.framesPerSecond <= 0)
+    report("the frame rate " + plat::Quoted(rateText) + " is not a number above 0; 60 is used");
 
   std::vector<std::string> sound = Values(ValueLine(lines, "#3DSOUNDSTART#"));
   if (!sound.empty() && !sound[0].empty()) g_sound3D = Number(sound[0]) != 0;
@@ -162,7 +193,7 @@ void ApplySystemSettings(bool opened, const std::vector<std::string>& lines, boo
     auto fits = [](int32_t side) { return side > 0 && side <= kMaxWindowSide; };
     bool usable = sizes.size() >= 2 && fits(sizes[0]) && fits(sizes[1]);
     if (!usable) {
-      const std::string given = sizes.empty() ? std::string("no window size is given")
+      const std::string given = sizes.empty() ? NoneGiven("window size", sizeLacked, "#WINDOWSIZESTART#")
                                               : SizeText(sizeTexts) + " is not two sizes of 1 to 16384";
       report(given + "; 640 x 480 is used");
     }

@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "game/data/key_config.h"
 #include "game/screen_stage.h"
+#include "game/tables/duel_settings.h"
+#include "game/tables/progress_file.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
@@ -15,6 +20,8 @@
 #include "platform/folder_lock.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
+#include "save/save_writer.h"
+#include "save/slot_screen.h"
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
 #include "shell/ostevran.h"
@@ -72,6 +79,28 @@ int AnotherCopyRuns(HWND owner) {
                                          std::string(plat::kFolderLockFile) + "); this copy ends");
   MessageBox(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   return -2;
+}
+
+// The files the game writes in its data folder; a temporary file of one of them is what an interrupted
+// write of the game left.
+std::vector<std::string> FilesTheGameWrites() {
+  std::vector<std::string> paths = {progress::kPath, keyconfig::kPath, tables::kDuelSettingPath,
+                                    tables::kDuelHandiPath};
+  for (int slot = 0; slot < save::kSlotCount; ++slot) {
+    char path[32];
+    std::snprintf(path, sizeof path, save::kSlotPattern, slot);
+    paths.emplace_back(path);
+  }
+  return paths;
+}
+
+// Removes what interrupted writes of an earlier run left, and says what in one line.
+void RemoveLeftoverWrites() {
+  const std::vector<std::string> removed = plat::RemoveLeftoverTemporaries(FilesTheGameWrites());
+  if (removed.empty()) return;
+  std::string names;
+  for (const std::string& path : removed) names += (names.empty() ? "" : ", ") + path.substr(path.rfind('/') + 1);
+  plat::ReportFileProblem("Datas", 0, "removed what interrupted writes of the game left there: " + names);
 }
 
 // Opens the window of the drawing mode; a value when the entry point must return it.
@@ -133,7 +162,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   if (std::optional<int> result = OpenWindow(instance, showCommand, folderLock)) return *result;
   // What interrupted writes of an earlier run left behind is never read; it goes. Only now that this
   // copy holds the data folder: another copy's temporary files are its writes in progress.
-  plat::RemoveLeftoverTemporaries("Datas");
+  RemoveLeftoverWrites();
   OstevranFormatSetFPS(g_pFormat->handle, g_systemSettings.framesPerSecond);
   if (g_drawMode == 0) {
     g_hWnd = OstevranFormatGetHWND(g_pFormat->handle);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
@@ -46,19 +47,28 @@ TEST(FileWriting, WriterNeverFollowsALinkAndLeavesNoTemporary) {
   EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
-TEST(FileWriting, LeftoverTemporariesAreRemovedAndNothingElse) {
+TEST(FileWriting, OnlyLeftoverTemporariesOfTheFilesNamedAreRemoved) {
   TempDir dir;
   dir.Write("outside/secret.txt", "keep");
   dir.Write("Datas/config.txt", "config");
   dir.Write("Datas/config.txt.tmp-a1B2c3", "half");
-  dir.Write("Datas/notes.tmp-x", "not ours");  // no six-character tail
+  dir.Write("Datas/Save1.txt.tmp-ZZZZZZ", "half");
+  dir.Write("Datas/notes.tmp-backup", "a player's");       // not a file the game writes
+  dir.Write("Datas/config.txt.tmp-x", "not ours");         // no six-character tail
+  dir.Write("Datas/config.txt.tmp-a1_2c3", "not ours");    // not what a temporary name is made of
+  dir.Write("Datas/Save1.txt.tmp-ZZZZZZ.bak", "not ours");
   fs::create_symlink(dir / "outside/secret.txt", dir / "Datas/TotalSave.txt.tmp-zzzzzz");
-  fs::create_directories(dir / "Datas/folder.tmp-abcdef");
+  fs::create_directories(dir / "Datas/TotalSave.txt.tmp-abcdef");
+  const std::string datas = (dir / "Datas").string();
 
-  plat::RemoveLeftoverTemporaries((dir / "Datas").string());
-  EXPECT_EQ(Names(dir / "Datas"), (std::set<std::string>{"config.txt", "notes.tmp-x", "folder.tmp-abcdef"}));
+  EXPECT_EQ(plat::RemoveLeftoverTemporaries({datas + "/config.txt", datas + "/TotalSave.txt", datas + "/Save1.txt"}),
+            (std::vector<std::string>{datas + "/Save1.txt.tmp-ZZZZZZ", datas + "/config.txt.tmp-a1B2c3"}));
+  EXPECT_EQ(Names(dir / "Datas"),
+            (std::set<std::string>{"config.txt", "notes.tmp-backup", "config.txt.tmp-x", "config.txt.tmp-a1_2c3",
+                                   "Save1.txt.tmp-ZZZZZZ.bak", "TotalSave.txt.tmp-zzzzzz", "TotalSave.txt.tmp-abcdef"}));
   EXPECT_EQ(dir.Read("outside/secret.txt"), "keep");
-  plat::RemoveLeftoverTemporaries((dir / "missing").string());  // no folder: nothing happens
+  // No folder: nothing happens.
+  EXPECT_TRUE(plat::RemoveLeftoverTemporaries({(dir / "missing/config.txt").string()}).empty());
 }
 
 TEST(FileWriting, LogsAreNeverWrittenThroughALink) {

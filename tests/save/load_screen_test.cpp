@@ -200,6 +200,10 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
+        // The side is the party slot the member held (1 to 4), or 0 when benched.
+        {"side 2147483647", Replaced(good, person, ",Ann, 1, 2147483647,")},
+        {"side 5", Replaced(good, person, ",Ann, 1, 5,")},
+        {"side -1", Replaced(good, person, ",Ann, 1, -1,")},
         {"a stage that does not exist", WithSection(good, "AREADATA", {", " + stages + ", 0,"}), "", "",
          lacking("Stage" + stages + "-0.txt", "stage " + stages + ", area 0")},
         {"an area that does not exist", WithSection(good, "AREADATA", {", 0, " + areas + ","}), "", "",
@@ -285,6 +289,10 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
            EXPECT_EQ(s.parties[0]->items.back(), 17);
            EXPECT_TRUE(s.parties[0]->inUse[16]);
          }},
+        {"a benched member", Replaced(good, ",Ann, 1, 1,", ",Ann, 1, 0,"),
+         [](const CScreenStage& s) { EXPECT_EQ(s.setupCandidates, std::vector<int32_t>{0}); }},
+        {"a member on the fourth slot", Replaced(good, ",Ann, 1, 1,", ",Ann, 1, 4,"),
+         [](const CScreenStage& s) { EXPECT_EQ(s.setupCandidates, std::vector<int32_t>{0}); }},
         {"party records of the older layout", WithSection(good, "PLAYERDATA", {", 5, 1,-,-,", ", 6, 2,-,-,", ", 7, 3,-,-,", ", 8, 4,-,-,"}),
          [](const CScreenStage& s) {
            ASSERT_EQ(s.parties.size(), 4u);
@@ -302,6 +310,7 @@ TEST(LoadScreen, ValuesThatLoadInTheirOwnWay) {
       g_defenceLevel = 0;
       g_hardnessLevel = 3;
       s.presetChoices = {9, 8, 7, 6};
+      s.setupCandidates.clear();  // the player set-up empties it after every load
       WriteSlot(2, Signed(c.sections));
       LoadSlot(m, 2);
       ASSERT_EQ(s.mode, -2);

@@ -1,6 +1,7 @@
 // The save and load screens on the built data: the slot list and its cursor, a save with its message,
 // a failed save, a load through the title's continue item, refused files and what a loaded game holds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "game/game_globals.h"
 #include "menu/ingame_fixture.h"
 #include "platform/encoding.h"
+#include "platform/text_file.h"
 #include "save/load_limits.h"
 #include "save/save_writer.h"
 #include "save/slot_screen.h"
@@ -415,6 +417,74 @@ TEST(SaveScreens, SaveShowsItsMessageAndReadsOnlyThatSlotAgain) {
     EXPECT_TRUE(s.saveSlotSummary.saveSlotExists.empty());
     EXPECT_EQ(s.speakers[0], nullptr);
     EXPECT_NE(s.bgm, nullptr);
+  });
+}
+
+// A slot file that is there but cannot be read (too large, a named pipe) is listed as a damaged one is, by
+// its label without members, and named once; a load of it is refused; a save into its slot moves it aside
+// first, saying where to in one line, and the slot then lists the new save. A folder, which a save cannot
+// replace, is listed the same way and stays.
+TEST(SaveScreens, SlotsThatCannotBeReadAreListedAsDamagedAndMovedAsideBeforeASave) {
+  ingame_test::WithMenu(8, 1, 0, [](Menu& m) {
+    CScreenStage& s = m.s;
+    MakeGame(s);
+    std::filesystem::create_directories("Datas");
+    std::ofstream(Path(1), std::ios::binary) << std::string(plat::kSaveFileLimit + 1, 'x');
+    ASSERT_EQ(mkfifo(Path(5).c_str(), 0644), 0);
+    std::filesystem::create_directories(Path(3));
+    const std::string kept =
+        "; nothing is shown or loaded from it, and the file is kept as it is (moved aside before a save is written "
+        "into the slot)\n";
+    testing::internal::CaptureStderr();
+    EnterSaveScreen(s, 1);
+    for (int k = 0; k < 16; ++k) Frame(m);
+    s.SaveMenu();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvantis: Datas/Save1.txt: is 1048577 bytes long, more than the 1048576 such a file may hold" + kept +
+                  "morvantis: Datas/Save3.txt: is a folder, not a plain file; nothing is shown or loaded from it, and "
+                  "no save can be written into the slot while it is there\n"
+                  "morvantis: Datas/Save5.txt: is a named pipe, not a plain file" + kept);
+    const std::string empty = enc::Gbk("存档为空") + std::string(10, ' ');
+    for (const auto& [slot, x] : {std::pair{1, 32}, std::pair{3, 32}, std::pair{5, 352}}) {
+      SCOPED_TRACE(slot);
+      const int y = 144 + 64 * (slot % 4);
+      EXPECT_TRUE(s.saveSlotSummary.saveSlotExists[size_t(slot)]);
+      EXPECT_TRUE(s.saveSlotSummary.saveSlotNames[size_t(slot)].empty());
+      EXPECT_TRUE(m.Shows(x, y, enc::Gbk("存档") + "  " + std::to_string(slot) + "0"));
+      EXPECT_FALSE(m.Shows(x, y, empty));
+    }
+
+    // The load screen lists it so too and refuses it, with nothing more said.
+    testing::internal::CaptureStderr();
+    EnterSaveScreen(s, 5);
+    s.mode = -4;
+    Frame(m);
+    Confirm(m);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(s.mode, -4);
+    ASSERT_NE(s.speakers[0], nullptr);
+    EXPECT_EQ(s.speakers[0]->text, enc::Gbk("不能加载数据") + std::string(14, ' '));
+    EXPECT_TRUE(s.saveSlotSummary.saveSlotExists[5]);
+
+    for (int slot : {1, 5}) {
+      SCOPED_TRACE(slot);
+      const std::string aside = "Datas/Save" + std::to_string(slot) + ".refused1.txt";
+      testing::internal::CaptureStderr();
+      EnterSaveScreen(s, slot);
+      Frame(m);
+      Confirm(m);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvantis: " + Path(slot) + ": moved aside to " + aside +
+                                                            ", where it is kept; a new one is written in its place\n");
+      ASSERT_NE(s.speakers[0], nullptr);
+      EXPECT_EQ(s.speakers[0]->text, enc::Gbk("记录已保存") + std::string(14, ' '));
+      EXPECT_TRUE(std::filesystem::is_regular_file(Path(slot)));
+      EXPECT_EQ(s.saveSlotSummary.saveSlotNames[size_t(slot)], (std::vector<std::string>{"M0", "M1", "M2"}));
+      if (slot == 1)
+        EXPECT_EQ(std::filesystem::file_size(aside), plat::kSaveFileLimit + 1);
+      else
+        EXPECT_TRUE(std::filesystem::is_fifo(aside));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path(3)));
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,29 @@ TEST(HeadlessGame, WritesNothingThroughPlantedLinks) {
   EXPECT_FALSE(std::filesystem::exists(dir / "data/Datas/config.txt.tmp-Ab12Cd"));
 }
 
+// At start, what interrupted writes of the game left beside its own files goes, named in one line;
+// a file of another name that looks like one (a player's notes.tmp-backup) stays.
+TEST(HeadlessGame, LeftoversOfInterruptedWritesGoInOneLineAndNothingElse) {
+  TempDir dir;
+  const std::vector<std::string> ours = {"Datas/config.txt.tmp-Ab12Cd", "Datas/Save2.txt.tmp-000000"};
+  const std::vector<std::string> others = {"Datas/notes.tmp-backup", "Datas/Save2.txt.tmp-12345",
+                                           "Datas/config.tmp-Ab12Cd", "Datas/config.txt.tmp-Ab12C~"};
+  for (const std::string& name : ours) dir.Write(name, "half written");
+  for (const std::string& name : others) dir.Write(name, "a player's");
+  testing_support::InProcessRun run;
+  run.frames = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(testing_support::RunInProcess(dir.path(), run), 0);
+  std::vector<std::string> said;
+  std::istringstream output(testing::internal::GetCapturedStderr());
+  for (std::string line; std::getline(output, line);)
+    if (line.starts_with("morvantis: Datas: ")) said.push_back(line);
+  EXPECT_EQ(said, std::vector<std::string>{"morvantis: Datas: removed what interrupted writes of the game left "
+                                           "there: Save2.txt.tmp-000000, config.txt.tmp-Ab12Cd"});
+  for (const std::string& name : ours) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(dir.Read(name), "a player's") << name;
+}
+
 // A named pipe or a link to a device where a save slot or a table should be: the title, the load screen
 // and the load itself go on without waiting on it, and each is named once.
 TEST(HeadlessGame, SlotsAndTablesThatAreNoPlainFilesAreNamedNotWaitedOn) {
@@ -147,8 +171,11 @@ TEST(HeadlessGame, SlotsAndTablesThatAreNoPlainFilesAreNamedNotWaitedOn) {
   const struct {
     const char* path;
     const char* problem;
-  } expected[] = {{"Datas/Save3.txt", "is a named pipe, not a plain file; the slot is shown as empty"},
-                  {"Datas/Save0.txt", "is a character device, not a plain file; the slot is shown as empty"},
+  } expected[] = {{"Datas/Save3.txt", "is a named pipe, not a plain file; nothing is shown or loaded from it, and the "
+                                      "file is kept as it is (moved aside before a save is written into the slot)"},
+                  {"Datas/Save0.txt", "is a character device, not a plain file; nothing is shown or loaded from it, "
+                                      "and the file is kept as it is (moved aside before a save is written into the "
+                                      "slot)"},
                   {"Datas/colordata.txt", "is a named pipe, not a plain file; its defaults are used"},
                   {"Datas/palette.txt", "is a character device, not a plain file; its defaults are used"}};
   for (const auto& [path, problem] : expected) {

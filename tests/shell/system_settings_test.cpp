@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image_files.h"
+#include "platform/clock.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
 #include "shell/system_settings.h"
@@ -183,6 +184,51 @@ TEST(SystemSettingsFile, OutOfRangeValuesStillStartASaneWindow) {
     EXPECT_EQ(surfaceHeight, c.expectHeight) << name;
     EXPECT_EQ(g_drawMode, c.expectDrawMode) << name;
     EXPECT_EQ(said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said}) << name;
+  }
+}
+
+// A frame rate the game cannot use, and a window size or frame rate whose section is missing: the game
+// runs at 60 frames a second in a 640 x 480 window and names each once, quoting the value as the file
+// holds it and never a value of another section.
+TEST(SystemSettingsFile, UnusableFrameRatesAndMissingSectionsAreNamedAsWritten) {
+  using testing_support::InProcessRun;
+  using testing_support::RunInProcess;
+  const std::string mode = "#SCREENMODESTART#\r\n,1,\r\n", size = "#WINDOWSIZESTART#\r\n,640,480,\r\n";
+  const std::string drawing = "#DRAWSTART#\r\n,1,0,1,\r\n";
+  const std::string notAbove0 = " is not a number above 0; 60 is used";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string said;
+  } cases[] = {
+      {"rate 0", mode + size + drawing + "#FPSSTART#\r\n,1,0,\r\n", "the frame rate \"0\"" + notAbove0},
+      {"rate -30", mode + size + drawing + "#FPSSTART#\r\n,1, -30,\r\n", "the frame rate \" -30\"" + notAbove0},
+      {"rate not a number", mode + size + drawing + "#FPSSTART#\r\n,1,fast\x1B[2J,\r\n",
+       "the frame rate \"fast\\x1B[2J\"" + notAbove0},
+      {"no rate", mode + size + drawing + "#FPSSTART#\r\n,1,\r\n", "no frame rate is given; 60 is used"},
+      {"no rate section", mode + size + drawing, "no frame rate is given (no line \"#FPSSTART#\"); 60 is used"},
+      // The second line holds the screen mode, and then the pacing section's line two sizes: neither is a size.
+      {"no window size section", mode + drawing + "#FPSSTART#\r\n,1,60,\r\n",
+       "no window size is given (no line \"#WINDOWSIZESTART#\"); 640 x 480 is used"},
+      {"no window size section, the pacing line second", "#FPSSTART#\r\n,1,60,\r\n" + mode + drawing,
+       "no window size is given (no line \"#WINDOWSIZESTART#\"); 640 x 480 is used"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir folder;
+    folder.Write("system.txt", c.file);
+    ResetGlobals();  // as a new process starts
+    std::vector<uint32_t> times;
+    InProcessRun run;
+    run.frames = 3;
+    run.afterFrame = [&](uint64_t) { times.push_back(win::timeGetTime()); };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunInProcess(folder.path(), run), 0);
+    EXPECT_EQ(SystemFileLines(testing::internal::GetCapturedStderr()), std::vector<std::string>{c.said});
+    EXPECT_EQ(g_systemSettings.windowWidth, 640);
+    EXPECT_EQ(g_systemSettings.windowHeight, 480);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(double(times[2] - times[1]), 1000.0 / 60, 1.0);
   }
 }
 
