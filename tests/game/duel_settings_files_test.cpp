@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::FileNames;
 using testing_support::TempDir;
 using tables::DuelSettings;
 
@@ -25,12 +26,6 @@ const char* const kWrittenSettings =
     "#SETTINGDATASTART#\r\n"
     ", 3, 2, 2, 1, 6, 0, 1, 0, 2, 2, 2, 1,\r\n"
     "#SETTINGDATAEND#\r\n";
-
-std::set<std::string> Listing(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(DuelSettingsFiles, WritersGiveTheExactLinesAndReadBack) {
   TempDir dir;
@@ -158,7 +153,7 @@ TEST(DuelSettingsFiles, AFailedWriteKeepsTheOldFile) {
   const std::string oldFlags = "#HANDIDATASTART#\r\n, 1,\r\n#HANDIDATAEND#\r\n";
   dir.Write("Datas/duelhandi.txt", oldFlags);
   RunFrames(dir, 1, [&](CScreenStage& s) {
-    const std::set<std::string> before = Listing(dir / "Datas");
+    const std::set<std::string> before = FileNames(dir / "Datas");
     g_duelDifficulty = 6;
     s.duelHandiFlags.assign(64, true);
     // The file-size limit stops the write once the temporary file has been begun.
@@ -185,7 +180,7 @@ TEST(DuelSettingsFiles, AFailedWriteKeepsTheOldFile) {
       EXPECT_EQ(dir.Read("Datas/duelsetting.txt"), kWrittenSettings);
       EXPECT_EQ(dir.Read("Datas/duelhandi.txt"), oldFlags);
     }
-    EXPECT_EQ(Listing(dir / "Datas"), before) << "no temporary file is left";
+    EXPECT_EQ(FileNames(dir / "Datas"), before) << "no temporary file is left";
   });
 }
 

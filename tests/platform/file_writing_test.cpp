@@ -15,13 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FileNames;
 using testing_support::TempDir;
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 TEST(FileWriting, WriterNeverFollowsALinkAndLeavesNoTemporary) {
   TempDir dir;
@@ -37,7 +32,7 @@ TEST(FileWriting, WriterNeverFollowsALinkAndLeavesNoTemporary) {
   EXPECT_EQ(dir.Read("Datas/config.txt"), "new");
   EXPECT_EQ(dir.Read("Datas/TotalSave.txt"), "saved");
   EXPECT_FALSE(fs::is_symlink(dir / "Datas/TotalSave.txt"));  // the link was replaced, not followed
-  EXPECT_EQ(Names(dir / "Datas"), (std::set<std::string>{"config.txt", "config.txt.tmp", "TotalSave.txt"}));
+  EXPECT_EQ(FileNames(dir / "Datas"), (std::set<std::string>{"config.txt", "config.txt.tmp", "TotalSave.txt"}));
 
   // Readable by others as a plain create would make it.
   struct stat info;
@@ -63,7 +58,7 @@ TEST(FileWriting, OnlyLeftoverTemporariesOfTheFilesNamedAreRemoved) {
 
   EXPECT_EQ(plat::RemoveLeftoverTemporaries({datas + "/config.txt", datas + "/TotalSave.txt", datas + "/Save1.txt"}),
             (std::vector<std::string>{datas + "/Save1.txt.tmp-ZZZZZZ", datas + "/config.txt.tmp-a1B2c3"}));
-  EXPECT_EQ(Names(dir / "Datas"),
+  EXPECT_EQ(FileNames(dir / "Datas"),
             (std::set<std::string>{"config.txt", "notes.tmp-backup", "config.txt.tmp-x", "config.txt.tmp-a1_2c3",
                                    "Save1.txt.tmp-ZZZZZZ.bak", "TotalSave.txt.tmp-zzzzzz", "TotalSave.txt.tmp-abcdef"}));
   EXPECT_EQ(dir.Read("outside/secret.txt"), "keep");

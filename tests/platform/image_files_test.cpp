@@ -293,9 +293,7 @@ TEST(ImageFiles, PngIsNeverWrittenOverWhatIsNotAPlainFile) {
   dir.Write("shots/old.png", "old");
   EXPECT_TRUE(plat::WritePng(*colour.bitmap, (dir / "shots/old.png").string()));
   EXPECT_TRUE(plat::WritePng(*colour.bitmap, (dir / "shots/new.png").string()));
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir / "shots")) names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png", "old.png", "new.png"}));
+  EXPECT_EQ(testing_support::FileNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png", "old.png", "new.png"}));
   plat::RgbImage image;
   EXPECT_TRUE(plat::ReadPng((dir / "shots/old.png").string(), image));
 }

@@ -22,13 +22,8 @@
 
 namespace {
 
+using testing_support::FileNames;
 using testing_support::TempDir;
-
-std::set<std::string> Listing(const TempDir& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "Datas")) names.insert(entry.path().filename());
-  return names;
-}
 
 std::string GoldenBytes() {
   TempDir none;
@@ -98,7 +93,7 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
 
     // The write fails once the temporary file has been begun: the file-size limit stops it.
     g.parties[0]->money = 1;
-    const std::set<std::string> before = Listing(dir);
+    const std::set<std::string> before = FileNames(dir / "Datas");
     bool saved = true;
     {
       testing_support::FileSizeLimit limit(64);
@@ -107,7 +102,7 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.Read("Datas/Save0.txt"), earlier);
-    EXPECT_EQ(Listing(dir), before);  // no temporary file is left behind
+    EXPECT_EQ(FileNames(dir / "Datas"), before);  // no temporary file is left behind
 
     // A folder that cannot be written to (the owner's rights do not stop root).
     if (geteuid() != 0) {

@@ -16,14 +16,9 @@ namespace screenshot_paths_test {
 
 namespace fs = std::filesystem;
 using testing_support::CopyBuiltData;
+using testing_support::FileNames;
 using testing_support::RunGame;
 using testing_support::TempDir;
-
-std::set<std::string> ShotNames(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // A link (to a file or to nothing), a named pipe or a folder at a screenshot's path: the start is refused in
 // one line before any frame, and what stands there is left as it was.
@@ -59,7 +54,7 @@ TEST(ScreenshotPaths, WhatIsNotAPlainFileIsRefusedAtStartAndLeftAlone) {
   EXPECT_TRUE(fs::is_symlink(dir / "shots/dangling.png"));
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "shots/pipe.png")));
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "shots/folder.png")));
-  EXPECT_EQ(ShotNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png"}));
+  EXPECT_EQ(FileNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png"}));
 }
 
 // Two screenshots of one frame are both written (one over a plain file that was there); a path named twice
@@ -79,7 +74,7 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 480);
   }
-  EXPECT_EQ(ShotNames(dir / "shots"), (std::set<std::string>{"new.png", "old.png"}));
+  EXPECT_EQ(FileNames(dir / "shots"), (std::set<std::string>{"new.png", "old.png"}));
 }
 
 }  // namespace screenshot_paths_test

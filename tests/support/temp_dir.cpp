@@ -32,4 +32,10 @@ std::string TempDir::Read(const std::string& name) const {
   return text.str();
 }
 
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 // A fresh temporary folder for one test, removed with everything in it when the test ends.
 #pragma once
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace testing_support {
@@ -20,6 +21,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The names of everything a folder holds.
+std::set<std::string> FileNames(const std::filesystem::path& folder);
 
 // Runs with the working folder set to a folder, and goes back afterwards.
 class InFolder {
