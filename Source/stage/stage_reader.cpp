@@ -68,9 +68,17 @@ void Stage::ReadFile(const std::string& path) {
 
 void Stage::ReadContent(const std::string& path, std::string_view bytes) {
   fileLines = stagefile::SplitLines(bytes);
+  const std::string damage = stagefile::SectionDamage(fileLines, path.ends_with("-0.txt"));
   ReadSections();
   fileLines.clear();
-  if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
+  if (!damage.empty()) {
+    // What the reader then corrects in the sections read past the damage follows from it: the damage
+    // alone is named.
+    loadWarnings.clear();
+    Warn(loadFailed ? damage + kStaysEmpty : damage);
+  } else if (loadFailed) {
+    Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
+  }
   // The files are read at start, and again whenever a stage is played: each problem is named once a run.
   for (const std::string& warning : loadWarnings) plat::ReportFileProblemOnce(path, warning);
 }
@@ -84,7 +92,6 @@ void Stage::Search(const char* name, bool reset) {
   }
   stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
   stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
-  if (sectionEnd < sectionStart) Warn(std::string(name) + ": end marker before the start marker");
 }
 
 int32_t Stage::DataLineCount() const {

@@ -164,6 +164,20 @@ std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int3
   return area >= areas ? StageFileName(stage, areas) : "";
 }
 
+StageFileCensus& StartCensus() {
+  static StageFileCensus census;
+  return census;
+}
+
+PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& unplayable,
+                      int32_t stage, int32_t area) {
+  const std::string place = "stage " + std::to_string(stage) + ", area " + std::to_string(area);
+  if (std::string lacked = StageFileLackedFor(areaStageCounts, stage, area); !lacked.empty())
+    return {lacked, "without it the game has no " + place};
+  if (stage < 0 || area < 0 || !unplayable.count(StageFileName(stage, area))) return {};
+  return {StageFileName(stage, area), "as it stands it gives an empty stage, so the game has no " + place};
+}
+
 }  // namespace tables
 
 namespace {
@@ -196,12 +210,19 @@ void CScreenStage::LoadStageDirectory() {
     return known->second.bytes;
   });
   // A file that ends a list is named when it is there but cannot be read, or when the data folder shows
-  // that it is missing; the list stays as it is, as its numbering does not allow a gap.
+  // that it is missing; the list stays as it is, as its numbering does not allow a gap. The check of the
+  // stage files names the others that an exit or a map change points at.
+  tables::StageFileCensus& census = tables::StartCensus();
+  census = {};
   for (const tables::ListEnd& end : tables::ListEnds(dir, StageFolderNames())) {
     auto tried = read.find(end.path);
     if (tried == read.end() || tried->second.bytes) continue;
     const plat::ReadResult& result = tried->second.result;
-    if (!result.Missing() || end.expected) plat::ReportFileProblem(end.path, 0, result.problem + "; " + end.leftOut);
+    const std::string problem = result.problem + "; " + end.leftOut;
+    if (!result.Missing() || end.expected)
+      plat::ReportFileProblem(end.path, 0, problem);
+    else
+      census.unnamedEnds.push_back({end.path, problem});
   }
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
