@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/game_random.h"
+#include "story/stage_entry.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/story_start.h"
@@ -59,7 +60,22 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
       {"the other look of an area, garbled", "Stages/Stage1-1s.txt",
        [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); }, "no terrain"},
       {"the first stage, garbled", "Stages/Stage0-0.txt",
-       [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain", true},
+       [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain"},
+      {"a stage file cut short", "Stages/Stage0-2.txt",
+       [](TempDir& dir) {
+         const std::string bytes = dir.Read("Stages/Stage0-2.txt");
+         dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
+       },
+       "the SLOPE section has no end marker; it and every later section (FLOOR, OUTSIDELEFT, ANITYPE, "},
+      {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
+       "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
+       "of Datas/eventdata.txt changes it"},
+      {"an area that only an exit leads to", "Stages/Stage0-3.txt",
+       [](TempDir& dir) {
+         for (const char* name : {"Stage0-3.txt", "Stage0-3.bmp", "Stage0-3_Object.bmp"})
+           std::filesystem::remove(dir / "Stages" / name);
+       },
+       "cannot be opened (No such file or directory); stage 0 has only areas 0 to 2"},
       {"a moving object as wide as a file can write", "Stages/Stage0-0.txt",
        [](TempDir& dir) {
          dir.Write("Stages/Stage0-0.txt", Replaced(dir, "Stages/Stage0-0.txt", "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,2,",
@@ -89,6 +105,25 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
     ASSERT_EQ(lines.size(), 1u) << reported;
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
+  }
+}
+
+// An area whose other look the start found missing keeps its usual look where a map change asks for the
+// other one.
+TEST(StageFilesAtStart, AMissingOtherLookIsNotPlayed) {
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "missing" : "there");
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    if (missing) std::filesystem::remove(dir / "Stages/Stage1-1s.txt");
+    bool other = missing;
+    RunFrames(dir, 1, [&](CScreenStage& s) {
+      s.eventInts1 = {1};
+      s.eventInts2 = {1};
+      s.eventBytes = {0};  // always the other look
+      other = story::UsesOtherLook(s, 1, 1);
+    });
+    EXPECT_EQ(other, !missing);
   }
 }
 
