@@ -141,7 +141,7 @@ void ClearSaveStaging(CScreenStage& s) {
 // A new story begins on its first stage: without it, or with a file that gives an empty stage, the
 // title refuses it in the stage file's name and stays as it is.
 bool FirstStageLacking(const CScreenStage& s) {
-  const tables::PlaceLack lack = tables::LackedPlace(s.areaStageCounts, tables::StartCensus().unplayable, 0, 0);
+  const tables::PlaceLack lack = tables::LackedPlace(s.areaStageCounts, s.emptyStageFiles, 0, 0);
   if (lack.path.empty()) return false;
   plat::ReportFileProblem(lack.path, 0, lack.why + ", where a new story begins; no story is started");
   return true;

@@ -49,7 +49,7 @@ void ReportRefusedSlot(const std::string& path, const char* why) {
 }
 
 // A save that stands in a stage area the data folder lacks, or whose stage file gives an empty stage, is
-// refused in the name of that stage file, which the start named too.
+// refused in the name of that stage file.
 void ReportLackedStage(const tables::PlaceLack& lack, const std::string& path) {
   const std::string kept = "; nothing is loaded, and the save is kept as it is";
   plat::ReportFileProblem(lack.path, 0, lack.why + ", where the game saved in " + path + " stands" + kept);
@@ -73,7 +73,7 @@ void Load(CScreenStage& s) {
   }
   // The other values fit; the place the save stands in may still be one the game lacks or cannot play.
   const tables::PlaceLack lack =
-      tables::LackedPlace(s.areaStageCounts, tables::StartCensus().unplayable, staged.areaData[0], staged.areaData[1]);
+      tables::LackedPlace(s.areaStageCounts, s.emptyStageFiles, staged.areaData[0], staged.areaData[1]);
   if (!lack.path.empty()) {
     s.RefuseLoadedSave();
     ReportLackedStage(lack, path);

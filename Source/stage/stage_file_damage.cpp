@@ -8,9 +8,9 @@ namespace stagefile {
 
 namespace {
 
-// The sections a stage file holds, in the order the game writes and reads them: the 27 of the stage
-// reader, then the travel-map links (area-0 files of the story only) and the introduction that the stage
-// directory reads at start.
+// The sections of a stage file, in the order the stage reader reads them and the files hold them: the
+// reader's 27, then the travel-map links (in the first area of a story stage only) and the introduction,
+// which the start's stage directory reads.
 constexpr std::array<std::string_view, 29> kSectionOrder = {
     "HEIGHT", "SLOPE", "FLOOR", "OUTSIDELEFT", "ANITYPE", "AIROBJECTCOORDINATE", "AIROBJECTHEIGHT",
     "AIROBJECTSLOPE", "AIROBJECTFLOOR", "OBJECTDATA", "AREACHANGE", "STANDPOINT", "COUNTRYNAME", "FIELDTYPE",
@@ -43,7 +43,7 @@ MarkerOf ReadMarker(std::string_view line) {
 
 }  // namespace
 
-std::string SectionDamage(const std::vector<std::string>& lines, bool holdsLinks) {
+SectionDamage FindSectionDamage(const std::vector<std::string>& lines, bool holdsLinks) {
   // The last start and end marker line of every section, as the reader finds them; -1 for none.
   std::array<int64_t, kSectionOrder.size()> lastStart, lastEnd;
   lastStart.fill(-1);
@@ -52,11 +52,10 @@ std::string SectionDamage(const std::vector<std::string>& lines, bool holdsLinks
     const MarkerOf marker = ReadMarker(lines[i]);
     if (marker.section < kSectionOrder.size()) (marker.start ? lastStart : lastEnd)[marker.section] = int64_t(i);
   }
-  // The damaged section that comes first in the file: one whose last start marker no end marker follows
-  // (a file cut short within it), or one with an end marker and no start marker.
+  // The damaged section that comes first in the file: one whose last start marker no end marker follows,
+  // or one with an end marker and no start marker.
   size_t damaged = kSectionOrder.size();
   int64_t damagedAt = 0;
-  bool noEnd = false;
   for (size_t k = 0; k < kSectionOrder.size(); ++k) {
     const bool endless = lastStart[k] >= 0 && lastEnd[k] < lastStart[k];
     const bool startless = lastStart[k] < 0 && lastEnd[k] >= 0;
@@ -64,19 +63,21 @@ std::string SectionDamage(const std::vector<std::string>& lines, bool holdsLinks
     if ((endless || startless) && (damaged == kSectionOrder.size() || at < damagedAt)) {
       damaged = k;
       damagedAt = at;
-      noEnd = endless;
     }
   }
-  if (damaged == kSectionOrder.size()) return "";
+  if (damaged == kSectionOrder.size()) return {};
   // What the file lacks of the sections after it is taken to be lost with it.
   std::string later;
   for (size_t k = damaged + 1; k < kSectionOrder.size(); ++k) {
     if (lastStart[k] >= 0 || lastEnd[k] >= 0 || (k == kLinkSection && !holdsLinks)) continue;
     later += (later.empty() ? "" : ", ") + std::string(kSectionOrder[k]);
   }
-  std::string text = "the " + std::string(kSectionOrder[damaged]) + " section has no " + (noEnd ? "end" : "start");
-  text += later.empty() ? " marker; it is lost" : " marker; it and every later section (" + later + ") are lost";
-  return text;
+  SectionDamage damage{kSectionOrder[damaged], std::string(kSectionOrder[damaged])};
+  damage.line += lastStart[damaged] < 0   ? ": no start marker"
+                 : lastEnd[damaged] < 0   ? ": no end marker"
+                                          : ": no end marker after its start marker";
+  damage.line += later.empty() ? "; it is lost" : "; it and every later section (" + later + ") are lost";
+  return damage;
 }
 
 }  // namespace stagefile

@@ -43,7 +43,7 @@ bool UsesOtherLook(CScreenStage& s, int32_t stage, int32_t area) {
     else if (s.eventBytes[i] == 2 && int64_t(Random()) * 2 / 32768 == 0) other = true;
   }
   // An other look the start found missing or empty is not played: the section keeps its usual one.
-  return other && !tables::StartCensus().unplayable.count(tables::VariantStageFileName(stage, area));
+  return other && !s.emptyStageFiles.count(tables::VariantStageFileName(stage, area));
 }
 
 void TakeGuestColours(CScreenStage& s, int32_t person) {

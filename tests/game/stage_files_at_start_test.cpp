@@ -58,7 +58,8 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
        },
        "is a folder, not a plain file; stage 0 has only area 0"},
       {"the other look of an area, garbled", "Stages/Stage1-1s.txt",
-       [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); }, "no terrain"},
+       [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); },
+       "no terrain (HEIGHT holds no row with a value); the area keeps its usual look"},
       {"the first stage, garbled", "Stages/Stage0-0.txt",
        [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain"},
       {"a stage file cut short", "Stages/Stage0-2.txt",
@@ -66,7 +67,7 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          const std::string bytes = dir.Read("Stages/Stage0-2.txt");
          dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
        },
-       "the SLOPE section has no end marker; it and every later section (FLOOR, OUTSIDELEFT, ANITYPE, "},
+       "SLOPE: no end marker; it and every later section (FLOOR, OUTSIDELEFT, ANITYPE, "},
       {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
        "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
        "of Datas/eventdata.txt changes it"},
@@ -108,22 +109,33 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
   }
 }
 
-// An area whose other look the start found missing keeps its usual look where a map change asks for the
-// other one.
-TEST(StageFilesAtStart, AMissingOtherLookIsNotPlayed) {
-  for (const bool missing : {false, true}) {
-    SCOPED_TRACE(missing ? "missing" : "there");
+// An area whose other look the start found missing or without terrain keeps its usual look where a map
+// change asks for the other one.
+TEST(StageFilesAtStart, AnOtherLookThatGivesNoStageIsNotPlayed) {
+  struct Case {
+    const char* what;
+    std::function<void(TempDir&)> change;
+    bool played;
+  };
+  const std::vector<Case> cases = {
+      {"there", [](TempDir&) {}, true},
+      {"missing", [](TempDir& dir) { std::filesystem::remove(dir / "Stages/Stage1-1s.txt"); }, false},
+      {"without terrain", [](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", "#HEIGHTSTART#\r\n#HEIGHTEND#\r\n"); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TempDir dir;
     testing_support::CopyBuiltData(dir.path());
-    if (missing) std::filesystem::remove(dir / "Stages/Stage1-1s.txt");
-    bool other = missing;
+    c.change(dir);
+    bool other = !c.played;
     RunFrames(dir, 1, [&](CScreenStage& s) {
       s.eventInts1 = {1};
       s.eventInts2 = {1};
       s.eventBytes = {0};  // always the other look
       other = story::UsesOtherLook(s, 1, 1);
     });
-    EXPECT_EQ(other, !missing);
+    EXPECT_EQ(other, c.played);
   }
 }
 

@@ -1,7 +1,9 @@
-// A damaged stage of the built data folder (cut short, or a marker line spoilt) is named in one line: the
-// first damaged section and the sections lost with it, and nothing of what follows from it.
+// A damaged stage of the built data folder (cut short, or a marker line spoilt or out of place) is named
+// in one line: the first damaged section and the sections lost with it, and nothing of what follows
+// from it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +21,24 @@ std::string BuiltStageFile(const std::string& name) {
   return bytes.str();
 }
 
+// The file cut a few bytes before `marker`: within the section's last data line, which is then no line.
+std::function<void(std::string&)> CutBefore(const std::string& marker) {
+  return [marker](std::string& bytes) {
+    const size_t at = bytes.find(marker);
+    ASSERT_NE(at, std::string::npos) << marker;
+    bytes.resize(at - 5);
+  };
+}
+
+// The marker line `marker` loses its last byte.
+std::function<void(std::string&)> Spoilt(const std::string& marker) {
+  return [marker](std::string& bytes) {
+    const size_t at = bytes.find(marker + "\r\n");
+    ASSERT_NE(at, std::string::npos) << marker;
+    bytes.erase(at + marker.size() - 1, 1);
+  };
+}
+
 // The sections every stage file writes after OUTSIDELEFT, up to MOVE.
 const std::string kFromAniTypeToMove =
     "ANITYPE, AIROBJECTCOORDINATE, AIROBJECTHEIGHT, AIROBJECTSLOPE, AIROBJECTFLOOR, OBJECTDATA, AREACHANGE, "
@@ -29,44 +49,71 @@ TEST(DamagedStageFile, OneLineNamesTheFirstDamageAndWhatIsLost) {
   struct Case {
     const char* what;
     const char* file;
-    std::string cutBefore;  // the file is cut a few bytes before this text (empty: not cut)
-    std::string spoilt;     // this marker line loses its last byte
+    std::function<void(std::string&)> change;
     std::string line;
-    bool empty = false;     // the stage has no terrain
+    bool empty = false;  // the stage has no terrain
   };
   const std::vector<Case> cases = {
-      {"cut within SLOPE", "Stage0-2.txt", "#SLOPEEND#", "",
-       "the SLOPE section has no end marker; it and every later section (FLOOR, OUTSIDELEFT, " + kFromAniTypeToMove +
+      {"cut within SLOPE", "Stage0-2.txt", CutBefore("#SLOPEEND#"),
+       "SLOPE: no end marker; it and every later section (FLOOR, OUTSIDELEFT, " + kFromAniTypeToMove +
            ", INTRODUCE) are lost"},
-      {"cut within HEIGHT", "Stage0-2.txt", "#HEIGHTEND#", "",
-       "the HEIGHT section has no end marker; it and every later section (SLOPE, FLOOR, OUTSIDELEFT, " +
-           kFromAniTypeToMove + ", INTRODUCE) are lost; the stage stays empty",
+      {"cut within HEIGHT", "Stage0-2.txt", CutBefore("#HEIGHTEND#"),
+       "HEIGHT: no end marker; it and every later section (SLOPE, FLOOR, OUTSIDELEFT, " + kFromAniTypeToMove +
+           ", INTRODUCE) are lost; the stage stays empty",
        true},
-      {"a first area, which holds the travel-map links, cut within MOVE", "Stage0-0.txt", "#MOVEEND#", "",
-       "the MOVE section has no end marker; it and every later section (CONNECT, INTRODUCE) are lost"},
-      {"a duel stage cut within its last section", "DuelStage0.txt", "#INTRODUCEEND#", "",
-       "the INTRODUCE section has no end marker; it is lost"},
-      {"an end marker spoilt", "Stage0-1.txt", "", "#FLOOREND#", "the FLOOR section has no end marker; it is lost"},
-      {"a start marker spoilt", "Stage0-1.txt", "", "#AREACHANGESTART#",
-       "the AREACHANGE section has no start marker; it is lost"},
+      {"a first area, which holds the travel-map links, cut within MOVE", "Stage0-0.txt", CutBefore("#MOVEEND#"),
+       "MOVE: no end marker; it and every later section (CONNECT, INTRODUCE) are lost"},
+      {"a duel stage cut within its last section", "DuelStage0.txt", CutBefore("#INTRODUCEEND#"),
+       "INTRODUCE: no end marker; it is lost"},
+      {"an end marker spoilt", "Stage0-1.txt", Spoilt("#FLOOREND#"), "FLOOR: no end marker; it is lost"},
+      {"a start marker spoilt", "Stage0-1.txt", Spoilt("#AREACHANGESTART#"), "AREACHANGE: no start marker; it is lost"},
+      {"an end marker written before the start marker", "Stage0-1.txt",
+       [](std::string& bytes) {
+         const size_t start = bytes.find("#WARPSTART#\r\n"), end = bytes.find("#WARPEND#\r\n");
+         ASSERT_LT(start, end);
+         bytes.replace(end, 9, "#WARPSTART#");
+         bytes.replace(start, 11, "#WARPEND#");
+       },
+       "WARP: no end marker after its start marker; it is lost"},
+      {"no terrain, and cut within MOVE", "Stage0-1.txt",
+       [](std::string& bytes) {
+         CutBefore("#MOVEEND#")(bytes);
+         const size_t rows = bytes.find("#HEIGHTSTART#\r\n") + 15;
+         bytes.erase(rows, bytes.find("#HEIGHTEND#") - rows);
+       },
+       "no terrain (HEIGHT holds no row with a value); the stage stays empty", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string bytes = BuiltStageFile(c.file);
     ASSERT_FALSE(bytes.empty());
-    if (!c.cutBefore.empty()) {
-      const size_t at = bytes.find(c.cutBefore);
-      ASSERT_NE(at, std::string::npos);
-      bytes.resize(at - 5);  // within the section's last data line, which is then no line
-    }
-    if (!c.spoilt.empty()) {
-      const size_t at = bytes.find(c.spoilt + "\r\n");
-      ASSERT_NE(at, std::string::npos);
-      bytes.erase(at + c.spoilt.size() - 1, 1);
-    }
+    c.change(bytes);
     const Stage stage(std::string("Stages/") + c.file, bytes);
     EXPECT_EQ(stage.loadWarnings, std::vector<std::string>{c.line});
     EXPECT_EQ(stage.loadFailed, c.empty ? 1 : 0);
+  }
+}
+
+// A first area holds every section a stage file can: cut short within any of them, it is named with
+// the sections that follow it in the file as lost.
+TEST(DamagedStageFile, EachSectionCutShortLosesTheSectionsAfterIt) {
+  const std::string whole = BuiltStageFile("Stage0-0.txt");
+  std::vector<std::string> sections;  // in file order
+  std::istringstream in(whole);
+  for (std::string line; std::getline(in, line);)
+    if (line.ends_with("END#\r")) sections.push_back(line.substr(1, line.size() - 6));
+  ASSERT_EQ(sections.size(), 29u);
+  for (size_t k = 0; k < sections.size(); ++k) {
+    SCOPED_TRACE(sections[k]);
+    std::string later;
+    for (size_t j = k + 1; j < sections.size(); ++j) later += (later.empty() ? "" : ", ") + sections[j];
+    const std::string bytes = whole.substr(0, whole.find("#" + sections[k] + "END#"));
+    const Stage stage("Stages/Stage0-0.txt", bytes);
+    EXPECT_EQ(stage.loadWarnings, std::vector<std::string>{sections[k] + ": no end marker; " +
+                                                           (later.empty() ? "it is lost"
+                                                                          : "it and every later section (" + later +
+                                                                                ") are lost") +
+                                                           (k == 0 ? "; the stage stays empty" : "")});
   }
 }
 

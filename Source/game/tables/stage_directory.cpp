@@ -164,17 +164,12 @@ std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int3
   return area >= areas ? StageFileName(stage, areas) : "";
 }
 
-StageFileCensus& StartCensus() {
-  static StageFileCensus census;
-  return census;
-}
-
-PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& unplayable,
+PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& emptyFiles,
                       int32_t stage, int32_t area) {
   const std::string place = "stage " + std::to_string(stage) + ", area " + std::to_string(area);
   if (std::string lacked = StageFileLackedFor(areaStageCounts, stage, area); !lacked.empty())
     return {lacked, "without it the game has no " + place};
-  if (stage < 0 || area < 0 || !unplayable.count(StageFileName(stage, area))) return {};
+  if (stage < 0 || area < 0 || !emptyFiles.count(StageFileName(stage, area))) return {};
   return {StageFileName(stage, area), "as it stands it gives an empty stage, so the game has no " + place};
 }
 
@@ -193,7 +188,7 @@ std::vector<std::string> StageFolderNames() {
 
 }  // namespace
 
-void CScreenStage::LoadStageDirectory() {
+std::map<std::string, std::string> CScreenStage::LoadStageDirectory() {
   // Each file is read once, however often the search asks for it.
   struct Read {
     std::optional<std::string> bytes;
@@ -210,10 +205,9 @@ void CScreenStage::LoadStageDirectory() {
     return known->second.bytes;
   });
   // A file that ends a list is named when it is there but cannot be read, or when the data folder shows
-  // that it is missing; the list stays as it is, as its numbering does not allow a gap. The check of the
-  // stage files names the others that an exit or a map change points at.
-  tables::StageFileCensus& census = tables::StartCensus();
-  census = {};
+  // that it is missing; the list stays as it is, as its numbering does not allow a gap. The other missing
+  // ones go to the check of the stage files, which names those that an exit or a map change points at.
+  std::map<std::string, std::string> unnamed;
   for (const tables::ListEnd& end : tables::ListEnds(dir, StageFolderNames())) {
     auto tried = read.find(end.path);
     if (tried == read.end() || tried->second.bytes) continue;
@@ -222,11 +216,12 @@ void CScreenStage::LoadStageDirectory() {
     if (!result.Missing() || end.expected)
       plat::ReportFileProblem(end.path, 0, problem);
     else
-      census.unnamedEnds.push_back({end.path, problem});
+      unnamed[end.path] = problem;
   }
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
   countryNames = std::move(dir.countryNames);
   introductions = std::move(dir.introductions);
   duelStageCount = dir.duelStageCount;
+  return unnamed;
 }

@@ -56,30 +56,15 @@ std::vector<ListEnd> ListEnds(const StageDirectory& dir, const std::vector<std::
 // the place or the numbers are negative.
 std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int32_t stage, int32_t area);
 
-// What the start found of the stage files, for the game of this run (each game object's start finds it
-// afresh): the missing files at the end of a stage list that the stage folder and the travel-map links
-// do not show to belong to the game, with the problem a report gives (the check of every stage file
-// names those that an exit or a map change points at), and the files of the story's areas and of their
-// other looks that give no stage (a missing or unreadable other look, a file without terrain), on which
-// no story, save or map change is played.
-struct StageFileCensus {
-  struct UnnamedEnd {
-    std::string path, problem;
-  };
-  std::vector<UnnamedEnd> unnamedEnds;
-  std::set<std::string> unplayable;
-};
-StageFileCensus& StartCensus();
-
 // Why the game has no stage `stage`, area `area` to play, for a report that refuses to go there: the
-// stage file it lacks there, or the area's file when it is among the `unplayable` ones (it gives no
+// stage file it lacks there, or the area's file when it is among `emptyFiles` (those that give no
 // stage), and the words that say so ("without it the game has no stage 0, area 3"). An empty path when
 // the game can play there.
 struct PlaceLack {
   std::string path;
   std::string why;
 };
-PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& unplayable,
+PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& emptyFiles,
                       int32_t stage, int32_t area);
 
 }  // namespace tables
