@@ -103,7 +103,10 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
     std::istringstream in(reported);
     for (std::string line; std::getline(in, line);)
       if (line.find(c.path) != std::string::npos) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u) << reported;
+    if (lines.size() != 1u) {
+      ADD_FAILURE() << lines.size() << " lines name the file:\n" << reported;
+      continue;
+    }
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
   }
