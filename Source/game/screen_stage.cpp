@@ -30,7 +30,7 @@ CScreenStage::CScreenStage() {
   fps = 0;
 
   // The tables of the data folder, one file after the other.
-  LoadStageDirectory();
+  const std::map<std::string, std::string> unnamedListEnds = LoadStageDirectory();
   LoadStoryCharacters();
   LoadFamilies();
   LoadComStyles();
@@ -63,7 +63,7 @@ CScreenStage::CScreenStage() {
   StartMakingRemainingSheets(*this);
   FinishLoadingSounds();
   // Stage files make sounds of their own, so they are read once the sounds of the start are made.
-  CheckStageFiles();
+  CheckStageFiles(unnamedListEnds);
 }
 
 // The object on which the move names, move commands and key labels are looked up.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,10 +74,14 @@ class CScreenStage : public CScreen {
   // --- Construction steps (run by the constructor, in this order) ---
   void CreateDrawingSurfaces();
   void FillDibHeader();
-  void LoadStageDirectory();
+  // Answers the missing files that end a stage list and that the data folder does not show to belong
+  // to the game, each with the line that would name it.
+  std::map<std::string, std::string> LoadStageDirectory();
   // Reads every stage file of the directory, and the other looks of its areas, as play reads them, so
-  // that what their reader has to correct is named at start (the constructor's last step).
-  void CheckStageFiles();
+  // that what their reader has to correct is named at start (the constructor's last step); keeps those
+  // that give no stage in emptyStageFiles, and names the missing ones that an exit or a map change
+  // points at, among them those of `unnamedListEnds`.
+  void CheckStageFiles(const std::map<std::string, std::string>& unnamedListEnds);
   void LoadStoryCharacters();
   void LoadFamilies();
   void LoadComStyles();
@@ -443,6 +448,9 @@ class CScreenStage : public CScreen {
   int32_t influence = 0;
   std::vector<int32_t> areaStageCounts;
   std::array<std::vector<int32_t>, 4> areaLinks{};  // up, down, left, right
+  // The story's stage files, of its areas and of their other looks, that give no stage (missing,
+  // unreadable or without terrain): no new story, save or other look is played on them.
+  std::set<std::string> emptyStageFiles;
   int32_t stageNumber = 0;
   int32_t areaNumber = 0;
   char pathBuffer[100] = {};

@@ -14,9 +14,11 @@
 #include "game/menus/menu_kit.h"
 #include "game/screen_music.h"
 #include "game/screen_stage.h"
+#include "game/tables/stage_directory.h"
 #include "menu/title_stage.h"
 #include "platform/d3d9.h"
 #include "platform/encoding.h"
+#include "platform/problem_log.h"
 #include "platform/window.h"
 #include "shell/effect_sound.h"
 #include "shell/effect_sound_table.h"
@@ -136,9 +138,19 @@ void ClearSaveStaging(CScreenStage& s) {
   s.loadedExpandEventData.clear();
 }
 
+// A new story begins on its first stage: without it, or with a file that gives an empty stage, the
+// title refuses it in the stage file's name and stays as it is.
+bool FirstStageLacking(const CScreenStage& s) {
+  const tables::PlaceLack lack = tables::LackedPlace(s.areaStageCounts, s.emptyStageFiles, 0, 0);
+  if (lack.path.empty()) return false;
+  plat::ReportFileProblem(lack.path, 0, lack.why + ", where a new story begins; no story is started");
+  return true;
+}
+
 void Confirm(CScreenStage& s) {
   switch (s.cursorY) {
     case kStart:
+      if (FirstStageLacking(s)) break;
       s.mode = -5;
       s.modeFrame = 0;
       s.playerFlags.fill(0);

@@ -49,13 +49,11 @@ void ReportRefusedSlot(const std::string& path, const char* why) {
   plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
 }
 
-// A save that stands in a stage area the data folder lacks is refused in the name of the stage file
-// the game does not have, which the start named too.
-void ReportLackedStage(const CScreenStage& s, int32_t stage, int32_t area, const std::string& path) {
-  plat::ReportFileProblem(tables::StageFileLackedFor(s.areaStageCounts, stage, area), 0,
-                          "without it the game has no stage " + std::to_string(stage) + ", area " +
-                              std::to_string(area) + ", where the game saved in " + path +
-                              " stands; nothing is loaded, and the save is kept as it is");
+// A save that stands in a stage area the data folder lacks, or whose stage file gives an empty stage, is
+// refused in the name of that stage file.
+void ReportLackedStage(const tables::PlaceLack& lack, const std::string& path) {
+  const std::string kept = "; nothing is loaded, and the save is kept as it is";
+  plat::ReportFileProblem(lack.path, 0, lack.why + ", where the game saved in " + path + " stands" + kept);
 }
 
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
@@ -74,9 +72,12 @@ void Load(CScreenStage& s) {
     ReportRefusedSlot(path, "a value in it lies outside what the game holds");
     return;
   }
-  if (fit == save::Fit::kPlaceLacking) {
+  // The other values fit; the place the save stands in may still be one the game lacks or cannot play.
+  const tables::PlaceLack lack =
+      tables::LackedPlace(s.areaStageCounts, s.emptyStageFiles, staged.areaData[0], staged.areaData[1]);
+  if (!lack.path.empty()) {
     s.RefuseLoadedSave();
-    ReportLackedStage(s, staged.areaData[0], staged.areaData[1], path);
+    ReportLackedStage(lack, path);
     return;
   }
   s.ApplyLoadedGame();

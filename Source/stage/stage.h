@@ -33,8 +33,9 @@ class Stage {
   // empty stage (no map cells, every table empty) with loadFailed set.
   Stage(int32_t stageNumber, int32_t areaNumber, bool duel, bool variant);
   // Reads the bytes of a stage file as the constructor above reads the file; `name` names the file in
-  // reports of what the reader had to correct.
-  Stage(const std::string& name, std::string_view bytes);
+  // reports of what the reader had to correct, and a report that it gives no stage ends with
+  // `emptyEnding`, what the game does without it.
+  Stage(const std::string& name, std::string_view bytes, std::string_view emptyEnding = kStaysEmpty);
   // Deletes the stage's own sounds and takes them out of the stage-sound list.
   ~Stage();
   Stage(const Stage&) = delete;
@@ -199,7 +200,7 @@ class Stage {
 
  private:
   void ReadFile(const std::string& path);
-  void ReadContent(const std::string& path, std::string_view bytes);
+  void ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding);
   void ReadSections();
   void Search(const char* name, bool reset);
   int32_t DataLineCount() const;

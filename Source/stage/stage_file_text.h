@@ -20,6 +20,16 @@ void FindMarker(const std::vector<std::string>& lines, std::string_view marker, 
 // The first line at or after `from` that equals `marker`; leaves `index` when there is none.
 void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index);
 
+// The first damage to a file's sections, for a report: a section whose last start marker no end marker
+// follows (a file cut short within it, or its end marker written before its start), or one with an end
+// marker only; with the sections after it that the file lacks, which are lost with it. `holdsLinks`: the
+// file is the first area of a story stage, which holds the travel-map links.
+struct SectionDamage {
+  std::string_view section;  // empty when every section the file holds has both markers in order
+  std::string line;          // as "SLOPE: no end marker; it and every later section (FLOOR, ...) are lost"
+};
+SectionDamage FindSectionDamage(const std::vector<std::string>& lines, bool holdsLinks);
+
 // The line at `index`, or an empty line when the file has no such line.
 const std::string& LineAt(const std::vector<std::string>& lines, int64_t index);
 

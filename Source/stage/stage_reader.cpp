@@ -49,7 +49,9 @@ Stage::~Stage() {
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
-Stage::Stage(const std::string& name, std::string_view bytes) { ReadContent(name, bytes); }
+Stage::Stage(const std::string& name, std::string_view bytes, std::string_view emptyEnding) {
+  ReadContent(name, bytes, emptyEnding);
+}
 
 void Stage::ReadFile(const std::string& path) {
   plat::ReadResult unread;
@@ -63,14 +65,20 @@ void Stage::ReadFile(const std::string& path) {
     plat::ReportFileProblemOnce(path, loadWarnings.back());
     return;
   }
-  ReadContent(path, *bytes);
+  ReadContent(path, *bytes, kStaysEmpty);
 }
 
-void Stage::ReadContent(const std::string& path, std::string_view bytes) {
+void Stage::ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding) {
   fileLines = stagefile::SplitLines(bytes);
+  const stagefile::SectionDamage damage = stagefile::FindSectionDamage(fileLines, path.ends_with("-0.txt"));
   ReadSections();
   fileLines.clear();
-  if (loadFailed) Warn("no terrain (HEIGHT holds no row with a value); the stage stays empty");
+  // A damaged file gets one line: what the reader corrects in the sections read past the damage follows
+  // from it. A stage without terrain is named for that, unless the damage is what took its terrain.
+  if (loadFailed && damage.section != "HEIGHT")
+    loadWarnings = {"no terrain (HEIGHT holds no row with a value)" + std::string(emptyEnding)};
+  else if (!damage.line.empty())
+    loadWarnings = {damage.line + std::string(loadFailed ? emptyEnding : "")};
   // The files are read at start, and again whenever a stage is played: each problem is named once a run.
   for (const std::string& warning : loadWarnings) plat::ReportFileProblemOnce(path, warning);
 }
@@ -84,7 +92,6 @@ void Stage::Search(const char* name, bool reset) {
   }
   stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
   stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
-  if (sectionEnd < sectionStart) Warn(std::string(name) + ": end marker before the start marker");
 }
 
 int32_t Stage::DataLineCount() const {

@@ -10,6 +10,7 @@
 #include "game/menus/menu_kit.h"
 #include "game/screen_stage.h"
 #include "game/story_switches.h"
+#include "game/tables/stage_directory.h"
 #include "game/tables/table_lookup.h"
 #include "play/scenario_processes.h"
 #include "play/spawn_fighter.h"
@@ -41,7 +42,8 @@ bool UsesOtherLook(CScreenStage& s, int32_t stage, int32_t area) {
     if (s.eventBytes[i] == 0) other = true;
     else if (s.eventBytes[i] == 2 && int64_t(Random()) * 2 / 32768 == 0) other = true;
   }
-  return other;
+  // An other look the start found missing or empty is not played: the section keeps its usual one.
+  return other && !s.emptyStageFiles.count(tables::VariantStageFileName(stage, area));
 }
 
 void TakeGuestColours(CScreenStage& s, int32_t person) {

@@ -14,7 +14,8 @@ constexpr int32_t kTownMode = 50;
 // for an extra row the finished story it waits for. -1 when there is none.
 int32_t FirstLiveScenarioRow(CScreenStage& s, int16_t kind);
 // Whether section (stage, area) is shown in its other look: a rule 0 entry always asks for it, a rule
-// 2 entry on a coin of its own; any entry asking is enough.
+// 2 entry on a coin of its own; any entry asking is enough, unless the start found that look's file
+// missing or giving no stage.
 bool UsesOtherLook(CScreenStage& s, int32_t stage, int32_t area);
 // The colours of the home talk's guest (a story character, remapped through the edit-mode choices)
 // copied into the preview colours.

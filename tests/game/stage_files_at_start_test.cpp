@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/game_random.h"
+#include "story/stage_entry.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
 #include "support/story_start.h"
@@ -57,9 +58,25 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
        },
        "is a folder, not a plain file; stage 0 has only area 0"},
       {"the other look of an area, garbled", "Stages/Stage1-1s.txt",
-       [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); }, "no terrain"},
+       [&](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", garbage); },
+       "no terrain (HEIGHT holds no row with a value); the area keeps its usual look"},
       {"the first stage, garbled", "Stages/Stage0-0.txt",
-       [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain", true},
+       [&](TempDir& dir) { dir.Write("Stages/Stage0-0.txt", garbage); }, "no terrain"},
+      {"a stage file cut short", "Stages/Stage0-2.txt",
+       [](TempDir& dir) {
+         const std::string bytes = dir.Read("Stages/Stage0-2.txt");
+         dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
+       },
+       "SLOPE: no end marker; it and every later section (FLOOR, OUTSIDELEFT, ANITYPE, "},
+      {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
+       "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
+       "of Datas/eventdata.txt changes it"},
+      {"an area that only an exit leads to", "Stages/Stage0-3.txt",
+       [](TempDir& dir) {
+         for (const char* name : {"Stage0-3.txt", "Stage0-3.bmp", "Stage0-3_Object.bmp"})
+           std::filesystem::remove(dir / "Stages" / name);
+       },
+       "cannot be opened (No such file or directory); stage 0 has only areas 0 to 2"},
       {"a moving object as wide as a file can write", "Stages/Stage0-0.txt",
        [](TempDir& dir) {
          dir.Write("Stages/Stage0-0.txt", Replaced(dir, "Stages/Stage0-0.txt", "#MOVEOBJECTSTART#\r\n,0,0,7,f,0,2,",
@@ -86,9 +103,42 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
     std::istringstream in(reported);
     for (std::string line; std::getline(in, line);)
       if (line.find(c.path) != std::string::npos) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u) << reported;
+    if (lines.size() != 1u) {
+      ADD_FAILURE() << lines.size() << " lines name the file:\n" << reported;
+      continue;
+    }
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
+  }
+}
+
+// An area whose other look the start found missing or without terrain keeps its usual look where a map
+// change asks for the other one.
+TEST(StageFilesAtStart, AnOtherLookThatGivesNoStageIsNotPlayed) {
+  struct Case {
+    const char* what;
+    std::function<void(TempDir&)> change;
+    bool played;
+  };
+  const std::vector<Case> cases = {
+      {"there", [](TempDir&) {}, true},
+      {"missing", [](TempDir& dir) { std::filesystem::remove(dir / "Stages/Stage1-1s.txt"); }, false},
+      {"without terrain", [](TempDir& dir) { dir.Write("Stages/Stage1-1s.txt", "#HEIGHTSTART#\r\n#HEIGHTEND#\r\n"); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    c.change(dir);
+    bool other = !c.played;
+    RunFrames(dir, 1, [&](CScreenStage& s) {
+      s.eventInts1 = {1};
+      s.eventInts2 = {1};
+      s.eventBytes = {0};  // always the other look
+      other = story::UsesOtherLook(s, 1, 1);
+    });
+    EXPECT_EQ(other, c.played);
   }
 }
 

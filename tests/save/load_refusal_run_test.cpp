@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -60,6 +61,19 @@ TEST(LoadRefusalRun, ErrorLogNamesTheFileAtFaultOnceAndTheSlotStays) {
         "and every later one are left out",
         "Stages/Stage0-3.txt: without it the game has no stage 0, area 3, where the game saved in Datas/Save0.txt "
         "stands; nothing is loaded, and the save is kept as it is"}},
+      {"a good save standing in an area whose stage file is cut short within its terrain",
+       [&](const std::filesystem::path& data) {
+         testing_support::InstallSave(data, town);
+         std::ofstream(data / "Stages/Stage0-3.txt", std::ios::binary | std::ios::trunc) << "#HEIGHTSTART#\r\n";
+       },
+       {},
+       {"Stages/Stage0-3.txt: HEIGHT: no end marker; it and every later section (SLOPE, FLOOR, "
+        "OUTSIDELEFT, ANITYPE, AIROBJECTCOORDINATE, AIROBJECTHEIGHT, AIROBJECTSLOPE, AIROBJECTFLOOR, OBJECTDATA, "
+        "AREACHANGE, STANDPOINT, COUNTRYNAME, FIELDTYPE, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, "
+        "SHOP, WARP, DUELSTANDPOINT, TIME, MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE, INTRODUCE) are lost; the stage "
+        "stays empty",
+        "Stages/Stage0-3.txt: as it stands it gives an empty stage, so the game has no stage 0, area 3, where the game "
+        "saved in Datas/Save0.txt stands; nothing is loaded, and the save is kept as it is"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

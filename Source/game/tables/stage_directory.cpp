@@ -164,6 +164,15 @@ std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int3
   return area >= areas ? StageFileName(stage, areas) : "";
 }
 
+PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& emptyFiles,
+                      int32_t stage, int32_t area) {
+  const std::string place = "stage " + std::to_string(stage) + ", area " + std::to_string(area);
+  if (std::string lacked = StageFileLackedFor(areaStageCounts, stage, area); !lacked.empty())
+    return {lacked, "without it the game has no " + place};
+  if (stage < 0 || area < 0 || !emptyFiles.count(StageFileName(stage, area))) return {};
+  return {StageFileName(stage, area), "as it stands it gives an empty stage, so the game has no " + place};
+}
+
 }  // namespace tables
 
 namespace {
@@ -179,7 +188,7 @@ std::vector<std::string> StageFolderNames() {
 
 }  // namespace
 
-void CScreenStage::LoadStageDirectory() {
+std::map<std::string, std::string> CScreenStage::LoadStageDirectory() {
   // Each file is read once, however often the search asks for it.
   struct Read {
     std::optional<std::string> bytes;
@@ -196,16 +205,23 @@ void CScreenStage::LoadStageDirectory() {
     return known->second.bytes;
   });
   // A file that ends a list is named when it is there but cannot be read, or when the data folder shows
-  // that it is missing; the list stays as it is, as its numbering does not allow a gap.
+  // that it is missing; the list stays as it is, as its numbering does not allow a gap. The other missing
+  // ones go to the check of the stage files, which names those that an exit or a map change points at.
+  std::map<std::string, std::string> unnamed;
   for (const tables::ListEnd& end : tables::ListEnds(dir, StageFolderNames())) {
     auto tried = read.find(end.path);
     if (tried == read.end() || tried->second.bytes) continue;
     const plat::ReadResult& result = tried->second.result;
-    if (!result.Missing() || end.expected) plat::ReportFileProblem(end.path, 0, result.problem + "; " + end.leftOut);
+    const std::string problem = result.problem + "; " + end.leftOut;
+    if (!result.Missing() || end.expected)
+      plat::ReportFileProblem(end.path, 0, problem);
+    else
+      unnamed[end.path] = problem;
   }
   areaStageCounts = std::move(dir.areaStageCounts);
   areaLinks = std::move(dir.areaLinks);
   countryNames = std::move(dir.countryNames);
   introductions = std::move(dir.introductions);
   duelStageCount = dir.duelStageCount;
+  return unnamed;
 }

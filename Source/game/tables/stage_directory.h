@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,5 +55,16 @@ std::vector<ListEnd> ListEnds(const StageDirectory& dir, const std::vector<std::
 // story's stages end, or the area file at which that stage's areas end. Empty when the directory holds
 // the place or the numbers are negative.
 std::string StageFileLackedFor(const std::vector<int32_t>& areaStageCounts, int32_t stage, int32_t area);
+
+// Why the game has no stage `stage`, area `area` to play, for a report that refuses to go there: the
+// stage file it lacks there, or the area's file when it is among `emptyFiles` (those that give no
+// stage), and the words that say so ("without it the game has no stage 0, area 3"). An empty path when
+// the game can play there.
+struct PlaceLack {
+  std::string path;
+  std::string why;
+};
+PlaceLack LackedPlace(const std::vector<int32_t>& areaStageCounts, const std::set<std::string>& emptyFiles,
+                      int32_t stage, int32_t area);
 
 }  // namespace tables
