@@ -71,7 +71,8 @@ constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-g
 bool CanRunGameWithoutRoot() {
   if (geteuid() != 0) return true;
   // A build folder below a folder only root may enter (a home folder, say) cannot be run by nobody.
-  const std::string check = std::string(kAsNobody) + "test -x '" + BuildDir().string() + "/morvantis' 2>/dev/null";
+  std::string check = kAsNobody;
+  check += "test -x '" + BuildDir().string() + "/morvantis' 2>/dev/null";
   return std::system(check.c_str()) == 0;
 }
 
