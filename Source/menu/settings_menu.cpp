@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "game/game_globals.h"
 #include "game/menus/menu_kit.h"
@@ -95,34 +97,48 @@ void ChangeSetting(CScreenStage& s, int pushed) {
   if (menukit::ChangeValueByX(v, pushed, r.minimum, r.maximum)) Store(s, s.cursorY, v);
 }
 
-// The strip x of the value text (the mark stands 16 to its left); a value outside the range stands
-// at the nearer end.
-int32_t ValueX(const SettingRow& r, int32_t v) {
+// The strip x of the value text (the mark stands 16 to its left), in 64 bits: a value that outside data
+// left far beyond its range would overflow 32 bits, and its text stands off the picture anyway.
+int64_t ValueX(const SettingRow& r, int32_t v) {
   if (r.twoState) return v == 0 ? r.valueX : r.onX;
-  return r.valueX + r.valueStep * (std::clamp(v, r.minimum, r.maximum) - r.minimum);
+  return int64_t(r.valueX) + int64_t(r.valueStep) * (int64_t(v) - r.minimum);
+}
+
+// A text at a strip position; one beyond the 32-bit range lies far outside the picture.
+void DrawOnStrip(CScreenStage& s, StringChara* painter, const std::string& text, int64_t x, int32_t y) {
+  if (x < INT32_MIN || x > INT32_MAX) return;
+  menukit::DrawText(s, painter, text, int32_t(x), y);
+}
+
+// The value of the rows without value texts, "%d0": the font draws a digit and the 0 after it as the
+// one cell of that digit.
+std::string DigitText(int32_t v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d0", v);
+  return text;
 }
 
 void DrawRows(CScreenStage& s) {
   const ingame::ScreenTexts& t = ingame::ScreenWords();
   StringChara* white = menukit::Painter(s.stringCharas, 0);
   StringChara* grey = menukit::Painter(s.stringCharas, 1);
-  const int32_t X = s.menuSlide;
+  const int64_t X = s.menuSlide;
   for (int32_t row = 0; row < kSettingRows; ++row) {
     const SettingRow& r = kSettingLines[size_t(row)];
     const int32_t v = Value(s, row);
-    menukit::DrawText(s, white, t.settingLabels[size_t(row)], X + r.labelX, r.labelY);
-    menukit::DrawText(s, grey, t.settingOptionLines[size_t(row)], X + r.optionX, r.y);
-    if (r.twoState) {
-      menukit::DrawText(s, white, t.settingValues[size_t(row)][v == 0 ? 0 : 1], X + ValueX(r, v), r.y);
-    } else if (Inside(r, v)) {
-      const std::vector<std::string>& texts = t.settingValues[size_t(row)];
-      if (texts.empty()) menukit::DrawDigit(s, white, v, X + ValueX(r, v), r.y);
-      else menukit::DrawText(s, white, texts[size_t(v - r.minimum)], X + ValueX(r, v), r.y);
-    }
+    const std::vector<std::string>& texts = t.settingValues[size_t(row)];
+    menukit::DrawText(s, white, t.settingLabels[size_t(row)], s.menuSlide + r.labelX, r.labelY);
+    menukit::DrawText(s, grey, t.settingOptionLines[size_t(row)], s.menuSlide + r.optionX, r.y);
+    if (r.twoState)
+      DrawOnStrip(s, white, texts[v == 0 ? 0 : 1], X + ValueX(r, v), r.y);
+    else if (texts.empty())
+      DrawOnStrip(s, white, DigitText(v), X + ValueX(r, v), r.y);
+    else if (Inside(r, v))
+      DrawOnStrip(s, white, texts[size_t(v - r.minimum)], X + ValueX(r, v), r.y);
   }
   if (s.cursorY >= 0 && s.cursorY < kSettingRows && menukit::BlinkShown(s.modeFrame, false)) {
     const SettingRow& r = kSettingLines[size_t(s.cursorY)];
-    menukit::DrawText(s, white, ingame::kPointer, X + ValueX(r, Value(s, s.cursorY)) - 16, r.y);
+    DrawOnStrip(s, white, ingame::kPointer, X + ValueX(r, Value(s, s.cursorY)) - 16, r.y);
   }
 }
 

@@ -187,6 +187,48 @@ TEST(SettingsMenu, ValueTextsDigitCellsAndTheMarkStandWhereTheValueIs) {
   });
 }
 
+// A value that outside data left beyond its range: the rows with value texts draw none, the digit rows
+// draw "%d0" of the value; text and mark stand where the value puts them, unclamped, and what falls
+// outside the picture is not drawn.
+TEST(SettingsMenu, AValueOutsideItsRangeStandsWhereTheValuePutsIt) {
+  ingame_test::WithMenu(10, 1, 0, [](Menu& m) {
+    const ingame::ScreenTexts& t = ingame::ScreenWords();
+    StringChara* white = m.s.stringCharas[0];
+    StringChara* grey = m.s.stringCharas[1];
+    const auto show = [&m](int row, int32_t v) {
+      Put(m.s, row, v);
+      m.s.cursorY = row;
+      m.s.menuPage = row / 4;
+      m.s.menuSlide = -640 * m.s.menuPage;
+      m.s.modeFrame = 0;
+      m.Frame();
+    };
+    show(1, 5);  // speech speed 5: mark at 80 + 96 × 5
+    EXPECT_TRUE(BandShows(m, 208, {{grey, t.settingOptionLines[1], 96}, {white, ingame::kPointer, 560}}));
+    show(3, -1);  // water influence −1: the mark would stand at 80, left of the option line
+    EXPECT_TRUE(BandShows(m, 368, {{grey, t.settingOptionLines[3], 192}, {white, ingame::kPointer, 80}}));
+    show(4, 9);  // weapon limit 9: "90" at 544 + 64 × 9 on page 1
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[4], 800 - 640}, {white, "90", 1120 - 640},
+                                   {white, ingame::kPointer, 1104 - 640}}));
+    show(4, 2);  // weapon limit 2: "20" left of the option line
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[4], 800 - 640}, {white, "20", 672 - 640},
+                                   {white, ingame::kPointer, 656 - 640}}));
+    show(5, 0);  // enemies at once 0: "00" at 768 on page 1
+    EXPECT_TRUE(BandShows(m, 208, {{grey, t.settingOptionLines[5], 832 - 640}, {white, "00", 768 - 640},
+                                   {white, ingame::kPointer, 752 - 640}}));
+    show(5, 12);  // "120": three bytes drawn as they come
+    EXPECT_TRUE(BandShows(m, 208, {{grey, t.settingOptionLines[5], 832 - 640}, {white, "120", 1536 - 640},
+                                   {white, ingame::kPointer, 1520 - 640}}));
+    show(4, 20);  // far to the right: neither text nor mark is in the picture
+    EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[4], 800 - 640}}));
+    for (const int32_t far : {INT32_MAX, INT32_MIN}) {
+      show(4, far);
+      EXPECT_TRUE(BandShows(m, 128, {{grey, t.settingOptionLines[4], 800 - 640}})) << far;
+    }
+    g_weaponMaxNum = 6;
+  });
+}
+
 // Every value of every row, drawn in white over the grey option line, covers exactly one whole word of
 // the line: the words stay apart and the grey word under the value does not show beside it.
 TEST(SettingsMenu, EveryValueStandsOnItsOwnWordOfTheOptionLine) {
