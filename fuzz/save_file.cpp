@@ -31,15 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (row.size() < 30) std::abort();
     if (staged.fileText.empty()) std::abort();
   }
-  // Small tables: ten story characters, three stages, a scenario of four rows.
+  // Small tables: ten story characters, a scenario of four rows.
   save::GameLimits limits;
   limits.storyCharacters = 10;
-  limits.areasPerStage = {2, 1, 3};
   limits.scenarioRows = 4;
   limits.highestSwitch = 30;
   limits.stepFamilyTypes = {0, 1, -1, 5};
   limits.familyTypes = 2;
-  if (save::FitsTheGame(staged, limits)) {
+  if (save::FitOf(staged, limits) == save::Fit::kFits) {
     if (staged.charaData.rows.empty() || staged.playerData.rows.size() != 4) std::abort();
     for (int32_t v : staged.eventData.switchIndexes)
       if (v < 0 || v > limits.highestSwitch) std::abort();

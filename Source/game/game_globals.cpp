@@ -15,7 +15,6 @@ uint8_t g_host = 0;
 uint8_t g_routePlanned = 0;
 int32_t g_weaponMaxNum = 8;
 uint8_t g_bgmFlag = 0;
-int32_t g_stageTimer = 0;
 int32_t g_learnWindow = 0;
 uint8_t g_useTransparentBlt = 0;
 std::array<uint8_t, 3> g_endingSeen = {0, 0, 0};

@@ -19,7 +19,6 @@ extern uint8_t g_host;               // versus play hosted by the arena
 extern uint8_t g_routePlanned;       // a computer route was planned in this frame
 extern int32_t g_weaponMaxNum;       // most weapons on a stage at once; 8 until a game starts
 extern uint8_t g_bgmFlag;            // given to the music of a stage entry
-extern int32_t g_stageTimer;         // frames of the current stage section's clock
 // Frames left in which special moves can be learnt by repeating them: 3600 when a stage or area is
 // entered, counted down by the stage play while above 0.
 extern int32_t g_learnWindow;

@@ -32,6 +32,22 @@ int OpenLog(const std::string& path, int extraFlags) {
   return fd;
 }
 
+// The bytes of `text` up to `longest`, each printable ASCII byte as it stands unless `escapedToo` names
+// it, every other byte as \xHH.
+std::string Escaped(std::string_view text, size_t longest, std::string_view escapedToo) {
+  std::string out;
+  for (unsigned char c : text.substr(0, longest)) {
+    if (c >= 0x20 && c < 0x7F && escapedToo.find(char(c)) == std::string_view::npos) {
+      out += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void AppendLogLine(const std::string& path, std::string_view line) {
@@ -84,18 +100,14 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
 }
 
 std::string Quoted(std::string_view text, size_t longest) {
-  std::string quoted = "\"";
-  for (unsigned char c : text.substr(0, longest)) {
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      quoted += char(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      quoted += escaped;
-    }
-  }
+  const std::string quoted = "\"" + Escaped(text, longest, "\"\\");
   if (text.size() <= longest) return quoted + "\"";
   return quoted + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Shown(std::string_view text, size_t longest) {
+  const std::string shown = Escaped(text, longest, {});
+  return text.size() <= longest ? shown : shown + "...";
 }
 
 std::string NamedFile(std::string_view path) {

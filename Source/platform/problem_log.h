@@ -18,6 +18,10 @@ void ReportFileProblem(std::string_view path, size_t line, std::string_view prob
 // short after 32 bytes, with the whole length said: "99999999999999999999999",
 // "01234567890123456789012345678901..." (40 bytes). `longest` sets where it is cut.
 std::string Quoted(std::string_view text, size_t longest = 32);
+// A text from a file as a message box shows it in its place: printable ASCII as it stands, without
+// quote marks, every other byte as \xHH (so that the box's text stays ASCII, whatever the file holds);
+// cut short after `longest` bytes, with "..." after it, when `longest` is given.
+std::string Shown(std::string_view text, size_t longest = std::string_view::npos);
 // A file's path as a line names it: as it stands, or Quoted whole (never cut, so that the file can still
 // be found) when a byte of it lies outside printable ASCII (a name taken from a data file may hold any
 // byte). Every report names its path this way.

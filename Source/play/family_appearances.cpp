@@ -151,13 +151,11 @@ bool UpdateFamilyAppearances(CScreenStage& s) {
 
 }  // namespace play
 
-// A new game starts without the last game's boss wave, minor enemies, defeat, learning time or
-// follow-up answers.
+// A new game starts without the last game's boss wave, minor enemies, defeat or follow-up answers.
 void CScreenStage::ResetStageWork() {
   partyDefeated = 0;
   defeatDelay = 0;
   defeatSpeechDone = 0;
-  g_learnWindow = 0;
   minorEnemySlotsUsed.clear();
   minorEnemyCandidates.clear();
   pendingMembers.clear();

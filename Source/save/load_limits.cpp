@@ -84,11 +84,6 @@ bool Parties(const LoadedPlayerSection& p) {
 // A stage and an area number, neither below 0.
 bool PlaceNumbers(const std::vector<int32_t>& area) { return area.size() == 2 && area[0] >= 0 && area[1] >= 0; }
 
-bool PlaceInTheGame(const std::vector<int32_t>& area, const GameLimits& limits) {
-  if (!Within(area[0], 0, int64_t(limits.areasPerStage.size()) - 1)) return false;
-  return Within(area[1], 0, int64_t(limits.areasPerStage[size_t(area[0])]) - 1);
-}
-
 bool Progress(const LoadedEventSection& e, const GameLimits& limits) {
   if (!AllWithin(e.switchIndexes, 0, limits.highestSwitch)) return false;
   if (!AllWithin(e.defeatedIndexes, 0, int64_t(limits.scenarioRows) - 1)) return false;
@@ -112,7 +107,6 @@ int32_t HighestSwitch(const CScreenStage& s) {
 GameLimits LimitsOf(const CScreenStage& s) {
   GameLimits limits;
   limits.storyCharacters = s.charaRows.size();
-  limits.areasPerStage = s.areaStageCounts;
   limits.scenarioRows = s.processRows.size();
   limits.highestSwitch = HighestSwitch(s);
   limits.stepFamilyTypes = s.processParams;
@@ -148,7 +142,7 @@ Fit FitOf(const StagedSave& staged, const GameLimits& limits) {
   if (!Characters(staged.charaData, limits) || !PartySides(staged.charaData) || !Characters(staged.outData, limits) ||
       !Parties(staged.playerData) || !Progress(staged.eventData, limits))
     return Fit::kOutside;
-  return PlaceInTheGame(staged.areaData, limits) ? Fit::kFits : Fit::kPlaceLacking;
+  return Fit::kFits;
 }
 
 }  // namespace save

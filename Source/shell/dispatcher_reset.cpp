@@ -103,7 +103,7 @@ void CScreenStage::ResetSettings() {
   g_lowestDifficulty = 6;
   g_soloPlay = 1;
   g_itemEffectTimer = 0;
-  g_stageTimer = 0;
+  g_learnWindow = 0;
   g_versus = 0;
   g_host = 0;
   if (presetChoices.size() < 4) presetChoices.resize(4);

@@ -57,7 +57,7 @@ void EffectSound::MakeVoices() {
   // The first buffer takes the samples as they were read; the others share them.
   lastResult = g_pDirectSound->CreateSoundBuffer(&bufferDesc, &plain[0], waveFile.TakeSamples());
   if (FAILED(lastResult)) {
-    ShowSoundError(plat::NamedFile(path) + enc::Cp932("\nのバッファの作成に失敗\n\n３Ｄサウンドはモノラル音声しか使えません"));
+    ShowSoundError(plat::Shown(path) + enc::Cp932("\nのバッファの作成に失敗\n\n３Ｄサウンドはモノラル音声しか使えません"));
     return;
   }
   lastResult = plain[0]->QueryInterface(&voices[0]);

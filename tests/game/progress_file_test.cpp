@@ -8,7 +8,6 @@
 #include "game/screen_stage.h"
 #include "game/tables/progress_check.h"
 #include "platform/encoding.h"
-#include "platform/problem_log.h"
 #include "platform/text_file.h"
 #include "support/game_run.h"
 #include "support/headless_run.h"
@@ -149,8 +148,7 @@ TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {
     EXPECT_EQ(g_endingSeen, (std::array<uint8_t, 3>{0, 6, 6}));
     const auto& messages = testing_support::CurrentHeadless().messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "警告 " + plat::Quoted(storedCheck) + ": セーブデータを読み込めません " + progress::CheckLine({0, 5, 13}, true, 3, 1));
+    EXPECT_EQ(messages[0], "警告 " + storedCheck + ": セーブデータを読み込めません " + progress::CheckLine({0, 5, 13}, true, 3, 1));
     EXPECT_EQ(dir.Read("Datas/TotalSave.txt"), stored);
 
     s.totalSwitches.assign(3, true);
@@ -166,6 +164,33 @@ TEST(ProgressFile, RefusedFileIsKeptAndMovedAsideBeforeTheNextWrite) {
     EXPECT_EQ(dir.Read("Datas/TotalSave.refused1.txt"), stored);
     EXPECT_FALSE(std::filesystem::exists(dir / "Datas/TotalSave.refused2.txt"));
   });
+}
+
+// The warning's caption holds the file's first line as it stands, never cut where the writer could
+// have written it; bytes outside printable ASCII are written as \xHH, and a line far longer than any
+// check line is cut.
+TEST(ProgressFile, WarningCaptionShowsTheFirstLineAsTheFileHoldsIt) {
+  const struct {
+    std::string firstLine;
+    std::string caption;
+  } cases[] = {
+      {"-2147483648-2147483648-2147483648", "-2147483648-2147483648-2147483648"},
+      {"12\"3\\4", "12\"3\\4"},
+      {"1\x1B[2J\xFF\x82\xA0", "1\\x1B[2J\\xFF\\x82\\xA0"},
+      {std::string(64, '7'), std::string(64, '7')},
+      {std::string(65, '7') + "\x01", std::string(64, '7') + "..."},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("Datas/TotalSave.txt", c.firstLine + "\r\n#TOTALSWITCHSTART#\r\n, -0-,\r\n#TOTALSWITCHEND#\r\n");
+    RunFrames(dir, 1, [&](CScreenStage&) {
+      EXPECT_EQ(testing_support::CurrentHeadless().messages(),
+                std::vector<std::string>{"警告 " + c.caption + ": セーブデータを読み込めません " +
+                                         progress::CheckLine({0}, false, 0, 0)})
+          << c.firstLine;
+    });
+  }
 }
 
 TEST(ProgressFile, EmptyAndLineFeedOnlyFilesAreRefusedWithoutHarm) {

@@ -217,6 +217,7 @@ TEST(EndingReset, EveryObjectGoesOnceAndTheStoryValuesReturn) {
     s.endingTrigger2 = 1;
     s.nameMember = 2;  // the name entry's member shown and member next
     s.nameTarget = 3;
+    g_learnWindow = 1234;
     scene::ClearStoryState(s);
     EXPECT_EQ(g_endingDeletions, 6);
     EXPECT_TRUE(s.charas.empty() && s.party.empty() && s.outsiders.empty() && s.charas2.empty());
@@ -235,6 +236,7 @@ TEST(EndingReset, EveryObjectGoesOnceAndTheStoryValuesReturn) {
     EXPECT_TRUE(s.figureStates.empty());
     EXPECT_EQ(s.presetChoices, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(s.totalSwitchList, (std::vector<int32_t>{7}));
+    EXPECT_EQ(g_learnWindow, 1234);  // the learning time runs on as it was
     scene::ClearStoryState(s);  // empty lists stay empty
     EXPECT_EQ(g_endingDeletions, 6);
   });

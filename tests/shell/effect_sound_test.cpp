@@ -125,14 +125,14 @@ TEST_F(EffectSoundTest, StereoWaveWithThreeDSoundShowsTheMonoOnlyMessage) {
   std::string shown = testing::internal::GetCapturedStderr();
   EXPECT_EQ(Occurrences(shown, path), 1) << shown;
   EXPECT_TRUE(ShowsMessage(shown, "３Ｄサウンドはモノラル音声しか使えません")) << shown;
-  // A name that holds bytes which would act on a terminal is shown quoted.
-  const std::string hostile = "Sounds/\x1B[2J.wav";
+  // A name that holds bytes which would act on a terminal is shown in its place, those bytes as \xHH.
+  const std::string hostile = "Sounds/\x1B[2J\xFF.wav";
   dir_.Write(hostile, PcmWave(2, 16, 1000, std::string(400, '\x07')));
   testing::internal::CaptureStderr();
   { EffectSound effect(Path(hostile.c_str()).c_str()); }
   shown = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown.find('\x1B'), std::string::npos) << shown;
-  EXPECT_TRUE(ShowsMessage(shown, "３Ｄサウンドはモノラル音声しか使えません")) << shown;
+  EXPECT_EQ(shown, "Error: " + Path("Sounds/\\x1B[2J\\xFF.wav") +
+                       " のバッファの作成に失敗  ３Ｄサウンドはモノラル音声しか使えません\n");
   // Flat, the same file plays.
   g_sound3D = 0;
   EffectSound flat(path.c_str());

@@ -1,7 +1,9 @@
 // Where the built game, run headless, writes its screenshots: a new name or a plain file only, and every
 // screenshot asked for, several of one frame too.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -57,6 +59,36 @@ TEST(ScreenshotPaths, WhatIsNotAPlainFileIsRefusedAtStartAndLeftAlone) {
   EXPECT_EQ(FileNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png"}));
 }
 
+// The names of a folder's files, once for every time a write left one there (closed after writing, or
+// moved in), from its construction on.
+class FinishedWrites {
+ public:
+  explicit FinishedWrites(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~FinishedWrites() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Watching() const { return fd_ >= 0; }
+  std::multiset<std::string> Names() const {
+    std::multiset<std::string> names;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+      for (const char* at = buffer; at < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) names.insert(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
 // Two screenshots of one frame are both written (one over a plain file that was there); a path named twice
 // for the frame is written once.
 TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
@@ -64,6 +96,8 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
   CopyBuiltData(dir / "data");
   dir.Write("shots/old.png", "old");
   const std::string fresh = (dir / "shots/new.png").string(), old = (dir / "shots/old.png").string();
+  const FinishedWrites writes(dir / "shots");
+  ASSERT_TRUE(writes.Watching());
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1", "--screenshot",
                          "0:" + fresh, "--screenshot", "0:" + old, "--screenshot", "0:" + fresh});
   EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -75,6 +109,9 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
     EXPECT_EQ(image.height, 480);
   }
   EXPECT_EQ(FileNames(dir / "shots"), (std::set<std::string>{"new.png", "old.png"}));
+  const std::multiset<std::string> written = writes.Names();
+  EXPECT_EQ(written.count("new.png"), 1u);
+  EXPECT_EQ(written.count("old.png"), 1u);
 }
 
 }  // namespace screenshot_paths_test

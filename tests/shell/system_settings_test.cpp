@@ -207,6 +207,9 @@ TEST(SystemSettingsFile, UnusableFrameRatesAndMissingSectionsAreNamedAsWritten) 
        "the frame rate \"fast\\x1B[2J\"" + notAbove0},
       {"no rate", mode + size + drawing + "#FPSSTART#\r\n,1,\r\n", "no frame rate is given; 60 is used"},
       {"no rate section", mode + size + drawing, "no frame rate is given (no line \"#FPSSTART#\"); 60 is used"},
+      // The second line, the window size's, would give a rate of 480 frames a second.
+      {"no rate section, the size line second", size + mode + drawing,
+       "no frame rate is given (no line \"#FPSSTART#\"); 60 is used"},
       // The second line holds the screen mode, and then the pacing section's line two sizes: neither is a size.
       {"no window size section", mode + drawing + "#FPSSTART#\r\n,1,60,\r\n",
        "no window size is given (no line \"#WINDOWSIZESTART#\"); 640 x 480 is used"},

@@ -1,5 +1,5 @@
 // Bytes of a file never reach the terminal or the error log as they stand: the built game, run headless,
-// quotes every value and every name it takes from a file.
+// quotes every value and every name it takes from a file, and a message box writes such bytes as \xHH.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ TEST(TerminalBytes, ValuesAndNamesFromFilesAreQuoted) {
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_TRUE(TerminalSafe(result.output)) << result.output;
-  EXPECT_NE(result.output.find("警告 \"" + kQuotedEscapes + "12345\": "), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("警告 " + kQuotedEscapes + "12345: "), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("morvantis: \"Sounds/" + kQuotedEscapes + "_creaking_floor.wav\": cannot be opened"),
             std::string::npos)
       << result.output;

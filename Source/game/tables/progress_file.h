@@ -2,6 +2,7 @@
 // an ending was reached, the two ending values. Line 1 is the check line (progress_check.h).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 namespace progress {
 
 constexpr const char* kPath = "Datas/TotalSave.txt";
+// The most of a refused file's first line the warning shows: twice the longest check line (33 bytes).
+constexpr size_t kLongestCheckShown = 64;
 
 struct Contents {
   bool hasCheckLine = false;  // the file has a complete first line
