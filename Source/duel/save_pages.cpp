@@ -10,6 +10,7 @@
 #include "duel/setup_texts.h"
 #include "game/screen_stage.h"
 #include "save/save_reader.h"
+#include "save/slot_summary.h"
 #include "text/string_chara.h"
 
 namespace duel {
@@ -31,7 +32,7 @@ std::vector<bool>* SlotBits(CScreenStage& s) {
 void OpenSlot(CScreenStage& s) {
   s.modeStep = 5;
   ClearHints(s);
-  ReadSaveLines(s, s.saveSlot, s.fileLines);
+  s.fileLines = save::ReadSlotLines(s, s.saveSlot).value_or(std::vector<std::string>{});
   s.loadedCharaData = save::ReadCharaSection(save::SectionData(s.fileLines, "#CHARADATASTART#", "#CHARADATAEND#"));
   if (s.saveCharaOn.size() < size_t(kSlots)) s.saveCharaOn.resize(size_t(kSlots));
   std::vector<bool>* bits = SlotBits(s);

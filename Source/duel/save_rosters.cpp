@@ -1,11 +1,7 @@
 #include "duel/save_rosters.h"
 
-#include <cstdio>
-
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
-#include "platform/text_file.h"
-#include "save/save_writer.h"
 #include "save/slot_summary.h"
 
 namespace duel {
@@ -57,19 +53,6 @@ std::vector<std::string> CommaFields(const std::string& line) {
   return fields;
 }
 
-bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines) {
-  lines.clear();
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, save::kSlotPattern, slot);
-  plat::ReadResult unread;
-  const std::optional<std::string> bytes = plat::ReadFileBytes(s.pathBuffer, plat::kSaveFileLimit, &unread);
-  if (!bytes) {
-    if (!unread.Missing()) save::ReportUnreadableSlot(s.pathBuffer, unread.problem);
-    return false;
-  }
-  lines = datafile::BinaryLines(*bytes);
-  return true;
-}
-
 void ReadSaveSummary(CScreenStage& s) { save::ProbeAllSlots(s); }
 
 void ClearSaveCharacters(CScreenStage& s) {
@@ -90,7 +73,9 @@ void ReadChosenSaveCharacters(CScreenStage& s) {
   s.savePlayerBags.resize(slots);
   s.savePlayerOwned.resize(slots);
   for (size_t slot = 0; slot < slots && slot < size_t(kRosterSlots); ++slot) {
-    if (!ReadSaveLines(s, int(slot), s.fileLines)) continue;
+    std::optional<std::vector<std::string>> lines = save::ReadSlotLines(s, int(slot));
+    if (!lines) continue;
+    s.fileLines = std::move(*lines);
     const std::vector<bool>& chosen = s.saveCharaOn[slot];
     auto& values = s.saveCharaValues[slot];
     if (!chosen.empty()) {

@@ -11,9 +11,6 @@ namespace duel {
 // A line cut at its commas: element 0 is the text before the first comma.
 std::vector<std::string> CommaFields(const std::string& line);
 
-// The slot's file cut into lines at CR LF only (its bytes unchanged); nothing when it does not open.
-bool ReadSaveLines(CScreenStage& s, int slot, std::vector<std::string>& lines);
-
 // Rebuilds `saveSlotSummary` from the eight save files.
 void ReadSaveSummary(CScreenStage& s);
 

@@ -54,10 +54,10 @@ bool Characters(const LoadedCharaSection& c, const GameLimits& limits) {
   return true;
 }
 
-// Every party member's side is a slot the player set-up can offer it for, or 0 (benched): a member of
-// any other side is offered for no slot, and with every member so the set-up has nobody to offer.
+// The player set-up has somebody to offer: a party member whose side is a slot it offers members for,
+// or 0 (benched). A member of any other side only matches no slot; it loads, and the others are offered.
 bool PartySides(const LoadedCharaSection& c) {
-  return std::all_of(c.rows.begin(), c.rows.end(),
+  return std::any_of(c.rows.begin(), c.rows.end(),
                      [](const std::vector<int32_t>& row) { return Within(row[kSide], 0, kPartySlots); });
 }
 

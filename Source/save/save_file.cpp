@@ -73,18 +73,17 @@ bool CScreenStage::WriteSaveFile() {
 bool CScreenStage::ReadSaveFile() {
   checkText.clear();
   FreeLines();
-  std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, int(saveSlot));
-  // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass.
-  plat::ReadResult unread;
-  if (!ReadBinaryLines(pathBuffer, fileLines, plat::kSaveFileLimit, &unread)) {
-    // An empty slot is no problem of a file (the player is told on the screen); a slot file that cannot
-    // be read is named once, mostly when the slots were listed.
-    if (!unread.Missing()) save::ReportUnreadableSlot(pathBuffer, unread.problem);
+  lineText.clear();
+  // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass. An empty slot is
+  // no problem of a file (the player is told on the screen); a slot file that cannot be read is named
+  // once, mostly when the slots were listed. A damaged file is named in one line by the load that
+  // refuses it, not section by section.
+  std::optional<std::vector<std::string>> lines = save::ReadSlotLines(*this, saveSlot);
+  if (!lines) {
     fileText.clear();
     return false;
   }
-  // A damaged file is named in one line by the load that refuses it, not section by section.
-  datafile::EndParsing();
+  fileLines = std::move(*lines);
   save::StagedSave staged = save::ReadSave(fileLines);
   FreeLines();
   lineText.clear();

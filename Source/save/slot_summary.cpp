@@ -69,16 +69,28 @@ SlotSummary SummarizeSlot(const std::vector<std::string>& lines) {
   return summary;
 }
 
+std::optional<std::vector<std::string>> ReadSlotLines(CScreenStage& s, int slot, plat::ReadResult* unread) {
+  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
+  plat::ReadResult result;
+  std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &result);
+  result = datafile::WithLinkToNothing(s.pathBuffer, std::move(result));
+  // A slot without a file is an ordinary sight, so nothing is reported for it.
+  if (!lines && !result.Missing()) ReportUnreadableSlot(s.pathBuffer, result.problem);
+  if (unread) *unread = std::move(result);
+  return lines;
+}
+
+plat::ReadResult ProbeSlotFile(const std::string& path) {
+  return datafile::WithLinkToNothing(path, plat::ProbeFile(path, plat::kSaveFileLimit));
+}
+
 bool ProbeSlot(CScreenStage& s, int slot) {
   if (slot < 0 || slot >= kSlots) return false;
   SaveSlotSummary& sum = s.saveSlotSummary;
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
-  // A slot without a file is an ordinary sight on this list, so nothing is reported for it; one whose
-  // file cannot be read is named once and has no members to show.
+  // A slot whose file cannot be read has no members to show.
   plat::ReadResult unread;
-  std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &unread);
+  const std::optional<std::vector<std::string>> lines = ReadSlotLines(s, slot, &unread);
   if (!lines && unread.Missing()) return false;
-  if (!lines) ReportUnreadableSlot(s.pathBuffer, unread.problem);
   const size_t at = size_t(slot);
   if (sum.saveSlotExists.size() <= at) sum.saveSlotExists.resize(at + 1, false);
   sum.saveSlotNames.resize(std::max(sum.saveSlotNames.size(), size_t(kSlots)));
@@ -93,7 +105,7 @@ bool ProbeSlot(CScreenStage& s, int slot) {
 }
 
 bool MovedAsideBySave(const std::string& path) {
-  const plat::ReadResult there = plat::ProbeFile(path, plat::kSaveFileLimit);
+  const plat::ReadResult there = ProbeSlotFile(path);
   struct stat info;
   const bool folder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   return there.failure != plat::ReadFailure::kNone && !there.Missing() && !folder;

@@ -183,7 +183,7 @@ void CScreenStage::ProbeSaveSlots() {
   for (int slot = 0; slot < 8; ++slot) {
     std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, slot);
     // Only a plain file that opens counts; a slot that holds something else is named once.
-    const plat::ReadResult probe = plat::ProbeFile(pathBuffer, plat::kSaveFileLimit);
+    const plat::ReadResult probe = save::ProbeSlotFile(pathBuffer);
     if (probe.failure == plat::ReadFailure::kNone)
       cursorY = 1;
     else if (!probe.Missing())

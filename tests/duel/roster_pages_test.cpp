@@ -191,6 +191,33 @@ TEST(DuelSavePages, EmptyOrShrunkSlotsAreSafe) {
       WriteSaves);
 }
 
+// A slot whose lines end in LF alone (an editor saved it so) lists, opens and hands over the same
+// members as the game's own CR LF file.
+TEST(DuelSavePages, ALineFeedOnlySlotOpensWithItsMembers) {
+  WithGame(
+      [](CScreenStage& s) {
+        s.charaRows.assign(10, {});
+        s.saveCharaOn.assign(8, {});
+        OpenSlot(s, 4);
+        EXPECT_EQ(s.saveSlotSummary.saveSlotNames[4], (std::vector<std::string>{"X", "Y", "Z"}));
+        ASSERT_EQ(s.modeStep, 5);
+        const std::vector<duel::ListLine> lines = duel::SaveCharaLines(s);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2].text.substr(0, 1), "Z");
+        duel::SaveCharaPage(s, Press('s'));
+        EXPECT_EQ(s.saveCharaOn[4], std::vector<bool>(3, true));
+        duel::ReadChosenSaveCharacters(s);
+        EXPECT_EQ(s.saveCharaNames[4], (std::vector<std::string>{"X", "Y", "Z"}));
+        EXPECT_EQ(s.savePlayerValues[4], (std::vector<std::vector<int32_t>>{{5, 6, 7}}));
+      },
+      [](const testing_support::TempDir& dir) {
+        std::string bytes = SaveFile({CharaLine("X", 1, 1), CharaLine("Y", 2, 2), CharaLine("Z", 1, 3)}) +
+                            "#PLAYERDATASTART#\r\nP,5,6,,,7,\r\n#PLAYERDATAEND#\r\n";
+        std::erase(bytes, '\r');
+        dir.Write("Datas/Save4.txt", bytes);
+      });
+}
+
 TEST(DuelPoolPages, CursorChoiceAndLeaving) {
   WithGame([](CScreenStage& s) {
     MenuSounds sounds;

@@ -63,11 +63,13 @@ TEST(DuelSettingsFiles, WritersGiveTheExactLinesAndReadBack) {
   });
 }
 
-// Each file as the start-up reader splits it (a line ends at LF, with or without CR before it).
+// Each file as the game's load at start reads it (a line ends at LF, with or without CR before it); a
+// file with half a section, or with no data line in its section, is refused and its values kept.
 TEST(DuelSettingsFiles, ReadingCases) {
   DuelSettings start;
   start.speakSpeed = 1;
   start.difficulty = 2;
+  start.attackLevel = 4;  // the load starts the last four values from the set-up's defaults
   const std::string head = "/comment\r\n\r\n#SETTINGDATASTART#\r\n";
   const std::string end = "#SETTINGDATAEND#\r\n";
   struct Case {
@@ -75,6 +77,7 @@ TEST(DuelSettingsFiles, ReadingCases) {
     std::string file;
     int32_t difficulty, speakSpeed, accelType;
     uint8_t charaTotal = 0;
+    bool refused = false;
   };
   const Case cases[] = {
       {"one value", head + ", 5,\r\n" + end, 5, 1, 0},
@@ -83,36 +86,43 @@ TEST(DuelSettingsFiles, ReadingCases) {
       {"a line without a comma", head + "4\r\n" + end, 4, 1, 0},
       {"a byte value other than 0", head + ",,,,, 0, 7,\r\n" + end, 2, 1, 0, 1},
       {"a blank and a letter", head + ", a,\r\n" + end, 0, 1, 0},
-      {"no start marker: from the second line", "x\r\n, 3, 4,\r\n" + end, 3, 4, 0},
-      {"no end marker", head + ", 5,\r\n", 2, 1, 0},
-      {"end marker right after the start", head + end + ", 5,\r\n", 2, 1, 0},
+      {"no start marker", "x\r\n, 3, 4,\r\n" + end, 2, 1, 0, 0, true},
+      {"no end marker", head + ", 5,\r\n", 2, 1, 0, 0, true},
+      {"end marker right after the start", head + end + ", 5,\r\n", 2, 1, 0, 0, true},
       {"the last start marker counts", head + ", 5,\r\n#SETTINGDATASTART#\r\n, 6,\r\n" + end, 6, 1, 0},
       // Line feeds alone end lines too, and the unended last line counts, so a file saved by an
       // editor that drops the CRs keeps its settings.
       {"LF-only lines", "/comment\n\n#SETTINGDATASTART#\n, 5, 3,\n#SETTINGDATAEND#\n", 5, 3, 0},
       {"end marker without CR LF", head + ", 6,\r\n#SETTINGDATAEND#", 6, 1, 0},
   };
-  for (const Case& c : cases) {
-    DuelSettings s = start;
-    tables::ApplyDuelSettings(datafile::EditableBinaryLines(c.file), s);
-    EXPECT_EQ(s.difficulty, c.difficulty) << c.name;
-    EXPECT_EQ(s.speakSpeed, c.speakSpeed) << c.name;
-    EXPECT_EQ(s.accelType, c.accelType) << c.name;
-    EXPECT_EQ(s.charaTotal, c.charaTotal) << c.name;
-    EXPECT_EQ(s.attackLevel, 2) << c.name;
-    EXPECT_EQ(s.enemyAttackJudge, 1) << c.name;
-  }
-
   // Forty item values set entries 0..39; written back they are 64.
   std::string forty;
   for (int k = 0; k < 40; ++k) forty += ", 1";
-  const std::vector<bool> flags =
-      tables::ParseDuelHandicaps(datafile::EditableBinaryLines("#HANDIDATASTART#\r\n" + forty + ",\r\n#HANDIDATAEND#\r\n"));
-  std::vector<bool> expected(64, false);
-  std::fill(expected.begin(), expected.begin() + 40, true);
-  EXPECT_EQ(flags, expected);
-  EXPECT_EQ(tables::ParseDuelHandicaps(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))), expected);
-  EXPECT_EQ(datafile::EditableBinaryLines(tables::DuelHandicapsText(flags))[1].size(), 64u * 3 + 1);
+  std::vector<bool> flags(64, false);
+  std::fill(flags.begin(), flags.begin() + 40, true);
+  TempDir dir;
+  dir.Write(tables::kDuelHandiPath, "#HANDIDATASTART#\r\n" + forty + ",\r\n#HANDIDATAEND#\r\n");
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    EXPECT_EQ(s.duelHandiFlags, flags);
+    ASSERT_TRUE(s.WriteDuelItemFlags());
+    EXPECT_EQ(datafile::BinaryLines(dir.Read(tables::kDuelHandiPath))[1].size(), 64u * 3 + 1);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      dir.Write(tables::kDuelSettingPath, c.file);
+      testing_support::HoldDuelSettings(s, start);
+      s.duelHandiFlags.clear();
+      s.LoadDuelSettings();
+      const DuelSettings held = testing_support::HeldDuelSettings(s);
+      EXPECT_EQ(held.difficulty, c.difficulty);
+      EXPECT_EQ(held.speakSpeed, c.speakSpeed);
+      EXPECT_EQ(held.accelType, c.accelType);
+      EXPECT_EQ(held.charaTotal, c.charaTotal);
+      EXPECT_EQ(held.attackLevel, 2);
+      EXPECT_EQ(held.enemyAttackJudge, 1);
+      EXPECT_EQ(datafile::IsKeptUnread(tables::kDuelSettingPath), c.refused);
+      EXPECT_EQ(s.duelHandiFlags, flags);
+    }
+  });
 }
 
 // Saved again by an editor that ends lines with LF alone, or drops the last line end, both files still

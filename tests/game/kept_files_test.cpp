@@ -61,42 +61,65 @@ std::string CutShort(const std::string& text, double fraction) {
 }
 
 TEST(KeptFiles, AFileThatCannotBeReadIsKeptAndMovedAsideBeforeTheFirstWrite) {
+  // Too large, without read permission (any user but root), or a symbolic link to nothing, which is moved
+  // aside itself and never written through.
+  enum Kind { kTooLarge, kClosed, kLinkToNothing };
   struct Case {
     const char* path;
     const char* aside;
     size_t limit;
-    bool closed;  // no read permission (any user but root); else larger than the limit
+    Kind kind;
   };
   std::vector<Case> cases = {
-      {progress::kPath, "Datas/TotalSave.refused1.txt", plat::kSaveFileLimit, false},
-      {keyconfig::kPath, "Datas/config.refused1.txt", plat::kTableFileLimit, false},
+      {progress::kPath, "Datas/TotalSave.refused1.txt", plat::kSaveFileLimit, kTooLarge},
+      {keyconfig::kPath, "Datas/config.refused1.txt", plat::kTableFileLimit, kTooLarge},
   };
   if (geteuid() != 0) {
-    cases.push_back({progress::kPath, "Datas/TotalSave.refused1.txt", 0, true});
-    cases.push_back({keyconfig::kPath, "Datas/config.refused1.txt", 0, true});
+    cases.push_back({progress::kPath, "Datas/TotalSave.refused1.txt", 0, kClosed});
+    cases.push_back({keyconfig::kPath, "Datas/config.refused1.txt", 0, kClosed});
   }
+  for (const char* path : {progress::kPath, keyconfig::kPath, tables::kDuelSettingPath, tables::kDuelHandiPath})
+    cases.push_back({path, "", 0, kLinkToNothing});
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.path) + (c.closed ? " without read permission" : " too large"));
+    const char* kinds[] = {" too large", " without read permission", " a link to nothing"};
+    SCOPED_TRACE(c.path + std::string(kinds[c.kind]));
     TempDir dir;
     testing_support::CopyBuiltData(dir.path());
-    const std::string bytes = c.closed ? std::string("the player's own\r\n") : std::string(c.limit + 1, 'k');
-    dir.Write(c.path, bytes);
-    if (c.closed) fs::permissions(dir / c.path, fs::perms::none);
+    const std::string aside = c.kind == kLinkToNothing ? datafile::AsideName(c.path, 1) : c.aside;
+    const std::string bytes = c.kind == kClosed ? std::string("the player's own\r\n") : std::string(c.limit + 1, 'k');
+    if (c.kind == kLinkToNothing) {
+      fs::remove(dir / c.path);
+      fs::create_symlink("gone.txt", dir / c.path);
+    } else {
+      dir.Write(c.path, bytes);
+    }
+    if (c.kind == kClosed) fs::permissions(dir / c.path, fs::perms::none);
 
     testing::internal::CaptureStderr();
     RunFrames(dir, 1, [&](CScreenStage& s) {
-      fs::permissions(dir / c.path, fs::perms::owner_read | fs::perms::owner_write);
-      EXPECT_EQ(dir.Read(c.path), bytes);  // nothing written over it at start
+      if (c.kind == kLinkToNothing) {
+        EXPECT_TRUE(fs::is_symlink(dir / c.path));  // nothing written over it at start
+      } else {
+        fs::permissions(dir / c.path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(dir.Read(c.path), bytes);
+      }
       WriteAgain(s, c.path);
     });
     const std::vector<std::string> lines = LinesNaming(testing::internal::GetCapturedStderr(), c.path);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(c.closed ? "cannot be opened (Permission denied)" : "bytes long, more than"), std::string::npos)
-        << lines[0];
+    const char* problems[] = {"bytes long, more than", "cannot be opened (Permission denied)",
+                              "is a symbolic link to nothing"};
+    EXPECT_NE(lines[0].find(problems[c.kind]), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("kept as it is"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(std::string("moved aside to ") + c.aside), std::string::npos) << lines[1];
-    EXPECT_EQ(dir.Read(c.aside), bytes);
-    EXPECT_NE(dir.Read(c.path), bytes);
+    EXPECT_NE(lines[1].find("moved aside to " + aside), std::string::npos) << lines[1];
+    if (c.kind == kLinkToNothing) {
+      EXPECT_EQ(fs::read_symlink(dir / aside), "gone.txt");
+      EXPECT_FALSE(fs::exists(dir / "Datas/gone.txt"));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / c.path)));
+    } else {
+      EXPECT_EQ(dir.Read(aside), bytes);
+      EXPECT_NE(dir.Read(c.path), bytes);
+    }
   }
 }
 

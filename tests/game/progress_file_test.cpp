@@ -49,26 +49,40 @@ TEST(ProgressFile, CheckCoversEverySwitchAndTheEndingValues) {
   EXPECT_NE(progress::CheckLine({2000000000, 2000000000}, false, 0, 0).find('-'), std::string::npos);
 }
 
+// Files read by the game's load at start: each holds as its line 1 the check of what the rule says is
+// read, so the load takes it only when it reads just that.
 TEST(ProgressFile, ReadingRules) {
-  // Only the last list line counts; empty items are skipped.
-  progress::Contents lists = Read("x\n#TOTALSWITCHSTART#\n, -1-2-,\n, -3--7-,\n#TOTALSWITCHEND#\n");
-  EXPECT_EQ(lists.switches, (std::vector<int32_t>{3, 7}));
-  EXPECT_FALSE(lists.hasEnding);
-  // Two ending lines: the first line's two values; one value only: the other counts as 0.
-  progress::Contents two = Read("x\n#ENDINGDATASTART#\n, 4, 300,\n, 9, 9,\n#ENDINGDATAEND#\n");
-  EXPECT_TRUE(two.hasEnding);
-  EXPECT_EQ(two.ending1, 4);
-  EXPECT_EQ(two.ending2, 300);
-  progress::Contents one = Read("x\n#ENDINGDATASTART#\n5\n#ENDINGDATAEND#\n");
-  EXPECT_EQ(one.ending1, 5);
-  EXPECT_EQ(one.ending2, 0);
-  // An empty file has no first line; an empty first line, or one without its line end, is one. None matches.
-  for (const char* bytes : {"", "\n\n\n", "no line end"}) {
-    progress::Contents c = progress::Parse(datafile::EditableBinaryLines(bytes));
-    EXPECT_EQ(c.hasCheckLine, *bytes != '\0') << bytes;
-    EXPECT_EQ(c.storedCheck, std::string(bytes).substr(0, std::string(bytes).find('\n'))) << bytes;
-    EXPECT_FALSE(progress::Matches(c)) << bytes;
-  }
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& s) {
+    struct Case {
+      const char* what;
+      std::string bytes;
+      std::vector<int32_t> switches;
+      std::array<uint8_t, 3> ending = {0, 0, 0};
+    };
+    const Case cases[] = {
+        {"only the last list line counts; empty items are skipped",
+         progress::CheckLine({3, 7}, false, 0, 0) + "\n#TOTALSWITCHSTART#\n, -1-2-,\n, -3--7-,\n#TOTALSWITCHEND#\n",
+         {3, 7}},
+        {"two ending lines: the first line's two values",
+         progress::CheckLine({}, true, 4, 300) + "\n#ENDINGDATASTART#\n, 4, 300,\n, 9, 9,\n#ENDINGDATAEND#\n", {},
+         {1, 4, 44}},
+        {"one ending value only: the other counts as 0",
+         progress::CheckLine({}, true, 5, 0) + "\n#ENDINGDATASTART#\n5\n#ENDINGDATAEND#\n", {}, {1, 5, 0}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      dir.Write(progress::kPath, c.bytes);
+      s.totalSwitchList.clear();
+      g_endingSeen = {0, 0, 0};
+      s.LoadTotalSave();
+      EXPECT_FALSE(datafile::IsKeptUnread(progress::kPath));
+      EXPECT_EQ(s.totalSwitchList, c.switches);
+      EXPECT_EQ(g_endingSeen, c.ending);
+      EXPECT_EQ(dir.Read(progress::kPath), c.bytes);
+    }
+  });
 }
 
 TEST(ProgressFile, MergeAddsNewSwitchesOnceInIndexOrder) {

@@ -200,7 +200,8 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"bank money below 0", Replaced(good, ",-3-17-,-, 0,-,", ",-3-17-,-, -2147483648,-,")},
         {"no party member", WithSection(good, "CHARADATA", {})},
         {"a person without a story row", Replaced(good, person, ",Ann, " + std::to_string(s.charaRows.size()) + ", 1,")},
-        // The side is the party slot the member held (1 to 4), or 0 when benched.
+        // The side is the party slot the member held (1 to 4), or 0 when benched: a lone member on any
+        // other side leaves the player set-up nobody to offer.
         {"side 2147483647", Replaced(good, person, ",Ann, 1, 2147483647,")},
         {"side 5", Replaced(good, person, ",Ann, 1, 5,")},
         {"side -1", Replaced(good, person, ",Ann, 1, -1,")},

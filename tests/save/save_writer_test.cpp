@@ -125,6 +125,25 @@ TEST(SaveWriter, FailedWriteKeepsTheEarlierFile) {
   });
 }
 
+// With Datas a plain file, what stands at the slot's path can neither be read nor moved aside: the save
+// says that Datas is no folder, and the plain file stays as it is.
+TEST(SaveWriter, ADatasThatIsNoFolderIsNamedAsTheCause) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");
+  RunFrames(dir, 1, [&](CScreenStage& g) {
+    savetest::MakeGoldenGame(g);
+    std::filesystem::remove_all(dir / "Datas");
+    dir.Write("Datas", "the player's notes");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(g.WriteSaveFile());
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported.starts_with("morvantis: Datas/Save0.txt: cannot be moved aside (Datas is not a folder); "
+                                     "nothing is written over it\n"))
+        << reported;
+    EXPECT_EQ(dir.Read("Datas"), "the player's notes");
+  });
+}
+
 // When the slot file cannot be created the writer still empties the line buffer and rewrites the
 // progress file, as after a save that succeeded; the slot reports the failure.
 TEST(SaveWriter, ASlotThatCannotBeCreatedStillRewritesTheProgressFile) {

@@ -197,21 +197,50 @@ std::string AsideName(const std::string& path, int n) {
   return path.substr(0, dot) + ".refused" + std::to_string(n) + path.substr(dot);
 }
 
+plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult result) {
+  struct stat info;
+  if (result.Missing() && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    result = {plat::ReadFailure::kNotAFile, "is a symbolic link to nothing"};
+  return result;
+}
+
+namespace {
+
+// Why nothing at `path` can be looked at (`error`, from lstat): a folder on the way that is no folder is
+// named, as the system's text ("Not a directory") does not say which.
+std::string UnreachableCause(const std::string& path, int error) {
+  struct stat info;
+  for (size_t slash = path.find('/'); error == ENOTDIR && slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (!folder.empty() && ::stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+      return " (" + folder + " is not a folder)";
+  }
+  return plat::Cause(error);
+}
+
+}  // namespace
+
 bool SetAside(const std::string& path) {
   struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
-  constexpr int kMostAside = 999;
-  std::string cause = " (every name for it up to " + AsideName(path, kMostAside) + " is taken)";
-  for (int n = 1; n <= kMostAside; ++n) {
-    const std::string aside = AsideName(path, n);
-    if (::lstat(aside.c_str(), &info) == 0 || errno != ENOENT) continue;
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-      cause = plat::Cause(errno);
-      break;
-    }
-    plat::ReportFileProblem(path, 0, "moved aside to " + aside + ", where it is kept; a new one is written in its place");
-    return true;
+  std::string cause;
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;
+    cause = UnreachableCause(path, errno);
   }
+  constexpr int kMostAside = 999;
+  for (int n = 1; cause.empty() && n <= kMostAside; ++n) {
+    const std::string aside = AsideName(path, n);
+    if (::lstat(aside.c_str(), &info) == 0) continue;
+    if (errno != ENOENT) {
+      cause = UnreachableCause(aside, errno);
+    } else if (std::rename(path.c_str(), aside.c_str()) != 0) {
+      cause = plat::Cause(errno);
+    } else {
+      plat::ReportFileProblem(path, 0, "moved aside to " + aside + ", where it is kept; a new one is written in its place");
+      return true;
+    }
+  }
+  if (cause.empty()) cause = " (every name for it up to " + AsideName(path, kMostAside) + " is taken)";
   plat::ReportFileProblem(path, 0, "cannot be moved aside" + cause + "; nothing is written over it");
   return false;
 }

@@ -125,13 +125,19 @@ struct PlayerFile {
   bool missingTold;         // a missing file is reported too (else its loader writes a new one)
 };
 enum class PlayerFileRead { kRead, kMissing, kKept };
+// `result` of a read of a file the game writes for the player (the four above and the save slots), with
+// one case judged anew: a symbolic link to nothing standing at the path is not a missing file. The link
+// is the player's: it is named and kept as a file that cannot be read is, and moved aside itself.
+plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult result);
 // What a report on a kept player's file says after its problem: "; <inItsPlace>, and the file is kept
 // as it is (moved aside <whenWritten>)".
 std::string KeptNote(const PlayerFile& file);
 // The name a kept file is moved to: ".refusedN" before its extension ("Datas/TotalSave.refused1.txt").
 std::string AsideName(const std::string& path, int n);
-// Moves the file at `path` to the first free AsideName, and says where in a report. True when the
-// path is free afterwards (also when there was nothing to move); false, reported, when it is not.
+// Moves the file at `path` (a link itself, never what it points to) to the first free AsideName, and
+// says where in a report. True when the path is free afterwards (also when there was nothing to move);
+// false, reported with the cause (every name taken, a folder on the path that is no folder, ...), when
+// it is not.
 bool SetAside(const std::string& path);
 
 }  // namespace datafile
