@@ -174,6 +174,8 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
 namespace {
 
 std::set<std::string> g_keptUnread;
+// The most names a file is moved aside to.
+constexpr int kMostAside = 999;
 
 }  // namespace
 
@@ -197,10 +199,22 @@ std::string AsideName(const std::string& path, int n) {
   return path.substr(0, dot) + ".refused" + std::to_string(n) + path.substr(dot);
 }
 
+bool IsAsideName(const std::string& path, std::string_view candidate) {
+  // What stands before and after the number, from the first name.
+  const std::string first = AsideName(path, 1);
+  const size_t number = first.rfind(".refused1") + std::string_view(".refused").size();
+  const std::string_view before = std::string_view(first).substr(0, number);
+  const std::string_view after = std::string_view(first).substr(number + 1);
+  if (candidate.size() <= before.size() + after.size() || !candidate.starts_with(before) || !candidate.ends_with(after))
+    return false;
+  const std::string_view digits = candidate.substr(before.size(), candidate.size() - before.size() - after.size());
+  return digits.size() <= std::to_string(kMostAside).size() && digits[0] != '0' &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool SetAside(const std::string& path) {
   struct stat info;
   if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return true;
-  constexpr int kMostAside = 999;
   std::string cause = " (every name for it up to " + AsideName(path, kMostAside) + " is taken)";
   for (int n = 1; n <= kMostAside; ++n) {
     const std::string aside = AsideName(path, n);
