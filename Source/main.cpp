@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text_file.h"
 #include "shell/game_random.h"
+#include "shell/kept_files.h"
 #include "shell/startup_objects.h"
 #include "shell/winmain.h"
 #include "text/glyph_table.h"
@@ -56,7 +59,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto refuse = [&](const std::string& why) {
-      bad = arg + ": " + why;
+      bad = plat::NamedFile(arg) + ": " + why;
       return false;
     };
     if (arg == "--headless") {
@@ -92,19 +95,31 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
 }
 
 // Makes the screenshot paths absolute, taken from where the program was started (a path named twice for
-// a frame is written once), and checks that each is a new name or a plain file: a link, a pipe, a device
-// or a folder standing at one is never replaced. Gives back the line that refuses the start, or nothing.
+// a frame is written once), and checks each before the run: a new name or a plain file only (a link, a
+// pipe, a device or a folder standing at one is never replaced), in a folder this user may write in, and
+// none of the files the game keeps in its data folder (the working folder by now), however the path
+// spells it. Gives back the line that refuses the start, or nothing.
 std::string TakeScreenshotPaths(Options& o, const std::filesystem::path& startFolder) {
   for (auto& [frame, paths] : o.screenshots) {
     std::vector<std::string> taken;
     for (const std::string& path : paths) {
-      const std::string full = std::filesystem::absolute(startFolder / path).string();
-      if (std::find(taken.begin(), taken.end(), full) != taken.end()) continue;
+      const std::filesystem::path full = std::filesystem::absolute(startFolder / path);
+      if (std::find(taken.begin(), taken.end(), full.string()) != taken.end()) continue;
+      const std::string refused = "screenshot " + plat::NamedFile(path) + ": ";
       struct stat info;
-      if (::lstat(full.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return "screenshot " + path + ": " + plat::NotAPlainFile(info.st_mode) +
-               "; a screenshot is written only to a new name or over a plain file";
-      taken.push_back(full);
+      if (::lstat(full.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+          return refused + plat::NotAPlainFile(info.st_mode) +
+                 "; a screenshot is written only to a new name or over a plain file";
+      } else if (errno != ENOENT) {
+        return refused + "cannot be written" + plat::Cause(errno);  // a name longer than its folder takes, say
+      }
+      if (::access(full.parent_path().c_str(), W_OK | X_OK) != 0)
+        return refused + "cannot be written" + plat::Cause(errno);
+      if (std::optional<std::string> kept = FileTheGameKeepsAt(full.string()))
+        return refused + "is " + plat::NamedFile(*kept) +
+               " in the data folder, a file the game keeps; a screenshot is never written over one";
+      taken.push_back(full.string());
     }
     paths = std::move(taken);
   }
@@ -138,19 +153,20 @@ int main(int argc, char** argv) {
     auto text = plat::ReadFileBytes(absolute(options.input), plat::kScriptFileLimit, &unread);
     std::string error;
     if (!text || !plat::ParseInputScript(*text, script, error)) {
-      std::fprintf(stderr, "morvantis: input script %s: %s\n", options.input.c_str(),
+      std::fprintf(stderr, "morvantis: input script %s: %s\n", plat::NamedFile(options.input).c_str(),
                    text ? error.c_str() : unread.problem.c_str());
       return 2;
     }
   }
-  if (const std::string refused = TakeScreenshotPaths(options, startFolder); !refused.empty()) {
-    std::fprintf(stderr, "morvantis: %s\n", refused.c_str());
-    return 2;
-  }
 
   std::filesystem::path data = options.data.empty() ? ExecutableFolder() / "data" : std::filesystem::path(absolute(options.data));
   if (chdir(data.c_str()) != 0) {
-    std::fprintf(stderr, "morvantis: cannot open the data folder %s\n", data.c_str());
+    std::fprintf(stderr, "morvantis: cannot open the data folder %s%s\n", plat::NamedFile(data.string()).c_str(),
+                 plat::Cause(errno).c_str());
+    return 2;
+  }
+  if (const std::string refused = TakeScreenshotPaths(options, startFolder); !refused.empty()) {
+    std::fprintf(stderr, "morvantis: %s\n", refused.c_str());
     return 2;
   }
   // The font face and the title's characters are made ready while the data loads.
@@ -167,6 +183,11 @@ int main(int argc, char** argv) {
     }
     plat::UseBackend(std::move(sdl));
   }
+  // From here the data folder is this copy's: one refused here leaves it as it was.
+  if (std::optional<int> refused = TakeDataFolderForTheRun()) {
+    plat::UseBackend(nullptr);
+    return *refused;
+  }
   g_seedOverride = options.seed;
 
   bool screenshotFailed = false;
@@ -177,7 +198,9 @@ int main(int argc, char** argv) {
       const gdi::Bitmap* frame = FrameBitmap();
       for (const std::string& path : shots->second) {
         if (frame && plat::WritePng(*frame, path)) continue;
-        std::fprintf(stderr, "morvantis: cannot write the screenshot %s\n", path.c_str());
+        const std::string cause = frame ? plat::Cause(errno) : " (no frame was drawn)";
+        std::fprintf(stderr, "morvantis: cannot write the screenshot %s%s\n", plat::NamedFile(path).c_str(),
+                     cause.c_str());
         screenshotFailed = true;
       }
       screenshotsDue.erase(shots);
@@ -194,7 +217,7 @@ int main(int argc, char** argv) {
   for (const auto& [frame, paths] : screenshotsDue)
     for (const std::string& path : paths) {
       std::fprintf(stderr, "morvantis: the run ended before frame %llu; no screenshot %s\n",
-                   static_cast<unsigned long long>(frame), path.c_str());
+                   static_cast<unsigned long long>(frame), plat::NamedFile(path).c_str());
       screenshotFailed = true;
     }
   if (screenshotFailed && result == 0) result = 1;

@@ -16,4 +16,12 @@ enum class FolderLock { kTaken, kHeldElsewhere, kUnavailable };
 // line, and the caller runs without the check.
 FolderLock TakeFolderLock(const char* path, int& fd);
 
+// Takes the lock on `path` for the whole run of this program, as TakeFolderLock does and with the same
+// answers, and holds it until the program ends. The program's start does so before anything in the data
+// folder is read or written, so that a copy refused there leaves the folder as it was. Afterwards a
+// TakeFolderLock of the same file in this program shares the lock (its own descriptor, which may be
+// closed) instead of being refused by it; where the start found no lock file to be had, it answers
+// Unavailable without a second line.
+FolderLock TakeFolderLockForTheRun(const char* path);
+
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -172,7 +173,10 @@ namespace plat {
 
 bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
   const int32_t width = bitmap.width(), height = bitmap.height();
-  if (width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0) {
+    errno = EINVAL;
+    return false;
+  }
   std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) {
@@ -193,7 +197,10 @@ bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
   std::string bytes(ok ? size : 0, '\0');
   ok = ok && png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), width * 3, nullptr) != 0;
   png_image_free(&image);
-  if (!ok) return false;
+  if (!ok) {
+    errno = ENOMEM;  // the picture is made in memory, to the size asked for first: only memory can fail it
+    return false;
+  }
   bytes.resize(size);
   return WriteFileAtomically(path, bytes, Replacing::kPlainFileOnly);
 }

@@ -22,7 +22,7 @@ HBITMAP LoadImage(void* instance, const char* path, unsigned type, int width, in
 namespace plat {
 
 // Writes a 32-bit or 8-bit bitmap as an RGB PNG, whole or not at all, to a new name or over a plain file
-// only (Replacing::kPlainFileOnly).
+// only (Replacing::kPlainFileOnly). False with errno telling why.
 bool WritePng(const gdi::Bitmap& bitmap, const std::string& path);
 
 struct RgbImage {

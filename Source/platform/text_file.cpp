@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -187,6 +188,28 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// What mkstemp makes the temporary file of a write to `path` from: the file's name, the tag and six places
+// for its own characters. A name too long for its folder to take them as well is cut short to fit there
+// (the file itself gets its whole name).
+std::string TemporaryPattern(const std::string& path) {
+  constexpr std::string_view kPlaces = "XXXXXX";
+  const size_t slash = path.rfind('/');
+  const size_t nameLength = slash == std::string::npos ? path.size() : path.size() - slash - 1;
+  const size_t added = kTemporaryTag.size() + kPlaces.size();
+  long longest = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const size_t kept = std::min(nameLength, size_t(longest) > added ? size_t(longest) - added : 0);
+  return path.substr(0, path.size() - (nameLength - kept)) + std::string(kTemporaryTag) + std::string(kPlaces);
+}
+
+// Removes the temporary file of a write to `path`; one that cannot be removed is named, with the cause, and
+// left where it is.
+void RemoveTemporary(const std::string& temp, const std::string& path) {
+  if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return;
+  ReportFileProblem(temp, 0, "cannot be removed" + Cause(errno) + "; this temporary file of a write to " +
+                                 NamedFile(path) + " is left there");
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -222,7 +245,7 @@ bool PutInPlace(const std::string& temp, const std::string& path, Replacing repl
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system that cannot rename without replacing: a new link to the file replaces nothing either.
   if (::link(temp.c_str(), path.c_str()) != 0) return false;
-  ::unlink(temp.c_str());
+  RemoveTemporary(temp, path);
   return true;
 }
 
@@ -231,7 +254,7 @@ bool PutInPlace(const std::string& temp, const std::string& path, Replacing repl
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing) {
   // A new file of our own beside the target: mkstemp creates it exclusively, so nothing standing at
   // that name (a symbolic link above all) is ever opened or followed.
-  std::string temp = path + std::string(kTemporaryTag) + "XXXXXX";
+  std::string temp = TemporaryPattern(path);
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   // The first failure is the one the caller hears of.
@@ -245,7 +268,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, Repl
   step(::close(fd) == 0);
   if (error == 0) step(PutInPlace(temp, path, replacing));
   if (error != 0) {
-    ::unlink(temp.c_str());
+    RemoveTemporary(temp, path);
     errno = error;
     return false;
   }

@@ -58,9 +58,10 @@ enum class Replacing {
   kAnything,       // whatever stands at the path (a link itself, never what it points to)
   kPlainFileOnly,  // a plain file, or nothing: a link, a pipe, a device or a folder there is left alone
 };
-// Writes bytes to a new temporary file of a unique name in the same folder, flushes it to the disk and
-// renames it over `path`: the file is then whole, or the old one is still there. False on failure,
-// with errno telling why (EEXIST: something other than a plain file stands at the path).
+// Writes bytes to a new temporary file of a unique name in the same folder (the file's name cut short when
+// the folder takes no longer one), flushes it to the disk and renames it over `path`: the file is then
+// whole, or the old one is still there. False on failure, with errno telling why (EEXIST: something other
+// than a plain file stands at the path). A temporary file that cannot be removed is named in a report.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing = Replacing::kAnything);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
 std::string Cause(int error);

@@ -82,7 +82,7 @@ CApplication::CApplication(const std::filesystem::path& programFolder, bool comS
 void CApplication::CreateEngineObjects() {
   using namespace OstevranDll;
   auto* error = new CError;
-  ENGINE(OstevranErrorConstructor, &error->handle, 1, "Error.log", 0, "Trace.log", 1);
+  ENGINE(OstevranErrorConstructor, &error->handle, 1, kErrorLogFile, 0, kTraceLogFile, 1);
   g_pError = error;
 
   auto* format = new CFormat;

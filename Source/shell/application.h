@@ -13,6 +13,10 @@
 // The folder of the running program.
 std::filesystem::path ProgramFolder();
 
+// The logs the engine's error object keeps in the working folder (the data folder).
+constexpr const char* kErrorLogFile = "Error.log";
+constexpr const char* kTraceLogFile = "Trace.log";
+
 class CApplication {
  public:
   // Binds the library in `programFolder`/Ostevran. There is no COM on this system; `comStarts` false

@@ -2,17 +2,13 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "game/data/key_config.h"
 #include "game/screen_stage.h"
-#include "game/tables/duel_settings.h"
-#include "game/tables/progress_file.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
@@ -20,10 +16,10 @@
 #include "platform/folder_lock.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
-#include "save/save_writer.h"
-#include "save/slot_screen.h"
+#include "shell/application.h"
 #include "shell/input_devices.h"
 #include "shell/keyinput.h"
+#include "shell/kept_files.h"
 #include "shell/ostevran.h"
 #include "shell/sound_loading.h"
 #include "shell/sound_startup.h"
@@ -81,19 +77,6 @@ int AnotherCopyRuns(HWND owner) {
   return -2;
 }
 
-// The files the game writes in its data folder; a temporary file of one of them is what an interrupted
-// write of the game left.
-std::vector<std::string> FilesTheGameWrites() {
-  std::vector<std::string> paths = {progress::kPath, keyconfig::kPath, tables::kDuelSettingPath,
-                                    tables::kDuelHandiPath};
-  for (int slot = 0; slot < save::kSlotCount; ++slot) {
-    char path[32];
-    std::snprintf(path, sizeof path, save::kSlotPattern, slot);
-    paths.emplace_back(path);
-  }
-  return paths;
-}
-
 // Removes what interrupted writes of an earlier run left, and says what in one line.
 void RemoveLeftoverWrites() {
   const std::vector<std::string> removed = plat::RemoveLeftoverTemporaries(FilesTheGameWrites());
@@ -144,6 +127,16 @@ void InitRenderStates() {
 }
 
 }  // namespace
+
+std::optional<int> TakeDataFolderForTheRun() {
+  // The error log is the engine's error object's, made later: the lines said here go to it already.
+  plat::SetErrorLog(kErrorLogFile);
+  std::optional<int> refused;
+  if (plat::TakeFolderLockForTheRun(plat::kFolderLockFile) == plat::FolderLock::kHeldElsewhere)
+    refused = AnotherCopyRuns(nullptr);
+  plat::SetErrorLog({});
+  return refused;
+}
 
 const gdi::Bitmap* FrameBitmap() {
   if (!g_pScreen) return nullptr;

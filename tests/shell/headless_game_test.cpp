@@ -187,20 +187,29 @@ TEST(HeadlessGame, SlotsAndTablesThatAreNoPlainFilesAreNamedNotWaitedOn) {
 }
 
 // A second copy on a data folder that a running copy holds says why it ends, ends with a code that is
-// not 0, and writes nothing there.
+// not 0, and changes nothing there but its own line in the error log: the running copy's trace log, the
+// player's files and a leftover of the running copy's writes stay as they are, and nothing is made.
 TEST(HeadlessGame, ASecondCopyOnTheSameDataFolderEndsAndSaysWhy) {
   TempDir dir;
   CopyBuiltData(dir / "data");
+  ASSERT_EQ(RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"}).exitCode, 0);
   std::filesystem::remove(dir / "data/Datas/config.txt");
+  dir.Write("data/Datas/TotalSave.txt.tmp-Ab12Cd", "a write in progress");
+  dir.Write("data/Error.log", "an earlier line\n");
+  ASSERT_FALSE(dir.Read("data/Trace.log").empty());
+  auto before = testing_support::FolderContents(dir / "data");
   int held = -1;
   ASSERT_EQ(plat::TakeFolderLock((dir / "data/Ostevran.lock").c_str(), held), plat::FolderLock::kTaken);
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"});
   close(held);
   EXPECT_NE(result.exitCode, 0) << result.output;
-  EXPECT_NE(result.output.find(": another copy of the game is running on this data folder"), std::string::npos)
-      << result.output;
-  EXPECT_NE(result.output.find("すでに同じプログラムが実行されています。"), std::string::npos) << result.output;
-  EXPECT_FALSE(std::filesystem::exists(dir / "data/Datas/config.txt"));
+  const std::string line = (dir / "data").string() + ": another copy of the game is running on this data folder "
+                                                     "(it holds Ostevran.lock); this copy ends\n";
+  EXPECT_EQ(result.output, "morvantis: " + line + "エラー: すでに同じプログラムが実行されています。\n");
+  auto after = testing_support::FolderContents(dir / "data");
+  EXPECT_EQ(after["Error.log"], before["Error.log"] + line);
+  before["Error.log"] = after["Error.log"];
+  EXPECT_EQ(testing_support::ContentChanges(before, after), std::vector<std::string>{});
 }
 
 // The player's own files, damaged (cut short, random bytes): each is named once, in one line that says it

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/image_files.h"
+#include "support/file_size_limit.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
@@ -112,6 +113,108 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
   const std::multiset<std::string> written = writes.Names();
   EXPECT_EQ(written.count("new.png"), 1u);
   EXPECT_EQ(written.count("old.png"), 1u);
+}
+
+// The lock and the files the game keeps for the player, however a screenshot's path spells them (through
+// "..", a link to the data folder, another hard link, a new name the game would make, a copy it moved
+// aside, its logs): the start is refused in one line that names the game's file, and the data folder is
+// left byte for byte as it was.
+TEST(ScreenshotPaths, TheFilesTheGameKeepsAreRefusedHoweverSpelled) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  ASSERT_EQ(RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1"}).exitCode, 0);
+  dir.Write("data/Datas/Save0.txt", "a player's save");
+  dir.Write("data/Datas/TotalSave.refused1.txt", "a damaged progress file, kept");
+  fs::create_directory_symlink(dir / "data", dir / "game");
+  fs::create_hard_link(dir / "data/Datas/config.txt", dir / "keys.png");
+  const struct {
+    std::string path;
+    const char* kept;
+  } refused[] = {
+      {(dir / "data/Ostevran.lock").string(), "Ostevran.lock"},
+      {(dir / "data/Datas/Save0.txt").string(), "Datas/Save0.txt"},
+      {(dir / "data/Stages/../Datas/./TotalSave.txt").string(), "Datas/TotalSave.txt"},
+      {(dir / "game/Datas/duelsetting.txt").string(), "Datas/duelsetting.txt"},
+      {(dir / "keys.png").string(), "Datas/config.txt"},
+      {(dir / "game/Datas/Save7.txt").string(), "Datas/Save7.txt"},
+      {(dir / "data/Datas/TotalSave.refused1.txt").string(), "Datas/TotalSave.refused1.txt"},
+      {(dir / "data/Datas/duelhandi.refused12.txt").string(), "Datas/duelhandi.refused12.txt"},
+      {(dir / "data/Error.log").string(), "Error.log"},
+      {(dir / "game/Trace.log").string(), "Trace.log"},
+  };
+  const auto before = testing_support::FolderContents(dir.path());
+  for (const auto& [path, kept] : refused) {
+    auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
+                           "1:" + path});
+    EXPECT_EQ(result.exitCode, 2) << path;
+    EXPECT_EQ(result.output, "morvantis: screenshot " + path + ": is " + kept +
+                                 " in the data folder, a file the game keeps; a screenshot is never written over "
+                                 "one\n");
+  }
+  EXPECT_EQ(testing_support::ContentChanges(before, testing_support::FolderContents(dir.path())),
+            std::vector<std::string>{});
+  // A file of the data folder that the game does not keep, and a name beside the kept ones, are written.
+  const std::string beside = (dir / "data/Datas/Save0.txt.png").string();
+  auto written = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
+                          "1:" + beside});
+  EXPECT_EQ(written.exitCode, 0) << written.output;
+  plat::RgbImage image;
+  EXPECT_TRUE(plat::ReadPng(beside, image));
+}
+
+// A screenshot that cannot be written says why: found out at start where it can be (a missing folder, a
+// name longer than a folder takes), else after the frame with the cause the system gave. A name as long as
+// a folder takes is written, and a temporary file that cannot be removed is named.
+TEST(ScreenshotPaths, AScreenshotThatCannotBeWrittenSaysWhy) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  fs::create_directories(dir / "shots");
+  const std::string data = (dir / "data").string();
+  const struct {
+    std::string path;
+    const char* cause;
+  } atStart[] = {{(dir / "missing/shot.png").string(), "No such file or directory"},
+                 {(dir / "shots" / (std::string(252, 'n') + ".png")).string(), "File name too long"}};
+  for (const auto& [path, cause] : atStart) {
+    auto result = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + path});
+    EXPECT_EQ(result.exitCode, 2) << path;
+    EXPECT_EQ(result.output, "morvantis: screenshot " + path + ": cannot be written (" + cause + ")\n");
+  }
+
+  // A file that grows past the limit on file sizes fails only as it is written.
+  const std::string big = (dir / "shots/big.png").string();
+  {
+    testing_support::FileSizeLimit limit(2048);
+    ASSERT_TRUE(limit.active());
+    auto result = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + big});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("morvantis: cannot write the screenshot " + big + " (File too large)\n"),
+              std::string::npos)
+        << result.output;
+  }
+
+  // The longest name a folder takes: its temporary file's name is cut to fit there.
+  const std::string longest = (dir / "shots" / (std::string(251, 'n') + ".png")).string();
+  auto result = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + longest});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  plat::RgbImage image;
+  EXPECT_TRUE(plat::ReadPng(longest, image));
+
+  // On a file system that puts a new file in place by a second link, a temporary file that cannot be
+  // removed afterwards is named with the cause; the screenshot is whole.
+  const std::string linked = (dir / "shots/linked.png").string();
+  auto kept = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + linked}, false,
+                      {"LD_PRELOAD=" + testing_support::FileSystemWithoutNoReplaceRename().string()});
+  EXPECT_EQ(kept.exitCode, 0) << kept.output;
+  EXPECT_TRUE(plat::ReadPng(linked, image));
+  std::set<std::string> left = FileNames(dir / "shots");
+  ASSERT_EQ(left.erase(fs::path(longest).filename().string()) + left.erase("linked.png"), 2u);
+  ASSERT_EQ(left.size(), 1u);
+  const std::string temporary = *left.begin();
+  EXPECT_TRUE(temporary.starts_with("linked.png.tmp-")) << temporary;
+  EXPECT_EQ(kept.output, "morvantis: " + (dir / "shots" / temporary).string() +
+                             ": cannot be removed (Operation not permitted); this temporary file of a write to " +
+                             linked + " is left there\n");
 }
 
 }  // namespace screenshot_paths_test

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
@@ -52,6 +55,54 @@ TEST(TerminalBytes, ValuesAndNamesFromFilesAreQuoted) {
   EXPECT_EQ(script.exitCode, 2);
   EXPECT_EQ(script.output, "morvantis: input script " + (dir / "script.txt").string() + ": line 1: unknown key \"" +
                                kQuotedEscapes + "\"\n");
+}
+
+// Paths and options given on the command line are named the way file names are: a name that holds a
+// byte outside printable ASCII is quoted whole.
+TEST(TerminalBytes, NamesFromTheCommandLineAreQuoted) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  const std::string data = (dir / "data").string();
+  const std::string folder = (dir / ("shots" + kEscapes)).string();
+  const std::string quotedFolder = "\"" + (dir / ("shots" + kQuotedEscapes)).string();
+  std::filesystem::create_directories(folder + "/taken.png");
+  std::filesystem::create_directories(folder + "/full");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+    int exitCode;
+  } runs[] = {
+      {{"--data", folder + "/none"},
+       "cannot open the data folder " + quotedFolder + "/none\" (No such file or directory)", 2},
+      {{"--input", folder + "/keys.txt"},
+       "input script " + quotedFolder + "/keys.txt\": cannot be opened (No such file or directory)", 2},
+      {{"--data", data, "--frames", "1", "--" + kEscapes}, "\"--" + kQuotedEscapes + "\": no such option", 2},
+      {{"--data", data, "--screenshot", "0:" + folder + "/taken.png"},
+       "screenshot " + quotedFolder + "/taken.png\": is a folder, not a plain file; a screenshot is written only to a "
+                                      "new name or over a plain file",
+       2},
+      {{"--data", data, "--frames", "1", "--screenshot", "5:" + folder + "/late.png"},
+       "the run ended before frame 5; no screenshot " + quotedFolder + "/late.png\"", 1},
+  };
+  for (const auto& [arguments, line, exitCode] : runs) {
+    std::vector<std::string> run = {"--headless"};
+    run.insert(run.end(), arguments.begin(), arguments.end());
+    auto result = RunGame(run);
+    EXPECT_EQ(result.exitCode, exitCode) << line;
+    EXPECT_TRUE(TerminalSafe(result.output)) << result.output;
+    EXPECT_TRUE(result.output.starts_with("morvantis: " + line + "\n")) << result.output;
+  }
+  // A screenshot written when the file system refuses it, past the limit on file sizes.
+  testing_support::FileSizeLimit limit(2048);
+  ASSERT_TRUE(limit.active());
+  const std::string shot = folder + "/full/shot.png";
+  auto full = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + shot});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_TRUE(TerminalSafe(full.output)) << full.output;
+  EXPECT_NE(full.output.find("morvantis: cannot write the screenshot " + quotedFolder +
+                             "/full/shot.png\" (File too large)\n"),
+            std::string::npos)
+      << full.output;
 }
 
 }  // namespace terminal_bytes_test

@@ -76,8 +76,14 @@ bool CanRunGameWithoutRoot() {
   return std::system(check.c_str()) == 0;
 }
 
-ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot) {
+ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot,
+                      const std::vector<std::string>& environment) {
   std::string command = testing_support::BuildDir().string() + "/morvantis";
+  if (!environment.empty()) {
+    std::string settings = "env";
+    for (const std::string& setting : environment) settings += " '" + setting + "'";
+    command = settings + " " + command;
+  }
   if (withoutRoot && geteuid() == 0) command = kAsNobody + command;
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>&1";
@@ -90,6 +96,10 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoo
   int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+std::filesystem::path FileSystemWithoutNoReplaceRename() {
+  return testing_support::BuildDir() / "libtest_without_noreplace.so";
 }
 
 }  // namespace testing_support

@@ -37,7 +37,13 @@ struct ProcessResult {
 };
 // Runs the built executable with these arguments. `withoutRoot`: a test run as root runs the game as the
 // user nobody, so that the file permissions a test sets hold for the game as they do for a player.
-ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot = false);
+// `environment`: NAME=VALUE settings added to the game's environment.
+ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoot = false,
+                      const std::vector<std::string>& environment = {});
+// A library that, loaded into the game (LD_PRELOAD in RunGame's environment), makes every folder act as
+// one on a file system that cannot rename without replacing, and that refuses to remove a temporary file
+// of a write (a name holding ".tmp-").
+std::filesystem::path FileSystemWithoutNoReplaceRename();
 // False when the tests run as root and the user nobody cannot reach the built executable.
 bool CanRunGameWithoutRoot();
 

@@ -38,4 +38,41 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
   return names;
 }
 
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string& held = contents[std::filesystem::relative(entry.path(), folder).string()];
+    if (entry.is_symlink()) {
+      held = "link to " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      held = "folder";
+    } else if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      held = bytes.str();
+    } else {
+      held = "neither a file nor a folder";
+    }
+  }
+  return contents;
+}
+
+std::vector<std::string> ContentChanges(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after) {
+  std::map<std::string, std::string> changes;
+  for (const auto& [path, held] : before) {
+    auto now = after.find(path);
+    if (now == after.end())
+      changes[path] = "removed " + path;
+    else if (now->second != held)
+      changes[path] = "changed " + path;
+  }
+  for (const auto& [path, held] : after)
+    if (!before.count(path)) changes[path] = "added " + path;
+  std::vector<std::string> listed;
+  for (auto& [path, change] : changes) listed.push_back(std::move(change));
+  return listed;
+}
+
 }  // namespace testing_support

@@ -1,8 +1,10 @@
 // A fresh temporary folder for one test, removed with everything in it when the test ends.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -24,6 +26,13 @@ class TempDir {
 
 // The names of everything a folder holds.
 std::set<std::string> FileNames(const std::filesystem::path& folder);
+// Everything below a folder, by its path in the folder: a file's bytes, "folder" for a folder, and for
+// anything else (a link, a pipe) what it is.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder);
+// What differs from one FolderContents to another: "added PATH", "removed PATH" or "changed PATH", in order
+// of the paths; nothing when they are the same.
+std::vector<std::string> ContentChanges(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after);
 
 // Runs with the working folder set to a folder, and goes back afterwards.
 class InFolder {

@@ -174,6 +174,8 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
 namespace {
 
 std::set<std::string> g_keptUnread;
+// The most names a file is moved aside to.
+constexpr int kMostAside = 999;
 
 }  // namespace
 
@@ -195,6 +197,19 @@ std::string AsideName(const std::string& path, int n) {
   size_t dot = path.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
   return path.substr(0, dot) + ".refused" + std::to_string(n) + path.substr(dot);
+}
+
+bool IsAsideName(const std::string& path, std::string_view candidate) {
+  // What stands before and after the number, from the first name.
+  const std::string first = AsideName(path, 1);
+  const size_t number = first.rfind(".refused1") + std::string_view(".refused").size();
+  const std::string_view before = std::string_view(first).substr(0, number);
+  const std::string_view after = std::string_view(first).substr(number + 1);
+  if (candidate.size() <= before.size() + after.size() || !candidate.starts_with(before) || !candidate.ends_with(after))
+    return false;
+  const std::string_view digits = candidate.substr(before.size(), candidate.size() - before.size() - after.size());
+  return digits.size() <= std::to_string(kMostAside).size() && digits[0] != '0' &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult result) {
@@ -227,7 +242,6 @@ bool SetAside(const std::string& path) {
     if (errno == ENOENT) return true;
     cause = UnreachableCause(path, errno);
   }
-  constexpr int kMostAside = 999;
   for (int n = 1; cause.empty() && n <= kMostAside; ++n) {
     const std::string aside = AsideName(path, n);
     if (::lstat(aside.c_str(), &info) == 0) continue;

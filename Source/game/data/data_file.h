@@ -134,6 +134,8 @@ plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult res
 std::string KeptNote(const PlayerFile& file);
 // The name a kept file is moved to: ".refusedN" before its extension ("Datas/TotalSave.refused1.txt").
 std::string AsideName(const std::string& path, int n);
+// Whether `candidate` is one of the names AsideName gives `path` (with the numbers SetAside uses).
+bool IsAsideName(const std::string& path, std::string_view candidate);
 // Moves the file at `path` (a link itself, never what it points to) to the first free AsideName, and
 // says where in a report. True when the path is free afterwards (also when there was nothing to move);
 // false, reported with the cause (every name taken, a folder on the path that is no folder, ...), when
