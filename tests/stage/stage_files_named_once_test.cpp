@@ -16,19 +16,6 @@
 
 namespace stage_files_named_once_test {
 
-// The script's lines, each `frames` later.
-std::string Later(const std::string& script, uint64_t frames) {
-  std::istringstream in(script);
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    size_t digits = 0;
-    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-    if (digits > 0) line = std::to_string(std::stoull(line.substr(0, digits)) + frames) + line.substr(digits);
-    out += line + "\n";
-  }
-  return out;
-}
-
 size_t LinesNaming(const std::string& text, const std::string& path) {
   size_t count = 0;
   std::istringstream in(text);
@@ -45,7 +32,8 @@ TEST(StageFilesNamedOnce, AMissingSoundPictureOrTrackOfTheStageIsNamedOnceARun) 
   // A new story into the first stage, back to the title, and a new story again.
   constexpr uint64_t kAgain = 230;
   testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys() + "200 press F1\n" + Later(testing_support::NewStoryKeys(), kAgain);
+  const std::string story = testing_support::NewStoryKeys();
+  run.script = story + "200 press F1\n" + testing_support::Later(story, kAgain);
   run.frames = int64_t(testing_support::kStoryStartFrame + kAgain) + 4;
   int plays = 0;  // the times stage play began
   int32_t mode = -1;
