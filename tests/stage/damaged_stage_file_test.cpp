@@ -129,6 +129,26 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_TRUE(damaged.airHeightGrids[0].empty());
          EXPECT_EQ(damaged.airSlopeGrids, whole.airSlopeGrids);
        }},
+      {"a second air object whose height block has no end marker", "Stage0-1.txt",
+       [](std::string& bytes) {
+         const auto after = [&bytes](const std::string& marker, const std::string& added) {
+           const size_t at = bytes.find(marker);
+           ASSERT_NE(at, std::string::npos) << marker;
+           bytes.insert(at + marker.size(), added);
+         };
+         after("#AIROBJECTCOORDINATESTART#\r\n", ",11,8,0,\r\n");
+         after("#AIROBJECTHEIGHTEND#\r\n", "#AIROBJECTHEIGHTSTART#\r\n,6,\r\n");
+         for (const std::string kind : {"SLOPE", "FLOOR"})
+           after("#AIROBJECT" + kind + "END#\r\n",
+                 "#AIROBJECT" + kind + "START#\r\n,0,\r\n#AIROBJECT" + kind + "END#\r\n");
+       },
+       "AIROBJECTHEIGHT: no end marker after its start marker; part of it comes out empty",
+       [](const Stage& damaged, const Stage& whole) {
+         ASSERT_EQ(damaged.airHeightGrids.size(), 2u);
+         EXPECT_EQ(damaged.airHeightGrids[0], whole.airHeightGrids[0]);
+         EXPECT_TRUE(damaged.airHeightGrids[1].empty());
+         EXPECT_EQ(damaged.airSlopeGrids[1], Stage::Grid{{0}});
+       }},
       {"an end marker written before the start marker", "Stage0-1.txt",
        [](std::string& bytes) {
          const size_t start = bytes.find("#WARPSTART#\r\n"), end = bytes.find("#WARPEND#\r\n");
