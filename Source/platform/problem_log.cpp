@@ -10,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -115,13 +116,41 @@ std::string NamedFile(std::string_view path) {
   return printable ? std::string(path) : Quoted(path, path.size());
 }
 
-void ReportFileProblemOnce(std::string_view path, std::string_view problem) {
-  std::string key = std::string(path) + '\n' + std::string(problem);
+namespace {
+
+void ReportOnce(std::string_view path, size_t line, std::string_view problem) {
+  std::string key = std::string(path) + '\n' + (line > 0 ? std::to_string(line) + '\n' : "") + std::string(problem);
   {
     std::lock_guard<std::mutex> lock(g_logLock);
     if (!g_madeOnce.insert(std::move(key)).second) return;
   }
-  ReportFileProblem(path, 0, problem);
+  ReportFileProblem(path, line, problem);
+}
+
+}  // namespace
+
+void ReportFileProblemOnce(std::string_view path, std::string_view problem) { ReportOnce(path, 0, problem); }
+
+void ReportOnceARun(const std::function<void()>& work) {
+  // Reports kept for later are the keeper's to say, or to leave unsaid.
+  if (t_keeper) return work();
+  struct Report {
+    std::string path;
+    size_t line;
+    std::string problem;
+  };
+  std::vector<Report> made;
+  {
+    // The keeper before is set again however the work ends.
+    struct Keeping {
+      ReportKeeper outer;
+      ~Keeping() { KeepThisThreadsReports(std::move(outer)); }
+    } keeping{KeepThisThreadsReports([&made](std::string_view path, size_t line, std::string_view problem) {
+      made.push_back({std::string(path), line, std::string(problem)});
+    })};
+    work();
+  }
+  for (const Report& report : made) ReportOnce(report.path, report.line, report.problem);
 }
 
 void ForgetReports() {

@@ -29,6 +29,10 @@ std::string NamedFile(std::string_view path);
 // The same, made once a run: for a file that is met again and again (a save slot that every list of
 // the slots looks at) and has the same problem each time.
 void ReportFileProblemOnce(std::string_view path, std::string_view problem);
+// Does `work`, each report it makes made once a run as above: for what is made again and again from the
+// same files (a stage's sounds and pictures, a music track, each time they are made). While this thread's
+// reports are kept (below), they are kept as they come.
+void ReportOnceARun(const std::function<void()>& work);
 // How many reports have named this path so far: a reader that names a file only when nothing else was
 // said about it compares the count before and after reading it.
 size_t ReportsNaming(std::string_view path);

@@ -62,8 +62,11 @@ Sound::Sound(const char* wavPath) : Sound(wavPath, nullptr) {}
 
 Sound::Sound(const char* wavPath, const char* loopPath) {
   path = wavPath ? wavPath : "";
-  lastResult = path.size() <= kMaxPath ? waveFile.Open(path.c_str()) : E_FAIL;
-  loopStart = loopPath ? ReadLoopStart(loopPath) : 0;
+  // A track is made again each time it starts: a file that is missing, say, is named once a run.
+  plat::ReportOnceARun([&] {
+    lastResult = path.size() <= kMaxPath ? waveFile.Open(path.c_str()) : E_FAIL;
+    loopStart = loopPath ? ReadLoopStart(loopPath) : 0;
+  });
   // Without a sound device the track stays silent, as with a WAV that cannot be read.
   if (SUCCEEDED(lastResult) && g_pDirectSound) CreateBuffer();
   // The samples are in the buffer now; the file is not needed again.

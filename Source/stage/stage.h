@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stage/stage_file_text.h"
+
 struct Status;
 class EffectSound;
 class Inputconvert;
@@ -114,6 +116,9 @@ class Stage {
   uint8_t loadFailed = 0;
   // What the reader had to correct or refuse in the file, one line each.
   std::vector<std::string> loadWarnings;
+  // The sections of a damaged file that were read from lines that are not their own (its report names
+  // them): what they hold is not what the file meant them to hold.
+  std::vector<std::string_view> foreignSections;
   // How a report of a file that leaves the stage empty ends.
   static constexpr const char* kStaysEmpty = "; the stage stays empty";
 
@@ -199,6 +204,9 @@ class Stage {
   std::vector<Ground> probeGrounds;
 
  private:
+  // How each section was searched while the file is read, for the report of a damaged file.
+  std::vector<stagefile::SectionRead> sectionReads;
+
   void ReadFile(const std::string& path);
   void ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding);
   void ReadSections();

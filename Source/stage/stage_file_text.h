@@ -15,20 +15,34 @@ namespace stagefile {
 // and the bytes after the last CR LF are no line.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Sets `index` to the last line that equals `marker` exactly; leaves it when no line does.
-void FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index);
-// The first line at or after `from` that equals `marker`; leaves `index` when there is none.
-void FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index);
+// Sets `index` to the last line that equals `marker` exactly; leaves it when no line does. True when a
+// line does.
+bool FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index);
+// The first line at or after `from` that equals `marker`; leaves `index` when there is none (false).
+bool FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index);
 
-// The first damage to a file's sections, for a report: a section whose last start marker no end marker
-// follows (a file cut short within it, or its end marker written before its start), or one with an end
-// marker only; with the sections after it that the file lacks, which are lost with it. `holdsLinks`: the
-// file is the first area of a story stage, which holds the travel-map links.
-struct SectionDamage {
-  std::string_view section;  // empty when every section the file holds has both markers in order
-  std::string line;          // as "SLOPE: no end marker; it and every later section (FLOOR, ...) are lost"
+// How the stage reader took one section, or one block of an air-object section: the lines its searches
+// ended on, and whether each marker was found by them rather than kept from an earlier search.
+struct SectionRead {
+  std::string_view section;  // as the markers spell it
+  int32_t start = 0, end = 1;
+  bool startFound = false, endFound = false;
 };
-SectionDamage FindSectionDamage(const std::vector<std::string>& lines, bool holdsLinks);
+
+// A damaged file, for a report: the first section whose marker lines are missing or out of order, and
+// what the game then holds of the sections the damage touches (those of which the file holds a marker
+// line, and, in a file that ends within the damaged section, those that would follow it), as the reads
+// show: the sections that come out empty and those read from lines that are not their own. `reads`: the
+// stage reader's; the travel-map links (read from the first area of a story stage only, `holdsLinks`)
+// and the introduction, which the start's stage directory reads, are taken here the same way.
+struct SectionDamage {
+  std::string_view section;  // empty when every section the file holds has its markers in order
+  std::string cause;         // as "SLOPE: no end marker"
+  std::string line;          // the cause with what follows from it, as "...; it comes out empty"
+  std::vector<std::string_view> foreign;  // the sections read from lines that are not their own
+};
+SectionDamage FindSectionDamage(const std::vector<std::string>& lines, std::vector<SectionRead> reads,
+                                bool holdsLinks);
 
 // The line at `index`, or an empty line when the file has no such line.
 const std::string& LineAt(const std::vector<std::string>& lines, int64_t index);

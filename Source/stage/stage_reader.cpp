@@ -70,15 +70,20 @@ void Stage::ReadFile(const std::string& path) {
 
 void Stage::ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding) {
   fileLines = stagefile::SplitLines(bytes);
-  const stagefile::SectionDamage damage = stagefile::FindSectionDamage(fileLines, path.ends_with("-0.txt"));
   ReadSections();
+  const stagefile::SectionDamage damage =
+      stagefile::FindSectionDamage(fileLines, std::move(sectionReads), path.ends_with("-0.txt"));
+  sectionReads.clear();
   fileLines.clear();
+  foreignSections = damage.foreign;
   // A damaged file gets one line: what the reader corrects in the sections read past the damage follows
   // from it. A stage without terrain is named for that, unless the damage is what took its terrain.
   if (loadFailed && damage.section != "HEIGHT")
     loadWarnings = {"no terrain (HEIGHT holds no row with a value)" + std::string(emptyEnding)};
+  else if (loadFailed)
+    loadWarnings = {damage.cause + std::string(emptyEnding)};
   else if (!damage.line.empty())
-    loadWarnings = {damage.line + std::string(loadFailed ? emptyEnding : "")};
+    loadWarnings = {damage.line};
   // The files are read at start, and again whenever a stage is played: each problem is named once a run.
   for (const std::string& warning : loadWarnings) plat::ReportFileProblemOnce(path, warning);
 }
@@ -90,8 +95,12 @@ void Stage::Search(const char* name, bool reset) {
     sectionStart = 0;
     sectionEnd = 1;
   }
-  stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
-  stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
+  stagefile::SectionRead& read = sectionReads.emplace_back();
+  read.section = name;
+  read.startFound = stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
+  read.endFound = stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
+  read.start = sectionStart;
+  read.end = sectionEnd;
 }
 
 int32_t Stage::DataLineCount() const {
@@ -196,8 +205,12 @@ void Stage::ReadAirBlocks(const char* name, std::vector<Grid>& grids) {
   int64_t stored = 0;
   bool capped = false;
   for (Grid& grid : grids) {
-    stagefile::FindMarkerFrom(fileLines, start, blockSearchLine, sectionStart);
-    stagefile::FindMarkerFrom(fileLines, end, blockSearchLine, sectionEnd);
+    stagefile::SectionRead& read = sectionReads.emplace_back();
+    read.section = name;
+    read.startFound = stagefile::FindMarkerFrom(fileLines, start, blockSearchLine, sectionStart);
+    read.endFound = stagefile::FindMarkerFrom(fileLines, end, blockSearchLine, sectionEnd);
+    read.start = sectionStart;
+    read.end = sectionEnd;
     blockSearchLine = stagecell::Clamp32(int64_t(sectionEnd) + 1);
     int32_t count = DataLineCount();
     int64_t cost = count;

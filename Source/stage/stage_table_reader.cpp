@@ -291,7 +291,10 @@ void Stage::ReadMoveSound(const std::string& line) {
          " refused (longer than 99 characters or outside the data folder)");
     path.clear();  // keeps the line's place with a sound that never plays
   }
-  auto* sound = new EffectSound(path.c_str());
+  // The stage is built at start and again each time it is played: a sound file that is missing, say,
+  // is named once a run.
+  EffectSound* sound = nullptr;
+  plat::ReportOnceARun([&] { sound = new EffectSound(path.c_str()); });
   sounds.push_back(sound);
   g_voiceLists[3].push_back(sound);
 }

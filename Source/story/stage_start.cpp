@@ -13,6 +13,7 @@
 #include "game/game_globals.h"
 #include "game/screen_stage.h"
 #include "platform/image_files.h"
+#include "platform/problem_log.h"
 #include "shell/consumption_graphic.h"
 #include "shell/damage_graphic.h"
 #include "shell/effect_sound.h"
@@ -31,7 +32,9 @@ constexpr gdi::COLORREF kTransparentKey = gdi::RGB(0, 200, 200);
 // size record and `loaded` the size of the file's picture. The loaded picture stays in `s.loadDC`.
 PictureProblems LoadDoubled(CScreenStage& s, const char* path, gdi::HBITMAP& bitmap, gdi::HDC& dc, gdi::BITMAP& info) {
   PictureProblems problems;
-  s.loadBitmap = gdi::LoadImage(nullptr, path, gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);
+  // A stage's pictures are loaded each time it is played: a file that is missing, say, is named once a run.
+  plat::ReportOnceARun(
+      [&] { s.loadBitmap = gdi::LoadImage(nullptr, path, gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE); });
   if (s.loadBitmap) gdi::GetObject(s.loadBitmap, sizeof s.loadInfo, &s.loadInfo);
   const int32_t w = s.loadInfo.bmWidth, h = s.loadInfo.bmHeight;
   problems.notLoaded = h == 0;

@@ -67,7 +67,7 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          const std::string bytes = dir.Read("Stages/Stage0-2.txt");
          dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
        },
-       "SLOPE: no end marker; it and every later section (FLOOR, OUTSIDELEFT, ANITYPE, "},
+       "SLOPE: no end marker; it, FLOOR, ANITYPE, "},
       {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
        "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
        "of Datas/eventdata.txt changes it"},
@@ -110,6 +110,19 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
     const std::string start = std::string("morvantis: ") + c.path + ": " + c.report;
     EXPECT_EQ(lines[0].substr(0, start.size()), start) << reported;
   }
+}
+
+// Exits read from lines that are not theirs (a stage file whose exit section lost its start marker)
+// point at no file: the damaged file's own line is the only one the start makes.
+TEST(StageFilesAtStart, ExitsReadFromOtherLinesPointAtNoFile) {
+  TempDir dir;
+  testing_support::CopyBuiltData(dir.path());
+  dir.Write("Stages/Stage0-1.txt", Replaced(dir, "Stages/Stage0-1.txt", "#AREACHANGESTART#", "#AREACHANGESTAR#"));
+  testing::internal::CaptureStderr();
+  RunFrames(dir, 2, [](CScreenStage&) {});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker; it is read from lines that are not its "
+            "own\n");
 }
 
 // An area whose other look the start found missing or without terrain keeps its usual look where a map

@@ -29,17 +29,19 @@ std::string NewStoryKeys() { return StoryKeyFileText(NewStoryKeysFile()); }
 std::filesystem::path FourPlayerKeysFile() { return SourceDir() / "tests/fixtures/four_players.keys"; }
 std::string FourPlayerKeys() { return StoryKeyFileText(FourPlayerKeysFile()); }
 
-std::string AfterOpening(const std::string& script) {
+std::string Later(const std::string& script, uint64_t frames) {
   std::istringstream in(script);
   std::string out, line;
   while (std::getline(in, line)) {
     size_t digits = 0;
     while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
-    if (digits > 0) line = std::to_string(std::stoull(line.substr(0, digits)) + kOpeningFrames) + line.substr(digits);
+    if (digits > 0) line = std::to_string(std::stoull(line.substr(0, digits)) + frames) + line.substr(digits);
     out += line + "\n";
   }
   return out;
 }
+
+std::string AfterOpening(const std::string& script) { return Later(script, kOpeningFrames); }
 
 void BringFirstFamilyToSection(CScreenStage& s) {
   if (s.families.empty()) return;

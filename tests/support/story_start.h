@@ -24,6 +24,8 @@ std::string FourPlayerKeys();
 // The frame in which that set-up takes its OK: mode 0 after it.
 constexpr uint64_t kFourPlayerStartFrame = 51 + kOpeningFrames;
 
+// A key script with each line's leading frame number grown by `frames`.
+std::string Later(const std::string& script, uint64_t frames);
 // A key script written for frames counted as if the opening took no time, moved past the opening:
 // each line's leading frame number grows by kOpeningFrames.
 std::string AfterOpening(const std::string& script);
