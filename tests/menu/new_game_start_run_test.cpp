@@ -48,14 +48,7 @@ TEST(NewGameStartRun, NoLearningTimeOrSecondMusicUntilASectionIsEnteredThenTheFa
       familyStage = family.stageNo;
       familyArea = family.areaNo;
       familysOwn = "Bgms/Boss" + std::to_string(family.bossBgm) + ".wav";
-      for (Chara* c : s.charas)
-        if (c->status->playerNo == 1) {
-          c->status->destination = {familyStage, familyArea, 0};
-          c->status->shopValues = {-1, -1};
-        }
-      s.areaChangePlayers = {1};
-      s.stageEntryStep = 0;
-      s.mode = 1;
+      testing_support::SendPartyToSection(s, familyStage, familyArea, 0);
       sent = true;
       return;
     }

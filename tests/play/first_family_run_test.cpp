@@ -35,18 +35,6 @@ struct Fight {
   int stage = -1, area = -1;
 };
 
-// Sends the party into the section of `family` as walking through an exit would.
-void EnterSectionOf(CScreenStage& s, const Family& family) {
-  for (Chara* c : s.charas)
-    if (c->status->playerNo == 1) {
-      c->status->destination = {family.stageNo, family.areaNo, 0};
-      c->status->shopValues = {-1, -1};
-    }
-  s.areaChangePlayers = {1};
-  s.stageEntryStep = 0;
-  s.mode = 1;
-}
-
 Fight PlayFirstFight(uint32_t seed) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
@@ -67,7 +55,7 @@ Fight PlayFirstFight(uint32_t seed) {
       familyRow = family.processIndex;
       fight.stage = family.stageNo;
       fight.area = family.areaNo;
-      EnterSectionOf(s, family);
+      testing_support::SendPartyToSection(s, family.stageNo, family.areaNo, 0);
       sent = n;
       return;
     }

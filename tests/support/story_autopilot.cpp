@@ -31,6 +31,46 @@ constexpr int32_t kDoorMargin = 2;
 // party walks out, to meet the family again when the section is loaded again.
 constexpr int kEmptyFightFrames = 600;
 
+// Going round a block: the fighter gets on when it has moved a quarter column across (or a row in depth
+// while changing row) since it last did; after half a second without, it is taken to be stopped, and two
+// columns across from where it was first stopped it is past the block.
+constexpr double kOnPixels = 4;
+constexpr int kStuckFrames = 30;
+constexpr double kPastPixels = 32;
+// The most columns of a block looked at ahead of the fighter.
+constexpr int32_t kLookAhead = 16;
+// The depth of a row, pixels.
+constexpr int32_t kRowPixels = 4;
+
+// Whether the body of `me`, standing on `row` in `column`, meets ground higher than `here` on one of the
+// map's rows its depth covers.
+bool Blocked(const Stage& stage, const Status& me, int32_t column, int32_t row, int here) {
+  const int32_t depthRows = (me.boxDepth + kRowPixels - 1) / kRowPixels;
+  for (int32_t r = std::max(0, row - depthRows); r <= std::min(stage.mapRows - 1, row + depthRows); ++r)
+    if (stage.GetHeight(column, r, me) > here) return true;
+  return false;
+}
+
+// The nearest row along which the walk across toward `dx` passes the block ahead of `me`, reached by
+// walking in depth along its own columns; -1 when no row does, or when no ground blocks the way ahead.
+int32_t ClearRow(const Stage& stage, const Status& me, int dx) {
+  const int here = stage.GetHeight(me.areaXMA, me.areaYA, me);
+  const int32_t ahead = dx > 0 ? me.areaXRA + 1 : me.areaXLA - 1;
+  int32_t span = 0;
+  while (span < kLookAhead && Blocked(stage, me, ahead + dx * span, me.areaYA, here)) ++span;
+  if (span == 0) return -1;
+  for (int32_t k = 1; k < stage.mapRows; ++k)
+    for (int32_t row : {me.areaYA + k, me.areaYA - k}) {
+      bool clear = row >= 0 && row < stage.mapRows;
+      const int32_t step = row > me.areaYA ? 1 : -1;
+      for (int32_t r = me.areaYA + step; clear && r != row + step; r += step)
+        for (int32_t c = me.areaXLA; clear && c <= me.areaXRA; ++c) clear = !Blocked(stage, me, c, r, here);
+      for (int32_t c = 0; clear && c < span; ++c) clear = !Blocked(stage, me, ahead + dx * c, row, here);
+      if (clear) return row;
+    }
+  return -1;
+}
+
 // The last row of the section's door boxes (-1 without doors).
 int32_t FrontOfDoors(const StorySections::Info& info) {
   int32_t row = -1;
@@ -87,6 +127,40 @@ void StoryAutopilot::Walk(int dx, int dy) {
   std::set<int> keys;
   if (dx != 0) keys.insert(dx < 0 ? kLeft : kRight);
   if (dy != 0) keys.insert(dy < 0 ? kUp : kDown);
+  Hold(keys);
+}
+
+// Pressed against a block, a player changes row and walks on along the nearest row clear of it; where no
+// row is clear, or the new row did not get the fighter past, it jumps (Punch and Kick together) while
+// still walking across. Once it is past, the next block is met afresh.
+void StoryAutopilot::WalkRound(const Stage& stage, const Status& me, int dx, int dy) {
+  const bool afresh = dx != lastDx_ || walkedAt_ + 1 != frame_;
+  lastDx_ = dx;
+  walkedAt_ = frame_;
+  const bool on = std::abs(me.x - onX_) >= kOnPixels || (detourRow_ >= 0 && std::abs(me.y - onY_) >= kRowPixels);
+  if (afresh || on) {
+    onX_ = me.x;
+    onY_ = me.y;
+    still_ = 0;
+  } else {
+    ++still_;
+  }
+  if (afresh || std::abs(me.x - stoppedX_) >= kPastPixels) {
+    tries_ = 0;
+    detourRow_ = -1;
+  }
+  if (detourRow_ == me.areaYA) detourRow_ = -1;
+  bool jump = false;
+  if (still_ >= kStuckFrames) {
+    still_ = 0;
+    if (tries_++ == 0) stoppedX_ = me.x;
+    detourRow_ = tries_ % 2 == 1 ? ClearRow(stage, me, dx) : -1;
+    jump = detourRow_ < 0;
+  }
+  if (detourRow_ >= 0) dy = detourRow_ > me.areaYA ? 1 : -1;
+  std::set<int> keys{dx < 0 ? kLeft : kRight};
+  if (dy != 0) keys.insert(dy < 0 ? kUp : kDown);
+  if (jump) keys.insert({kPunch, kKick});
   Hold(keys);
 }
 
@@ -150,10 +224,13 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
   const Status& me = *leader->status;
   const Section here{s.stageNumber, s.areaNumber};
   const StorySections::Info& info = map_.sections[here];
+  // The enemies still fighting: one beaten (no stamina nor spirit left) lies there until it goes, and a
+  // player walks on past it.
   double enemyX = 0;
   int enemies = 0;
   for (const Chara* c : s.charas)
-    if (c->status->kind == 1 && c->status->side < 0 && !c->status->outOfPlay) {
+    if (c->status->kind == 1 && c->status->side < 0 && !c->status->outOfPlay &&
+        (c->status->stamina > 0 || c->status->spirit > 0)) {
       enemyX += c->status->x;
       ++enemies;
     }
@@ -167,7 +244,7 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
     const StorySections::Exit* nearest = &info.exits.front();
     for (const StorySections::Exit& exit : info.exits)
       if (std::abs(exit.column - me.areaXMA) < std::abs(nearest->column - me.areaXMA)) nearest = &exit;
-    return Walk(nearest->column > me.areaXMA ? 1 : -1, 0);
+    return WalkRound(*s.stage, me, nearest->column > me.areaXMA ? 1 : -1, 0);
   }
   if (saveWanted_ && !saved_ && enemies == 0 && !familyHere) {
     Fight(s, false);
@@ -176,7 +253,7 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
   // The members stand still until they have all been seen: walk up to them.
   if (s.eventTalkPending && enemies > 0) {
     Fight(s, false);
-    return Walk(enemyX / enemies > me.x ? 1 : -1, 0);
+    return WalkRound(*s.stage, me, enemyX / enemies > me.x ? 1 : -1, 0);
   }
   // Walking along a street keeps to the front, clear of the doors.
   const int dy = me.areaYA <= FrontOfDoors(info) + kDoorMargin ? 1 : 0;
@@ -189,7 +266,7 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
     if (retreat_ > 0) {
       --retreat_;
       Fight(s, false);
-      return Walk(me.areaXMA < s.stage->mapColumns / 2 ? 1 : -1, dy);
+      return WalkRound(*s.stage, me, me.areaXMA < s.stage->mapColumns / 2 ? 1 : -1, dy);
     }
     Hold({});
     return Fight(s, true);
@@ -201,13 +278,13 @@ void StoryAutopilot::StagePlay(CScreenStage& s) {
   if (goal == here && home) {
     // In front of the door, then up into it.
     const StorySections::Door* door = HomeDoor(info);
-    if (me.areaXLA < door->firstColumn) return Walk(1, dy);
-    if (me.areaXRA > door->lastColumn) return Walk(-1, dy);
+    if (me.areaXLA < door->firstColumn) return WalkRound(*s.stage, me, 1, dy);
+    if (me.areaXRA > door->lastColumn) return WalkRound(*s.stage, me, -1, dy);
     return Walk(0, -1);
   }
   const Section next = NextStep(here, goal);
   for (const StorySections::Exit& exit : info.exits)
-    if (exit.to == next && next != here) return Walk(exit.column > me.areaXMA ? 1 : -1, dy);
+    if (exit.to == next && next != here) return WalkRound(*s.stage, me, exit.column > me.areaXMA ? 1 : -1, dy);
   Hold({});
 }
 

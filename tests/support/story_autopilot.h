@@ -4,8 +4,9 @@
 // sections' exits with the arrow keys, skips the loading screens, answers questions with yes, goes
 // through the talks at home and leaves any other facility at once; on a section with enemies the fight
 // is handed to the game's own computer planners. When the family's fighters have all run off the stage,
-// it walks out and back in to meet them again. It reads the stage files of the running game's data
-// folder when it is made.
+// it walks out and back in to meet them again. Pressed against a block on its way (its walk across no
+// longer gets it on), it goes round as a player would: it changes to the nearest row clear of the block,
+// or jumps where no row is. It reads the stage files of the running game's data folder when it is made.
 #pragma once
 #include <cstdint>
 #include <set>
@@ -13,6 +14,8 @@
 #include "support/story_sections.h"
 
 class CScreenStage;
+class Stage;
+struct Status;
 
 namespace testing_support {
 
@@ -52,6 +55,8 @@ class StoryAutopilot {
   // is no way).
   Section NextStep(Section from, Section to) const;
   void Walk(int dx, int dy);
+  // Walks across toward `dx` (-1 or 1) as Walk does, going round a block that stops the walk.
+  void WalkRound(const Stage& stage, const Status& me, int dx, int dy);
   void Hold(std::set<int> keys);
   void Press(int key);
   void Fight(CScreenStage& s, bool on);
@@ -63,6 +68,14 @@ class StoryAutopilot {
   int retreat_ = 0;  // frames the fighter is still walked back from an exit
   int emptyFight_ = 0;  // frames on a family's section with none of its fighters on the stage
   Section emptyFightOn_{-1, -1};
+  // Going round a block: the frame of the last walk across and its direction, where the fighter last got
+  // on and the frames since, where it was first stopped by the block it meets, the tries made to go round
+  // it, and the row a change of row heads for (-1: none).
+  uint64_t walkedAt_ = 0;
+  int lastDx_ = 0;
+  double onX_ = 0, onY_ = 0, stoppedX_ = 0;
+  int still_ = 0, tries_ = 0;
+  int32_t detourRow_ = -1;
 };
 
 }  // namespace testing_support

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "catalogue/family.h"
+#include "chara/chara.h"
+#include "chara/status.h"
 #include "game/screen_stage.h"
 #include "shell/sound.h"
 #include "support/build_paths.h"
@@ -53,6 +55,17 @@ void BringFirstFamilyToSection(CScreenStage& s) {
   std::snprintf(wave, sizeof wave, "Bgms/Boss%d.wav", family.bossBgm);
   std::snprintf(loop, sizeof loop, "Bgms/Boss%d.txt", family.bossBgm);
   s.bgm2 = new Sound(wave, loop);
+}
+
+void SendPartyToSection(CScreenStage& s, int32_t stage, int32_t area, int32_t standRow) {
+  for (Chara* c : s.charas)
+    if (c->status->playerNo == 1) {
+      c->status->destination = {stage, area, standRow};
+      c->status->shopValues = {-1, -1};
+    }
+  s.areaChangePlayers = {1};
+  s.stageEntryStep = 0;
+  s.mode = 1;
 }
 
 }  // namespace testing_support

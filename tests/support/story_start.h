@@ -35,4 +35,8 @@ std::string AfterOpening(const std::string& script);
 // family, which a new story otherwise meets later on the map.
 void BringFirstFamilyToSection(CScreenStage& s);
 
+// Sends the party into section (stage, area), to the stand points of row `standRow`, as walking through
+// an exit would: the section loads from the next frame on.
+void SendPartyToSection(CScreenStage& s, int32_t stage, int32_t area, int32_t standRow);
+
 }  // namespace testing_support
