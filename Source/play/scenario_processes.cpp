@@ -51,6 +51,15 @@ bool ValueInTable(const CScreenStage& s, int16_t kind, int32_t v) {
   }
 }
 
+// Whether a family of type `type` is in its fight on the section being played: it stands there and its
+// boss wave is on.
+bool FamilyFightingHere(const CScreenStage& s, int32_t type) {
+  if (!s.bgm2Active) return false;
+  for (const Family* f : s.families)
+    if (f->typeIndex == type && f->stageNo == s.stageNumber && f->areaNo == s.areaNumber) return true;
+  return false;
+}
+
 void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
   if (!ValueInTable(s, kind, v)) {
     MarkRow(s, i);
@@ -76,6 +85,9 @@ void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
       break;
     case 6: doneIf(RunLeaveProcess(s, i)); break;
     case 7:
+      // The row waits while such a family fights the party: its event is what lets its beaten members
+      // go and what says its lines over a beaten party, so it goes only once the fight is over.
+      if (FamilyFightingHere(s, v)) break;
       for (Family* f : s.families)
         if (f->typeIndex == v) f->removeFlag = 1;
       doneIf(true);

@@ -40,6 +40,10 @@ void SetRows(CScreenStage& s, const std::vector<Row>& rows) {
 bool Switch(const CScreenStage& s, size_t n) { return n < s.totalSwitches.size() && s.totalSwitches[n]; }
 bool HasRun(const CScreenStage& s, size_t row) { return row < s.defeatedFamilies.size() && s.defeatedFamilies[row]; }
 
+Family* NewFamily(int32_t type) {
+  return new Family(type, {}, {}, 0, -1, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr, 0, 0);
+}
+
 constexpr int16_t kQuiet = 13;  // a kind whose value 1 does nothing but the bookkeeping
 
 TEST(ScenarioProcesses, ALaterRowSeesASwitchInTheSamePassAnEarlierOneInTheNext) {
@@ -174,11 +178,7 @@ TEST(ScenarioProcesses, NothingRunsInVersusPlayAndOtherScreensKindsStayUnmarked)
 TEST(ScenarioProcesses, StoryFlagsAndTheFamilies) {
   Play([](StagePlay& w) {
     CScreenStage& s = w.s;
-    auto family = [](int32_t type) {
-      return new Family(type, {}, {}, 0, -1, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr,
-                        0, 0);
-    };
-    for (int32_t type : {3, 4, 3}) s.families.push_back(family(type));
+    for (int32_t type : {3, 4, 3}) s.families.push_back(NewFamily(type));
     SetRows(s, {{{}, 7, 3, {8}}, {{}, 19, 0, {}}, {{}, 21, 0, {}}, {{}, 21, 1, {}}});
     play::RunScenarioProcesses(s);
     EXPECT_EQ(s.families[0]->removeFlag, 1);
@@ -196,6 +196,35 @@ TEST(ScenarioProcesses, StoryFlagsAndTheFamilies) {
     EXPECT_TRUE(Switch(s, 2));
     EXPECT_TRUE(HasRun(s, 1));
   });
+}
+
+// A kind-7 row waits while a family it names fights the party on the section being played (its boss
+// wave on); a family elsewhere, or one whose wave has not come, goes at once.
+TEST(ScenarioProcesses, AFamilyInItsFightHereIsCalledAwayOnlyOnceTheFightIsOver) {
+  struct Case {
+    uint8_t bossWave;
+    int32_t area;
+    bool waits;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, false}})
+    Play([&c](StagePlay& w) {
+      CScreenStage& s = w.s;
+      s.stageNumber = 2;
+      s.areaNumber = 0;
+      s.bgm2Active = c.bossWave;
+      Family* f = NewFamily(3);
+      f->stageNo = 2;
+      f->areaNo = c.area;
+      s.families.push_back(f);
+      SetRows(s, {{{}, 7, 3, {8}}});
+      play::RunScenarioProcesses(s);
+      EXPECT_EQ(f->removeFlag, c.waits ? 0 : 1) << int(c.bossWave) << " " << c.area;
+      EXPECT_EQ(HasRun(s, 0), !c.waits);
+      EXPECT_EQ(Switch(s, 8), !c.waits);
+      s.bgm2Active = 0;
+      play::RunScenarioProcesses(s);
+      EXPECT_EQ(f->removeFlag, 1);
+    });
 }
 
 TEST(ScenarioProcesses, AValueOutsideItsTableDoesNothingAndTheRowIsMarked) {
