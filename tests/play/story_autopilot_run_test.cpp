@@ -37,16 +37,27 @@ constexpr int kUpKey = 200, kReturnKey = 28;
 // Frames the autopilot has to leave a section; walking across the longest takes about 700.
 constexpr uint64_t kFramesToLeave = 1500;
 
+// A new story with the seed, long enough to reach stage play and then leave a section.
+testing_support::InProcessRun NewStoryRun() {
+  testing_support::InProcessRun run;
+  run.script = testing_support::NewStoryKeys();
+  run.frames = int64_t(testing_support::kStoryStartFrame) + 2000 + int64_t(kFramesToLeave);
+  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = kSeed; };
+  return run;
+}
+
+void EndRun(std::unique_ptr<testing_support::StoryAutopilot>& pilot) {
+  g_seedOverride.reset();
+  pilot.reset();
+}
+
 TEST(StoryAutopilotRun, GoesRoundTheRaisedPlatformToTheRoadBeyondIt) {
   testing_support::TempDir dir;
   testing_support::CopyBuiltData(dir.path());
   std::unique_ptr<testing_support::StoryAutopilot> pilot;
   bool sent = false, upHeld = false, returnHeld = false, raised = false, againstPlatform = false, westward = false;
   uint64_t handedOver = 0;
-  testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys();
-  run.frames = int64_t(testing_support::kStoryStartFrame) + 2000 + int64_t(kFramesToLeave);
-  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = kSeed; };
+  testing_support::InProcessRun run = NewStoryRun();
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
     if (!sent) {
@@ -83,8 +94,7 @@ TEST(StoryAutopilotRun, GoesRoundTheRaisedPlatformToTheRoadBeyondIt) {
     pilot->AfterFrame(s);
   };
   const int result = testing_support::RunInProcess(dir.path(), run);
-  g_seedOverride.reset();
-  pilot.reset();
+  EndRun(pilot);
   ASSERT_EQ(result, 0);
   ASSERT_TRUE(handedOver) << "player 1 never stood in the platform's rows in the grove";
   EXPECT_TRUE(raised) << "the platform stands above the ground player 1 stands on";
@@ -99,10 +109,7 @@ TEST(StoryAutopilotRun, WalksOnPastAnEnemyLeftLyingBeaten) {
   std::unique_ptr<testing_support::StoryAutopilot> pilot;
   int32_t startStage = -1, startArea = -1;
   uint64_t start = 0, left = 0;
-  testing_support::InProcessRun run;
-  run.script = testing_support::NewStoryKeys();
-  run.frames = int64_t(testing_support::kStoryStartFrame) + 2000 + int64_t(kFramesToLeave);
-  run.prepare = [](plat::HeadlessBackend&) { g_seedOverride = kSeed; };
+  testing_support::InProcessRun run = NewStoryRun();
   run.afterFrame = [&](uint64_t n) {
     CScreenStage& s = *g_pScreen;
     if (!pilot) {
@@ -124,8 +131,7 @@ TEST(StoryAutopilotRun, WalksOnPastAnEnemyLeftLyingBeaten) {
     pilot->AfterFrame(s);
   };
   const int result = testing_support::RunInProcess(dir.path(), run);
-  g_seedOverride.reset();
-  pilot.reset();
+  EndRun(pilot);
   ASSERT_EQ(result, 0);
   ASSERT_TRUE(start) << "stage play never began";
   EXPECT_TRUE(left) << "the autopilot stayed by the beaten enemy for " << kFramesToLeave << " frames";
