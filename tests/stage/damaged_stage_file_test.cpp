@@ -4,9 +4,9 @@
 // what follows from it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -181,7 +181,7 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
 }
 
 // A first area holds every section a stage file can: cut short within any of them, the line names every
-// section that follows it in the file , and none before it.
+// section that follows it in the file, and none before it.
 TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
   const std::string whole = BuiltStageFile("Stage0-0.txt");
   std::vector<std::string> sections;  // in file order
