@@ -60,6 +60,15 @@ bool FamilyFightingHere(const CScreenStage& s, int32_t type) {
   return false;
 }
 
+// Whether a ready row that calls a family off the map waits while that family fights the party on the
+// section being played: the family's event is what lets its beaten members go and what says its lines
+// over a beaten party, so the call goes only once the fight is over. The town, where no fight is on,
+// never waits.
+bool WaitsForTheFightHere(const CScreenStage& s, size_t row) {
+  return tables::ValueAt(s.processList, int64_t(row), int16_t(-1)) == 7 &&
+         FamilyFightingHere(s, tables::ValueAt(s.processParams, int64_t(row)));
+}
+
 void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
   if (!ValueInTable(s, kind, v)) {
     MarkRow(s, i);
@@ -85,9 +94,6 @@ void Dispatch(CScreenStage& s, size_t i, int16_t kind, int32_t v) {
       break;
     case 6: doneIf(RunLeaveProcess(s, i)); break;
     case 7:
-      // The row waits while such a family fights the party: its event is what lets its beaten members
-      // go and what says its lines over a beaten party, so it goes only once the fight is over.
-      if (FamilyFightingHere(s, v)) break;
       for (Family* f : s.families)
         if (f->typeIndex == v) f->removeFlag = 1;
       doneIf(true);
@@ -181,7 +187,7 @@ void ActOnRow(CScreenStage& s, size_t row) {
 void RunScenarioProcesses(CScreenStage& s) {
   if (g_versus) return;
   for (size_t i = 0; i < s.processRows.size(); ++i)
-    if (RowReady(s, i)) ActOnRow(s, i);
+    if (RowReady(s, i) && !WaitsForTheFightHere(s, i)) ActOnRow(s, i);
 }
 
 void EndPlayCountdown(CScreenStage& s) {

@@ -199,6 +199,26 @@ TEST(TownScenario, EntriesThatReopenAndCloseOthers) {
   });
 }
 
+// The boss music may still be on after the party left a boss fight for the town: a call that takes a
+// family off the map goes at once, and the entries that need its switches follow in the same pass.
+TEST(TownScenario, ACallOffTheMapGoesAtOnceWhateverMusicIsLeftOn) {
+  partytest::WithParty([](PartyStage& p) {
+    CScreenStage& s = p.s;
+    s.bgm2Active = 1;
+    s.families.push_back(
+        new Family(3, {}, {}, 0, -1, {}, "", {}, 0, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, nullptr, nullptr, 0, 0));
+    s.families[0]->stageNo = s.stageNumber;
+    s.families[0]->areaNo = s.areaNumber;
+    SetEntries(s, {{{}, 7, 3, {8}}, {{8}, 10, 0, {9}}});
+    town::RunTownScenario(s);
+    EXPECT_EQ(s.families[0]->removeFlag, 1);
+    EXPECT_TRUE(Done(s, 0) && Done(s, 1));
+    EXPECT_TRUE(On(s, 8) && On(s, 9));
+    ClearFamilies(s);
+    s.bgm2Active = 0;
+  });
+}
+
 TEST(TownScenario, KindsOfOtherScreensStayOpen) {
   partytest::WithParty([](PartyStage& p) {
     CScreenStage& s = p.s;
