@@ -1,8 +1,10 @@
 // The key configuration file over arbitrary bytes (the first byte picks the number of joysticks): after
-// the repair every player slot has a device and nine codes that mean something for it.
+// the repair, a file the game plays with gives every player slot a device and nine codes that mean
+// something for it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/data_file.h"
 #include "game/data/key_config.h"
@@ -11,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int32_t joysticks = data[0] % 17;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  keyconfig::KeyConfig config = keyconfig::Parse(datafile::TextLines(bytes));
+  const std::vector<std::string> lines = datafile::TextLines(bytes);
+  keyconfig::KeyConfig config = keyconfig::Parse(lines);
   keyconfig::Repair(config, joysticks);
+  if (!keyconfig::Unusable(config, lines).empty()) return 0;
   if (config.joystickPlayers.size() < 8 || config.keyRows.size() < 8) __builtin_trap();
   for (size_t slot = 0; slot < 8; ++slot) {
     const int16_t device = config.joystickPlayers[slot];

@@ -124,11 +124,11 @@ class CScreenStage : public CScreen {
                        plat::ReadResult* failure = nullptr);
   // Reads a file the game writes for the player into fileLines, and has `parse` take from them what the
   // loader needs; `parse` gives back its own verdict on what it found ("" when it can use it), and the
-  // lines are freed afterwards. One that is there but cannot be used as it stands (unreadable, or
-  // damaged: a problem its reading or parsing names, or the loader's verdict) is the player's: it is
-  // named once, in one line, and kept (kKept), and the write named moves it aside before writing; the
-  // loader then uses nothing of what `parse` took. A file read and used is no longer kept. A missing
-  // file is reported only when the file says so.
+  // lines are freed afterwards. What the reading says of a file that is used (a section without one of
+  // its marker lines, say) is reported as it came. One that is there but cannot be used as it stands
+  // (unreadable, or by the loader's verdict) is the player's: named once, in one line, and kept (kKept),
+  // the write named moves it aside before writing, and the loader uses nothing of what `parse` took. A
+  // file read and used is no longer kept. A missing file is reported only when the file says so.
   datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file, const std::function<std::string()>& parse);
   // Sets sectionStart and sectionEnd from the two marker lines.
   void FindSection(std::string_view startMarker, std::string_view endMarker);

@@ -64,7 +64,7 @@ TEST(DuelSettingsFiles, WritersGiveTheExactLinesAndReadBack) {
 }
 
 // Each file as the game's load at start reads it (a line ends at LF, with or without CR before it); a
-// file with half a section, or with no data line in its section, is refused and its values kept.
+// file whose section has no data line (its end line missing, say) is refused and its values kept.
 TEST(DuelSettingsFiles, ReadingCases) {
   DuelSettings start;
   start.speakSpeed = 1;
@@ -86,7 +86,7 @@ TEST(DuelSettingsFiles, ReadingCases) {
       {"a line without a comma", head + "4\r\n" + end, 4, 1, 0},
       {"a byte value other than 0", head + ",,,,, 0, 7,\r\n" + end, 2, 1, 0, 1},
       {"a blank and a letter", head + ", a,\r\n" + end, 0, 1, 0},
-      {"no start marker", "x\r\n, 3, 4,\r\n" + end, 2, 1, 0, 0, true},
+      {"no start marker: line 2 on are read", "x\r\n, 3, 4,\r\n" + end, 3, 4, 0},
       {"no end marker", head + ", 5,\r\n", 2, 1, 0, 0, true},
       {"end marker right after the start", head + end + ", 5,\r\n", 2, 1, 0, 0, true},
       {"the last start marker counts", head + ", 5,\r\n#SETTINGDATASTART#\r\n, 6,\r\n" + end, 6, 1, 0},

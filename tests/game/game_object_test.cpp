@@ -189,9 +189,12 @@ TEST(GameObject, RunsWithoutAnyDataFolder) {
 
 TEST(GameObject, ReadsTheKeyFileItFinds) {
   TempDir dir;
-  dir.Write("Datas/config.txt",
-            "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, -1, -1,\r\n#JOYSTICKPLACEEND#\r\n"
-            "#KEYPLACESTART#\r\n, 1, 2, 3, 4, 5, 6, 7, 8, 9,\r\n#KEYPLACEEND#\r\n");
+  // 1P with keys of its own, the other seven slots with 2P's row.
+  std::string keys =
+      "#JOYSTICKPLACESTART#\r\n, -1, -1, -1, -1, -1, -1, -1, -1,\r\n#JOYSTICKPLACEEND#\r\n"
+      "#KEYPLACESTART#\r\n, 1, 2, 3, 4, 5, 6, 7, 8, 9,\r\n";
+  for (int slot = 1; slot < 8; ++slot) keys += ", 17, 44, 30, 31, 45, 32, 46, 33, 19,\r\n";
+  dir.Write("Datas/config.txt", keys + "#KEYPLACEEND#\r\n");
   const std::string before = dir.Read("Datas/config.txt");
   RunFrames(dir, 1, [](CScreenStage& s) {
     EXPECT_EQ(s.keyRows[0], (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));

@@ -140,7 +140,7 @@ TEST(KeptFiles, ADamagedFileIsNamedOnceAndMovedAsideBeforeTheFirstWrite) {
       {keyconfig::kPath, "Datas/config.refused1.txt", CutShort(keys, 0.6),
        "no line \"#KEYPLACEEND#\" to go with \"#KEYPLACESTART#\""},
       {tables::kDuelSettingPath, "Datas/duelsetting.refused1.txt", RandomBytes(3000),
-       "none of its sections is there"},
+       "no line \"#SETTINGDATASTART#\" or \"#SETTINGDATAEND#\", so nothing is read from it"},
       {tables::kDuelSettingPath, "Datas/duelsetting.refused1.txt", CutShort(settings, 0.8),
        "no line \"#SETTINGDATAEND#\" to go with \"#SETTINGDATASTART#\""},
       {tables::kDuelHandiPath, "Datas/duelhandi.refused1.txt", CutShort(handicaps, 0.5),

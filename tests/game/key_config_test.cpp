@@ -101,49 +101,61 @@ TEST(KeyConfig, DeviceLineIsTheLineAfterTheStartMarker) {
   EXPECT_EQ(config.joystickPlayers, (Row{4, 5}));
 }
 
-// Files the game can meet that do not hold what the slots need: every slot ends up with a device and
-// nine codes that mean something for it.
-TEST(KeyConfig, IncompleteOrWrongFilesAreMadeWhole) {
+// Files that do not give every player slot a device and nine codes it can play with, after the repair:
+// the verdict names what is missing; the others play as read.
+TEST(KeyConfig, FilesThatLackWhatTheSlotsNeedAreUnusable) {
+  const std::string devices = "#JOYSTICKPLACESTART#\n, -1, 0, -1, -1, -1, -1, -1, -1,\n#JOYSTICKPLACEEND#\n";
+  const std::string rows =
+      ", 17, 44, 30, 31, 45, 32, 46, 33, 19,\n, 21, 48, 34, 35, 49, 36, 50, 37, 23,\n"
+      ", 72, 80, 75, 77, 79, 82, 83, 156, 78,\n, 200, 208, 203, 205, 123, 57, 54, 28, 125,\n"
+      ", 17, 44, 30, 31, 45, 32, 46, 33, 19,\n, 21, 48, 34, 35, 49, 36, 50, 37, 23,\n"
+      ", 72, 80, 75, 77, 79, 82, 83, 156, 78,\n#KEYPLACEEND#";
+  // Rows 1 to 7 as the defaults have them; row 0 (1P) given by the case.
+  const auto file = [&](const std::string& row0) { return devices + "#KEYPLACESTART#\n" + row0 + "\n" + rows; };
   struct Case {
     const char* name;
     std::string text;
     int32_t joysticks;
-    Row devices;
-    std::vector<Row> rows;  // rows 0 to 7 after the repair
+    std::string verdict;  // empty: the file is used
   } cases[] = {
-      {"empty file", "", 0, Row(8, -1), {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
-      {"ends at the marker",
-       "#JOYSTICKPLACESTART#",
-       0,
-       Row(8, -1),
-       {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
-      {"short device line and rows",
-       "#JOYSTICKPLACESTART#\n, 0, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n, -1, -2,\n, 1, 2, 3,\n#KEYPLACEEND#",
-       1,
-       {0, -1, -1, -1, -1, -1, -1, -1},
-       {kJoy, {1, 2, 3, 31, 45, 32, 46, 33, 19}, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
-      {"key section end before start",
-       "#JOYSTICKPLACESTART#\n, -1, -1, -1, -1, -1, -1, -1, -1,\n#KEYPLACEEND#\n#KEYPLACESTART#\n, 1, 2, 3, 4, 5, 6, "
-       "7, 8, 9,",
-       0,
-       Row(8, -1),
-       {kRow0, kRow1, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
-      {"codes that name no key or control",
-       "#JOYSTICKPLACESTART#\n, -1, 0, -1, -1, -1, -1, -1, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n"
-       ", 256, -1, 203, 205, 999, 57, 54, 28, 125,\n, -5, 16, -3, -4, 0, 1, 2, 3, 200,\n#KEYPLACEEND#",
-       1,
-       {-1, 0, -1, -1, -1, -1, -1, -1},
-       {kRow0, {-1, -2, -3, -4, 0, 1, 2, 3, 4}, kRow2, kRow3, kRow0, kRow1, kRow2, kRow3}},
+      {"empty file", "", 1, "it ends before its device line, line 2"},
+      {"ends at the marker", "#JOYSTICKPLACESTART#", 1, "it ends before its device line, line 2"},
+      {"short device line", "#JOYSTICKPLACESTART#\n, 0, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n" + rows, 1,
+       "its device line (line 2) names a device for 2 of the 8 player slots"},
+      {"seven key rows", devices + "#KEYPLACESTART#\n" + rows, 1,
+       "its key section holds rows for 7 of the 8 player slots"},
+      {"key section end before start", devices + "#KEYPLACEEND#\n#KEYPLACESTART#\n, 1, 2, 3, 4, 5, 6, 7, 8, 9,", 1,
+       "its key section holds rows for 0 of the 8 player slots (the line \"#KEYPLACEEND#\" (line 4) comes before "
+       "\"#KEYPLACESTART#\" (line 5))"},
+      {"no key section", devices, 1,
+       "its key section holds rows for 0 of the 8 player slots (no line \"#KEYPLACESTART#\" or \"#KEYPLACEEND#\")"},
+      {"short row", file(", 200, 208, 203,"), 1, "the key row of 1P (line 5) holds 3 of its 9 codes"},
+      {"keyboard code above 255", file(", 256, 208, 203, 205, 123, 57, 54, 28, 125,"), 1,
+       "the key row of 1P (line 5) holds the keyboard code 256, outside 0 to 255"},
+      {"negative keyboard code", file(", 200, 208, 203, 205, 123, 57, 54, 28, -1,"), 1,
+       "the key row of 1P (line 5) holds the keyboard code -1, outside 0 to 255"},
+      {"a keyboard code cut to 16 bits", file(", 65736, 208, 203, 205, 123, 57, 54, 28, 125,"), 1, ""},
+      // 2P's joystick is not attached: its short row becomes the keyboard row of its slot.
+      {"short row of a missing joystick",
+       devices + "#KEYPLACESTART#\n, 200, 208, 203, 205, 123, 57, 54, 28, 125,\n, 1,\n" +
+           rows.substr(rows.find('\n') + 1),
+       0, ""},
   };
   for (const Case& c : cases) {
-    KeyConfig config = Read(c.text, c.joysticks);
-    EXPECT_EQ(config.joystickPlayers, c.devices) << c.name;
-    ASSERT_GE(config.keyRows.size(), 8u) << c.name;
-    for (size_t slot = 0; slot < 8; ++slot) {
-      Row first9(config.keyRows[slot].begin(), config.keyRows[slot].begin() + 9);
-      EXPECT_EQ(first9, c.rows[slot]) << c.name << ", slot " << slot;
-    }
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = datafile::TextLines(c.text);
+    KeyConfig config = Parse(lines);
+    Repair(config, c.joysticks);
+    EXPECT_EQ(Unusable(config, lines), c.verdict);
   }
+  // A joystick slot's code that names no control becomes the joystick code of its column; a keyboard
+  // slot with such codes is not usable.
+  const std::vector<std::string> lines = datafile::TextLines(file(", -5, 16, -3, -4, 0, 1, 2, 3, 200,"));
+  KeyConfig config = Parse(lines);
+  config.joystickPlayers[0] = 0;
+  Repair(config, 2);
+  EXPECT_EQ(config.keyRows[0], (Row{-1, -2, -3, -4, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(Unusable(config, lines), "");
 }
 
 }  // namespace key_config_test

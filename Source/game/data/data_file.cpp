@@ -100,42 +100,71 @@ struct Parsing {
 };
 Parsing g_parsing;
 
+// What a file shows of a section's marker lines when they do not stand as a section's should: one
+// missing (the other found), or the end before the start; empty otherwise. Line numbers count from 1.
+std::string MarkerProblem(bool hasStart, bool hasEnd, std::string_view startMarker, std::string_view endMarker,
+                          const Section& section) {
+  const auto quoted = [](std::string_view marker) { return "\"" + std::string(marker) + "\""; };
+  const auto at = [](int32_t index) { return " (line " + std::to_string(index + 1) + ")"; };
+  if (hasEnd && !hasStart)
+    return "no line " + quoted(startMarker) + " to go with " + quoted(endMarker) + at(section.end);
+  if (hasStart && !hasEnd)
+    return "no line " + quoted(endMarker) + " to go with " + quoted(startMarker) + at(section.start);
+  if (hasStart && section.end <= section.start)
+    return "the line " + quoted(endMarker) + at(section.end) + " comes before " + quoted(startMarker) +
+           at(section.start);
+  return {};
+}
+
 void CheckSection(Parsing& parsing, bool hasStart, bool hasEnd, std::string_view startMarker,
                   std::string_view endMarker, const Section& section) {
   if (parsing.firstStart.empty()) parsing.firstStart = startMarker;
   if (hasStart || hasEnd) parsing.anyFound = true;
   if ((hasStart || hasEnd) && section.Count() > 0) parsing.anyLines = true;
-  std::string problem;
-  size_t line = 0;
-  if (hasStart != hasEnd) {
-    problem = std::string("no line \"") + std::string(hasStart ? endMarker : startMarker) + "\" to go with \"" +
-              std::string(hasStart ? startMarker : endMarker) + "\"; the section is read without it";
-  } else if (hasStart && section.end <= section.start) {
-    problem = std::string("the line \"") + std::string(endMarker) + "\" comes before its start line; the section is empty";
-    line = size_t(section.end) + 1;
-  } else {
-    return;
-  }
-  if (parsing.told.insert(std::string(startMarker)).second) plat::ReportFileProblem(parsing.path, line, problem);
+  std::string problem = MarkerProblem(hasStart, hasEnd, startMarker, endMarker, section);
+  if (problem.empty()) return;
+  // Which lines were read as the section's data (without its start line: those after line 1).
+  const int32_t first = section.First() + 1, last = section.end;
+  if (section.Count() == 0)
+    problem += "; the section has no lines";
+  else if (first == last)
+    problem += "; line " + std::to_string(first) + " is read as its line";
+  else
+    problem += "; lines " + std::to_string(first) + " to " + std::to_string(last) + " are read as its lines";
+  if (parsing.told.insert(std::string(startMarker)).second) plat::ReportFileProblem(parsing.path, 0, problem);
 }
 
 }  // namespace
 
+int32_t LastLineOf(const std::vector<std::string>& lines, std::string_view marker, int32_t missing) {
+  int32_t found = missing;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == marker) found = int32_t(i);
+  return found;
+}
+
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
+  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
   Section section;
-  bool hasStart = false, hasEnd = false;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == startMarker) {
-      section.start = int32_t(i);
-      hasStart = true;
-    }
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == endMarker) {
-      section.end = int32_t(i);
-      hasEnd = true;
-    }
-  if (!g_parsing.path.empty()) CheckSection(g_parsing, hasStart, hasEnd, startMarker, endMarker, section);
+  if (start >= 0) section.start = start;
+  if (end >= 0) section.end = end;
+  if (!g_parsing.path.empty()) CheckSection(g_parsing, start >= 0, end >= 0, startMarker, endMarker, section);
   return section;
+}
+
+std::string WhyNoLines(const std::vector<std::string>& lines, std::string_view startMarker,
+                       std::string_view endMarker) {
+  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
+  Section section;
+  if (start >= 0) section.start = start;
+  if (end >= 0) section.end = end;
+  if (section.Count() > 0) return {};
+  if (start < 0 && end < 0) return "no line \"" + std::string(startMarker) + "\" or \"" + std::string(endMarker) + "\"";
+  std::string problem = MarkerProblem(start >= 0, end >= 0, startMarker, endMarker, section);
+  if (problem.empty())
+    problem = "no line between \"" + std::string(startMarker) + "\" (line " + std::to_string(start + 1) + ") and \"" +
+              std::string(endMarker) + "\"";
+  return problem;
 }
 
 void BeginParsing(std::string path, size_t namedBefore) {

@@ -43,11 +43,16 @@ struct Section {
   int32_t First() const { return start + 1; }
 };
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
+// The index of the last line that is `marker` as a whole, or `missing` when no line is.
+int32_t LastLineOf(const std::vector<std::string>& lines, std::string_view marker, int32_t missing);
+// Why a section has no data lines, as the file shows it ('no line "#XEND#" to go with "#XSTART#" (line
+// 3)'); empty when it has some.
+std::string WhyNoLines(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
 
 // The file whose lines the game object is parsing, from its reading to the freeing of its lines. While
 // one is named, a section that FindSection finds with only one of its marker lines, or with its end
-// before its start, is reported once, naming the file; so is, at the end, a file in which none of the
-// sections searched for was found.
+// before its start, is reported once, naming the file and the lines read as its data in their place;
+// so is, at the end, a file in which none of the sections searched for was found.
 // `namedBefore`: how many reports had named the file before its reading (plat::ReportsNaming); a file
 // that its reading already named (a line too long) is not named again for its sections.
 void BeginParsing(std::string path, size_t namedBefore = 0);

@@ -2,6 +2,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
+#include "platform/problem_log.h"
 #include "shell/input_devices.h"
 
 namespace keyconfig {
@@ -16,14 +17,16 @@ constexpr std::array<std::array<int16_t, kColumns>, 4> kKeyboardRows = {{
 }};
 constexpr std::array<int16_t, kColumns> kJoystickRow = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
 
+constexpr const char* kDevicesStart = "#JOYSTICKPLACESTART#";
+constexpr const char* kKeysStart = "#KEYPLACESTART#";
+constexpr const char* kKeysEnd = "#KEYPLACEEND#";
+
 std::vector<int16_t> AsRow(const std::array<int16_t, kColumns>& row) { return {row.begin(), row.end()}; }
 
 void AppendValues(std::string& text, const std::vector<int16_t>& values) {
   for (int16_t v : values) text += ", " + std::to_string(v);
   text += ",\n";
 }
-
-bool Meaningful(int16_t code, bool joystick) { return joystick ? code >= -4 && code <= 15 : code >= 0 && code <= 255; }
 
 }  // namespace
 
@@ -51,12 +54,10 @@ std::string FileText(const KeyConfig& config) {
 
 KeyConfig Parse(const std::vector<std::string>& lines) {
   KeyConfig config;
-  // The device line is the one right after the start marker, wherever the end marker stands; a file
-  // that ends at the marker has none.
-  datafile::Section devices = datafile::FindSection(lines, "#JOYSTICKPLACESTART#", "#JOYSTICKPLACEEND#");
-  if (size_t(devices.First()) < lines.size())
-    config.joystickPlayers = datafile::ValuesB<int16_t>(lines[size_t(devices.First())], ',');
-  datafile::Section keys = datafile::FindSection(lines, "#KEYPLACESTART#", "#KEYPLACEEND#");
+  // A file that ends at the line before its device line has none.
+  const size_t deviceLine = size_t(datafile::LastLineOf(lines, kDevicesStart, 0)) + 1;
+  if (deviceLine < lines.size()) config.joystickPlayers = datafile::ValuesB<int16_t>(lines[deviceLine], ',');
+  datafile::Section keys = datafile::FindSection(lines, kKeysStart, kKeysEnd);
   config.keyRows.resize(size_t(keys.Count()));
   for (int32_t r = 0; r < keys.Count(); ++r)
     config.keyRows[size_t(r)] = datafile::ValuesB<int16_t>(lines[size_t(keys.First() + r)], ',');
@@ -65,24 +66,46 @@ KeyConfig Parse(const std::vector<std::string>& lines) {
 
 void Repair(KeyConfig& config, int32_t joystickCount) {
   std::vector<int16_t>& devices = config.joystickPlayers;
-  while (devices.size() < size_t(kSlots)) devices.push_back(-1);
-  if (config.keyRows.size() < size_t(kSlots)) config.keyRows.resize(kSlots);
   for (size_t i = 0; i < devices.size(); ++i) {
     if (devices[i] < joystickCount) continue;
     devices[i] = -1;
-    if (i < size_t(kSlots)) config.keyRows[i] = AsRow(KeyboardRow(int(i)));
+    if (i < size_t(kSlots) && i < config.keyRows.size()) config.keyRows[i] = AsRow(KeyboardRow(int(i)));
   }
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const bool joystick = devices[size_t(slot)] >= 0;
-    const std::array<int16_t, kColumns> defaults = joystick ? kJoystickRow : KeyboardRow(slot);
-    std::vector<int16_t>& row = config.keyRows[size_t(slot)];
-    for (size_t c = 0; c < size_t(kColumns); ++c) {
-      if (c == row.size())
-        row.push_back(defaults[c]);
-      else if (!Meaningful(row[c], joystick))
-        row[c] = defaults[c];
-    }
+  for (size_t slot = 0; slot < size_t(kSlots) && slot < devices.size() && slot < config.keyRows.size(); ++slot) {
+    if (devices[slot] < 0) continue;
+    std::vector<int16_t>& row = config.keyRows[slot];
+    for (size_t c = 0; c < size_t(kColumns) && c < row.size(); ++c)
+      if (row[c] < -4 || row[c] > 15) row[c] = kJoystickRow[c];
   }
+}
+
+std::string Unusable(const KeyConfig& config, const std::vector<std::string>& lines) {
+  const auto line = [](int32_t index) { return "line " + std::to_string(index + 1); };
+  const std::string ofSlots = " of the " + std::to_string(kSlots) + " player slots";
+  const int32_t deviceLine = datafile::LastLineOf(lines, kDevicesStart, 0) + 1;
+  const std::vector<int16_t>& devices = config.joystickPlayers;
+  if (devices.size() < size_t(kSlots)) {
+    if (size_t(deviceLine) >= lines.size()) return "it ends before its device line, " + line(deviceLine);
+    return "its device line (" + line(deviceLine) + ") names a device for " + std::to_string(devices.size()) + ofSlots;
+  }
+  if (config.keyRows.size() < size_t(kSlots)) {
+    const std::string why = datafile::WhyNoLines(lines, kKeysStart, kKeysEnd);
+    return "its key section holds rows for " + std::to_string(config.keyRows.size()) + ofSlots +
+           (why.empty() ? "" : " (" + why + ")");
+  }
+  const int32_t firstRow = datafile::LastLineOf(lines, kKeysStart, 0) + 1;
+  for (size_t slot = 0; slot < size_t(kSlots); ++slot) {
+    const std::vector<int16_t>& row = config.keyRows[slot];
+    const std::string named =
+        "the key row of " + std::to_string(slot + 1) + "P (" + line(firstRow + int32_t(slot)) + ")";
+    if (row.size() < size_t(kColumns))
+      return named + " holds " + std::to_string(row.size()) + " of its " + std::to_string(kColumns) + " codes";
+    if (devices[slot] >= 0) continue;
+    for (size_t c = 0; c < size_t(kColumns); ++c)
+      if (row[c] < 0 || row[c] > 255)
+        return named + " holds the keyboard code " + std::to_string(row[c]) + ", outside 0 to 255";
+  }
+  return {};
 }
 
 }  // namespace keyconfig
@@ -91,15 +114,17 @@ void CScreenStage::LoadKeyConfig() {
   keyconfig::KeyConfig config;
   const datafile::PlayerFile file{keyconfig::kPath, 0, "the built-in key assignments are used",
                                   "when the key configuration is saved", false};
+  // A file that does not give every player slot a device and nine codes it can play with is kept.
   const datafile::PlayerFileRead read = ReadPlayerFile(file, [&] {
     config = keyconfig::Parse(fileLines);
-    return std::string();
-  });
-  if (read == datafile::PlayerFileRead::kRead) {
     keyconfig::Repair(config, g_joystickCount);
-  } else {
-    config = keyconfig::Defaults(g_joystickCount);
-  }
+    if (datafile::LastLineOf(fileLines, keyconfig::kDevicesStart, -1) < 0 && fileLines.size() > 1)
+      plat::ReportFileProblem(
+          keyconfig::kPath, 0,
+          std::string("no line \"") + keyconfig::kDevicesStart + "\"; line 2 is read as the device line");
+    return keyconfig::Unusable(config, fileLines);
+  });
+  if (read != datafile::PlayerFileRead::kRead) config = keyconfig::Defaults(g_joystickCount);
   if (read == datafile::PlayerFileRead::kMissing) {
     // No file yet: the defaults are written as a new file (a failed write is reported; the next start
     // tries again).

@@ -28,12 +28,17 @@ std::array<int16_t, kColumns> JoystickRow();
 KeyConfig Defaults(int32_t joystickCount);
 // The file text, lines ended by LF (stored as CR LF), no line end after the last line.
 std::string FileText(const KeyConfig& config);
-// The two sections of a read file, as they stand.
+// The two sections of a read file, as they stand: the device line is the line after the last
+// "#JOYSTICKPLACESTART#" (line 2 without one), wherever "#JOYSTICKPLACEEND#" stands; the key rows are the
+// lines of the key section.
 KeyConfig Parse(const std::vector<std::string>& lines);
 // Slots that name a joystick that is not attached go back to the keyboard with the slot's keyboard
-// row. Then every player slot is made whole: missing devices, rows and codes are given the slot's
-// defaults, and a code that means nothing for the slot's device (a keyboard code outside 0 to 255, a
-// joystick control outside -4 to 15) is replaced by the default code of its column.
+// row. A joystick slot's code that names no control of a joystick (outside -4 to 15) becomes the
+// joystick code of its column.
 void Repair(KeyConfig& config, int32_t joystickCount);
+// What a read and repaired file lacks for the eight player slots, as a report says it: fewer than 8
+// devices, fewer than 8 key rows, a row of fewer than 9 codes, or a keyboard slot's code outside 0 to
+// 255 (`lines`: the file's lines, for the line numbers). Empty when every slot can play with it.
+std::string Unusable(const KeyConfig& config, const std::vector<std::string>& lines);
 
 }  // namespace keyconfig

@@ -3,8 +3,6 @@
 // the loader asks to hear why and reports it itself; so is a section of the file that lacks its
 // marker lines. A file the game writes for the player that cannot be used as it stands is also kept
 // from being written over.
-#include <algorithm>
-
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
@@ -77,19 +75,14 @@ datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile
   }
   plat::KeepThisThreadsReports(std::move(outer));
 
-  const auto first = std::find_if(reports.begin(), reports.end(), [&](const Report& r) { return r.path == file.path; });
-  size_t line = 0;
-  if (!read && !unread.Missing()) {
-    verdict = unread.problem;
-  } else if (read && verdict.empty() && first != reports.end()) {
-    verdict = first->problem;
-    line = first->line;
-  }
+  // What the reading met in a file that is used (a section without one of its marker lines, say) is
+  // said as it came; a file that is kept is named in one line with the loader's reason.
+  if (!read && !unread.Missing()) verdict = unread.problem;
   const bool kept = !verdict.empty();
   datafile::KeepUnreadFile(file.path, kept);
-  if (kept) plat::ReportFileProblem(file.path, line, verdict + datafile::KeptNote(file));
+  if (kept) plat::ReportFileProblem(file.path, 0, verdict + datafile::KeptNote(file));
   for (const Report& r : reports)
-    if (r.path != file.path) plat::ReportFileProblem(r.path, r.line, r.problem);
+    if (!kept || r.path != file.path) plat::ReportFileProblem(r.path, r.line, r.problem);
   if (kept) return datafile::PlayerFileRead::kKept;
   if (read) return datafile::PlayerFileRead::kRead;
   if (file.missingTold) plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);

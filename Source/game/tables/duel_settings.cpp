@@ -25,7 +25,7 @@ void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
       {&s.influence, 2, nullptr},    {&s.weaponMaxNum, 8, nullptr},  {nullptr, 0, &s.charaTotal},
       {nullptr, 0, &s.partyHit},     {nullptr, 0, &s.sameChara},     {&s.attackLevel, 4, nullptr},
       {&s.defenceLevel, 4, nullptr}, {&s.hardnessLevel, 4, nullptr}, {nullptr, 0, &s.enemyAttackJudge}};
-  for (std::string_view line : SectionLines(lines, "#SETTINGDATASTART#", "#SETTINGDATAEND#")) {
+  for (std::string_view line : SectionLines(lines, kDuelSettingStart, kDuelSettingEnd)) {
     const std::vector<std::string_view> fields = Fields(line);
     for (size_t k = 0; k < fields.size() && k < 12; ++k) {
       if (fields[k].empty()) continue;
@@ -41,7 +41,7 @@ void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
 
 std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines) {
   std::vector<bool> flags(kHandiFlags, false);
-  for (std::string_view line : SectionLines(lines, "#HANDIDATASTART#", "#HANDIDATAEND#")) {
+  for (std::string_view line : SectionLines(lines, kDuelHandiStart, kDuelHandiEnd)) {
     const std::vector<std::string_view> fields = Fields(line);
     for (size_t k = 0; k < fields.size() && k < kHandiFlags; ++k)
       if (!fields[k].empty()) flags[k] = datafile::ToLong(fields[k]) != 0;
@@ -87,10 +87,14 @@ tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
   return s;
 }
 
-// Reads one of the two files, `parse` taking what it holds; without it, its defaults are used. One that
-// is there but cannot be used as it stands is kept: the set-up moves it aside before it writes a new one.
-bool ReadDuelSetupFile(CScreenStage& s, const char* path, const std::function<void()>& parse) {
+// Reads one of the two files, `parse` taking what its section holds; without it, its defaults are used.
+// One that is there but cannot be used as it stands (unreadable, or its section without a line, which
+// leaves the defaults as they are) is kept: the set-up moves it aside before it writes a new one.
+bool ReadDuelSetupFile(CScreenStage& s, const char* path, const char* startMarker, const char* endMarker,
+                       const std::function<void()>& parse) {
   return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true}, [&] {
+    const std::string none = datafile::WhyNoLines(s.fileLines, startMarker, endMarker);
+    if (!none.empty()) return none + ", so nothing is read from it";
     parse();
     return std::string();
   }) == datafile::PlayerFileRead::kRead;
@@ -120,7 +124,8 @@ void CScreenStage::LoadDuelSettings() {
   s.attackLevel = s.defenceLevel = s.hardnessLevel = 2;
   s.enemyAttackJudge = 1;
   tables::DuelSettings stored = s;
-  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath, [&] { tables::ApplyDuelSettings(fileLines, stored); }))
+  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath, tables::kDuelSettingStart, tables::kDuelSettingEnd,
+                        [&] { tables::ApplyDuelSettings(fileLines, stored); }))
     s = stored;
   g_duelDifficulty = s.difficulty;
   duelSpeakSpeed = s.speakSpeed;
@@ -136,7 +141,7 @@ void CScreenStage::LoadDuelSettings() {
   g_duelEnemyAttackJudge = s.enemyAttackJudge;
 
   std::vector<bool> flags;
-  const bool read =
-      ReadDuelSetupFile(*this, tables::kDuelHandiPath, [&] { flags = tables::ParseDuelHandicaps(fileLines); });
+  const bool read = ReadDuelSetupFile(*this, tables::kDuelHandiPath, tables::kDuelHandiStart, tables::kDuelHandiEnd,
+                                      [&] { flags = tables::ParseDuelHandicaps(fileLines); });
   duelHandiFlags = read ? std::move(flags) : std::vector<bool>(tables::kHandiFlags, false);
 }

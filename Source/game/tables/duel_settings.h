@@ -10,6 +10,10 @@ namespace tables {
 
 constexpr const char* kDuelSettingPath = "Datas/duelsetting.txt";
 constexpr const char* kDuelHandiPath = "Datas/duelhandi.txt";
+constexpr const char* kDuelSettingStart = "#SETTINGDATASTART#";
+constexpr const char* kDuelSettingEnd = "#SETTINGDATAEND#";
+constexpr const char* kDuelHandiStart = "#HANDIDATASTART#";
+constexpr const char* kDuelHandiEnd = "#HANDIDATAEND#";
 constexpr size_t kHandiFlags = 64;
 
 // The twelve values in file order.
