@@ -37,7 +37,7 @@ namespace {
 // held open since the start checked it, with its name there.
 struct Screenshot {
   std::string path;
-  std::shared_ptr<const plat::HeldFolder> folder;
+  plat::HeldFolder folder;
   std::string name;
 };
 
@@ -140,7 +140,7 @@ std::string TakeScreenshotPaths(const Options& o, const std::filesystem::path& s
       if (std::optional<std::string> kept = FileTheGameKeepsAt(folder->Descriptor(), name))
         return refused + "is " + plat::NamedFile(*kept) +
                " in the data folder, a file the game keeps; a screenshot is never written over one";
-      taken.push_back({full.string(), std::make_shared<const plat::HeldFolder>(std::move(*folder)), name});
+      taken.push_back({full.string(), std::move(*folder), name});
     }
   }
   return {};
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     if (shots != screenshotsDue.end()) {
       const gdi::Bitmap* frame = FrameBitmap();
       for (const Screenshot& shot : shots->second) {
-        if (frame && plat::WritePng(*frame, *shot.folder, shot.name)) continue;
+        if (frame && plat::WritePng(*frame, shot.folder, shot.name)) continue;
         const int error = errno;
         const std::string cause = frame ? plat::Cause(error) : " (no frame was drawn)";
         std::fprintf(stderr, "morvantis: cannot write the screenshot %s%s\n", plat::NamedFile(shot.path).c_str(),
