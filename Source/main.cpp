@@ -1,5 +1,6 @@
 // Program entry: options, the data folder, the backend, the objects that outlive the frame loop, and
 // the entry point with its frame loop.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,14 @@
 #include "text/glyph_table.h"
 
 namespace {
+
+// A screenshot asked for: its path as given, for the lines that name it, and the folder it is written in,
+// held open since the start checked it, with its name there.
+struct Screenshot {
+  std::string path;
+  plat::HeldFolder folder;
+  std::string name;
+};
 
 struct Options {
   std::string data;
@@ -94,34 +103,45 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
   return true;
 }
 
-// Makes the screenshot paths absolute, taken from where the program was started (a path named twice for
-// a frame is written once), and checks each before the run: a new name or a plain file only (a link, a
-// pipe, a device or a folder standing at one is never replaced), in a folder this user may write in, and
-// none of the files the game keeps in its data folder (the working folder by now), however the path
-// spells it. Gives back the line that refuses the start, or nothing.
-std::string TakeScreenshotPaths(Options& o, const std::filesystem::path& startFolder) {
-  for (auto& [frame, paths] : o.screenshots) {
-    std::vector<std::string> taken;
+// Takes the screenshot paths from where the program was started (a path named twice for a frame is written
+// once) and checks each before the run: a new name or a plain file only (a link, a pipe, a device or a
+// folder standing at one is never replaced), in a folder this user may write in, and none of the files the
+// game keeps in its data folder (the working folder by now), however the path spells it. Each folder is
+// held open from its check on, so the screenshot is written in the folder that was checked, whatever its
+// path names by then. Gives back the line that refuses the start, or nothing.
+std::string TakeScreenshotPaths(const Options& o, const std::filesystem::path& startFolder,
+                                std::map<uint64_t, std::vector<Screenshot>>& screenshots) {
+  for (const auto& [frame, paths] : o.screenshots) {
+    std::vector<Screenshot>& taken = screenshots[frame];
     for (const std::string& path : paths) {
       const std::filesystem::path full = std::filesystem::absolute(startFolder / path);
-      if (std::find(taken.begin(), taken.end(), full.string()) != taken.end()) continue;
+      if (std::any_of(taken.begin(), taken.end(), [&](const Screenshot& shot) { return shot.path == full.string(); }))
+        continue;
       const std::string refused = "screenshot " + plat::NamedFile(path) + ": ";
+      std::optional<plat::HeldFolder> folder = plat::HeldFolder::Open(full.parent_path().string());
+      if (!folder) {
+        const int error = errno;
+        return refused + "cannot be written" + plat::Cause(error);
+      }
+      // A path that ends in a slash names its folder.
+      const std::string name = full.has_filename() ? full.filename().string() : ".";
       struct stat info;
-      if (::lstat(full.c_str(), &info) == 0) {
+      if (::fstatat(folder->Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(info.st_mode))
           return refused + plat::NotAPlainFile(info.st_mode) +
                  "; a screenshot is written only to a new name or over a plain file";
-      } else if (errno != ENOENT) {
-        return refused + "cannot be written" + plat::Cause(errno);  // a name longer than its folder takes, say
+      } else if (const int error = errno; error != ENOENT) {
+        return refused + "cannot be written" + plat::Cause(error);  // a name longer than its folder takes, say
       }
-      if (::access(full.parent_path().c_str(), W_OK | X_OK) != 0)
-        return refused + "cannot be written" + plat::Cause(errno);
-      if (std::optional<std::string> kept = FileTheGameKeepsAt(full.string()))
+      if (::faccessat(folder->Descriptor(), ".", W_OK | X_OK, 0) != 0) {
+        const int error = errno;
+        return refused + "cannot be written" + plat::Cause(error);
+      }
+      if (std::optional<std::string> kept = FileTheGameKeepsAt(folder->Descriptor(), name))
         return refused + "is " + plat::NamedFile(*kept) +
                " in the data folder, a file the game keeps; a screenshot is never written over one";
-      taken.push_back(full.string());
+      taken.push_back({full.string(), std::move(*folder), name});
     }
-    paths = std::move(taken);
   }
   return {};
 }
@@ -161,11 +181,13 @@ int main(int argc, char** argv) {
 
   std::filesystem::path data = options.data.empty() ? ExecutableFolder() / "data" : std::filesystem::path(absolute(options.data));
   if (chdir(data.c_str()) != 0) {
+    const int error = errno;
     std::fprintf(stderr, "morvantis: cannot open the data folder %s%s\n", plat::NamedFile(data.string()).c_str(),
-                 plat::Cause(errno).c_str());
+                 plat::Cause(error).c_str());
     return 2;
   }
-  if (const std::string refused = TakeScreenshotPaths(options, startFolder); !refused.empty()) {
+  std::map<uint64_t, std::vector<Screenshot>> screenshotsDue;
+  if (const std::string refused = TakeScreenshotPaths(options, startFolder, screenshotsDue); !refused.empty()) {
     std::fprintf(stderr, "morvantis: %s\n", refused.c_str());
     return 2;
   }
@@ -191,15 +213,15 @@ int main(int argc, char** argv) {
   g_seedOverride = options.seed;
 
   bool screenshotFailed = false;
-  std::map<uint64_t, std::vector<std::string>> screenshotsDue = options.screenshots;
   g_afterFrame = [&](uint64_t framesRun) {
     auto shots = screenshotsDue.find(framesRun - 1);
     if (shots != screenshotsDue.end()) {
       const gdi::Bitmap* frame = FrameBitmap();
-      for (const std::string& path : shots->second) {
-        if (frame && plat::WritePng(*frame, path)) continue;
-        const std::string cause = frame ? plat::Cause(errno) : " (no frame was drawn)";
-        std::fprintf(stderr, "morvantis: cannot write the screenshot %s%s\n", plat::NamedFile(path).c_str(),
+      for (const Screenshot& shot : shots->second) {
+        if (frame && plat::WritePng(*frame, shot.folder, shot.name)) continue;
+        const int error = errno;
+        const std::string cause = frame ? plat::Cause(error) : " (no frame was drawn)";
+        std::fprintf(stderr, "morvantis: cannot write the screenshot %s%s\n", plat::NamedFile(shot.path).c_str(),
                      cause.c_str());
         screenshotFailed = true;
       }
@@ -214,10 +236,10 @@ int main(int argc, char** argv) {
   DestroyStartupObjects();
   plat::UseBackend(nullptr);
   // A screenshot asked for a frame the run never reached is as missing as one that failed.
-  for (const auto& [frame, paths] : screenshotsDue)
-    for (const std::string& path : paths) {
+  for (const auto& [frame, shots] : screenshotsDue)
+    for (const Screenshot& shot : shots) {
       std::fprintf(stderr, "morvantis: the run ended before frame %llu; no screenshot %s\n",
-                   static_cast<unsigned long long>(frame), plat::NamedFile(path).c_str());
+                   static_cast<unsigned long long>(frame), plat::NamedFile(shot.path).c_str());
       screenshotFailed = true;
     }
   if (screenshotFailed && result == 0) result = 1;

@@ -36,9 +36,10 @@ class Converter {
       char* outPtr = buffer;
       size_t outLeft = sizeof buffer;
       size_t r = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      const int error = r == size_t(-1) ? errno : 0;
       out.append(buffer, size_t(outPtr - buffer));
       if (r != size_t(-1)) continue;
-      if (errno == E2BIG) continue;
+      if (error == E2BIG) continue;
       if (!replace) return std::nullopt;
       out += "\xEF\xBF\xBD";
       ++in;

@@ -171,11 +171,14 @@ HBITMAP LoadImage(void*, const char* path, unsigned type, int width, int height,
 
 namespace plat {
 
-bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
+namespace {
+
+// The bitmap as the bytes of an RGB PNG file; nothing, with errno telling why, when it cannot be made.
+std::optional<std::string> PngBytes(const gdi::Bitmap& bitmap) {
   const int32_t width = bitmap.width(), height = bitmap.height();
   if (width <= 0 || height <= 0) {
     errno = EINVAL;
-    return false;
+    return std::nullopt;
   }
   std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
   for (int32_t y = 0; y < height; ++y)
@@ -199,10 +202,22 @@ bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
   png_image_free(&image);
   if (!ok) {
     errno = ENOMEM;  // the picture is made in memory, to the size asked for first: only memory can fail it
-    return false;
+    return std::nullopt;
   }
   bytes.resize(size);
-  return WriteFileAtomically(path, bytes, Replacing::kPlainFileOnly);
+  return bytes;
+}
+
+}  // namespace
+
+bool WritePng(const gdi::Bitmap& bitmap, const std::string& path) {
+  const std::optional<std::string> bytes = PngBytes(bitmap);
+  return bytes && WriteFileAtomically(path, *bytes, Replacing::kPlainFileOnly);
+}
+
+bool WritePng(const gdi::Bitmap& bitmap, const HeldFolder& folder, const std::string& name) {
+  const std::optional<std::string> bytes = PngBytes(bitmap);
+  return bytes && WriteFileAtomically(folder, name, *bytes, Replacing::kPlainFileOnly);
 }
 
 bool ReadPng(const std::string& path, RgbImage& out) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/raster.h"
+#include "platform/text_file.h"
 
 namespace gdi {
 
@@ -24,6 +25,8 @@ namespace plat {
 // Writes a 32-bit or 8-bit bitmap as an RGB PNG, whole or not at all, to a new name or over a plain file
 // only (Replacing::kPlainFileOnly). False with errno telling why.
 bool WritePng(const gdi::Bitmap& bitmap, const std::string& path);
+// The same to `name` in a folder held open since it was checked.
+bool WritePng(const gdi::Bitmap& bitmap, const HeldFolder& folder, const std::string& name);
 
 struct RgbImage {
   int32_t width = 0, height = 0;

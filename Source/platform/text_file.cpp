@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/problem_log.h"
 
@@ -68,7 +71,8 @@ int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, siz
     return -1;
   }
   if (::fstat(fd, &info) != 0) {
-    result = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
+    const int error = errno;
+    result = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(error));
   } else {
     result = Judge(info, limit);
     if (size) *size = size_t(info.st_size);
@@ -97,7 +101,8 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, size_t limit, ReadRe
       const ssize_t n = ::read(fd, read.data() + filled, read.size() - filled);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        outcome = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(errno));
+        const int error = errno;
+        outcome = Failed(ReadFailure::kUnreadable, "cannot be read" + Cause(error));
         break;
       }
       if (n == 0) {
@@ -181,6 +186,7 @@ namespace {
 
 // The temporary files of a write to `name`: the name, this tag, then six characters of our own.
 constexpr std::string_view kTemporaryTag = ".tmp-";
+constexpr size_t kTemporaryTail = 6;
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -188,26 +194,51 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// What mkstemp makes the temporary file of a write to `path` from: the file's name, the tag and six places
-// for its own characters. A name too long for its folder to take them as well is cut short to fit there
-// (the file itself gets its whole name).
-std::string TemporaryPattern(const std::string& path) {
-  constexpr std::string_view kPlaces = "XXXXXX";
-  const size_t slash = path.rfind('/');
-  const size_t nameLength = slash == std::string::npos ? path.size() : path.size() - slash - 1;
-  const size_t added = kTemporaryTag.size() + kPlaces.size();
-  long longest = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
-  if (longest <= 0) longest = NAME_MAX;
-  const size_t kept = std::min(nameLength, size_t(longest) > added ? size_t(longest) - added : 0);
-  return path.substr(0, path.size() - (nameLength - kept)) + std::string(kTemporaryTag) + std::string(kPlaces);
+// Six letters or digits, different at each call, for a temporary file's name.
+std::string TemporaryTail() {
+  static std::atomic<uint64_t> calls{0};
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t mixed = uint64_t(now.tv_nsec) ^ uint64_t(now.tv_sec) << 30 ^ uint64_t(::getpid()) << 40 ^
+                   (calls.fetch_add(1) + 1) * 0x9E3779B97F4A7C15u;
+  mixed = (mixed ^ mixed >> 30) * 0xBF58476D1CE4E5B9u;
+  mixed = (mixed ^ mixed >> 27) * 0x94D049BB133111EBu;
+  mixed ^= mixed >> 31;
+  constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string tail(kTemporaryTail, ' ');
+  for (char& c : tail) {
+    c = kCharacters[mixed % kCharacters.size()];
+    mixed /= kCharacters.size();
+  }
+  return tail;
 }
 
-// Removes the temporary file of a write to `path`; one that cannot be removed is named, with the cause, and
+// Makes a new temporary file for a write to `name` in the folder, opened for writing, and gives its name in
+// `temp`: the file's name, the tag and six characters of our own. A name too long for the folder to take
+// them as well is cut short to fit there (the file itself gets its whole name). The file is created
+// exclusively, so nothing standing at that name (a symbolic link above all) is ever opened or followed.
+int CreateTemporary(const HeldFolder& folder, const std::string& name, std::string& temp) {
+  long longest = ::fpathconf(folder.Descriptor(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const size_t added = kTemporaryTag.size() + kTemporaryTail;
+  const size_t kept = std::min(name.size(), size_t(longest) > added ? size_t(longest) - added : 0);
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = name.substr(0, kept) + std::string(kTemporaryTag) + TemporaryTail();
+    // The mode a plain create gives, so that the file is as readable as any other the game makes.
+    const int fd = ::openat(folder.Descriptor(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Removes the temporary file of a write to `name`; one that cannot be removed is named, with the cause, and
 // left where it is.
-void RemoveTemporary(const std::string& temp, const std::string& path) {
-  if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return;
-  ReportFileProblem(temp, 0, "cannot be removed" + Cause(errno) + "; this temporary file of a write to " +
-                                 NamedFile(path) + " is left there");
+void RemoveTemporary(const HeldFolder& folder, const std::string& temp, const std::string& name) {
+  if (::unlinkat(folder.Descriptor(), temp.c_str(), 0) == 0) return;
+  const int error = errno;
+  if (error == ENOENT) return;
+  ReportFileProblem(folder.PathOf(temp), 0, "cannot be removed" + Cause(error) + "; this temporary file of a write to " +
+                                                NamedFile(folder.PathOf(name)) + " is left there");
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -222,63 +253,94 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Files the game writes get the usual permissions, as a plain create would give them.
-mode_t CreationMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Renames the written temporary file to `path`. Only a plain file or nothing may stand there for
+// Renames the written temporary file to `name`. Only a plain file or nothing may stand there for
 // kPlainFileOnly, as it is just before the rename; at a new name, anything that appears there meanwhile is
 // not replaced either.
-bool PutInPlace(const std::string& temp, const std::string& path, Replacing replacing) {
-  if (replacing == Replacing::kAnything) return std::rename(temp.c_str(), path.c_str()) == 0;
+bool PutInPlace(const HeldFolder& folder, const std::string& temp, const std::string& name, Replacing replacing) {
+  const int at = folder.Descriptor();
+  if (replacing == Replacing::kAnything) return ::renameat(at, temp.c_str(), at, name.c_str()) == 0;
   struct stat info;
-  if (::lstat(path.c_str(), &info) == 0) {
-    if (S_ISREG(info.st_mode)) return std::rename(temp.c_str(), path.c_str()) == 0;
+  if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISREG(info.st_mode)) return ::renameat(at, temp.c_str(), at, name.c_str()) == 0;
     errno = EEXIST;
     return false;
   }
   if (errno != ENOENT) return false;
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system that cannot rename without replacing: a new link to the file replaces nothing either.
-  if (::link(temp.c_str(), path.c_str()) != 0) return false;
-  RemoveTemporary(temp, path);
-  return true;
+  const Renamed renamed = RenameWithoutReplacing(at, temp, at, name);
+  if (renamed == Renamed::kLinked) RemoveTemporary(folder, temp, name);
+  return renamed != Renamed::kNot;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing) {
-  // A new file of our own beside the target: mkstemp creates it exclusively, so nothing standing at
-  // that name (a symbolic link above all) is ever opened or followed.
-  std::string temp = TemporaryPattern(path);
-  int fd = ::mkstemp(temp.data());
+std::optional<HeldFolder> HeldFolder::Open(const std::string& path) {
+  // A descriptor that only stands for the folder: enough for names in it, without reading it.
+  const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  return HeldFolder(fd, path);
+}
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+  std::swap(fd_, other.fd_);
+  std::swap(path_, other.path_);
+  return *this;
+}
+
+HeldFolder::~HeldFolder() {
+  // What a failed write left in errno is still there for its caller.
+  const int error = errno;
+  if (fd_ >= 0) ::close(fd_);
+  errno = error;
+}
+
+std::string HeldFolder::PathOf(const std::string& name) const {
+  if (path_ == ".") return name;
+  return path_.ends_with('/') ? path_ + name : path_ + "/" + name;
+}
+
+Renamed RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
+  if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::kRenamed;
+  if (errno != EINVAL && errno != ENOSYS) return Renamed::kNot;
+  // A file system that cannot rename without replacing: a new link to the file replaces nothing either.
+  return ::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), 0) == 0 ? Renamed::kLinked : Renamed::kNot;
+}
+
+bool WriteFileAtomically(const HeldFolder& folder, const std::string& name, const std::string& bytes,
+                         Replacing replacing) {
+  std::string temp;
+  const int fd = CreateTemporary(folder, name, temp);
   if (fd < 0) return false;
   // The first failure is the one the caller hears of.
   int error = 0;
   auto step = [&error](bool done) {
     if (!done && error == 0) error = errno ? errno : EIO;
   };
-  step(::fchmod(fd, CreationMode()) == 0);
   step(WriteAll(fd, bytes));
   step(::fsync(fd) == 0);
   step(::close(fd) == 0);
-  if (error == 0) step(PutInPlace(temp, path, replacing));
+  if (error == 0) step(PutInPlace(folder, temp, name, replacing));
   if (error != 0) {
-    RemoveTemporary(temp, path);
+    RemoveTemporary(folder, temp, name);
     errno = error;
     return false;
   }
-  // The rename itself reaches the disk with the folder.
-  int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  // The rename itself reaches the disk with the folder (a folder this user may not read is left to the
+  // system).
+  const int synced = ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (synced >= 0) {
+    ::fsync(synced);
+    ::close(synced);
   }
   return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing) {
+  const std::optional<HeldFolder> folder = HeldFolder::Open(FolderOf(path));
+  if (!folder) return false;
+  const size_t slash = path.rfind('/');
+  return WriteFileAtomically(*folder, slash == std::string::npos ? path : path.substr(slash + 1), bytes, replacing);
 }
 
 std::vector<std::string> RemoveLeftoverTemporaries(const std::vector<std::string>& paths) {

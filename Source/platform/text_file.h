@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -58,11 +59,49 @@ enum class Replacing {
   kAnything,       // whatever stands at the path (a link itself, never what it points to)
   kPlainFileOnly,  // a plain file, or nothing: a link, a pipe, a device or a folder there is left alone
 };
-// Writes bytes to a new temporary file of a unique name in the same folder (the file's name cut short when
-// the folder takes no longer one), flushes it to the disk and renames it over `path`: the file is then
-// whole, or the old one is still there. False on failure, with errno telling why (EEXIST: something other
-// than a plain file stands at the path). A temporary file that cannot be removed is named in a report.
+// A folder held open, for files written in it later: they land in this folder, even when its path has been
+// renamed or replaced (by a link to another folder, say) meanwhile.
+class HeldFolder {
+ public:
+  // The folder at `path` (its links followed, as any path's are); nothing, with errno telling why, when it
+  // cannot be opened.
+  static std::optional<HeldFolder> Open(const std::string& path);
+  HeldFolder(HeldFolder&& other) noexcept;
+  HeldFolder& operator=(HeldFolder&& other) noexcept;
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder();
+  // For the *at calls, which take names in the folder.
+  int Descriptor() const { return fd_; }
+  // A name in the folder as a report names it, by the path the folder was opened by.
+  std::string PathOf(const std::string& name) const;
+
+ private:
+  HeldFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+// Writes bytes to a new temporary file of a unique name in the folder (the file's name cut short when the
+// folder takes no longer one), flushes it to the disk and renames it to `name`: the file is then whole, or
+// the old one is still there. Everything is done in the folder held, so the file lands where the folder was
+// checked, and only the name counts against the system's limits. False on failure, with errno telling why
+// (EEXIST: something other than a plain file stands at the name). A temporary file that cannot be removed
+// is named in a report.
+bool WriteFileAtomically(const HeldFolder& folder, const std::string& name, const std::string& bytes,
+                         Replacing replacing = Replacing::kAnything);
+// The same in the folder of `path`, opened for the write.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, Replacing replacing = Replacing::kAnything);
+// How RenameWithoutReplacing moved a file.
+enum class Renamed {
+  kNot,       // errno tells why (EEXIST: something stands at the new name)
+  kRenamed,
+  kLinked,    // the file system cannot rename without replacing: the file got its new name as a second link,
+              // and the old name is still there for the caller to remove
+};
+// Gives the file at `from` (a link itself, never what it points to) the name `to`, each taken in its folder
+// (a descriptor, or AT_FDCWD for the working folder), only while nothing stands at `to`: nothing that
+// appears there meanwhile is ever replaced.
+Renamed RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
 std::string Cause(int error);
 // Removes what interrupted writes to these files left: the temporary files WriteFileAtomically makes

@@ -49,8 +49,10 @@ bool WriteSlotFile(CScreenStage& g) {
   // A slot file that cannot be read is the player's: it is moved aside first, and where to is said.
   const bool keptAside = save::MovedAsideBySave(g.pathBuffer);
   if (keptAside && !datafile::SetAside(g.pathBuffer)) return false;
-  if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections))
-    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(errno), keptAside);
+  if (!plat::WriteFileAtomically(g.pathBuffer, *check + sections)) {
+    const int error = errno;
+    return NotSaved(g.pathBuffer, "cannot be written" + plat::Cause(error), keptAside);
+  }
   return true;
 }
 

@@ -1,10 +1,8 @@
 #include "shell/kept_files.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "game/data/data_file.h"
 #include "game/data/key_config.h"
@@ -33,25 +31,6 @@ bool IsKeptName(const std::string& folder, const std::string& name) {
   return false;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The kept file of `folder` that is the file `file` describes (another name of it), or nothing.
-std::optional<std::string> KeptFileLinkedTo(const std::string& folder, const struct stat& file) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return std::nullopt;
-  std::optional<std::string> found;
-  while (const dirent* entry = ::readdir(dir)) {
-    struct stat info;
-    const std::string path = InFolder(folder, entry->d_name);
-    if (IsKeptName(folder, entry->d_name) && ::lstat(path.c_str(), &info) == 0 && SameFile(info, file)) {
-      found = path;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
-}
-
 }  // namespace
 
 std::vector<std::string> FilesTheGameWrites() {
@@ -65,19 +44,14 @@ std::vector<std::string> FilesTheGameWrites() {
   return paths;
 }
 
-std::optional<std::string> FileTheGameKeepsAt(const std::string& path) {
-  const std::filesystem::path spelled(path);
-  const std::string name = spelled.filename().string();
-  const std::string itsFolder = spelled.has_parent_path() ? spelled.parent_path().string() : ".";
-  struct stat folderInfo, fileInfo;
-  const bool folderThere = ::stat(itsFolder.c_str(), &folderInfo) == 0;
-  const bool fileThere = ::lstat(path.c_str(), &fileInfo) == 0 && S_ISREG(fileInfo.st_mode);
-  for (const std::string folder : kKeptFolders) {
+std::optional<std::string> FileTheGameKeepsAt(int folder, const std::string& name) {
+  struct stat held;
+  if (::fstat(folder, &held) != 0) return std::nullopt;
+  for (const std::string kept : kKeptFolders) {
     struct stat info;
-    if (::stat(folder.c_str(), &info) != 0) continue;
-    if (folderThere && SameFile(info, folderInfo) && IsKeptName(folder, name)) return InFolder(folder, name);
-    if (fileThere)
-      if (std::optional<std::string> linked = KeptFileLinkedTo(folder, fileInfo)) return linked;
+    if (::stat(kept.c_str(), &info) == 0 && info.st_dev == held.st_dev && info.st_ino == held.st_ino &&
+        IsKeptName(kept, name))
+      return InFolder(kept, name);
   }
   return std::nullopt;
 }

@@ -10,8 +10,8 @@
 // The files the game writes for the player.
 std::vector<std::string> FilesTheGameWrites();
 
-// Which of the files the game keeps stands at `path`, however the path spells it: a new name counts by
-// the folder it would be made in (reached through any folder name, "..", or a folder's symbolic link) and
-// its name, a file that is there by its identity too (another hard link to one of them). Nothing when it
-// is none of them.
-std::optional<std::string> FileTheGameKeepsAt(const std::string& path);
+// Which of the files the game keeps `name` in `folder` (a descriptor) is: a folder counts by its identity,
+// however its path was spelled (through any folder name, "..", or a folder's symbolic link). Nothing when
+// it is none of them. Every write replaces a name by a rename, so another hard link to a kept file is no
+// such file: writing there leaves the kept one as it is.
+std::optional<std::string> FileTheGameKeepsAt(int folder, const std::string& name);

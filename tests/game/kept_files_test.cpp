@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/data_file.h"
@@ -172,6 +174,41 @@ TEST(KeptFiles, ADamagedFileIsNamedOnceAndMovedAsideBeforeTheFirstWrite) {
     EXPECT_NE(atWrite[0].find(std::string("moved aside to ") + c.aside), std::string::npos) << atWrite[0];
     EXPECT_EQ(dir.Read(c.aside), c.bytes);
     EXPECT_NE(dir.Read(c.path), c.bytes);
+  }
+}
+
+// A name that another program takes between the game's look at it and the move (here just before the
+// rename) is not replaced, also on a file system that cannot rename without replacing: the free battle
+// set-up's damaged settings go to the next name, and the file that took the first one stays as it was.
+TEST(KeptFiles, AFileMovedAsideNeverReplacesOneThatTookItsNameMeanwhile) {
+  const fs::path meanwhile = testing_support::ChangedMeanwhile();
+  const fs::path withoutNoReplace = testing_support::FileSystemWithoutNoReplaceRename();
+  for (const fs::path& library : {meanwhile, withoutNoReplace})
+    if (const std::optional<std::string> why = testing_support::WhyNotLoadable(library)) GTEST_SKIP() << *why;
+  // From the title to the free battle set-up's settings page, where the difficulty is changed and saved.
+  std::string script;
+  for (const auto& [frame, key] : std::vector<std::pair<int, const char*>>{
+           {2, "Down"}, {4, "Down"}, {6, "Return"}, {10, "Return"}, {12, "Down"}, {14, "Down"}, {16, "Down"},
+           {18, "Return"}, {22, "Return"}, {26, "Return"}, {30, "Return"}, {34, "Return"}, {38, "Return"},
+           {42, "Down"}, {46, "Return"}, {50, "Right"}, {54, "Return"}})
+    script += std::to_string(frame) + " press " + key + "\n";
+  const std::string damaged = RandomBytes(3000);
+  for (const std::string& preload : {meanwhile.string(), meanwhile.string() + " " + withoutNoReplace.string()}) {
+    SCOPED_TRACE(preload);
+    TempDir dir;
+    testing_support::CopyBuiltData(dir / "data");
+    dir.Write(std::string("data/") + tables::kDuelSettingPath, damaged);
+    dir.Write("keys.txt", script);
+    const testing_support::ProcessResult result = testing_support::RunGame(
+        {"--headless", "--data", (dir / "data").string(), "--input", (dir / "keys.txt").string(), "--frames", "60"},
+        false, {"LD_PRELOAD=" + preload, "MORVANTIS_TAKE_NAME=duelsetting.refused1.txt"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("morvantis: Datas/duelsetting.txt: moved aside to Datas/duelsetting.refused2.txt"),
+              std::string::npos)
+        << result.output;
+    EXPECT_TRUE(dir.Read("data/Datas/duelsetting.refused1.txt") == "someone else's") << "the file that took the name";
+    EXPECT_TRUE(dir.Read("data/Datas/duelsetting.refused2.txt") == damaged) << "the damaged settings, kept";
+    EXPECT_FALSE(dir.Read(std::string("data/") + tables::kDuelSettingPath) == damaged) << "a new file written";
   }
 }
 

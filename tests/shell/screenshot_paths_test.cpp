@@ -1,11 +1,14 @@
-// Where the built game, run headless, writes its screenshots: a new name or a plain file only, and every
-// screenshot asked for, several of one frame too.
+// Where the built game, run headless, writes its screenshots: a new name or a plain file only, in the folder
+// checked at start, and every screenshot asked for, several of one frame too.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,34 +63,47 @@ TEST(ScreenshotPaths, WhatIsNotAPlainFileIsRefusedAtStartAndLeftAlone) {
   EXPECT_EQ(FileNames(dir / "shots"), (std::set<std::string>{"folder.png", "link.png", "dangling.png", "pipe.png"}));
 }
 
-// The names of a folder's files, once for every time a write left one there (closed after writing, or
-// moved in), from its construction on.
+// The names of a folder's files, once for every time a finished file appeared there from its construction
+// on: closed after writing (a file created and then closed after writing counts once), moved in, or made
+// as a new link to a file.
 class FinishedWrites {
  public:
   explicit FinishedWrites(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE) < 0) {
+      error_ = errno;
       ::close(fd_);
       fd_ = -1;
+    } else if (fd_ < 0) {
+      error_ = errno;
     }
   }
   ~FinishedWrites() {
     if (fd_ >= 0) ::close(fd_);
   }
-  bool Watching() const { return fd_ >= 0; }
+  // Why the folder cannot be watched, or nothing.
+  std::optional<std::string> WhyNotWatching() const {
+    if (fd_ >= 0) return std::nullopt;
+    return "inotify cannot watch the folder (" + std::string(std::strerror(error_)) + ")";
+  }
   std::multiset<std::string> Names() const {
     std::multiset<std::string> names;
+    std::set<std::string> created;  // made and not yet closed after writing
     alignas(inotify_event) char buffer[8192];
     for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
       for (const char* at = buffer; at < buffer + n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(at);
-        if (event->len > 0) names.insert(event->name);
         at += sizeof(inotify_event) + event->len;
+        if (event->len == 0) continue;
+        const std::string name = event->name;
+        if (event->mask & IN_CREATE) created.insert(name);
+        if (!(event->mask & IN_CLOSE_WRITE) || created.erase(name) == 0) names.insert(name);
       }
     return names;
   }
 
  private:
   int fd_;
+  int error_ = 0;
 };
 
 // Two screenshots of one frame are both written (one over a plain file that was there); a path named twice
@@ -98,7 +114,7 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
   dir.Write("shots/old.png", "old");
   const std::string fresh = (dir / "shots/new.png").string(), old = (dir / "shots/old.png").string();
   const FinishedWrites writes(dir / "shots");
-  ASSERT_TRUE(writes.Watching());
+  if (const std::optional<std::string> why = writes.WhyNotWatching()) GTEST_SKIP() << *why;
   auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "1", "--screenshot",
                          "0:" + fresh, "--screenshot", "0:" + old, "--screenshot", "0:" + fresh});
   EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -116,9 +132,9 @@ TEST(ScreenshotPaths, EveryScreenshotOfAFrameIsWritten) {
 }
 
 // The lock and the files the game keeps for the player, however a screenshot's path spells them (through
-// "..", a link to the data folder, another hard link, a new name the game would make, a copy it moved
-// aside, its logs): the start is refused in one line that names the game's file, and the data folder is
-// left byte for byte as it was.
+// "..", a link to the data folder, a new name the game would make, a copy it moved aside, its logs): the
+// start is refused in one line that names the game's file, and the data folder is left byte for byte as it
+// was.
 TEST(ScreenshotPaths, TheFilesTheGameKeepsAreRefusedHoweverSpelled) {
   TempDir dir;
   CopyBuiltData(dir / "data");
@@ -126,7 +142,6 @@ TEST(ScreenshotPaths, TheFilesTheGameKeepsAreRefusedHoweverSpelled) {
   dir.Write("data/Datas/Save0.txt", "a player's save");
   dir.Write("data/Datas/TotalSave.refused1.txt", "a damaged progress file, kept");
   fs::create_directory_symlink(dir / "data", dir / "game");
-  fs::create_hard_link(dir / "data/Datas/config.txt", dir / "keys.png");
   const struct {
     std::string path;
     const char* kept;
@@ -135,7 +150,6 @@ TEST(ScreenshotPaths, TheFilesTheGameKeepsAreRefusedHoweverSpelled) {
       {(dir / "data/Datas/Save0.txt").string(), "Datas/Save0.txt"},
       {(dir / "data/Stages/../Datas/./TotalSave.txt").string(), "Datas/TotalSave.txt"},
       {(dir / "game/Datas/duelsetting.txt").string(), "Datas/duelsetting.txt"},
-      {(dir / "keys.png").string(), "Datas/config.txt"},
       {(dir / "game/Datas/Save7.txt").string(), "Datas/Save7.txt"},
       {(dir / "data/Datas/TotalSave.refused1.txt").string(), "Datas/TotalSave.refused1.txt"},
       {(dir / "data/Datas/duelhandi.refused12.txt").string(), "Datas/duelhandi.refused12.txt"},
@@ -153,18 +167,23 @@ TEST(ScreenshotPaths, TheFilesTheGameKeepsAreRefusedHoweverSpelled) {
   }
   EXPECT_EQ(testing_support::ContentChanges(before, testing_support::FolderContents(dir.path())),
             std::vector<std::string>{});
-  // A file of the data folder that the game does not keep, and a name beside the kept ones, are written.
-  const std::string beside = (dir / "data/Datas/Save0.txt.png").string();
-  auto written = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
-                          "1:" + beside});
-  EXPECT_EQ(written.exitCode, 0) << written.output;
-  plat::RgbImage image;
-  EXPECT_TRUE(plat::ReadPng(beside, image));
+  // A name beside the kept ones is written, and so is another hard link to a kept file: the screenshot takes
+  // that name's place, and the kept file stays as it was.
+  fs::create_hard_link(dir / "data/Datas/config.txt", dir / "keys.png");
+  const std::string keys = dir.Read("data/Datas/config.txt");
+  for (const std::string& path : {(dir / "data/Datas/Save0.txt.png").string(), (dir / "keys.png").string()}) {
+    auto written = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
+                            "1:" + path});
+    EXPECT_EQ(written.exitCode, 0) << written.output;
+    plat::RgbImage image;
+    EXPECT_TRUE(plat::ReadPng(path, image)) << path;
+  }
+  EXPECT_EQ(dir.Read("data/Datas/config.txt"), keys);
 }
 
 // A screenshot that cannot be written says why: found out at start where it can be (a missing folder, a
 // name longer than a folder takes), else after the frame with the cause the system gave. A name as long as
-// a folder takes is written, and a temporary file that cannot be removed is named.
+// a folder takes is written, and so is a path as long as the system takes.
 TEST(ScreenshotPaths, AScreenshotThatCannotBeWrittenSaysWhy) {
   TempDir dir;
   CopyBuiltData(dir / "data");
@@ -200,21 +219,69 @@ TEST(ScreenshotPaths, AScreenshotThatCannotBeWrittenSaysWhy) {
   plat::RgbImage image;
   EXPECT_TRUE(plat::ReadPng(longest, image));
 
-  // On a file system that puts a new file in place by a second link, a temporary file that cannot be
-  // removed afterwards is named with the cause; the screenshot is whole.
+  // The longest path the system takes (4,095 bytes, deep in folders): only the name counts against a limit
+  // as it is written, so what passed the start is written.
+  std::string deep = (dir / "deep").string();
+  const std::string name = "shot.png";
+  while (deep.size() + 1 + 255 + 1 + name.size() < 4095) deep += "/" + std::string(250, 'd');
+  deep += "/" + std::string(4095 - deep.size() - 2 - name.size(), 'e');
+  fs::create_directories(deep);
+  const std::string deepest = deep + "/" + name;
+  ASSERT_EQ(deepest.size(), 4095u);
+  auto deepRun = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + deepest});
+  EXPECT_EQ(deepRun.exitCode, 0) << deepRun.output;
+  EXPECT_EQ(deepRun.output, "");
+  EXPECT_TRUE(plat::ReadPng(deepest, image));
+  EXPECT_EQ(FileNames(deep), std::set<std::string>{name});
+}
+
+// On a file system that puts a new file in place by a second link, the screenshot is whole, and a
+// temporary file that cannot be removed afterwards is named with the cause.
+TEST(ScreenshotPaths, AScreenshotPutInPlaceByALinkIsWholeAndItsTemporaryNamed) {
+  const fs::path library = testing_support::FileSystemWithoutNoReplaceRename();
+  if (const std::optional<std::string> why = testing_support::WhyNotLoadable(library)) GTEST_SKIP() << *why;
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  fs::create_directories(dir / "shots");
   const std::string linked = (dir / "shots/linked.png").string();
-  auto kept = RunGame({"--headless", "--data", data, "--frames", "2", "--screenshot", "1:" + linked}, false,
-                      {"LD_PRELOAD=" + testing_support::FileSystemWithoutNoReplaceRename().string()});
+  auto kept = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
+                       "1:" + linked},
+                      false, {"LD_PRELOAD=" + library.string()});
   EXPECT_EQ(kept.exitCode, 0) << kept.output;
+  plat::RgbImage image;
   EXPECT_TRUE(plat::ReadPng(linked, image));
   std::set<std::string> left = FileNames(dir / "shots");
-  ASSERT_EQ(left.erase(fs::path(longest).filename().string()) + left.erase("linked.png"), 2u);
+  ASSERT_EQ(left.erase("linked.png"), 1u);
   ASSERT_EQ(left.size(), 1u);
   const std::string temporary = *left.begin();
   EXPECT_TRUE(temporary.starts_with("linked.png.tmp-")) << temporary;
   EXPECT_EQ(kept.output, "morvantis: " + (dir / "shots" / temporary).string() +
                              ": cannot be removed (Operation not permitted); this temporary file of a write to " +
                              linked + " is left there\n");
+}
+
+// The folder a screenshot's path named at start is the one it is written in: swapped for a link to the data
+// folder's Datas while the game runs, the player's save there stays as it was, and the screenshot lands in
+// the folder that was checked (by now under another name).
+TEST(ScreenshotPaths, AScreenshotIsWrittenInTheFolderThatWasChecked) {
+  const fs::path library = testing_support::ChangedMeanwhile();
+  if (const std::optional<std::string> why = testing_support::WhyNotLoadable(library)) GTEST_SKIP() << *why;
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  dir.Write("data/Datas/Save0.txt", "a player's save");
+  fs::create_directories(dir / "shots");
+  auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3", "--screenshot",
+                         "1:" + (dir / "shots/Save0.txt").string()},
+                        false,
+                        {"LD_PRELOAD=" + library.string(), "MORVANTIS_SWAP_FOLDER=" + (dir / "shots").string(),
+                         "MORVANTIS_SWAP_TO=" + (dir / "data/Datas").string()});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  ASSERT_TRUE(fs::is_symlink(dir / "shots")) << "the folder was not swapped";
+  EXPECT_TRUE(dir.Read("data/Datas/Save0.txt") == "a player's save") << "the player's save, as it was";
+  plat::RgbImage image;
+  EXPECT_TRUE(plat::ReadPng((dir / "shots.checked/Save0.txt").string(), image));
+  EXPECT_EQ(FileNames(dir / "shots.checked"), std::set<std::string>{"Save0.txt"});
 }
 
 }  // namespace screenshot_paths_test

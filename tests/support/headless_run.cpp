@@ -17,6 +17,7 @@
 #include "shell/startup_objects.h"
 #include "shell/winmain.h"
 #include "support/build_paths.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -100,6 +101,19 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoo
 
 std::filesystem::path FileSystemWithoutNoReplaceRename() {
   return testing_support::BuildDir() / "libtest_without_noreplace.so";
+}
+
+std::filesystem::path ChangedMeanwhile() { return testing_support::BuildDir() / "libtest_changed_meanwhile.so"; }
+
+std::optional<std::string> WhyNotLoadable(const std::filesystem::path& library) {
+  if (!std::filesystem::exists(library)) return library.string() + " is missing";
+  TempDir dir;
+  const std::filesystem::path mark = dir / "loaded";
+  // An option without its value ends the game at once, before it touches any file.
+  const ProcessResult run = RunGame({"--frames"}, false,
+                                    {"LD_PRELOAD=" + library.string(), "MORVANTIS_PRELOAD_MARK=" + mark.string()});
+  if (std::filesystem::exists(mark) && run.exitCode == 2) return std::nullopt;
+  return library.filename().string() + " cannot be loaded into the game: " + run.output.substr(0, run.output.find('\n'));
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,14 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoo
 // one on a file system that cannot rename without replacing, and that refuses to remove a temporary file
 // of a write (a name holding ".tmp-").
 std::filesystem::path FileSystemWithoutNoReplaceRename();
+// A library that, loaded into the game, changes a folder while it runs as its settings say
+// (support/preload/changed_meanwhile.c): a screenshot's folder swapped for a link just before the
+// screenshot is made, a name taken just before a file is renamed to it.
+std::filesystem::path ChangedMeanwhile();
+// Why `library` cannot be loaded into the built game: it is missing, or a run under it shows no mark of it
+// (a sanitizer runtime that must come first refuses it, say); nothing when it can. A test that needs it
+// skips with this reason.
+std::optional<std::string> WhyNotLoadable(const std::filesystem::path& library);
 // False when the tests run as root and the user nobody cannot reach the built executable.
 bool CanRunGameWithoutRoot();
 

@@ -1,5 +1,6 @@
 #include "game/data/data_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -268,20 +269,31 @@ bool SetAside(const std::string& path) {
   struct stat info;
   std::string cause;
   if (::lstat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return true;
-    cause = UnreachableCause(path, errno);
+    const int error = errno;
+    if (error == ENOENT) return true;
+    cause = UnreachableCause(path, error);
   }
   for (int n = 1; cause.empty() && n <= kMostAside; ++n) {
     const std::string aside = AsideName(path, n);
     if (::lstat(aside.c_str(), &info) == 0) continue;
-    if (errno != ENOENT) {
-      cause = UnreachableCause(aside, errno);
-    } else if (std::rename(path.c_str(), aside.c_str()) != 0) {
-      cause = plat::Cause(errno);
-    } else {
-      plat::ReportFileProblem(path, 0, "moved aside to " + aside + ", where it is kept; a new one is written in its place");
-      return true;
+    if (const int error = errno; error != ENOENT) {
+      cause = UnreachableCause(aside, error);
+      continue;
     }
+    // Renamed only while the name is free: a file that takes it meanwhile is kept, and the next name tried.
+    const plat::Renamed renamed = plat::RenameWithoutReplacing(AT_FDCWD, path, AT_FDCWD, aside);
+    if (renamed == plat::Renamed::kNot) {
+      if (const int error = errno; error != EEXIST) cause = plat::Cause(error);
+      continue;
+    }
+    if (renamed == plat::Renamed::kLinked && ::unlink(path.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(aside.c_str());  // the file keeps its one name
+      cause = plat::Cause(error);
+      continue;
+    }
+    plat::ReportFileProblem(path, 0, "moved aside to " + aside + ", where it is kept; a new one is written in its place");
+    return true;
   }
   if (cause.empty()) cause = " (every name for it up to " + AsideName(path, kMostAside) + " is taken)";
   plat::ReportFileProblem(path, 0, "cannot be moved aside" + cause + "; nothing is written over it");
@@ -294,7 +306,8 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
     KeepUnreadFile(path, false);
   }
   if (plat::WriteFileAtomically(path, plat::ToCrLf(std::string(text)))) return true;
-  plat::ReportFileProblem(path, 0, "cannot be written" + plat::Cause(errno) + "; the file is left as it was");
+  const int error = errno;
+  plat::ReportFileProblem(path, 0, "cannot be written" + plat::Cause(error) + "; the file is left as it was");
   return false;
 }
 

@@ -142,7 +142,8 @@ std::string AsideName(const std::string& path, int n);
 // Whether `candidate` is one of the names AsideName gives `path` (with the numbers SetAside uses).
 bool IsAsideName(const std::string& path, std::string_view candidate);
 // Moves the file at `path` (a link itself, never what it points to) to the first free AsideName, and
-// says where in a report. True when the path is free afterwards (also when there was nothing to move);
+// says where in a report. The move never replaces a file: one that takes the name meanwhile is kept, and
+// the next name is tried. True when the path is free afterwards (also when there was nothing to move);
 // false, reported with the cause (every name taken, a folder on the path that is no folder, ...), when
 // it is not.
 bool SetAside(const std::string& path);

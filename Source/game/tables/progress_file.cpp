@@ -90,9 +90,9 @@ void CScreenStage::LoadTotalSave() {
     return;
   }
   if (!failsItsCheck) return;
-  // The player is shown the check the file should hold, and the one it holds as it holds it. The writer's
-  // longest line (three numbers of 11 characters) is always shown whole; a longer one is no check line
-  // and is cut.
+  // The player is shown the check the file should hold, and the one it holds as it holds it: a line of up
+  // to 64 bytes whole (every check line the writer makes, 33 bytes at most, among them), a longer one cut
+  // after 64 bytes.
   const std::string text = enc::Cp932("セーブデータを読み込めません ") + progress::RecomputedCheck(contents);
   const std::string caption = enc::Cp932("警告 ") + plat::Shown(contents.storedCheck, progress::kLongestCheckShown);
   win::MessageBox(nullptr, text.c_str(), caption.c_str(), win::MB_OK);

@@ -10,7 +10,8 @@
 namespace progress {
 
 constexpr const char* kPath = "Datas/TotalSave.txt";
-// The most of a refused file's first line the warning shows: twice the longest check line (33 bytes).
+// The most of a refused file's first line the warning shows: a longer line is cut there. The longest check
+// line the writer makes (three numbers of 11 characters) is 33 bytes.
 constexpr size_t kLongestCheckShown = 64;
 
 struct Contents {

@@ -6,6 +6,8 @@
 #include <errno.h>
 #include <string.h>
 
+#include "loaded_mark.h"
+
 int renameat2(int oldFolder, const char* oldPath, int newFolder, const char* newPath, unsigned int flags) {
   errno = EINVAL;
   return -1;
@@ -18,4 +20,13 @@ int unlink(const char* path) {
   }
   int (*real)(const char*) = (int (*)(const char*))dlsym(RTLD_NEXT, "unlink");
   return real(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+  if (strstr(path, ".tmp-")) {
+    errno = EPERM;
+    return -1;
+  }
+  int (*real)(int, const char*, int) = (int (*)(int, const char*, int))dlsym(RTLD_NEXT, "unlinkat");
+  return real(folder, path, flags);
 }
