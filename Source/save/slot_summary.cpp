@@ -73,7 +73,6 @@ std::optional<std::vector<std::string>> ReadSlotLines(CScreenStage& s, int slot,
   std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
   plat::ReadResult result;
   std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &result);
-  result = datafile::WithLinkToNothing(s.pathBuffer, std::move(result));
   // A slot without a file is an ordinary sight, so nothing is reported for it.
   if (!lines && !result.Missing()) ReportUnreadableSlot(s.pathBuffer, result.problem);
   if (unread) *unread = std::move(result);
@@ -81,7 +80,7 @@ std::optional<std::vector<std::string>> ReadSlotLines(CScreenStage& s, int slot,
 }
 
 plat::ReadResult ProbeSlotFile(const std::string& path) {
-  return datafile::WithLinkToNothing(path, plat::ProbeFile(path, plat::kSaveFileLimit));
+  return plat::ProbeFile(path, plat::kSaveFileLimit);
 }
 
 bool ProbeSlot(CScreenStage& s, int slot) {

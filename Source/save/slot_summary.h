@@ -26,8 +26,7 @@ struct SlotSummary {
 // large, not a plain file, a symbolic link to nothing, not to be opened) is named once.
 std::optional<std::vector<std::string>> ReadSlotLines(CScreenStage& s, int slot, plat::ReadResult* unread = nullptr);
 
-// What stands at a slot's path, as plat::ProbeFile says without reading it, a symbolic link to nothing
-// counting as a file that cannot be read.
+// What stands at a slot's path, as plat::ProbeFile says without reading it.
 plat::ReadResult ProbeSlotFile(const std::string& path);
 
 // The summary of a save file's lines. A member line is read only as far as it goes: a value it lacks
