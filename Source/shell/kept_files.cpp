@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "game/data/data_file.h"
@@ -11,7 +10,7 @@
 #include "game/tables/duel_settings.h"
 #include "game/tables/progress_file.h"
 #include "platform/folder_lock.h"
-#include "save/save_writer.h"
+#include "save/slot_file.h"
 #include "save/slot_screen.h"
 #include "shell/application.h"
 
@@ -57,11 +56,7 @@ std::optional<std::string> KeptFileLinkedTo(const std::string& folder, const str
 std::vector<std::string> FilesTheGameWrites() {
   std::vector<std::string> paths = {progress::kPath, keyconfig::kPath, tables::kDuelSettingPath,
                                     tables::kDuelHandiPath};
-  for (int slot = 0; slot < save::kSlotCount; ++slot) {
-    char path[32];
-    std::snprintf(path, sizeof path, save::kSlotPattern, slot);
-    paths.emplace_back(path);
-  }
+  for (int slot = 0; slot < save::kSlotCount; ++slot) paths.push_back(save::SlotPath(slot));
   return paths;
 }
 
