@@ -10,7 +10,7 @@
 #include "duel/setup_texts.h"
 #include "game/screen_stage.h"
 #include "save/save_reader.h"
-#include "save/slot_summary.h"
+#include "save/slot_file.h"
 #include "text/string_chara.h"
 
 namespace duel {
@@ -32,7 +32,7 @@ std::vector<bool>* SlotBits(CScreenStage& s) {
 void OpenSlot(CScreenStage& s) {
   s.modeStep = 5;
   ClearHints(s);
-  s.fileLines = save::ReadSlotLines(s, s.saveSlot).value_or(std::vector<std::string>{});
+  s.fileLines = save::ReadSlotFile(s.saveSlot).lines.value_or(std::vector<std::string>{});
   s.loadedCharaData = save::ReadCharaSection(save::SectionData(s.fileLines, "#CHARADATASTART#", "#CHARADATAEND#"));
   if (s.saveCharaOn.size() < size_t(kSlots)) s.saveCharaOn.resize(size_t(kSlots));
   std::vector<bool>* bits = SlotBits(s);

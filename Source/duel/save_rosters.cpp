@@ -2,6 +2,7 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
+#include "save/slot_file.h"
 #include "save/slot_summary.h"
 
 namespace duel {
@@ -73,9 +74,9 @@ void ReadChosenSaveCharacters(CScreenStage& s) {
   s.savePlayerBags.resize(slots);
   s.savePlayerOwned.resize(slots);
   for (size_t slot = 0; slot < slots && slot < size_t(kRosterSlots); ++slot) {
-    std::optional<std::vector<std::string>> lines = save::ReadSlotLines(s, int(slot));
-    if (!lines) continue;
-    s.fileLines = std::move(*lines);
+    save::SlotFile file = save::ReadSlotFile(int(slot));
+    if (!file.lines) continue;
+    s.fileLines = std::move(*file.lines);
     const std::vector<bool>& chosen = s.saveCharaOn[slot];
     auto& values = s.saveCharaValues[slot];
     if (!chosen.empty()) {

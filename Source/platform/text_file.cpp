@@ -29,6 +29,7 @@ ReadResult Failed(ReadFailure failure, std::string problem) { return ReadResult{
 
 // What stands at a path instead of a plain file.
 std::string KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "a plain file";
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISLNK(mode)) return "a symbolic link";
   if (S_ISFIFO(mode)) return "a named pipe";
@@ -44,6 +45,15 @@ std::string NotAPlainFile(mode_t mode) { return "is " + KindOf(mode) + ", not a 
 
 namespace {
 
+// Why `path` could not be opened (`error`, from stat or open). A symbolic link standing at the path whose
+// end is missing is no missing file: it is named as what it is.
+ReadResult Unopened(const std::string& path, int error) {
+  struct stat info;
+  if (error == ENOENT && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    return Failed(ReadFailure::kLinkToNothing, "is a symbolic link to nothing");
+  return Failed(error == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnopened, "cannot be opened" + Cause(error));
+}
+
 ReadResult Judge(const struct stat& info, size_t limit) {
   if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::kNotAFile, NotAPlainFile(info.st_mode));
   if (uint64_t(info.st_size) > limit)
@@ -57,8 +67,7 @@ ReadResult Judge(const struct stat& info, size_t limit) {
 int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, size_t* size = nullptr) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) {
-    const int error = errno;
-    result = Failed(error == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnopened, "cannot be opened" + Cause(error));
+    result = Unopened(path, errno);
     return -1;
   }
   result = Judge(info, limit);
@@ -66,8 +75,7 @@ int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, siz
   // Non-blocking: should something other have taken the file's place since, the open does not wait.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    const int error = errno;
-    result = Failed(error == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnopened, "cannot be opened" + Cause(error));
+    result = Unopened(path, errno);
     return -1;
   }
   if (::fstat(fd, &info) != 0) {
@@ -131,6 +139,15 @@ ReadResult ProbeFile(const std::string& path, size_t limit) {
   const int fd = OpenPlainFile(path, limit, result);
   if (fd >= 0) ::close(fd);
   return result;
+}
+
+ReadResult ProbeFolder(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return Unopened(path, errno);
+  if (!S_ISDIR(info.st_mode)) return Failed(ReadFailure::kNotAFile, "is " + KindOf(info.st_mode) + ", not a folder");
+  // A folder that may not be searched opens none of its files.
+  if (::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) return Unopened(path, errno);
+  return {};
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {

@@ -22,12 +22,20 @@ constexpr size_t kScriptFileLimit = size_t(64) << 20;  // an input script
 constexpr size_t kPictureFileLimit = (size_t(1) << 28) + (size_t(1) << 16);
 
 // Why a file was not read.
-enum class ReadFailure { kNone, kMissing, kUnopened, kNotAFile, kTooLarge, kUnreadable };
+enum class ReadFailure {
+  kNone,
+  kMissing,        // nothing stands at the path
+  kLinkToNothing,  // a symbolic link stands there, but what it leads to is missing
+  kUnopened,
+  kNotAFile,       // something other than a plain file (for ProbeFolder: than a folder) stands there
+  kTooLarge,
+  kUnreadable,
+};
 
 struct ReadResult {
   ReadFailure failure = ReadFailure::kNone;
   // What went wrong, to follow the path in a report: "cannot be opened (Permission denied)", "is a
-  // named pipe, not a plain file", ...; empty when the file was read.
+  // named pipe, not a plain file", "is a symbolic link to nothing", ...; empty when the file was read.
   std::string problem;
   bool Missing() const { return failure == ReadFailure::kMissing; }
 };
@@ -37,8 +45,13 @@ struct ReadResult {
 std::string NotAPlainFile(mode_t mode);
 // Checks that `path` (its links followed) is a plain file of at most `limit` bytes that can be opened
 // for reading, without reading it. Nothing else is ever opened for reading or waited on: a named pipe,
-// a device or a folder at the path is refused at once.
+// a device or a folder at the path is refused at once. A symbolic link to nothing at the path is told
+// apart from a missing file (kLinkToNothing).
 ReadResult ProbeFile(const std::string& path, size_t limit);
+// Checks that `path` (its links followed) is a folder the files in it can be opened through, in the same
+// terms: missing, a symbolic link to nothing, something other than a folder ("is a plain file, not a
+// folder"), or one this user may not look in ("cannot be opened (Permission denied)").
+ReadResult ProbeFolder(const std::string& path);
 // The whole file as bytes; nothing when ProbeFile refuses it or reading fails (`result` says why).
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result = nullptr);
 // The same as a byte vector.

@@ -8,6 +8,7 @@
 #include "game/tables/stage_directory.h"
 #include "platform/problem_log.h"
 #include "save/load_limits.h"
+#include "save/slot_file.h"
 #include "save/slot_screen.h"
 #include "save/slot_summary.h"
 #include "shell/ostevran.h"
@@ -59,7 +60,7 @@ void ReportLackedStage(const tables::PlaceLack& lack, const std::string& path) {
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
 void Load(CScreenStage& s) {
   const bool read = s.ReadSaveFile();
-  const std::string path = s.pathBuffer;
+  const std::string path = save::SlotPath(s.saveSlot);
   menukit::PlayEffect(menukit::kStartSound);
   if (!s.CheckLoadedSave()) {
     if (read) ReportRefusedSlot(path, "its first line does not match its contents");

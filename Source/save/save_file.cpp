@@ -14,7 +14,7 @@
 #include "save/load_limits.h"
 #include "save/save_check.h"
 #include "save/save_writer.h"
-#include "save/slot_summary.h"
+#include "save/slot_file.h"
 #include "text/speak_chara.h"
 
 namespace {
@@ -80,12 +80,14 @@ bool CScreenStage::ReadSaveFile() {
   // no problem of a file (the player is told on the screen); a slot file that cannot be read is named
   // once, mostly when the slots were listed. A damaged file is named in one line by the load that
   // refuses it, not section by section.
-  std::optional<std::vector<std::string>> lines = save::ReadSlotLines(*this, saveSlot);
-  if (!lines) {
+  save::SlotFile file = save::ReadSlotFile(saveSlot);
+  // The game object's path buffer holds the path of the file read.
+  std::snprintf(pathBuffer, sizeof pathBuffer, "%s", file.path.c_str());
+  if (!file.lines) {
     fileText.clear();
     return false;
   }
-  fileLines = std::move(*lines);
+  fileLines = std::move(*file.lines);
   save::StagedSave staged = save::ReadSave(fileLines);
   FreeLines();
   lineText.clear();

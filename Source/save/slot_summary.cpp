@@ -1,18 +1,13 @@
 #include "save/slot_summary.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
-#include "platform/problem_log.h"
-#include "platform/text_file.h"
 #include "save/save_reader.h"
-#include "save/save_writer.h"
+#include "save/slot_file.h"
 
 namespace save {
 
@@ -69,55 +64,23 @@ SlotSummary SummarizeSlot(const std::vector<std::string>& lines) {
   return summary;
 }
 
-std::optional<std::vector<std::string>> ReadSlotLines(CScreenStage& s, int slot, plat::ReadResult* unread) {
-  std::snprintf(s.pathBuffer, sizeof s.pathBuffer, kSlotPattern, slot);
-  plat::ReadResult result;
-  std::optional<std::vector<std::string>> lines = datafile::ReadBinaryFile(s.pathBuffer, plat::kSaveFileLimit, &result);
-  result = datafile::WithLinkToNothing(s.pathBuffer, std::move(result));
-  // A slot without a file is an ordinary sight, so nothing is reported for it.
-  if (!lines && !result.Missing()) ReportUnreadableSlot(s.pathBuffer, result.problem);
-  if (unread) *unread = std::move(result);
-  return lines;
-}
-
-plat::ReadResult ProbeSlotFile(const std::string& path) {
-  return datafile::WithLinkToNothing(path, plat::ProbeFile(path, plat::kSaveFileLimit));
-}
-
 bool ProbeSlot(CScreenStage& s, int slot) {
   if (slot < 0 || slot >= kSlots) return false;
   SaveSlotSummary& sum = s.saveSlotSummary;
   // A slot whose file cannot be read has no members to show.
-  plat::ReadResult unread;
-  const std::optional<std::vector<std::string>> lines = ReadSlotLines(s, slot, &unread);
-  if (!lines && unread.Missing()) return false;
+  const SlotFile file = ReadSlotFile(slot);
+  if (!file.lines && file.unread.Missing()) return false;
   const size_t at = size_t(slot);
   if (sum.saveSlotExists.size() <= at) sum.saveSlotExists.resize(at + 1, false);
   sum.saveSlotNames.resize(std::max(sum.saveSlotNames.size(), size_t(kSlots)));
   sum.saveSlotTotals.resize(std::max(sum.saveSlotTotals.size(), size_t(kSlots)));
   sum.saveSlotOrder.resize(std::max(sum.saveSlotOrder.size(), size_t(kSlots)));
-  SlotSummary summary = lines ? SummarizeSlot(*lines) : SlotSummary{};
+  SlotSummary summary = file.lines ? SummarizeSlot(*file.lines) : SlotSummary{};
   sum.saveSlotExists[at] = true;
   sum.saveSlotNames[at] = std::move(summary.names);
   sum.saveSlotTotals[at] = std::move(summary.totals);
   sum.saveSlotOrder[at] = std::move(summary.order);
   return true;
-}
-
-bool MovedAsideBySave(const std::string& path) {
-  const plat::ReadResult there = ProbeSlotFile(path);
-  struct stat info;
-  const bool folder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-  return there.failure != plat::ReadFailure::kNone && !there.Missing() && !folder;
-}
-
-void ReportUnreadableSlot(const std::string& path, const std::string& problem) {
-  const datafile::PlayerFile slot{path.c_str(), plat::kSaveFileLimit, "nothing is shown or loaded from it",
-                                  "before a save is written into the slot", false};
-  const std::string what = MovedAsideBySave(path) ? datafile::KeptNote(slot)
-                                                  : "; nothing is shown or loaded from it, and no save can be "
-                                                    "written into the slot while it is there";
-  plat::ReportFileProblemOnce(path, problem + what);
 }
 
 void ProbeAllSlots(CScreenStage& s) {

@@ -17,7 +17,7 @@
 #include "game/screen_stage.h"
 #include "platform/text_file.h"
 #include "save/save_writer.h"
-#include "save/slot_summary.h"
+#include "save/slot_file.h"
 #include "shell/body_graphic.h"
 #include "shell/effect_sound.h"
 #include "shell/sound.h"
@@ -181,9 +181,10 @@ void CScreenStage::ResetSaveStaging() {
 
 void CScreenStage::ProbeSaveSlots() {
   for (int slot = 0; slot < 8; ++slot) {
+    // The game object's path buffer holds each slot's path as it is looked at.
     std::snprintf(pathBuffer, sizeof pathBuffer, save::kSlotPattern, slot);
     // Only a plain file that opens counts; a slot that holds something else is named once.
-    const plat::ReadResult probe = save::ProbeSlotFile(pathBuffer);
+    const plat::ReadResult probe = save::ProbeSlotFile(slot);
     if (probe.failure == plat::ReadFailure::kNone)
       cursorY = 1;
     else if (!probe.Missing())

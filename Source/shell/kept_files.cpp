@@ -2,14 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "game/data/data_file.h"
 #include "game/data/key_config.h"
 #include "game/tables/duel_settings.h"
 #include "game/tables/progress_file.h"
 #include "platform/folder_lock.h"
-#include "save/save_writer.h"
+#include "save/slot_file.h"
 #include "save/slot_screen.h"
 #include "shell/application.h"
 
@@ -36,11 +34,7 @@ bool IsKeptName(const std::string& folder, const std::string& name) {
 std::vector<std::string> FilesTheGameWrites() {
   std::vector<std::string> paths = {progress::kPath, keyconfig::kPath, tables::kDuelSettingPath,
                                     tables::kDuelHandiPath};
-  for (int slot = 0; slot < save::kSlotCount; ++slot) {
-    char path[32];
-    std::snprintf(path, sizeof path, save::kSlotPattern, slot);
-    paths.emplace_back(path);
-  }
+  for (int slot = 0; slot < save::kSlotCount; ++slot) paths.push_back(save::SlotPath(slot));
   return paths;
 }
 

@@ -27,6 +27,8 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
   ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
   fs::create_symlink("/dev/zero", dir / "zero.txt");
   fs::create_symlink(dir / "nowhere.txt", dir / "dangling.txt");
+  fs::create_symlink("dangling.txt", dir / "chained.txt");
+  fs::create_symlink("gone/nowhere.txt", dir / "into-gone.txt");
 
   struct Case {
     const char* name;
@@ -39,7 +41,11 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
       {"exact.txt", ReadFailure::kNone, "", "xxxxxxxxxxxxxxxx"},
       {"large.txt", ReadFailure::kTooLarge, "is 17 bytes long, more than the 16 such a file may hold", nullptr},
       {"missing.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
-      {"dangling.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
+      // A link whose end is missing is no missing file: it says what stands there.
+      {"dangling.txt", ReadFailure::kLinkToNothing, "is a symbolic link to nothing", nullptr},
+      {"chained.txt", ReadFailure::kLinkToNothing, "is a symbolic link to nothing", nullptr},
+      {"into-gone.txt", ReadFailure::kLinkToNothing, "is a symbolic link to nothing", nullptr},
+      {"gone/inside.txt", ReadFailure::kMissing, "cannot be opened (No such file or directory)", nullptr},
       // Not missing, yet not to be opened: a path that goes on through a plain file (root meets it too).
       {"plain.txt/inside", ReadFailure::kUnopened, "cannot be opened (Not a directory)", nullptr},
       {"folder.txt", ReadFailure::kNotAFile, "is a folder, not a plain file", nullptr},
@@ -57,6 +63,31 @@ TEST(FileReading, OnlyPlainFilesWithinTheLimitAreRead) {
     const plat::ReadResult probe = plat::ProbeFile(path, 16);
     EXPECT_EQ(probe.failure, c.failure) << c.name;
     EXPECT_EQ(probe.problem, c.problem) << c.name;
+  }
+}
+
+// A folder the files in it are opened through: anything else at its path is named in the same terms.
+TEST(FileReading, AFolderIsProbedForWhatStandsThere) {
+  TempDir dir;
+  dir.Write("plain.txt", "12345");
+  fs::create_directories(dir / "folder");
+  fs::create_symlink("folder", dir / "linked");
+  fs::create_symlink("nowhere", dir / "dangling");
+  const struct {
+    const char* name;
+    ReadFailure failure;
+    const char* problem;
+  } cases[] = {
+      {"folder", ReadFailure::kNone, ""},
+      {"linked", ReadFailure::kNone, ""},
+      {"dangling", ReadFailure::kLinkToNothing, "is a symbolic link to nothing"},
+      {"missing", ReadFailure::kMissing, "cannot be opened (No such file or directory)"},
+      {"plain.txt", ReadFailure::kNotAFile, "is a plain file, not a folder"},
+  };
+  for (const auto& c : cases) {
+    const plat::ReadResult result = plat::ProbeFolder((dir / c.name).string());
+    EXPECT_EQ(result.failure, c.failure) << c.name;
+    EXPECT_EQ(result.problem, c.problem) << c.name;
   }
 }
 

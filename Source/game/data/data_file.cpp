@@ -242,13 +242,6 @@ bool IsAsideName(const std::string& path, std::string_view candidate) {
          std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult result) {
-  struct stat info;
-  if (result.Missing() && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
-    result = {plat::ReadFailure::kNotAFile, "is a symbolic link to nothing"};
-  return result;
-}
-
 namespace {
 
 // Why nothing at `path` can be looked at (`error`, from lstat): a folder on the way that is no folder is

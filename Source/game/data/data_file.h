@@ -130,10 +130,6 @@ struct PlayerFile {
   bool missingTold;         // a missing file is reported too (else its loader writes a new one)
 };
 enum class PlayerFileRead { kRead, kMissing, kKept };
-// `result` of a read of a file the game writes for the player (the four above and the save slots), with
-// one case judged anew: a symbolic link to nothing standing at the path is not a missing file. The link
-// is the player's: it is named and kept as a file that cannot be read is, and moved aside itself.
-plat::ReadResult WithLinkToNothing(const std::string& path, plat::ReadResult result);
 // What a report on a kept player's file says after its problem: "; <inItsPlace>, and the file is kept
 // as it is (moved aside <whenWritten>)".
 std::string KeptNote(const PlayerFile& file);

@@ -67,7 +67,6 @@ datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile
   fileLines.clear();
   const bool read = file.limit == 0 ? ReadTextLines(file.path, &unread)
                                     : ReadBinaryLines(file.path, fileLines, file.limit, &unread);
-  unread = datafile::WithLinkToNothing(file.path, std::move(unread));
   std::string verdict;
   if (read) {
     verdict = parse();
