@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
 #include "platform/events.h"
+#include "platform/folder_lock.h"
 #include "platform/window.h"
 #include "shell/keyinput.h"
 #include "shell/startup_objects.h"
@@ -51,9 +53,15 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
     if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
   };
   if (run.frames == 0) win::PostQuitMessage(0);
-  ConstructStartupObjects();
-  int result = WinMain(nullptr, nullptr, "", 1);
-  DestroyStartupObjects();
+  // The data folder's lock, taken and held as the program's start does.
+  std::optional<plat::FolderLockForTheRun> folderLock;
+  std::optional<int> result = TakeDataFolderForTheRun(folderLock);
+  if (!result) {
+    ConstructStartupObjects();
+    result = WinMain(nullptr, nullptr, "", 1);
+    DestroyStartupObjects();
+  }
+  folderLock.reset();
   g_afterFrame = nullptr;
   if (win::HWND window = win::MainWindow()) win::DestroyWindow(window);
   // Drain whatever the run left in the queue (a quit posted by the window's end).
@@ -61,7 +69,7 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   while (win::PeekMessage(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
   }
   std::filesystem::current_path(before);
-  return result;
+  return *result;
 }
 
 namespace {
@@ -100,6 +108,10 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoo
 
 std::filesystem::path FileSystemWithoutNoReplaceRename() {
   return testing_support::BuildDir() / "libtest_without_noreplace.so";
+}
+
+std::filesystem::path ProgramWithoutDescriptorCopies() {
+  return testing_support::BuildDir() / "libtest_without_descriptor_copies.so";
 }
 
 }  // namespace testing_support

@@ -26,8 +26,9 @@ struct InProcessRun {
   bool prepareSheets = true;
 };
 
-// Runs the entry point once with the working folder `folder` and gives back its result. Globals left by
-// an earlier run are cleared first.
+// Runs the program's start (the data folder's lock) and the entry point once with the working folder
+// `folder`, and gives back the result the program would end with. Globals left by an earlier run are
+// cleared first.
 int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run);
 plat::HeadlessBackend& CurrentHeadless();
 
@@ -44,6 +45,9 @@ ProcessResult RunGame(const std::vector<std::string>& arguments, bool withoutRoo
 // one on a file system that cannot rename without replacing, and that refuses to remove a temporary file
 // of a write (a name holding ".tmp-").
 std::filesystem::path FileSystemWithoutNoReplaceRename();
+// A library that, loaded into the game, makes every copy of an open descriptor fail as it does when the
+// program has used up the descriptors it may hold (EMFILE).
+std::filesystem::path ProgramWithoutDescriptorCopies();
 // False when the tests run as root and the user nobody cannot reach the built executable.
 bool CanRunGameWithoutRoot();
 
