@@ -1,5 +1,5 @@
 // The engine library's objects, called through the binding as the game calls them: the error object and
-// its log, the format object's window, single-instance lock, activity and frame clock, and 2-D text.
+// its log, the format object's window, single-instance answer, activity and frame clock, and 2-D text.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
