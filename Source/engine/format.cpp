@@ -70,7 +70,7 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
   // One running program per data folder: the program's start took the folder's lock for the whole run,
   // and that taking tells whether another program holds it. No lock is taken here (a second one would be
   // refused by the run's own); a program that took none runs without the check.
-  if (plat::RunsFolderLock() == plat::FolderLock::kHeldElsewhere) {
+  if (plat::RunsFolderLockAnswer() == plat::FolderLock::kHeldElsewhere) {
     engine::Trace("OstevranFormatInit: another instance runs");
     return -2;
   }

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kLockOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
-// The lock the run holds, or null.
-const FolderLockForTheRun* g_runsLock = nullptr;
+// The lock the program's start holds for the run, or null; only that object sets it.
+const FolderLockForTheRun* g_lockForTheRun = nullptr;
 
 // Opens the lock file, making it when missing; -1 with `problem` set when no plain file can be had.
 int OpenLockFile(const char* path, std::string& problem) {
@@ -67,16 +67,18 @@ FolderLock TakeFolderLock(const char* path, int& fd) {
   return FolderLock::kUnavailable;
 }
 
-FolderLockForTheRun::FolderLockForTheRun(const char* path) : answer_(TakeFolderLock(path, fd_)) { g_runsLock = this; }
+FolderLockForTheRun::FolderLockForTheRun(const char* path) : answer_(TakeFolderLock(path, fd_)) {
+  g_lockForTheRun = this;
+}
 
 FolderLockForTheRun::~FolderLockForTheRun() {
-  if (g_runsLock == this) g_runsLock = nullptr;
+  if (g_lockForTheRun == this) g_lockForTheRun = nullptr;
   if (fd_ >= 0) ::close(fd_);  // closing the file lets the lock go
 }
 
-std::optional<FolderLock> RunsFolderLock() {
-  if (!g_runsLock) return std::nullopt;
-  return g_runsLock->answer();
+std::optional<FolderLock> RunsFolderLockAnswer() {
+  if (!g_lockForTheRun) return std::nullopt;
+  return g_lockForTheRun->answer();
 }
 
 }  // namespace plat

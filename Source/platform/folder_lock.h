@@ -19,8 +19,9 @@ FolderLock TakeFolderLock(const char* path, int& fd);
 
 // The data folder's lock for the whole run. The program's start takes it (as TakeFolderLock does) before
 // anything in the data folder is read or written, keeps this object until the program ends, and the lock
-// goes with it. Nothing else takes the lock again: while this object lives, RunsFolderLock tells what its
-// taking gave to the parts of the program that cannot be handed it. One at a time.
+// goes with it. Nothing else takes the lock again: while this object lives, RunsFolderLockAnswer tells
+// what its taking gave to the parts of the program that cannot be handed it (the engine library, whose
+// calls are fixed). One at a time.
 class FolderLockForTheRun {
  public:
   explicit FolderLockForTheRun(const char* path);
@@ -37,6 +38,6 @@ class FolderLockForTheRun {
 
 // What taking the lock for the run gave, while the program holds its FolderLockForTheRun; nothing while it
 // holds none.
-std::optional<FolderLock> RunsFolderLock();
+std::optional<FolderLock> RunsFolderLockAnswer();
 
 }  // namespace plat

@@ -17,16 +17,16 @@ using testing_support::TempDir;
 TEST(FolderLockForTheRun, RefusesEveryOtherTakingAndGoesWithTheRun) {
   TempDir dir;
   const std::string path = (dir / plat::kFolderLockFile).string();
-  EXPECT_EQ(plat::RunsFolderLock(), std::nullopt);
+  EXPECT_EQ(plat::RunsFolderLockAnswer(), std::nullopt);
   {
     plat::FolderLockForTheRun run(path.c_str());
     EXPECT_EQ(run.answer(), FolderLock::kTaken);
-    EXPECT_EQ(plat::RunsFolderLock(), FolderLock::kTaken);
+    EXPECT_EQ(plat::RunsFolderLockAnswer(), FolderLock::kTaken);
     int fd = -1;
     EXPECT_EQ(plat::TakeFolderLock(path.c_str(), fd), FolderLock::kHeldElsewhere);
     EXPECT_EQ(fd, -1);
   }
-  EXPECT_EQ(plat::RunsFolderLock(), std::nullopt);
+  EXPECT_EQ(plat::RunsFolderLockAnswer(), std::nullopt);
 
   // Another holder refuses the run's taking, which says so while the run goes on.
   int other = -1;
@@ -34,7 +34,7 @@ TEST(FolderLockForTheRun, RefusesEveryOtherTakingAndGoesWithTheRun) {
   {
     plat::FolderLockForTheRun run(path.c_str());
     EXPECT_EQ(run.answer(), FolderLock::kHeldElsewhere);
-    EXPECT_EQ(plat::RunsFolderLock(), FolderLock::kHeldElsewhere);
+    EXPECT_EQ(plat::RunsFolderLockAnswer(), FolderLock::kHeldElsewhere);
   }
   ::close(other);
 }
