@@ -205,8 +205,10 @@ int main(int argc, char** argv) {
     }
     plat::UseBackend(std::move(sdl));
   }
-  // From here the data folder is this copy's: one refused here leaves it as it was.
-  if (std::optional<int> refused = TakeDataFolderForTheRun()) {
+  // From here the data folder is this copy's, its lock held until the program ends: one refused here
+  // leaves it as it was.
+  std::optional<plat::FolderLockForTheRun> folderLock;
+  if (std::optional<int> refused = TakeDataFolderForTheRun(folderLock)) {
     plat::UseBackend(nullptr);
     return *refused;
   }

@@ -1,7 +1,5 @@
 // The format object: the window and Direct3D device of the engine drawing mode, the single-instance
-// lock, activity, and the frame clock that both drawing modes pace their frames with.
-#include <unistd.h>
-
+// answer, activity, and the frame clock that both drawing modes pace their frames with.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -30,17 +28,10 @@ struct FormatObject {
   bool windowed = true;
   bool displayChanged = false;
   bool active = true;
-  int lockFile = -1;
   engine::FrameClock clock;
 };
 
 FormatObject* FormatOf(void* handle) { return static_cast<FormatObject*>(handle); }
-
-void DropLock(FormatObject& f) {
-  if (f.lockFile < 0) return;
-  ::close(f.lockFile);  // closing the file lets the lock go
-  f.lockFile = -1;
-}
 
 win::HWND LiveWindow(const FormatObject& f) { return win::IsWindow(f.window) ? f.window : nullptr; }
 
@@ -61,13 +52,12 @@ OSTEVRAN_EXPORT void OstevranFormatDestructor(void** handle) {
   if (f->device) f->device->Release();
   if (win::HWND window = LiveWindow(*f)) win::DestroyWindow(window);
   if (f->displayChanged) win::ChangeDisplaySettings(nullptr, 0);
-  DropLock(*f);
   delete f;
   *handle = nullptr;
 }
 
 // Opens the window of the engine drawing mode with its class, procedure and size, and creates its
-// device. -2: another program holds the single-instance lock; -1: the window or the device cannot be
+// device. -2: another program holds the data folder's lock; -1: the window or the device cannot be
 // made (or the format already has them); 0: done. The menu, icon, configuration-file and buffer options
 // have no effect here.
 OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, void*, int, const char* className, int,
@@ -77,9 +67,10 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
   FormatObject& f = *FormatOf(format);
   if (word) *word = 0;
   if (f.window || f.device) return -1;
-  // One running program per working folder: the lock is held while the format lives (a folder where no
-  // lock file can be had runs without the check, and is told so).
-  if (plat::TakeFolderLock(plat::kFolderLockFile, f.lockFile) == plat::FolderLock::kHeldElsewhere) {
+  // One running program per data folder: the program's start took the folder's lock for the whole run,
+  // and that taking tells whether another program holds it. No lock is taken here (a second one would be
+  // refused by the run's own); a program that took none runs without the check.
+  if (plat::RunsFolderLockAnswer() == plat::FolderLock::kHeldElsewhere) {
     engine::Trace("OstevranFormatInit: another instance runs");
     return -2;
   }
@@ -87,10 +78,7 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
   windowClass.style = win::CS_HREDRAW | win::CS_VREDRAW;
   windowClass.lpfnWndProc = procedure;
   windowClass.lpszClassName = className;
-  if (!win::RegisterClass(windowClass)) {
-    DropLock(f);
-    return -1;
-  }
+  if (!win::RegisterClass(windowClass)) return -1;
   f.windowed = windowed != 0;
   int left = 0, top = 0;
   uint32_t style = win::WS_POPUP | win::WS_VISIBLE;
@@ -100,10 +88,7 @@ OSTEVRAN_EXPORT int OstevranFormatInit(void* format, win::WNDPROC procedure, voi
     top = win::GetSystemMetrics(win::SM_CYSCREEN) / 2 - height / 2;
   }
   f.window = win::CreateWindowEx(0, className, className, style, left, top, width, height);
-  if (!f.window) {
-    DropLock(f);
-    return -1;
-  }
+  if (!f.window) return -1;
   if (!f.windowed) {
     win::DEVMODE mode;
     mode.dmFields = win::DM_PELSWIDTH | win::DM_PELSHEIGHT;

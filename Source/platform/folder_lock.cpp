@@ -18,25 +18,8 @@ namespace {
 
 constexpr int kLockOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
-// The lock taken for the whole run: the path it was asked for, what that gave, and the descriptor that
-// holds it (-1 unless taken). Nothing was asked for while the path is empty.
-std::string g_runLockPath;
-FolderLock g_runLockAnswer = FolderLock::kUnavailable;
-int g_runLock = -1;
-
-// A share of the run's lock when `path` is its lock file: the answer, with `fd` set when taken.
-std::optional<FolderLock> RunsLock(const char* path, int& fd) {
-  if (g_runLockPath.empty() || g_runLockPath != path) return std::nullopt;
-  if (g_runLockAnswer == FolderLock::kUnavailable) return FolderLock::kUnavailable;
-  // The same file still stands there: a descriptor of the same open file holds the same lock.
-  struct stat held, there;
-  if (g_runLock < 0 || ::fstat(g_runLock, &held) != 0 || ::lstat(path, &there) != 0 || held.st_dev != there.st_dev ||
-      held.st_ino != there.st_ino)
-    return std::nullopt;
-  fd = ::fcntl(g_runLock, F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  return FolderLock::kTaken;
-}
+// The lock the program's start holds for the run, or null; only that object sets it.
+const FolderLockForTheRun* g_lockForTheRun = nullptr;
 
 // Opens the lock file, making it when missing; -1 with `problem` set when no plain file can be had.
 int OpenLockFile(const char* path, std::string& problem) {
@@ -67,7 +50,6 @@ int OpenLockFile(const char* path, std::string& problem) {
 
 FolderLock TakeFolderLock(const char* path, int& fd) {
   fd = -1;
-  if (std::optional<FolderLock> shared = RunsLock(path, fd)) return *shared;
   std::string problem;
   const int file = OpenLockFile(path, problem);
   if (file >= 0) {
@@ -85,13 +67,18 @@ FolderLock TakeFolderLock(const char* path, int& fd) {
   return FolderLock::kUnavailable;
 }
 
-FolderLock TakeFolderLockForTheRun(const char* path) {
-  if (g_runLock >= 0) ::close(g_runLock);
-  g_runLock = -1;
-  g_runLockPath.clear();
-  g_runLockAnswer = TakeFolderLock(path, g_runLock);
-  g_runLockPath = path;
-  return g_runLockAnswer;
+FolderLockForTheRun::FolderLockForTheRun(const char* path) : answer_(TakeFolderLock(path, fd_)) {
+  g_lockForTheRun = this;
+}
+
+FolderLockForTheRun::~FolderLockForTheRun() {
+  if (g_lockForTheRun == this) g_lockForTheRun = nullptr;
+  if (fd_ >= 0) ::close(fd_);  // closing the file lets the lock go
+}
+
+std::optional<FolderLock> RunsFolderLockAnswer() {
+  if (!g_lockForTheRun) return std::nullopt;
+  return g_lockForTheRun->answer();
 }
 
 }  // namespace plat

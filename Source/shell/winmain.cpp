@@ -1,7 +1,5 @@
 #include "shell/winmain.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,15 +53,6 @@ void RunFrame(uint64_t& framesRun) {
   if (g_afterFrame) g_afterFrame(framesRun);
 }
 
-// The data folder's lock as the GDI drawing mode holds it (the engine's format object holds it in the
-// engine drawing mode), let go when the entry point returns.
-struct HeldFolderLock {
-  int fd = -1;
-  ~HeldFolderLock() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // Another copy of the game runs on this data folder: the box says so, and a line on standard error
 // and in the error log says which folder and that this copy ends.
 int AnotherCopyRuns(HWND owner) {
@@ -87,13 +76,9 @@ void RemoveLeftoverWrites() {
 }
 
 // Opens the window of the drawing mode; a value when the entry point must return it.
-std::optional<int> OpenWindow(void* instance, int showCommand, HeldFolderLock& lock) {
+std::optional<int> OpenWindow(void* instance, int showCommand) {
   const SystemSettings& s = g_systemSettings;
   if (g_drawMode == 1) {
-    // Two copies on one data folder would write over each other's saves and progress: this mode takes
-    // the same lock as the engine drawing mode.
-    if (plat::TakeFolderLock(plat::kFolderLockFile, lock.fd) == plat::FolderLock::kHeldElsewhere)
-      return AnotherCopyRuns(nullptr);
     WNDCLASS windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = GdiWndProc;
@@ -128,11 +113,11 @@ void InitRenderStates() {
 
 }  // namespace
 
-std::optional<int> TakeDataFolderForTheRun() {
+std::optional<int> TakeDataFolderForTheRun(std::optional<plat::FolderLockForTheRun>& lock) {
   // The error log is the engine's error object's, made later: the lines said here go to it already.
   plat::SetErrorLog(kErrorLogFile);
   std::optional<int> refused;
-  if (plat::TakeFolderLockForTheRun(plat::kFolderLockFile) == plat::FolderLock::kHeldElsewhere)
+  if (lock.emplace(plat::kFolderLockFile).answer() == plat::FolderLock::kHeldElsewhere)
     refused = AnotherCopyRuns(nullptr);
   plat::SetErrorLog({});
   return refused;
@@ -151,8 +136,7 @@ int WinMain(void* instance, void*, const char*, int showCommand) {
   ReadSystemSettings();
   if (!g_pFormat) return -1;
 
-  HeldFolderLock folderLock;
-  if (std::optional<int> result = OpenWindow(instance, showCommand, folderLock)) return *result;
+  if (std::optional<int> result = OpenWindow(instance, showCommand)) return *result;
   // What interrupted writes of an earlier run left behind is never read; it goes. Only now that this
   // copy holds the data folder: another copy's temporary files are its writes in progress.
   RemoveLeftoverWrites();

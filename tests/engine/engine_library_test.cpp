@@ -1,5 +1,5 @@
 // The engine library's objects, called through the binding as the game calls them: the error object and
-// its log, the format object's window, single-instance lock, activity and frame clock, and 2-D text.
+// its log, the format object's window, single-instance answer, activity and frame clock, and 2-D text.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/d3d9.h"
+#include "platform/folder_lock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image_files.h"
 #include "shell/application.h"
@@ -157,22 +158,32 @@ TEST_F(EngineLibrary, InitFailsWithoutWindowProcedure) {
   EXPECT_EQ(Init(true, nullptr), -1);
   EXPECT_EQ(win::MainWindow(), nullptr);
   EXPECT_EQ(OstevranFormatGetLPDIRECT3DDEVICE9(format), nullptr);
-  // The failed start let the lock go.
+  // Nothing holds the folder after it.
   ForeignLock other(folder.path());
   EXPECT_TRUE(other.Take());
 }
 
+// The format answers from the data folder's lock that the program's start took for the run: refused when
+// another program held it then, and never by the run's own lock, since it takes none of its own.
 TEST_F(EngineLibrary, SecondProgramInTheSameFolderIsRefused) {
   {
     ForeignLock other(folder.path());
     ASSERT_TRUE(other.Take());
+    plat::FolderLockForTheRun run(plat::kFolderLockFile);
+    ASSERT_EQ(run.answer(), plat::FolderLock::kHeldElsewhere);
     EXPECT_EQ(Init(true), -2);
     EXPECT_EQ(win::MainWindow(), nullptr);
   }
-  ASSERT_EQ(Init(true), 0);
+  {
+    plat::FolderLockForTheRun run(plat::kFolderLockFile);
+    ASSERT_EQ(run.answer(), plat::FolderLock::kTaken);
+    ASSERT_EQ(Init(true), 0);
+    ForeignLock late(folder.path());
+    EXPECT_FALSE(late.Take());
+  }
+  // The window stays; the folder is free once the run's lock goes.
+  EXPECT_NE(OstevranFormatGetHWND(format), nullptr);
   ForeignLock late(folder.path());
-  EXPECT_FALSE(late.Take());
-  g_application.reset();
   EXPECT_TRUE(late.Take());
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,30 +187,62 @@ TEST(HeadlessGame, SlotsAndTablesThatAreNoPlainFilesAreNamedNotWaitedOn) {
   }
 }
 
+// The display settings of the built data folder, in the drawing mode `drawMode`.
+std::string SettingsInDrawingMode(int drawMode) {
+  return "#SCREENMODESTART#\r\n,1,\r\n#SCREENMODEEND#\r\n#WINDOWSIZESTART#\r\n,640,480,\r\n#WINDOWSIZEEND#\r\n"
+         "#DRAWSTART#\r\n," +
+         std::to_string(drawMode) + ",0,1,\r\n#DRAWEND#\r\n#FPSSTART#\r\n,1,60,\r\n#FPSEND#\r\n" +
+         "#3DSOUNDSTART#\r\n,1,\r\n#3DSOUNDEND#\r\n";
+}
+
 // A second copy on a data folder that a running copy holds says why it ends, ends with a code that is
 // not 0, and changes nothing there but its own line in the error log: the running copy's trace log, the
-// player's files and a leftover of the running copy's writes stay as they are, and nothing is made.
+// player's files and a leftover of the running copy's writes stay as they are, and nothing is made. So in
+// either drawing mode.
 TEST(HeadlessGame, ASecondCopyOnTheSameDataFolderEndsAndSaysWhy) {
-  TempDir dir;
-  CopyBuiltData(dir / "data");
-  ASSERT_EQ(RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"}).exitCode, 0);
-  std::filesystem::remove(dir / "data/Datas/config.txt");
-  dir.Write("data/Datas/TotalSave.txt.tmp-Ab12Cd", "a write in progress");
-  dir.Write("data/Error.log", "an earlier line\n");
-  ASSERT_FALSE(dir.Read("data/Trace.log").empty());
-  auto before = testing_support::FolderContents(dir / "data");
-  int held = -1;
-  ASSERT_EQ(plat::TakeFolderLock((dir / "data/Ostevran.lock").c_str(), held), plat::FolderLock::kTaken);
-  auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"});
-  close(held);
-  EXPECT_NE(result.exitCode, 0) << result.output;
-  const std::string line = (dir / "data").string() + ": another copy of the game is running on this data folder "
-                                                     "(it holds Ostevran.lock); this copy ends\n";
-  EXPECT_EQ(result.output, "morvantis: " + line + "エラー: すでに同じプログラムが実行されています。\n");
-  auto after = testing_support::FolderContents(dir / "data");
-  EXPECT_EQ(after["Error.log"], before["Error.log"] + line);
-  before["Error.log"] = after["Error.log"];
-  EXPECT_EQ(testing_support::ContentChanges(before, after), std::vector<std::string>{});
+  for (int drawMode : {1, 0}) {
+    SCOPED_TRACE("drawing mode " + std::to_string(drawMode));
+    TempDir dir;
+    CopyBuiltData(dir / "data");
+    dir.Write("data/system.txt", SettingsInDrawingMode(drawMode));
+    ASSERT_EQ(RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"}).exitCode, 0);
+    std::filesystem::remove(dir / "data/Datas/config.txt");
+    dir.Write("data/Datas/TotalSave.txt.tmp-Ab12Cd", "a write in progress");
+    dir.Write("data/Error.log", "an earlier line\n");
+    ASSERT_FALSE(dir.Read("data/Trace.log").empty());
+    auto before = testing_support::FolderContents(dir / "data");
+    int held = -1;
+    ASSERT_EQ(plat::TakeFolderLock((dir / "data/Ostevran.lock").c_str(), held), plat::FolderLock::kTaken);
+    auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"});
+    close(held);
+    EXPECT_NE(result.exitCode, 0) << result.output;
+    const std::string line = (dir / "data").string() + ": another copy of the game is running on this data folder "
+                                                       "(it holds Ostevran.lock); this copy ends\n";
+    EXPECT_EQ(result.output, "morvantis: " + line + "エラー: すでに同じプログラムが実行されています。\n");
+    auto after = testing_support::FolderContents(dir / "data");
+    EXPECT_EQ(after["Error.log"], before["Error.log"] + line);
+    before["Error.log"] = after["Error.log"];
+    EXPECT_EQ(testing_support::ContentChanges(before, after), std::vector<std::string>{});
+  }
+}
+
+// A game that cannot copy a descriptor (it has used up the ones it may hold, say) holds its data folder
+// all the same, in either drawing mode: it plays, and never takes itself for a second copy.
+TEST(HeadlessGame, AGameThatCannotCopyADescriptorIsNoSecondCopyOfItself) {
+  if (const std::optional<std::string> why =
+          testing_support::WhyNotLoadable(testing_support::ProgramWithoutDescriptorCopies()))
+    GTEST_SKIP() << *why;
+  for (int drawMode : {1, 0}) {
+    SCOPED_TRACE("drawing mode " + std::to_string(drawMode));
+    TempDir dir;
+    CopyBuiltData(dir / "data");
+    dir.Write("data/system.txt", SettingsInDrawingMode(drawMode));
+    auto result = RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "3"}, false,
+                          {"LD_PRELOAD=" + testing_support::ProgramWithoutDescriptorCopies().string()});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("another copy"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Ostevran.lock"), std::string::npos) << result.output;
+  }
 }
 
 // The player's own files, damaged (cut short, random bytes): each is named once, in one line that says it

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "game/graphics/picture_sheets.h"
 #include "game/screen_stage.h"
 #include "platform/events.h"
+#include "platform/folder_lock.h"
 #include "platform/window.h"
 #include "shell/keyinput.h"
 #include "shell/startup_objects.h"
@@ -52,9 +54,15 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
     if (run.frames >= 0 && framesRun >= uint64_t(run.frames)) win::PostQuitMessage(0);
   };
   if (run.frames == 0) win::PostQuitMessage(0);
-  ConstructStartupObjects();
-  int result = WinMain(nullptr, nullptr, "", 1);
-  DestroyStartupObjects();
+  // The data folder's lock, taken and held as the program's start does.
+  std::optional<plat::FolderLockForTheRun> folderLock;
+  std::optional<int> result = TakeDataFolderForTheRun(folderLock);
+  if (!result) {
+    ConstructStartupObjects();
+    result = WinMain(nullptr, nullptr, "", 1);
+    DestroyStartupObjects();
+  }
+  folderLock.reset();
   g_afterFrame = nullptr;
   if (win::HWND window = win::MainWindow()) win::DestroyWindow(window);
   // Drain whatever the run left in the queue (a quit posted by the window's end).
@@ -62,7 +70,7 @@ int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run) {
   while (win::PeekMessage(&msg, nullptr, 0, 0, win::PM_REMOVE)) {
   }
   std::filesystem::current_path(before);
-  return result;
+  return *result;
 }
 
 namespace {
@@ -114,6 +122,10 @@ std::optional<std::string> WhyNotLoadable(const std::filesystem::path& library) 
                                     {"LD_PRELOAD=" + library.string(), "MORVANTIS_PRELOAD_MARK=" + mark.string()});
   if (std::filesystem::exists(mark) && run.exitCode == 2) return std::nullopt;
   return library.filename().string() + " cannot be loaded into the game: " + run.output.substr(0, run.output.find('\n'));
+}
+
+std::filesystem::path ProgramWithoutDescriptorCopies() {
+  return testing_support::BuildDir() / "libtest_without_descriptor_copies.so";
 }
 
 }  // namespace testing_support

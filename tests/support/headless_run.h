@@ -27,8 +27,9 @@ struct InProcessRun {
   bool prepareSheets = true;
 };
 
-// Runs the entry point once with the working folder `folder` and gives back its result. Globals left by
-// an earlier run are cleared first.
+// Runs the program's start (the data folder's lock) and the entry point once with the working folder
+// `folder`, and gives back the result the program would end with. Globals left by an earlier run are
+// cleared first.
 int RunInProcess(const std::filesystem::path& folder, const InProcessRun& run);
 plat::HeadlessBackend& CurrentHeadless();
 
@@ -53,6 +54,9 @@ std::filesystem::path ChangedMeanwhile();
 // (a sanitizer runtime that must come first refuses it, say); nothing when it can. A test that needs it
 // skips with this reason.
 std::optional<std::string> WhyNotLoadable(const std::filesystem::path& library);
+// A library that, loaded into the game, makes every copy of an open descriptor fail as it does when the
+// program has used up the descriptors it may hold (EMFILE).
+std::filesystem::path ProgramWithoutDescriptorCopies();
 // False when the tests run as root and the user nobody cannot reach the built executable.
 bool CanRunGameWithoutRoot();
 
