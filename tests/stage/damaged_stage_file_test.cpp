@@ -4,16 +4,25 @@
 // what follows from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/tables/stage_directory.h"
+#include "platform/problem_log.h"
+#include "shell/effect_sound.h"
+#include "shell/game_random.h"
 #include "stage/stage.h"
 #include "support/headless_run.h"
+#include "support/temp_dir.h"
 
 namespace damaged_stage_file_test {
 
@@ -113,14 +122,14 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
        Spoilt("#AREACHANGESTART#"), "AREACHANGE: no start marker; it is read from lines that are not its own",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_GT(damaged.changeStage.size(), whole.changeStage.size() + 60);
-         EXPECT_EQ(damaged.foreignSections, std::vector<std::string_view>{"AREACHANGE"});
+         EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), 0);
          EXPECT_EQ(damaged.standPointCol, whole.standPointCol);
        }},
       {"the first start marker spoilt: the rows after it are still its own", "Stage0-1.txt", Spoilt("#HEIGHTSTART#"),
        "HEIGHT: no start marker; nothing is lost",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
-         EXPECT_TRUE(damaged.foreignSections.empty());
+         EXPECT_TRUE(damaged.changeOnOwnLine == whole.changeOnOwnLine);
        }},
       {"an air object's block without its end marker", "Stage0-1.txt", Spoilt("#AIROBJECTHEIGHTEND#"),
        "AIROBJECTHEIGHT: no end marker; it comes out empty",
@@ -211,5 +220,233 @@ TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
     EXPECT_EQ(named, std::set<std::string>(sections.begin() + long(k) + 1, sections.end()));
   }
 }
+
+// Every bundled stage file, each marker line changed once (removed; doubled in place; added after the
+// last section; moved into the section before it or the section after it): the one line names exactly the
+// sections whose content, as the game then holds it, differs from what the whole file gives, and no other
+// file is named (no other stage file, no sound).
+namespace marker_sweep {
+
+using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+bool IsMarker(const std::string& line) {
+  return line.size() > 2 && line.front() == '#' && line.back() == '#' &&
+         (line.ends_with("START#") || line.ends_with("END#"));
+}
+
+// The file with the one line of each one-value section made unlike what a misread gives (0 or -1), so
+// that a section read from another line shows in what the game holds.
+Lines Distinct(Lines lines) {
+  const std::map<std::string, std::string> values = {
+      {"#ANITYPESTART#", ",7,"}, {"#FIELDTYPESTART#", ",3,5,1,1,"}, {"#CONNECTSTART#", ",3,2,1,4,"}};
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (const auto value = values.find(lines[i]); value != values.end()) lines[i + 1] = value->second;
+  return lines;
+}
+
+struct Change {
+  std::string what;
+  Lines lines;
+};
+
+std::vector<Change> SingleChanges(const Lines& whole) {
+  std::vector<Change> changes;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (!IsMarker(whole[i])) continue;
+    const std::string& marker = whole[i];
+    Lines without = whole;
+    without.erase(without.begin() + long(i));
+    changes.push_back({marker + " removed", without});
+    Lines doubled = whole;
+    doubled.insert(doubled.begin() + long(i), marker);
+    changes.push_back({marker + " doubled", doubled});
+    Lines added = whole;
+    added.push_back(marker);
+    changes.push_back({marker + " added after the last section", added});
+    // Into the section before: just before the nearest end marker above it.
+    for (size_t j = i; j-- > 0;)
+      if (IsMarker(whole[j]) && whole[j].ends_with("END#")) {
+        Lines moved = without;
+        moved.insert(moved.begin() + long(j), marker);
+        changes.push_back({marker + " moved into the section before", moved});
+        break;
+      }
+    // Into the section after: just after the nearest start marker below it.
+    for (size_t j = i + 1; j < whole.size(); ++j)
+      if (IsMarker(whole[j]) && whole[j].ends_with("START#")) {
+        Lines moved = without;
+        moved.insert(moved.begin() + long(j), marker);  // j - 1 in `without`, so after it
+        changes.push_back({marker + " moved into the section after", moved});
+        break;
+      }
+  }
+  return changes;
+}
+
+template <class T>
+std::string Text(const std::vector<T>& values) {
+  std::string text;
+  for (const T& v : values) text += std::to_string(v) + ",";
+  return text + ";";
+}
+std::string Text(const Stage::Grid& grid) {
+  std::string text;
+  for (const auto& row : grid) text += Text(row);
+  return text + "|";
+}
+std::string Text(const std::vector<Stage::Grid>& grids) {
+  std::string text;
+  for (const auto& grid : grids) text += Text(grid);
+  return text + "/";
+}
+// The cells a placed box was read with, undoing the column offset and the map depth it was placed with.
+std::string Cells(const Stage& s, const std::vector<double>& x, const std::vector<double>& y,
+                  const std::vector<double>& z) {
+  std::string text;
+  for (size_t k = 0; k < x.size(); ++k)
+    text += std::to_string(x[k] / 16 + s.outsideLeft) + "," + std::to_string(s.mapRows - 1 - (406 - y[k]) / 4) +
+            "," + std::to_string(z[k]) + ";";
+  return text;
+}
+
+// What the game holds of each section of a stage read from `lines`, by section name.
+std::map<std::string, std::string> Held(const Stage& s, const Lines& lines, const std::string& name) {
+  std::map<std::string, std::string> held = {
+      {"HEIGHT", Text(s.heightGrid)},
+      {"SLOPE", Text(s.slopeGrid)},
+      {"FLOOR", Text(s.floorGrid)},
+      {"OUTSIDELEFT", std::to_string(s.outsideLeft)},
+      {"ANITYPE", std::to_string(s.aniType)},
+      {"AIROBJECTCOORDINATE", Text(s.airColumns) + Text(s.airRows) + Text(s.airBases)},
+      {"AIROBJECTHEIGHT", Text(s.airHeightGrids)},
+      {"AIROBJECTSLOPE", Text(s.airSlopeGrids)},
+      {"AIROBJECTFLOOR", Text(s.airFloorGrids)},
+      {"OBJECTDATA", Text(s.objectData1) + Text(s.objectData2) + Text(s.objectData3) + Text(s.objectData4) +
+                         Text(s.objectData5) + Cells(s, s.objectX, s.objectY, s.objectZ) + Text(s.objectWidth) +
+                         Text(s.objectDepth) + Text(s.objectHeight)},
+      {"AREACHANGE", Text(s.changeCol1) + Text(s.changeRow1) + Text(s.changeZ1) + Text(s.changeCol2) +
+                         Text(s.changeRow2) + Text(s.changeZ2) + Text(s.changeStage) + Text(s.changeArea) +
+                         Text(s.changeStandRow) + Text(s.changeKind)},
+      {"STANDPOINT", Text(s.standPointCol) + Text(s.standPointRow) + Text(s.standPointZ)},
+      {"COUNTRYNAME", s.countryName},
+      {"FIELDTYPE", std::to_string(s.fieldType) + "," + std::to_string(s.fieldType2) + "," +
+                        std::to_string(s.bossMusicOn) + "," + std::to_string(s.townspeopleOn)},
+      {"WEAPONTYPE", Text(s.weaponTypes)},
+      {"WEAPONPOINT", Text(s.weaponPointCol) + Text(s.weaponPointRow) + Text(s.weaponPointZ)},
+      {"FOLLOWERAREA", Text(s.followerCol1) + Text(s.followerRow1) + Text(s.followerZ) + Text(s.followerCol2) +
+                           Text(s.followerRow2)},
+      {"DELETEAREA", Text(s.deleteCol1) + Text(s.deleteRow1) + Text(s.deleteZ1) + Text(s.deleteCol2) +
+                         Text(s.deleteRow2) + Text(s.deleteZ2)},
+      {"BOSSPOINT", Text(s.bossPointCol) + Text(s.bossPointRow) + Text(s.bossPointZ)},
+      {"SHOP", Text(s.shopCol1) + Text(s.shopRow1) + Text(s.shopZ1) + Text(s.shopCol2) + Text(s.shopRow2) +
+                   Text(s.shopZ2) + Text(s.shopFacility) + Text(s.shopGoods) + Text(s.shopKind) +
+                   Text(s.shopPointCol) + Text(s.shopPointRow) + Text(s.shopPointZ)},
+      {"WARP", Text(s.warpCol1) + Text(s.warpRow1) + Text(s.warpZ1) + Text(s.warpCol2) + Text(s.warpRow2) +
+                   Text(s.warpZ2) + Text(s.warpKind) + Text(s.warpDestCol) + Text(s.warpDestRow) +
+                   Text(s.warpDestZ)},
+      {"DUELSTANDPOINT", Text(s.duelPointCol) + Text(s.duelPointRow) + Text(s.duelPointZ)},
+      {"TIME", Text(s.timeLimits) + Text(s.timeStarts) + Text(s.timeRepeats)},
+      {"MOVEGRAPHIC", Text(s.moveGraphicLeft) + Text(s.moveGraphicTop) + Text(s.moveGraphicWidth) +
+                          Text(s.moveGraphicHeight) + Text(s.moveGraphicX) + Text(s.moveGraphicY) +
+                          Text(s.moveGraphicZ)},
+      {"MOVEOBJECT", Text(s.moveObjectKind) + Text(s.moveObjectPicture) +
+                         Cells(s, s.moveObjectX, s.moveObjectY, s.moveObjectZ) + Text(s.moveObjectWidth) +
+                         Text(s.moveObjectDepth) + Text(s.moveObjectHeight) + Text(s.moveObjectDestinations)},
+      {"MOVE", Text(s.moveTimer) + Text(s.moveFrame) + Text(s.moveTarget) + Text(s.moveKind) + Text(s.moveParam1) +
+                   Text(s.moveParam2) + Text(s.moveParam3) + Text(s.moveParam4) + Text(s.moveParam5) +
+                   Text(s.moveParam6) + Text(s.moveParam7)},
+  };
+  std::string sounds;
+  for (const EffectSound* sound : s.sounds) sounds += (sound ? sound->path : std::string("-")) + ";";
+  held["MOVESOUND"] = sounds;
+  // The start's stage directory: the introduction of every story area and duel stage, the travel-map links
+  // of a story stage's first area (the file stands for stages 0 to 15, so that links to those are kept).
+  if (!name.ends_with("s.txt"))
+    held["INTRODUCE"] = tables::JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#");
+  if (name.ends_with("-0.txt")) {
+    const std::string bytes = Joined(lines);
+    const tables::StageDirectory dir = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
+      for (int32_t stage = 0; stage < 16; ++stage)
+        if (path == tables::StageFileName(stage, 0)) return bytes;
+      return std::nullopt;
+    });
+    std::string links;
+    for (const auto& list : dir.areaLinks) links += std::to_string(list.at(0)) + ",";
+    held["CONNECT"] = links;
+  }
+  return held;
+}
+
+// The section names a line gives: before the colon of each of its clauses ("A: ...; B and C: ...").
+std::set<std::string> Named(const std::string& line) {
+  std::set<std::string> named;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t end = std::min(line.find("; ", at), line.size());
+    const std::string clause = line.substr(at, end - at);
+    std::string names = clause.substr(0, clause.find(": "));
+    for (size_t k; (k = names.find(" and ")) != std::string::npos;) names.replace(k, 5, ", ");
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
+    at = end + 2;
+  }
+  return named;
+}
+
+TEST(DamagedStageFile, EachSingleMarkerChangeNamesTheSectionsItChanges) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(testing_support::BuiltDataFolder() / "Stages"))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 10u);
+  // Sounds load from the data folder; every report is kept to see which files it names.
+  testing_support::InFolder in(testing_support::BuiltDataFolder());
+  std::vector<std::string> reports;
+  const plat::ReportKeeper previous = plat::KeepThisThreadsReports(
+      [&](std::string_view path, size_t, std::string_view problem) { reports.push_back(std::string(path) + ": " + std::string(problem)); });
+  size_t changes = 0;
+  for (const std::string& name : names) {
+    const std::string path = "Stages/" + name;
+    const Lines whole = Distinct(stagefile::SplitLines(BuiltStageFile(name)));
+    SeedRandom(7);
+    plat::ForgetReports();
+    const Stage intact(path, Joined(whole));
+    EXPECT_TRUE(intact.loadWarnings.empty()) << name << ": " << ::testing::PrintToString(intact.loadWarnings);
+    const std::map<std::string, std::string> intactHeld = Held(intact, whole, name);
+    for (const Change& change : SingleChanges(whole)) {
+      SCOPED_TRACE(name + ", " + change.what);
+      ++changes;
+      reports.clear();
+      plat::ForgetReports();
+      SeedRandom(7);
+      const Stage damaged(path, Joined(change.lines));
+      for (const std::string& report : reports) EXPECT_EQ(report.substr(0, path.size() + 2), path + ": ") << report;
+      EXPECT_LE(reports.size(), 1u);
+      if (damaged.loadFailed) {
+        ASSERT_EQ(damaged.loadWarnings.size(), 1u);
+        EXPECT_TRUE(damaged.loadWarnings[0].starts_with("HEIGHT: ")) << damaged.loadWarnings[0];
+        EXPECT_TRUE(damaged.loadWarnings[0].ends_with(Stage::kStaysEmpty)) << damaged.loadWarnings[0];
+        continue;
+      }
+      const std::map<std::string, std::string> held = Held(damaged, change.lines, name);
+      std::set<std::string> differing;
+      for (const auto& [section, value] : held)
+        if (intactHeld.at(section) != value) differing.insert(section);
+      ASSERT_LE(damaged.loadWarnings.size(), 1u);
+      const std::string line = damaged.loadWarnings.empty() ? "" : damaged.loadWarnings[0];
+      EXPECT_EQ(Named(line), differing) << line;
+    }
+  }
+  plat::KeepThisThreadsReports(previous);
+  EXPECT_GT(changes, 2000u);
+}
+
+}  // namespace marker_sweep
 
 }  // namespace damaged_stage_file_test
