@@ -1,6 +1,7 @@
 // The one line of a damaged stage file, worded from the reader's record: for every section whose reads
-// are not the lines the file lays out for it, or beside whose markers lie lines that no section read, the
-// facts of its markers and of the lines it read. Lines are counted from 1, as an editor counts them.
+// are not the lines the file lays out for it, or that did not read lines beside its markers, the facts
+// of its markers, of the lines it read and of those it did not. Lines are counted from 1, as an editor
+// counts them.
 #include <algorithm>
 
 #include "stage/stage_file_record.h"
@@ -65,7 +66,7 @@ std::string Across(const MarkerIndex& markers, size_t section, const Span& span)
 }
 
 std::string ReadLines(const MarkerIndex& markers, size_t section, const Span& span) {
-  return span.Empty() ? "nothing read" : "read " + LineNumbers(span) + Across(markers, section, span);
+  return span.Empty() ? "read nothing" : "read " + LineNumbers(span) + Across(markers, section, span);
 }
 
 // What a section's markers are, where they are not one start and one end marker in that order.
@@ -129,58 +130,67 @@ std::string BlockFacts(const MarkerIndex& markers, size_t section, const std::ve
   return text;
 }
 
-// A run of lines that no section read, beside the markers or the lines of the sections it is told with.
-struct Unread {
+// Lines the file lays out for a section that the section did not read: a run of lines without a marker
+// line belongs to the section whose end marker follows it, or else to the section whose start marker
+// comes before it (the lines of a section whose end marker is missing).
+struct NotRead {
   Span lines;
-  std::vector<size_t> sections;
+  size_t section = kSectionCount;
 };
 
-std::vector<Unread> UnreadRuns(const MarkerIndex& markers, const ReadRecord& record,
-                               const std::array<std::vector<Span>, kSectionCount>& spans) {
+// `spans`: the lines each section read, each list in file order.
+std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& record,
+                                 const std::array<std::vector<Span>, kSectionCount>& spans) {
   const int32_t lineCount = markers.LineCount();
-  // How many reads cover each line, from the change at each read's first line and after its last.
-  std::vector<int32_t> change(size_t(lineCount) + 1, 0);
-  for (size_t k = 0; k < kSectionCount; ++k)
-    for (const Span& span : spans[k]) {
-      ++change[size_t(span.first)];
-      --change[size_t(span.last) + 1];
-    }
-  std::vector<bool> read(size_t(lineCount), false);
-  for (int32_t i = 0, covered = 0; i < lineCount; ++i) read[size_t(i)] = (covered += change[size_t(i)]) > 0;
-
-  const auto readBy = [&](int64_t line, std::vector<size_t>& sections) {
-    if (line < 0 || line >= lineCount || markers.At(line)) return;
-    for (size_t k = 0; k < kSectionCount; ++k)
-      for (const Span& span : spans[k])
-        if (line >= span.first && line <= span.last) {
-          sections.push_back(k);
-          break;
-        }
-  };
-  std::vector<Unread> runs;
+  std::vector<NotRead> runs;
   for (int32_t i = 0; i < lineCount;) {
-    if (read[size_t(i)] || markers.At(i)) {
+    if (markers.At(i)) {
       ++i;
       continue;
     }
-    Unread run{{i, i}, {}};
-    while (run.lines.last + 1 < lineCount && !read[size_t(run.lines.last) + 1] && !markers.At(run.lines.last + 1))
-      ++run.lines.last;
-    i = run.lines.last + 1;
-    // Lines right before an end marker are that section's; else lines right after a start marker (the
-    // lines of a section whose end marker is missing); else lines beside the lines a section read (the
-    // rows before a missing start marker).
-    const MarkerIndex::Marker* before = markers.At(int64_t(run.lines.first) - 1);
-    const MarkerIndex::Marker* after = markers.At(int64_t(run.lines.last) + 1);
-    if (after && !after->start) {
-      if (record.Searched(after->section)) run.sections.push_back(after->section);
-    } else if (before && before->start) {
-      if (record.Searched(before->section)) run.sections.push_back(before->section);
-    } else {
-      readBy(int64_t(run.lines.first) - 1, run.sections);
-      readBy(int64_t(run.lines.last) + 1, run.sections);
+    Span run{i, markers.NextAfter(i) - 1};
+    i = run.last + 1;
+    const MarkerIndex::Marker* before = markers.At(int64_t(run.first) - 1);
+    const MarkerIndex::Marker* after = markers.At(int64_t(run.last) + 1);
+    const size_t ender = after && !after->start ? after->section : kSectionCount;
+    const size_t starter = before && before->start ? before->section : kSectionCount;
+    // The parts of the run that a section's reads leave out, and whether it read any of it.
+    const auto leftOut = [&](size_t section, std::vector<Span>& left) {
+      const std::vector<Span>& read = spans[section];
+      auto it = std::upper_bound(read.begin(), read.end(), run.first,
+                                 [](int32_t line, const Span& s) { return line < s.first; });
+      if (it != read.begin()) --it;
+      if (read.size() <= 16) it = read.begin();  // a few reads, which may overlap: all of them
+      int32_t from = run.first;
+      bool anyRead = false;
+      for (; it != read.end() && it->first <= run.last; ++it) {
+        if (it->last < from) continue;
+        anyRead = true;
+        if (it->first > from) left.push_back({from, it->first - 1});
+        from = std::max(from, it->last + 1);
+      }
+      if (from <= run.last) left.push_back({from, run.last});
+      return anyRead;
+    };
+    // The run is the section's that read some of it, of the two beside it; else the one whose end marker
+    // follows it, else the one whose start marker comes before it.
+    size_t owner = kSectionCount;
+    bool anyRead = false;
+    std::vector<Span> left;
+    for (const size_t candidate : {ender, starter}) {
+      if (candidate == kSectionCount || !record.Searched(candidate)) continue;
+      std::vector<Span> parts;
+      if (leftOut(candidate, parts)) {
+        owner = candidate, anyRead = true, left = std::move(parts);
+        break;
+      }
+      if (owner == kSectionCount) owner = candidate, left = std::move(parts);
     }
-    if (!run.sections.empty()) runs.push_back(std::move(run));
+    // Lines before the end marker of a section the reader did not search are that section's.
+    if (owner == kSectionCount || (!anyRead && owner != ender && ender != kSectionCount)) continue;
+    const SectionShape shape = ShapeOf(owner);
+    if (anyRead && (shape == SectionShape::kOneLine || shape == SectionShape::kFirstLine)) continue;
+    for (const Span& span : left) runs.push_back({span, owner});
   }
   return runs;
 }
@@ -200,7 +210,9 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
       if (!span.Empty()) spans[k].push_back(span);
     }
   }
-  const std::vector<Unread> unread = UnreadRuns(markers, record, spans);
+  for (std::vector<Span>& list : spans)
+    std::sort(list.begin(), list.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+  const std::vector<NotRead> notRead = NotReadRuns(markers, record, spans);
 
   std::array<bool, kSectionCount> named{};
   std::array<std::vector<std::string>, kSectionCount> facts;
@@ -245,28 +257,32 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
     }
     std::vector<std::string> unreadFacts;
     size_t moreUnread = 0;
-    for (const Unread& run : unread) {
-      if (std::find(run.sections.begin(), run.sections.end(), k) == run.sections.end()) continue;
+    for (const NotRead& run : notRead) {
+      if (run.section != k) continue;
       if (unreadFacts.size() < 2)
-        unreadFacts.push_back(LineNumbers(run.lines) + " read by no section");
+        unreadFacts.push_back(LineNumbers(run.lines) + " not read");
       else
         moreUnread += size_t(run.lines.last - run.lines.first + 1);
     }
-    if (unreadFacts.empty() && !named[k]) continue;
-    named[k] = true;
-    if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines read by no section");
+    named[k] = named[k] || !unreadFacts.empty();
+    if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines not read");
     if (!markerFacts.empty()) facts[k].push_back(markerFacts);
     facts[k].push_back(readFacts);
     facts[k].insert(facts[k].end(), unreadFacts.begin(), unreadFacts.end());
   }
 
-  // A file that ends after a start marker, with no marker of any section read after that one: those
-  // sections are named together.
+  // A file that ends at the start marker of a section without an end marker names it, and, when no marker
+  // of any section read after that one follows, those sections together.
   std::vector<std::string> absent;
   int64_t lastMarker = -1;
   for (int64_t line = lineCount - 1; line >= 0 && lastMarker < 0; --line)
     if (markers.At(line)) lastMarker = line;
   if (const MarkerIndex::Marker* end = markers.At(lastMarker); end && end->start && record.Searched(end->section)) {
+    if (markers.Lines(end->section, true).size() == 1 && markers.Lines(end->section, false).empty() &&
+        lastMarker == lineCount - 1 && !named[end->section]) {
+      named[end->section] = true;
+      facts[end->section].push_back("the file ends at its start marker");
+    }
     bool allAbsent = true;
     std::vector<size_t> after;
     for (size_t k = size_t(end->section) + 1; k < kSectionCount; ++k) {
@@ -278,6 +294,7 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
       for (const size_t k : after) {
         absent.emplace_back(kSectionNames[k]);
         named[k] = true;
+        facts[k].clear();
       }
   }
 
@@ -291,7 +308,7 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
     damage.line += (damage.line.empty() ? "" : "; ") + clause;
   }
   if (!absent.empty())
-    damage.line += (damage.line.empty() ? "" : "; ") + Listed(absent) + ": no markers before the file ends, nothing read";
+    damage.line += (damage.line.empty() ? "" : "; ") + Listed(absent) + ": no markers before the file ends, read nothing";
   return damage;
 }
 

@@ -67,7 +67,7 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          const std::string bytes = dir.Read("Stages/Stage0-2.txt");
          dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
        },
-       "SLOPE: no end marker; it, FLOOR, ANITYPE, "},
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; OUTSIDELEFT: no start marker, read line 2"},
       {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
        "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
        "of Datas/eventdata.txt changes it"},
@@ -121,8 +121,8 @@ TEST(StageFilesAtStart, ExitsReadFromOtherLinesPointAtNoFile) {
   testing::internal::CaptureStderr();
   RunFrames(dir, 2, [](CScreenStage&) {});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker; it is read from lines that are not its "
-            "own\n");
+            "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 "
+            "sections, HEIGHT to OBJECTDATA\n");
 }
 
 // An area whose other look the start found missing or without terrain keeps its usual look where a map

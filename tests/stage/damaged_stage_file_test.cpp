@@ -1,7 +1,6 @@
-// A damaged stage of the built data folder (cut short, or a marker line spoilt or out of place) is named
-// in one line: the first damaged section and what the game then holds of the sections the damage
-// touches (those that come out empty, those read from lines that are not their own), and nothing of
-// what follows from it.
+// A damaged stage of the built data folder (cut short, or a marker line spoilt, doubled or out of place) is
+// named in one line: each section whose reads are not the lines the file lays out for it, with the facts
+// of its markers and of the lines it read, and nothing of what follows from them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +32,22 @@ std::string BuiltStageFile(const std::string& name) {
   return bytes.str();
 }
 
+// The section names a line gives: before the colon of each of its clauses ("A: ...; B and C: ...").
+std::set<std::string> Named(const std::string& line) {
+  std::set<std::string> named;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t end = std::min(line.find("; ", at), line.size());
+    const std::string clause = line.substr(at, end - at);
+    std::string names = clause.substr(0, clause.find(": "));
+    for (size_t k; (k = names.find(" and ")) != std::string::npos;) names.replace(k, 5, ", ");
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
+    at = end + 2;
+  }
+  return named;
+}
+
 // The file cut a few bytes before `marker`: within the section's last data line, which is then no line.
 std::function<void(std::string&)> CutBefore(const std::string& marker) {
   return [marker](std::string& bytes) {
@@ -61,7 +76,7 @@ std::function<void(std::string&)> WithoutSections(const std::string& first, cons
 }
 
 // The sections every stage file writes after FLOOR, up to MOVE, but the three that read one line each.
-const std::string kEmptyFromAniTypeToMove =
+const std::string kFromAniTypeToMove =
     "ANITYPE, AIROBJECTCOORDINATE, AIROBJECTHEIGHT, AIROBJECTSLOPE, AIROBJECTFLOOR, OBJECTDATA, AREACHANGE, "
     "STANDPOINT, COUNTRYNAME, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, SHOP, WARP, TIME, "
     "MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE";
@@ -77,29 +92,32 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
   };
   const std::vector<Case> cases = {
       {"cut within SLOPE", "Stage0-2.txt", CutBefore("#SLOPEEND#"),
-       "SLOPE: no end marker; it, FLOOR, " + kEmptyFromAniTypeToMove +
-           " and INTRODUCE come out empty, and OUTSIDELEFT, FIELDTYPE and DUELSTANDPOINT are read from lines that "
-           "are not their own",
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; OUTSIDELEFT: no start marker, "
+       "read line 2; FIELDTYPE: no start marker, read line 2; DUELSTANDPOINT: no start marker, read line 2; FLOOR, " +
+           kFromAniTypeToMove + " and INTRODUCE: no markers before the file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
          EXPECT_TRUE(damaged.slopeGrid.empty() && damaged.floorGrid.empty());
          EXPECT_TRUE(damaged.changeStage.empty() && damaged.moveTimer.empty());
        }},
-      {"cut within HEIGHT", "Stage0-2.txt", CutBefore("#HEIGHTEND#"), "HEIGHT: no end marker; the stage stays empty",
+      {"cut within HEIGHT", "Stage0-2.txt", CutBefore("#HEIGHTEND#"),
+       "HEIGHT: no end marker, read nothing, lines 2 to 20 not read; the stage stays empty",
        [](const Stage& damaged, const Stage&) {
          EXPECT_EQ(damaged.loadFailed, 1);
          EXPECT_TRUE(damaged.heightGrid.empty() && damaged.changeStage.empty());
        }},
       {"a first area, which holds the travel-map links, cut within MOVE", "Stage0-0.txt", CutBefore("#MOVEEND#"),
-       "MOVE: no end marker; it and INTRODUCE come out empty, and CONNECT is read from lines that are not its own",
+       "MOVE: no end marker, read nothing, lines 155 to 157 not read; CONNECT: no start marker, read "
+       "line 2; INTRODUCE: no markers before the file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.moveTimer.empty());
          EXPECT_EQ(damaged.moveObjectKind, whole.moveObjectKind);
        }},
       {"a duel stage cut within its last section", "DuelStage0.txt", CutBefore("#INTRODUCEEND#"),
-       "INTRODUCE: no end marker; it comes out empty",
+       "INTRODUCE: no end marker, read nothing, the file ends at its start marker",
        [](const Stage& damaged, const Stage& whole) { EXPECT_EQ(damaged.moveTimer, whole.moveTimer); }},
-      {"an end marker spoilt", "Stage0-1.txt", Spoilt("#FLOOREND#"), "FLOOR: no end marker; it comes out empty",
+      {"an end marker spoilt", "Stage0-1.txt", Spoilt("#FLOOREND#"),
+       "FLOOR: no end marker, read nothing, lines 46 to 66 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.floorGrid.empty());
          EXPECT_EQ(damaged.slopeGrid, whole.slopeGrid);
@@ -110,7 +128,7 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          WithoutSections("AIROBJECTCOORDINATE", "AIROBJECTFLOOR")(bytes);
          Spoilt("#SLOPEEND#")(bytes);
        },
-       "SLOPE: no end marker; it comes out empty",
+       "SLOPE: no end marker, read nothing, lines 24 to 44 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.slopeGrid.empty() && damaged.airColumns.empty());
          EXPECT_EQ(damaged.floorGrid, whole.floorGrid);
@@ -119,20 +137,22 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_EQ(damaged.timeLimits, whole.timeLimits);
        }},
       {"a start marker spoilt, its exits read from the terrain rows", "Stage0-1.txt",
-       Spoilt("#AREACHANGESTART#"), "AREACHANGE: no start marker; it is read from lines that are not its own",
+       Spoilt("#AREACHANGESTART#"),
+       "AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 sections, HEIGHT to OBJECTDATA",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_GT(damaged.changeStage.size(), whole.changeStage.size() + 60);
          EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), 0);
          EXPECT_EQ(damaged.standPointCol, whole.standPointCol);
        }},
-      {"the first start marker spoilt: the rows after it are still its own", "Stage0-1.txt", Spoilt("#HEIGHTSTART#"),
-       "HEIGHT: no start marker; nothing is lost",
+      {"the first start marker spoilt: the spoilt line is not read", "Stage0-1.txt",
+       Spoilt("#HEIGHTSTART#"), "HEIGHT: no start marker, read lines 2 to 21, line 1 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
          EXPECT_TRUE(damaged.changeOnOwnLine == whole.changeOnOwnLine);
        }},
       {"an air object's block without its end marker", "Stage0-1.txt", Spoilt("#AIROBJECTHEIGHTEND#"),
-       "AIROBJECTHEIGHT: no end marker; it comes out empty",
+       "AIROBJECTHEIGHT: one start marker and no end marker for one air object, block 0 read nothing, lines 77 to "
+       "81 not read",
        [](const Stage& damaged, const Stage& whole) {
          ASSERT_EQ(damaged.airHeightGrids.size(), 1u);
          EXPECT_TRUE(damaged.airHeightGrids[0].empty());
@@ -151,21 +171,22 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
            after("#AIROBJECT" + kind + "END#\r\n",
                  "#AIROBJECT" + kind + "START#\r\n,0,\r\n#AIROBJECT" + kind + "END#\r\n");
        },
-       "AIROBJECTHEIGHT: no end marker after its start marker; part of it comes out empty",
+       "AIROBJECTHEIGHT: two start markers and one end marker for two air objects, block 1 read nothing, line 84 "
+       "not read",
        [](const Stage& damaged, const Stage& whole) {
          ASSERT_EQ(damaged.airHeightGrids.size(), 2u);
          EXPECT_EQ(damaged.airHeightGrids[0], whole.airHeightGrids[0]);
          EXPECT_TRUE(damaged.airHeightGrids[1].empty());
          EXPECT_EQ(damaged.airSlopeGrids[1], Stage::Grid{{0}});
        }},
-      {"an end marker written before the start marker", "Stage0-1.txt",
+      {"an empty section's end marker written before its start marker: it holds what it did", "Stage0-1.txt",
        [](std::string& bytes) {
          const size_t start = bytes.find("#WARPSTART#\r\n"), end = bytes.find("#WARPEND#\r\n");
          ASSERT_LT(start, end);
          bytes.replace(end, 9, "#WARPSTART#");
          bytes.replace(start, 11, "#WARPEND#");
        },
-       "WARP: no end marker after its start marker; it comes out empty",
+       "",
        [](const Stage& damaged, const Stage& whole) { EXPECT_EQ(damaged.timeLimits, whole.timeLimits); }},
       {"no terrain, and cut within MOVE", "Stage0-1.txt",
        [](std::string& bytes) {
@@ -184,13 +205,14 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
     ASSERT_TRUE(whole.loadWarnings.empty());
     c.change(bytes);
     const Stage stage(std::string("Stages/") + c.file, bytes);
-    EXPECT_EQ(stage.loadWarnings, std::vector<std::string>{c.line});
+    EXPECT_EQ(stage.loadWarnings, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
     c.holds(stage, whole);
   }
 }
 
-// A first area holds every section a stage file can: cut short within any of them, the line names every
-// section that follows it in the file, and none before it.
+// A first area holds every section a stage file can: cut short before the end marker of any of them, the
+// line names it (but a section read from the one line after its start marker, which is still there) and
+// every section that follows it in the file, and none before it.
 TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
   const std::string whole = BuiltStageFile("Stage0-0.txt");
   std::vector<std::string> sections;  // in file order
@@ -203,21 +225,10 @@ TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
     const std::string bytes = whole.substr(0, whole.find("#" + sections[k] + "END#"));
     const Stage stage("Stages/Stage0-0.txt", bytes);
     ASSERT_EQ(stage.loadWarnings.size(), 1u);
-    const std::string& line = stage.loadWarnings[0];
-    const std::string cause = sections[k] + ": no end marker; ";
-    ASSERT_EQ(line.substr(0, cause.size()), cause);
-    // The section names the rest of the line gives.
-    std::set<std::string> named;
-    std::string word;
-    for (const char c : line.substr(cause.size()) + " ") {
-      if (c >= 'A' && c <= 'Z') {
-        word += c;
-      } else if (!word.empty()) {
-        named.insert(word);
-        word.clear();
-      }
-    }
-    EXPECT_EQ(named, std::set<std::string>(sections.begin() + long(k) + 1, sections.end()));
+    std::set<std::string> expected(sections.begin() + long(k), sections.end());
+    if (std::set<std::string>{"OUTSIDELEFT", "FIELDTYPE", "DUELSTANDPOINT", "CONNECT"}.count(sections[k]))
+      expected.erase(sections[k]);
+    EXPECT_EQ(Named(stage.loadWarnings[0]), expected) << stage.loadWarnings[0];
   }
 }
 
@@ -381,22 +392,6 @@ std::map<std::string, std::string> Held(const Stage& s, const Lines& lines, cons
     held["CONNECT"] = links;
   }
   return held;
-}
-
-// The section names a line gives: before the colon of each of its clauses ("A: ...; B and C: ...").
-std::set<std::string> Named(const std::string& line) {
-  std::set<std::string> named;
-  size_t at = 0;
-  while (at < line.size()) {
-    const size_t end = std::min(line.find("; ", at), line.size());
-    const std::string clause = line.substr(at, end - at);
-    std::string names = clause.substr(0, clause.find(": "));
-    for (size_t k; (k = names.find(" and ")) != std::string::npos;) names.replace(k, 5, ", ");
-    std::istringstream in(names);
-    for (std::string name; std::getline(in, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
-    at = end + 2;
-  }
-  return named;
 }
 
 TEST(DamagedStageFile, EachSingleMarkerChangeNamesTheSectionsItChanges) {
