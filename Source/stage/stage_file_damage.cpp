@@ -265,6 +265,9 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
         moreUnread += size_t(run.lines.last - run.lines.first + 1);
     }
     named[k] = named[k] || !unreadFacts.empty();
+    // A section the file holds no marker of is not named (the truncated file below aside): a file need not
+    // hold every section.
+    if (markers.Lines(k, true).empty() && markers.Lines(k, false).empty()) named[k] = false;
     if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines not read");
     if (!markerFacts.empty()) facts[k].push_back(markerFacts);
     facts[k].push_back(readFacts);
