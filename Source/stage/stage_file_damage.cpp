@@ -50,7 +50,8 @@ std::string LineNumbers(const Span& span) {
                                        std::to_string(int64_t(span.last) + 1);
 }
 
-// The marker lines among the lines read: ", across its own end marker", ", across SHOP and WARP".
+// The marker lines among the lines read: ", across its own end marker", ", across SHOP and WARP", ", across
+// the markers of 10 sections (HEIGHT to OBJECTDATA)".
 std::string Across(const MarkerIndex& markers, size_t section, const Span& span) {
   std::vector<std::string> names;
   for (const MarkerIndex::Marker& m : markers.Within(span.first, span.last)) {
@@ -61,8 +62,8 @@ std::string Across(const MarkerIndex& markers, size_t section, const Span& span)
   }
   if (names.empty()) return "";
   if (names.size() <= 4) return ", across " + Listed(names);
-  return ", across the markers of " + std::to_string(names.size()) + " sections, " + names.front() + " to " +
-         names.back();
+  return ", across the markers of " + std::to_string(names.size()) + " sections (" + names.front() + " to " +
+         names.back() + ")";
 }
 
 std::string ReadLines(const MarkerIndex& markers, size_t section, const Span& span) {

@@ -122,7 +122,7 @@ TEST(StageFilesAtStart, ExitsReadFromOtherLinesPointAtNoFile) {
   RunFrames(dir, 2, [](CScreenStage&) {});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 "
-            "sections, HEIGHT to OBJECTDATA\n");
+            "sections (HEIGHT to OBJECTDATA)\n");
 }
 
 // A marker line doubled, added after the last section or taken out: the start names the file once with
@@ -138,8 +138,8 @@ TEST(StageFilesAtStart, AMarkerChangeNamesOnlyItsFile) {
   const std::vector<Case> cases = {
       {"an exit section's end marker added after the last section", "#INTRODUCEEND#\r\n",
        "#INTRODUCEEND#\r\n#AREACHANGEEND#\r\n",
-       "AREACHANGE: two end markers, read lines 98 to 151, across the markers of 18 sections, its own end marker to "
-       "INTRODUCE"},
+       "AREACHANGE: two end markers, read lines 98 to 151, across the markers of 18 sections (its own end marker to "
+       "INTRODUCE)"},
       {"the sound section's end marker doubled", "#MOVESOUNDEND#\r\n", "#MOVESOUNDEND#\r\n#MOVESOUNDEND#\r\n",
        "MOVESOUND: two end markers, read line 141, across its own end marker"},
       {"the terrain's start marker taken out", "#HEIGHTSTART#\r\n", "",

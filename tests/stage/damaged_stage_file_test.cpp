@@ -137,7 +137,7 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
        }},
       {"a start marker spoilt, its exits read from the terrain rows", "Stage0-1.txt",
        Spoilt("#AREACHANGESTART#"),
-       "AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 sections, HEIGHT to OBJECTDATA",
+       "AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 sections (HEIGHT to OBJECTDATA)",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_GT(damaged.changeStage.size(), whole.changeStage.size() + 60);
          EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), 0);
