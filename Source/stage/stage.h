@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "stage/stage_file_record.h"
 #include "stage/stage_file_text.h"
 
 struct Status;
@@ -116,9 +117,6 @@ class Stage {
   uint8_t loadFailed = 0;
   // What the reader had to correct or refuse in the file, one line each.
   std::vector<std::string> loadWarnings;
-  // The sections of a damaged file that were read from lines that are not their own (its report names
-  // them): what they hold is not what the file meant them to hold.
-  std::vector<std::string_view> foreignSections;
   // How a report of a file that leaves the stage empty ends.
   static constexpr const char* kStaysEmpty = "; the stage stays empty";
 
@@ -160,6 +158,9 @@ class Stage {
   std::vector<int16_t> changeCol1, changeRow1, changeZ1, changeCol2, changeRow2, changeZ2;
   std::vector<int16_t> changeStage, changeArea, changeStandRow;
   std::vector<uint8_t> changeKind;
+  // Per exit, whether its line is one the file lays out for AREACHANGE (not a line of another section
+  // that a damaged file's exits were read from).
+  std::vector<uint8_t> changeOnOwnLine;
   // SHOP.
   std::vector<int16_t> shopCol1, shopRow1, shopZ1, shopCol2, shopRow2, shopZ2;
   std::vector<int16_t> shopFacility, shopGoods;
@@ -204,8 +205,10 @@ class Stage {
   std::vector<Ground> probeGrounds;
 
  private:
-  // How each section was searched while the file is read, for the report of a damaged file.
-  std::vector<stagefile::SectionRead> sectionReads;
+  // While the file is read: where its marker lines stand, and what each section's searches landed on,
+  // for the report of a damaged file.
+  stagefile::MarkerIndex markerIndex;
+  stagefile::ReadRecord readRecord;
 
   void ReadFile(const std::string& path);
   void ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding);
@@ -219,7 +222,9 @@ class Stage {
   void ReadObjectData();
   void ReadTables();
   void ReadGimmicks();
-  void ReadMoveSound(const std::string& line);
+  // `ownLine`: the line is one the file lays out for MOVESOUND; a sound named by another line (of a
+  // damaged file, which its own report names) that cannot be loaded is not named as a missing sound.
+  void ReadMoveSound(const std::string& line, bool ownLine = true);
   void Warn(std::string text);
   // Names the first data line (from 0) of a section with a place or size brought within what the game
   // can hold, and that value as the file writes it; nothing for line -1.

@@ -1,91 +1,39 @@
-// Finding where a stage file is damaged (a section cut short, or without its start), and saying what the
-// game then holds of the sections the damage touches, from how the reader took each of them.
+// The one line of a damaged stage file, worded from the reader's record: for every section whose reads
+// are not the lines the file lays out for it, or that did not read lines beside its markers, the facts
+// of its markers, of the lines it read and of those it did not. Lines are counted from 1, as an editor
+// counts them.
 #include <algorithm>
-#include <array>
-#include <string_view>
 
-#include "stage/stage_file_text.h"
+#include "stage/stage_file_record.h"
 
 namespace stagefile {
 
 namespace {
 
-// The sections of a stage file, in the order the stage reader reads them and the files hold them: the
-// reader's 27, then the travel-map links (in the first area of a story stage only) and the introduction,
-// which the start's stage directory reads.
-constexpr std::array<std::string_view, 29> kSectionOrder = {
-    "HEIGHT", "SLOPE", "FLOOR", "OUTSIDELEFT", "ANITYPE", "AIROBJECTCOORDINATE", "AIROBJECTHEIGHT",
-    "AIROBJECTSLOPE", "AIROBJECTFLOOR", "OBJECTDATA", "AREACHANGE", "STANDPOINT", "COUNTRYNAME", "FIELDTYPE",
-    "WEAPONTYPE", "WEAPONPOINT", "FOLLOWERAREA", "DELETEAREA", "BOSSPOINT", "SHOP", "WARP", "DUELSTANDPOINT",
-    "TIME", "MOVEGRAPHIC", "MOVESOUND", "MOVEOBJECT", "MOVE", "CONNECT", "INTRODUCE"};
-constexpr size_t kNoSection = kSectionOrder.size();
-constexpr size_t kLinkSection = 27, kIntroductionSection = 28;
-// The sections of which only the line after the start marker is read.
-constexpr std::array<std::string_view, 4> kOneLineSections = {"OUTSIDELEFT", "FIELDTYPE", "DUELSTANDPOINT",
-                                                               "CONNECT"};
-// The sections made of one block per air object, each found after the one before.
-constexpr std::array<std::string_view, 3> kBlockSections = {"AIROBJECTHEIGHT", "AIROBJECTSLOPE",
-                                                             "AIROBJECTFLOOR"};
+using Span = MarkerIndex::Span;
 
-size_t SectionIndex(std::string_view name) {
-  return size_t(std::find(kSectionOrder.begin(), kSectionOrder.end(), name) - kSectionOrder.begin());
-}
-
-template <size_t N>
-bool Among(const std::array<std::string_view, N>& names, size_t section) {
-  return section < kNoSection && std::find(names.begin(), names.end(), kSectionOrder[section]) != names.end();
-}
-
-// The section a marker line opens or closes, and which of the two it does.
-struct MarkerOf {
-  size_t section = kNoSection;
-  bool start = false;
-};
-
-MarkerOf ReadMarker(std::string_view line) {
-  MarkerOf marker;
-  if (line.size() < 3 || line.front() != '#' || line.back() != '#') return marker;
-  std::string_view name = line.substr(1, line.size() - 2);
-  if (name.ends_with("START")) {
-    marker.start = true;
-    name.remove_suffix(5);
-  } else if (name.ends_with("END")) {
-    name.remove_suffix(3);
-  } else {
-    return marker;
+// The lines a read took, within the file.
+Span ReadSpan(size_t section, const SectionRead& read, int32_t lineCount) {
+  if (ShapeOf(section) == SectionShape::kOneLine) {
+    const int64_t line = int64_t(read.start) + 1;
+    return line >= 0 && line < lineCount ? Span{int32_t(line), int32_t(line)} : Span{};
   }
-  marker.section = SectionIndex(name);
-  return marker;
+  const int64_t first = std::max<int64_t>(int64_t(read.start) + 1, 0);
+  int64_t last = std::min<int64_t>(int64_t(read.end) - 1, int64_t(lineCount) - 1);
+  if (ShapeOf(section) == SectionShape::kFirstLine && int64_t(read.end) - read.start - 1 > 0) last = first;
+  return first <= last ? Span{int32_t(first), int32_t(last)} : Span{};
 }
 
-// The directory's read of a section: both markers searched afresh, the last of each found.
-SectionRead DirectoryRead(const std::vector<std::string>& lines, size_t section) {
-  SectionRead read{kSectionOrder[section]};
-  const std::string name(kSectionOrder[section]);
-  read.startFound = FindMarker(lines, "#" + name + "START#", read.start);
-  read.endFound = FindMarker(lines, "#" + name + "END#", read.end);
-  return read;
+bool SameLines(const Span& a, const Span& b) { return (a.Empty() && b.Empty()) || a == b; }
+
+// "no", "one", "two", "three", then digits.
+std::string CountWord(size_t count) {
+  static constexpr std::array<const char*, 4> kWords = {"no", "one", "two", "three"};
+  return count < kWords.size() ? kWords[count] : std::to_string(count);
 }
 
-// What one read gave the section.
-enum class Taken { kOwn, kEmpty, kForeign };
-
-// `markersBefore[i]`: how many marker lines the file holds before line i.
-Taken TakenBy(const SectionRead& read, const std::vector<int64_t>& markersBefore, bool oneLine) {
-  const int64_t lineCount = int64_t(markersBefore.size()) - 1;
-  if (oneLine) {
-    if (int64_t(read.start) + 1 >= lineCount) return Taken::kEmpty;
-    return read.startFound ? Taken::kOwn : Taken::kForeign;
-  }
-  if (read.startFound && read.endFound && read.start < read.end) return Taken::kOwn;
-  if (int64_t(read.end) - read.start - 1 <= 0) return Taken::kEmpty;
-  // Without its own two markers, the lines read are still its own when no marker line stands among them
-  // or bounds them but one of its own (a start marker spoilt on the file's first line, which stands in
-  // for it).
-  const int64_t from = std::clamp<int64_t>(read.start, 0, lineCount);
-  const int64_t to = std::clamp<int64_t>(int64_t(read.end) + 1, 0, lineCount);
-  const int64_t markers = markersBefore[size_t(to)] - markersBefore[size_t(from)];
-  return markers > int64_t(read.startFound) + int64_t(read.endFound) ? Taken::kForeign : Taken::kOwn;
+std::string Counted(size_t count, const std::string& what) {
+  return CountWord(count) + " " + what + (count <= 1 ? "" : "s");
 }
 
 // "A", "A and B", "A, B and C".
@@ -96,108 +44,275 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
+std::string LineNumbers(const Span& span) {
+  return span.first == span.last ? "line " + std::to_string(int64_t(span.first) + 1)
+                                 : "lines " + std::to_string(int64_t(span.first) + 1) + " to " +
+                                       std::to_string(int64_t(span.last) + 1);
+}
+
+// The marker lines among the lines read: ", across its own end marker", ", across SHOP and WARP", ", across
+// the markers of 10 sections (HEIGHT to OBJECTDATA)".
+std::string Across(const MarkerIndex& markers, size_t section, const Span& span) {
+  std::vector<std::string> names;
+  for (const MarkerIndex::Marker& m : markers.Within(span.first, span.last)) {
+    const std::string name = m.section != section ? std::string(kSectionNames[m.section])
+                             : m.start            ? "its own start marker"
+                                                  : "its own end marker";
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  if (names.empty()) return "";
+  if (names.size() <= 4) return ", across " + Listed(names);
+  return ", across the markers of " + std::to_string(names.size()) + " sections (" + names.front() + " to " +
+         names.back() + ")";
+}
+
+std::string ReadLines(const MarkerIndex& markers, size_t section, const Span& span) {
+  return span.Empty() ? "read nothing" : "read " + LineNumbers(span) + Across(markers, section, span);
+}
+
+// What a section's markers are, where they are not one start and one end marker in that order.
+std::string MarkerFacts(const MarkerIndex& markers, size_t section, const std::vector<SectionRead>& reads) {
+  const size_t starts = markers.Lines(section, true).size(), ends = markers.Lines(section, false).size();
+  std::vector<std::string> facts;
+  switch (ShapeOf(section)) {
+    case SectionShape::kOneLine:
+      if (starts != 1) facts.push_back(Counted(starts, "start marker"));
+      break;
+    case SectionShape::kLines:
+    case SectionShape::kFirstLine:
+      if (starts != 1) facts.push_back(Counted(starts, "start marker"));
+      if (ends != 1) facts.push_back(Counted(ends, "end marker"));
+      if (starts == 1 && ends == 1 && markers.Lines(section, false)[0] < markers.Lines(section, true)[0])
+        facts.push_back("its end marker before its start marker");
+      break;
+    case SectionShape::kBlocks:
+      if (!reads.empty() && (starts != reads.size() || ends != reads.size()))
+        return Counted(starts, "start marker") + " and " + Counted(ends, "end marker") + " for " +
+               Counted(reads.size(), "air object");
+      break;
+  }
+  std::string text;
+  for (const std::string& fact : facts) text += (text.empty() ? "" : ", ") + fact;
+  return text;
+}
+
+// The blocks read otherwise than the file lays them out, object by object: "block 0 read lines 5 to 9,
+// across its own start marker", "blocks 1 to 7 read nothing".
+std::string BlockFacts(const MarkerIndex& markers, size_t section, const std::vector<SectionRead>& reads,
+                       const std::vector<Span>& laidOut) {
+  if (reads.empty()) return "not read, as no air object is listed";
+  constexpr size_t kGroupsNamed = 3;
+  std::vector<std::string> groups;
+  size_t more = 0;
+  for (size_t k = 0; k < reads.size();) {
+    const Span span = ReadSpan(section, reads[k], markers.LineCount());
+    if (k < laidOut.size() && SameLines(span, laidOut[k])) {
+      ++k;
+      continue;
+    }
+    size_t last = k;
+    while (last + 1 < reads.size() && reads[last + 1] == reads[k] &&
+           !(last + 1 < laidOut.size() && SameLines(span, laidOut[last + 1])))
+      ++last;
+    if (groups.size() < kGroupsNamed) {
+      const std::string objects =
+          last == k ? "block " + std::to_string(k) : "blocks " + std::to_string(k) + " to " + std::to_string(last);
+      groups.push_back(objects + " " + ReadLines(markers, section, span));
+    } else {
+      more += last - k + 1;
+    }
+    k = last + 1;
+  }
+  if (more > 0) groups.push_back(std::to_string(more) + " more blocks read otherwise");
+  std::string text;
+  for (const std::string& group : groups) text += (text.empty() ? "" : ", ") + group;
+  if (reads.size() < laidOut.size())
+    text += (text.empty() ? "" : ", ") + Counted(laidOut.size() - reads.size(), "block") + " past the last air object";
+  return text;
+}
+
+// Lines the file lays out for a section that the section did not read: a run of lines without a marker
+// line belongs to the section whose end marker follows it, or else to the section whose start marker
+// comes before it (the lines of a section whose end marker is missing).
+struct NotRead {
+  Span lines;
+  size_t section = kSectionCount;
+};
+
+// `spans`: the lines each section read, each list in file order.
+std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& record,
+                                 const std::array<std::vector<Span>, kSectionCount>& spans) {
+  const int32_t lineCount = markers.LineCount();
+  std::vector<NotRead> runs;
+  for (int32_t i = 0; i < lineCount;) {
+    if (markers.At(i)) {
+      ++i;
+      continue;
+    }
+    Span run{i, markers.NextAfter(i) - 1};
+    i = run.last + 1;
+    const MarkerIndex::Marker* before = markers.At(int64_t(run.first) - 1);
+    const MarkerIndex::Marker* after = markers.At(int64_t(run.last) + 1);
+    const size_t ender = after && !after->start ? after->section : kSectionCount;
+    const size_t starter = before && before->start ? before->section : kSectionCount;
+    // The parts of the run that a section's reads leave out, and whether it read any of it.
+    const auto leftOut = [&](size_t section, std::vector<Span>& left) {
+      const std::vector<Span>& read = spans[section];
+      auto it = std::upper_bound(read.begin(), read.end(), run.first,
+                                 [](int32_t line, const Span& s) { return line < s.first; });
+      if (it != read.begin()) --it;
+      if (read.size() <= 16) it = read.begin();  // a few reads, which may overlap: all of them
+      int32_t from = run.first;
+      bool anyRead = false;
+      for (; it != read.end() && it->first <= run.last; ++it) {
+        if (it->last < from) continue;
+        anyRead = true;
+        if (it->first > from) left.push_back({from, it->first - 1});
+        from = std::max(from, it->last + 1);
+      }
+      if (from <= run.last) left.push_back({from, run.last});
+      return anyRead;
+    };
+    // The run is the section's that read some of it, of the two beside it; else the one whose end marker
+    // follows it, else the one whose start marker comes before it.
+    size_t owner = kSectionCount;
+    bool anyRead = false;
+    std::vector<Span> left;
+    for (const size_t candidate : {ender, starter}) {
+      if (candidate == kSectionCount || !record.Searched(candidate)) continue;
+      std::vector<Span> parts;
+      if (leftOut(candidate, parts)) {
+        owner = candidate, anyRead = true, left = std::move(parts);
+        break;
+      }
+      if (owner == kSectionCount) owner = candidate, left = std::move(parts);
+    }
+    // Lines before the end marker of a section the reader did not search are that section's.
+    if (owner == kSectionCount || (!anyRead && owner != ender && ender != kSectionCount)) continue;
+    const SectionShape shape = ShapeOf(owner);
+    if (anyRead && (shape == SectionShape::kOneLine || shape == SectionShape::kFirstLine)) continue;
+    for (const Span& span : left) runs.push_back({span, owner});
+  }
+  return runs;
+}
+
 }  // namespace
 
-SectionDamage FindSectionDamage(const std::vector<std::string>& lines, std::vector<SectionRead> reads,
-                                bool holdsLinks) {
-  // Every marker line of every section, in file order.
-  std::array<std::vector<std::pair<int64_t, bool>>, kNoSection> markers;
-  std::vector<int64_t> markersBefore(lines.size() + 1, 0);
-  int64_t lastMarker = -1;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const MarkerOf marker = ReadMarker(lines[i]);
-    markersBefore[i + 1] = markersBefore[i] + (marker.section != kNoSection);
-    if (marker.section == kNoSection) continue;
-    markers[marker.section].emplace_back(int64_t(i), marker.start);
-    lastMarker = int64_t(i);
+FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) {
+  const int32_t lineCount = markers.LineCount();
+  // The lines each section read; a read that repeats the one before (an air object's block repeating the
+  // last one found) is kept once.
+  std::array<std::vector<Span>, kSectionCount> spans;
+  for (size_t k = 0; k < kSectionCount; ++k) {
+    const std::vector<SectionRead>& reads = record.Reads(k);
+    for (size_t r = 0; r < reads.size(); ++r) {
+      if (r > 0 && reads[r] == reads[r - 1]) continue;
+      const Span span = ReadSpan(k, reads[r], lineCount);
+      if (!span.Empty()) spans[k].push_back(span);
+    }
   }
+  for (std::vector<Span>& list : spans)
+    std::sort(list.begin(), list.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+  const std::vector<NotRead> notRead = NotReadRuns(markers, record, spans);
 
-  // The damaged section that comes first in the file, and how its markers are damaged. The reader takes
-  // the last start and end marker of a section, and the blocks of an air-object section one pair after
-  // the other.
-  SectionDamage damage;
-  size_t damaged = kNoSection;
-  int64_t damagedAt = 0;
-  bool withinAtEnd = false;  // the damaged section has a start marker that no marker line follows
-  for (size_t k = 0; k < kNoSection; ++k) {
-    if (k == kLinkSection && !holdsLinks) continue;
-    const auto& found = markers[k];
-    const bool anyStart = std::any_of(found.begin(), found.end(), [](const auto& m) { return m.second; });
-    const bool anyEnd = std::any_of(found.begin(), found.end(), [](const auto& m) { return !m.second; });
-    int64_t at = -1;
-    const char* what = "";
-    if (Among(kBlockSections, k)) {
-      int64_t open = -1;
-      for (const auto& [line, start] : found) {
-        if (start && open >= 0) {
-          at = open, what = "a start marker without its end marker";
-          break;
-        }
-        if (!start && open < 0) {
-          at = line, what = anyStart ? "an end marker without its start marker" : "no start marker";
-          break;
-        }
-        open = start ? line : -1;
+  std::array<bool, kSectionCount> named{};
+  std::array<std::vector<std::string>, kSectionCount> facts;
+  for (size_t k = 0; k < kSectionCount; ++k) {
+    if (!record.Searched(k)) continue;
+    const std::vector<SectionRead>& reads = record.Reads(k);
+    const std::vector<Span> laidOut = markers.LaidOut(k);
+    const std::string markerFacts = MarkerFacts(markers, k, reads);
+    std::string readFacts;
+    switch (ShapeOf(k)) {
+      case SectionShape::kLines:
+      case SectionShape::kFirstLine: {
+        const Span span = reads.empty() ? Span{} : ReadSpan(k, reads.back(), lineCount);
+        std::vector<Span> filled;
+        for (const Span& s : laidOut)
+          if (!s.Empty()) filled.push_back(s);
+        named[k] = span.Empty() ? !filled.empty() : !(filled.size() == 1 && filled[0] == span);
+        readFacts = ReadLines(markers, k, span);
+        break;
       }
-      if (at < 0 && open >= 0) at = open, what = anyEnd ? "no end marker after its start marker" : "no end marker";
-    } else {
-      int64_t lastStart = -1, lastEnd = -1;
-      for (const auto& [line, start] : found) (start ? lastStart : lastEnd) = line;
-      if (lastStart >= 0 && lastEnd < lastStart)
-        at = lastStart, what = lastEnd < 0 ? "no end marker" : "no end marker after its start marker";
-      else if (lastStart < 0 && lastEnd >= 0)
-        at = lastEnd, what = "no start marker";
+      case SectionShape::kOneLine: {
+        const int64_t line = reads.empty() ? 0 : int64_t(reads.back().start) + 1;
+        const Span span = reads.empty() ? Span{} : ReadSpan(k, reads.back(), lineCount);
+        named[k] = !(laidOut.size() == 1 && !span.Empty() && laidOut[0] == span);
+        if (span.Empty()) {
+          readFacts = "no line to read";
+        } else {
+          readFacts = "read " + LineNumbers(span);
+          if (const MarkerIndex::Marker* m = markers.At(line))
+            readFacts += m->section != k ? ", a marker line of " + std::string(kSectionNames[m->section])
+                                         : ", its own end marker";
+        }
+        break;
+      }
+      case SectionShape::kBlocks: {
+        bool same = reads.size() == laidOut.size();
+        for (size_t r = 0; same && r < reads.size(); ++r) same = SameLines(ReadSpan(k, reads[r], lineCount), laidOut[r]);
+        named[k] = !reads.empty() && !same;
+        readFacts = BlockFacts(markers, k, reads, laidOut);
+        break;
+      }
     }
-    if (at >= 0 && (damaged == kNoSection || at < damagedAt)) {
-      damaged = k;
-      damagedAt = at;
-      damage.cause = std::string(kSectionOrder[k]) + ": " + what;
-      withinAtEnd = lines[size_t(at)].ends_with("START#") && at == lastMarker;
+    std::vector<std::string> unreadFacts;
+    size_t moreUnread = 0;
+    for (const NotRead& run : notRead) {
+      if (run.section != k) continue;
+      if (unreadFacts.size() < 2)
+        unreadFacts.push_back(LineNumbers(run.lines) + " not read");
+      else
+        moreUnread += size_t(run.lines.last - run.lines.first + 1);
     }
-  }
-  if (damaged == kNoSection) return {};
-  damage.section = kSectionOrder[damaged];
-
-  // What each section holds: of its reads, any taken from lines not its own, any that came out empty not
-  // by its own markers, and any of its own.
-  if (holdsLinks) reads.push_back(DirectoryRead(lines, kLinkSection));
-  reads.push_back(DirectoryRead(lines, kIntroductionSection));
-  std::array<bool, kNoSection> read{}, own{}, empty{}, foreign{};
-  for (const SectionRead& r : reads) {
-    const size_t k = SectionIndex(r.section);
-    if (k == kNoSection) continue;
-    read[k] = true;
-    const Taken taken = TakenBy(r, markersBefore, Among(kOneLineSections, k));
-    (taken == Taken::kOwn ? own : taken == Taken::kEmpty ? empty : foreign)[k] = true;
-  }
-  std::vector<std::string> emptied, misread;
-  for (size_t k = 0; k < kNoSection; ++k) {
-    if (k == kLinkSection && !holdsLinks) continue;
-    const bool held = !markers[k].empty();
-    if (!held && !(withinAtEnd && k > damaged)) continue;
-    // A section the reader had no cause to search (the blocks of no air object) holds nothing; that is
-    // its own only when the file holds it empty.
-    if (!read[k]) {
-      int64_t lastStart = -1, lastEnd = -1;
-      for (const auto& [line, start] : markers[k]) (start ? lastStart : lastEnd) = line;
-      (lastStart >= 0 && lastEnd == lastStart + 1 ? own : empty)[k] = true;
-    }
-    if (!empty[k] && !foreign[k]) continue;
-    const std::string name = k == damaged ? "it" : std::string(kSectionOrder[k]);
-    const std::string named = own[k] ? "part of " + name : name;
-    std::vector<std::string>& list = foreign[k] ? misread : emptied;
-    list.insert(k == damaged ? list.begin() : list.end(), named);
-    if (foreign[k]) damage.foreign.push_back(kSectionOrder[k]);
+    named[k] = named[k] || !unreadFacts.empty();
+    // A section the file holds no marker of is not named (the truncated file below aside): a file need not
+    // hold every section.
+    if (markers.Lines(k, true).empty() && markers.Lines(k, false).empty()) named[k] = false;
+    if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines not read");
+    if (!markerFacts.empty()) facts[k].push_back(markerFacts);
+    facts[k].push_back(readFacts);
+    facts[k].insert(facts[k].end(), unreadFacts.begin(), unreadFacts.end());
   }
 
-  damage.line = damage.cause;
-  if (!emptied.empty())
-    damage.line += "; " + Listed(emptied) + (emptied.size() == 1 ? " comes out empty" : " come out empty");
-  if (!misread.empty())
-    damage.line += (emptied.empty() ? "; " : ", and ") + Listed(misread) +
-                   (misread.size() == 1 ? " is read from lines that are not its own"
-                                        : " are read from lines that are not their own");
-  if (emptied.empty() && misread.empty()) damage.line += "; nothing is lost";
+  // A file that ends at the start marker of a section without an end marker names it, and, when no marker
+  // of any section read after that one follows, those sections together.
+  std::vector<std::string> absent;
+  int64_t lastMarker = -1;
+  for (int64_t line = lineCount - 1; line >= 0 && lastMarker < 0; --line)
+    if (markers.At(line)) lastMarker = line;
+  if (const MarkerIndex::Marker* end = markers.At(lastMarker); end && end->start && record.Searched(end->section)) {
+    if (markers.Lines(end->section, true).size() == 1 && markers.Lines(end->section, false).empty() &&
+        lastMarker == lineCount - 1 && !named[end->section]) {
+      named[end->section] = true;
+      facts[end->section].push_back("the file ends at its start marker");
+    }
+    bool allAbsent = true;
+    std::vector<size_t> after;
+    for (size_t k = size_t(end->section) + 1; k < kSectionCount; ++k) {
+      if (!record.Searched(k)) continue;
+      if (!markers.Lines(k, true).empty() || !markers.Lines(k, false).empty()) allAbsent = false;
+      if (!named[k]) after.push_back(k);
+    }
+    if (allAbsent)
+      for (const size_t k : after) {
+        absent.emplace_back(kSectionNames[k]);
+        named[k] = true;
+        facts[k].clear();
+      }
+  }
+
+  FileDamage damage;
+  for (size_t k = 0; k < kSectionCount; ++k) {
+    if (!named[k]) continue;
+    damage.sections.push_back(kSectionNames[k]);
+    if (facts[k].empty()) continue;
+    std::string clause = std::string(kSectionNames[k]) + ": ";
+    for (size_t f = 0; f < facts[k].size(); ++f) clause += (f == 0 ? "" : ", ") + facts[k][f];
+    damage.line += (damage.line.empty() ? "" : "; ") + clause;
+  }
+  if (!absent.empty())
+    damage.line += (damage.line.empty() ? "" : "; ") + Listed(absent) + ": no markers before the file ends, read nothing";
   return damage;
 }
 

@@ -6,27 +6,6 @@ namespace stagefile {
 
 std::vector<std::string> SplitLines(std::string_view bytes) { return datafile::BinaryLines(bytes); }
 
-bool FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index) {
-  bool found = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == marker) {
-      index = int32_t(i);
-      found = true;
-    }
-  }
-  return found;
-}
-
-bool FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index) {
-  for (size_t i = from < 0 ? 0 : size_t(from); i < lines.size(); ++i) {
-    if (lines[i] == marker) {
-      index = int32_t(i);
-      return true;
-    }
-  }
-  return false;
-}
-
 const std::string& LineAt(const std::vector<std::string>& lines, int64_t index) {
   static const std::string empty;
   return index >= 0 && uint64_t(index) < lines.size() ? lines[size_t(index)] : empty;

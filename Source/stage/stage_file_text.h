@@ -1,8 +1,7 @@
-// The low-level reading of stage files, in one place: splitting the bytes into lines, finding the
-// marker lines of a section, reading the comma values of a line, and converting a value to a number
-// the way the C library's strtol does on a 32-bit system. The line split, the number conversion and
-// the grid rows are the game's table reading; the marker searches without a reset, the block search
-// and the value-by-value reads are the stage file's own.
+// The low-level reading of stage files, in one place: splitting the bytes into lines, reading the comma
+// values of a line, and converting a value to a number the way the C library's strtol does on a 32-bit
+// system. The line split, the number conversion and the grid rows are the game's table reading; the
+// value-by-value reads are the stage file's own. The marker lines are found in stage_file_record.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -14,35 +13,6 @@ namespace stagefile {
 // A line ends at the two bytes CR LF; a lone CR or LF belongs to the line, zero bytes are dropped,
 // and the bytes after the last CR LF are no line.
 std::vector<std::string> SplitLines(std::string_view bytes);
-
-// Sets `index` to the last line that equals `marker` exactly; leaves it when no line does. True when a
-// line does.
-bool FindMarker(const std::vector<std::string>& lines, std::string_view marker, int32_t& index);
-// The first line at or after `from` that equals `marker`; leaves `index` when there is none (false).
-bool FindMarkerFrom(const std::vector<std::string>& lines, std::string_view marker, int32_t from, int32_t& index);
-
-// How the stage reader took one section, or one block of an air-object section: the lines its searches
-// ended on, and whether each marker was found by them rather than kept from an earlier search.
-struct SectionRead {
-  std::string_view section;  // as the markers spell it
-  int32_t start = 0, end = 1;
-  bool startFound = false, endFound = false;
-};
-
-// A damaged file, for a report: the first section whose marker lines are missing or out of order, and
-// what the game then holds of the sections the damage touches (those of which the file holds a marker
-// line, and, in a file that ends within the damaged section, those that would follow it), as the reads
-// show: the sections that come out empty and those read from lines that are not their own. `reads`: the
-// stage reader's; the travel-map links (read from the first area of a story stage only, `holdsLinks`)
-// and the introduction, which the start's stage directory reads, are taken here the same way.
-struct SectionDamage {
-  std::string_view section;  // empty when every section the file holds has its markers in order
-  std::string cause;         // as "SLOPE: no end marker"
-  std::string line;          // the cause with what follows from it, as "...; it comes out empty"
-  std::vector<std::string_view> foreign;  // the sections read from lines that are not their own
-};
-SectionDamage FindSectionDamage(const std::vector<std::string>& lines, std::vector<SectionRead> reads,
-                                bool holdsLinks);
 
 // The line at `index`, or an empty line when the file has no such line.
 const std::string& LineAt(const std::vector<std::string>& lines, int64_t index);

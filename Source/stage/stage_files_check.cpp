@@ -29,8 +29,8 @@ constexpr const char* kKeepsUsualLook = "; the area keeps its usual look";
 
 // Reads the file as the stage reader does (its reports are made once a run); a file that is not there
 // is not named here but answered with its problem in `missing`. False when the file gives no stage. The
-// places its exits lead to are added to `exits` when given, unless its exits were read from lines that
-// are not theirs: those places are not ones the file points at, and its own report says so.
+// places its exits lead to are added to `exits` when given, but for exits read from lines that are not
+// the file's exits (in a damaged file, whose own report says so): those are no places the file points at.
 bool CheckStageFile(const std::string& path, bool otherLook, std::string& missing, Places* exits = nullptr) {
   const char* emptyEnding = otherLook ? kKeepsUsualLook : Stage::kStaysEmpty;
   plat::ReadResult unread;
@@ -43,10 +43,10 @@ bool CheckStageFile(const std::string& path, bool otherLook, std::string& missin
     return false;
   }
   const Stage checked(path, *bytes, emptyEnding);
-  const auto& foreign = checked.foreignSections;
-  if (std::find(foreign.begin(), foreign.end(), "AREACHANGE") != foreign.end()) return !checked.loadFailed;
-  for (size_t k = 0; exits && k < checked.changeStage.size() && k < checked.changeArea.size(); ++k)
-    exits->emplace_back(checked.changeStage[k], checked.changeArea[k]);
+  for (size_t k = 0; exits && k < checked.changeStage.size() && k < checked.changeArea.size() &&
+                     k < checked.changeOnOwnLine.size();
+       ++k)
+    if (checked.changeOnOwnLine[k]) exits->emplace_back(checked.changeStage[k], checked.changeArea[k]);
   return !checked.loadFailed;
 }
 

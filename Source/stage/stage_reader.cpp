@@ -16,6 +16,7 @@
 
 using stagefile::Hex16;
 using stagefile::ParseInt32;
+using stagefile::SectionRead;
 using stagefile::ValueReader;
 
 namespace {
@@ -70,18 +71,26 @@ void Stage::ReadFile(const std::string& path) {
 
 void Stage::ReadContent(const std::string& path, std::string_view bytes, std::string_view emptyEnding) {
   fileLines = stagefile::SplitLines(bytes);
+  markerIndex = stagefile::MarkerIndex(fileLines);
+  readRecord.Clear();
   ReadSections();
-  const stagefile::SectionDamage damage =
-      stagefile::FindSectionDamage(fileLines, std::move(sectionReads), path.ends_with("-0.txt"));
-  sectionReads.clear();
+  if (!loadFailed) {
+    // The start's stage directory reads the travel-map links of a story stage's first area and the
+    // introduction of every story area and duel stage with the same search: they are recorded with the rest.
+    if (path.ends_with("-0.txt")) Search("CONNECT", true);
+    if (!path.ends_with("s.txt")) Search("INTRODUCE", true);
+  }
+  const stagefile::FileDamage damage = stagefile::DescribeDamage(markerIndex, readRecord);
+  readRecord.Clear();
+  markerIndex = {};
   fileLines.clear();
-  foreignSections = damage.foreign;
   // A damaged file gets one line: what the reader corrects in the sections read past the damage follows
   // from it. A stage without terrain is named for that, unless the damage is what took its terrain.
-  if (loadFailed && damage.section != "HEIGHT")
+  const bool heightDamaged = !damage.sections.empty() && damage.sections.front() == "HEIGHT";
+  if (loadFailed && !heightDamaged)
     loadWarnings = {"no terrain (HEIGHT holds no row with a value)" + std::string(emptyEnding)};
   else if (loadFailed)
-    loadWarnings = {damage.cause + std::string(emptyEnding)};
+    loadWarnings = {damage.line + std::string(emptyEnding)};
   else if (!damage.line.empty())
     loadWarnings = {damage.line};
   // The files are read at start, and again whenever a stage is played: each problem is named once a run.
@@ -95,12 +104,11 @@ void Stage::Search(const char* name, bool reset) {
     sectionStart = 0;
     sectionEnd = 1;
   }
-  stagefile::SectionRead& read = sectionReads.emplace_back();
-  read.section = name;
-  read.startFound = stagefile::FindMarker(fileLines, std::string("#") + name + "START#", sectionStart);
-  read.endFound = stagefile::FindMarker(fileLines, std::string("#") + name + "END#", sectionEnd);
-  read.start = sectionStart;
-  read.end = sectionEnd;
+  // The last line that is the marker; a marker that no line is leaves its line as it was.
+  const size_t section = stagefile::SectionNumber(name);
+  markerIndex.Last(section, true, sectionStart);
+  markerIndex.Last(section, false, sectionEnd);
+  readRecord.Add(section, {sectionStart, sectionEnd});
 }
 
 int32_t Stage::DataLineCount() const {
@@ -177,7 +185,11 @@ void Stage::ReadAirObjects() {
     airRows.push_back(Hex16(reader));
     airBases.push_back(Hex16(reader));
   }
-  if (count == 0) return;
+  if (count == 0) {
+    for (const char* kind : {"AIROBJECTHEIGHT", "AIROBJECTSLOPE", "AIROBJECTFLOOR"})
+      readRecord.AddUnread(stagefile::SectionNumber(kind));
+    return;
+  }
   airHeightGrids.assign(size_t(count), {});
   airSlopeGrids.assign(size_t(count), {});
   airFloorGrids.assign(size_t(count), {});
@@ -197,24 +209,28 @@ void Stage::ReadAirObjects() {
 }
 
 void Stage::ReadAirBlocks(const char* name, std::vector<Grid>& grids) {
-  const std::string start = std::string("#") + name + "START#";
-  const std::string end = std::string("#") + name + "END#";
+  // Each block is the first start marker and the first end marker at or after the line past the last
+  // block's end; the marker index finds each in one step, so that the blocks of a file are found in time
+  // that grows with its size, whatever markers are missing.
+  const size_t section = stagefile::SectionNumber(name);
   blockSearchLine = 0;
   sectionStart = 0;
   sectionEnd = 1;
   int64_t stored = 0;
   bool capped = false;
+  SectionRead counted{-1, -1};  // the lines whose cost is `cost`: an object without its own block repeats them
+  int64_t cost = 0;
   for (Grid& grid : grids) {
-    stagefile::SectionRead& read = sectionReads.emplace_back();
-    read.section = name;
-    read.startFound = stagefile::FindMarkerFrom(fileLines, start, blockSearchLine, sectionStart);
-    read.endFound = stagefile::FindMarkerFrom(fileLines, end, blockSearchLine, sectionEnd);
-    read.start = sectionStart;
-    read.end = sectionEnd;
+    markerIndex.FirstFrom(section, true, blockSearchLine, sectionStart);
+    markerIndex.FirstFrom(section, false, blockSearchLine, sectionEnd);
+    readRecord.Add(section, {sectionStart, sectionEnd});
     blockSearchLine = stagecell::Clamp32(int64_t(sectionEnd) + 1);
-    int32_t count = DataLineCount();
-    int64_t cost = count;
-    for (int32_t k = 0; k < count; ++k) cost += int64_t(DataLine(k).size());
+    const int32_t count = DataLineCount();
+    if (counted != SectionRead{sectionStart, sectionEnd}) {
+      counted = {sectionStart, sectionEnd};
+      cost = count;
+      for (int32_t k = 0; k < count; ++k) cost += int64_t(DataLine(k).size());
+    }
     if (stored + cost > kMaxAirCellsPerKind) {
       capped = true;
       continue;

@@ -69,6 +69,8 @@ void Stage::ReadTables() {
     changeArea.push_back(Hex16(reader));
     changeStandRow.push_back(Hex16(reader));
     changeKind.push_back(Hex8(reader));
+    changeOnOwnLine.push_back(
+        markerIndex.OwnLine(stagefile::SectionNumber("AREACHANGE"), int64_t(sectionStart) + 1 + k) ? 1 : 0);
   }
 
   // 12 STANDPOINT: four party points per row.
@@ -214,7 +216,8 @@ void Stage::ReadGimmicks() {
 
   // 25 MOVESOUND: one sound per line.
   Search("MOVESOUND", true);
-  for (int32_t k = 0, count = DataLineCount(); k < count; ++k) ReadMoveSound(DataLine(k));
+  for (int32_t k = 0, count = DataLineCount(); k < count; ++k)
+    ReadMoveSound(DataLine(k), markerIndex.OwnLine(stagefile::SectionNumber("MOVESOUND"), int64_t(sectionStart) + 1 + k));
 
   // 26 MOVEOBJECT: the moving scenery objects with their start and box.
   Search("MOVEOBJECT", true);
@@ -281,7 +284,7 @@ void Stage::ReadGimmicks() {
   }
 }
 
-void Stage::ReadMoveSound(const std::string& line) {
+void Stage::ReadMoveSound(const std::string& line, bool ownLine) {
   ValueReader reader(line);
   const std::string_view written = reader.Next();
   std::string path(written);
@@ -294,7 +297,10 @@ void Stage::ReadMoveSound(const std::string& line) {
   // The stage is built at start and again each time it is played: a sound file that is missing, say,
   // is named once a run.
   EffectSound* sound = nullptr;
+  const plat::ReportKeeper kept =
+      ownLine ? nullptr : plat::KeepThisThreadsReports([](std::string_view, size_t, std::string_view) {});
   plat::ReportOnceARun([&] { sound = new EffectSound(path.c_str()); });
+  if (!ownLine) plat::KeepThisThreadsReports(kept);
   sounds.push_back(sound);
   g_voiceLists[3].push_back(sound);
 }

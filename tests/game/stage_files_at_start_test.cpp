@@ -67,7 +67,7 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          const std::string bytes = dir.Read("Stages/Stage0-2.txt");
          dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
        },
-       "SLOPE: no end marker; it, FLOOR, ANITYPE, "},
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; FLOOR, OUTSIDELEFT, ANITYPE, "},
       {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
        "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
        "of Datas/eventdata.txt changes it"},
@@ -121,8 +121,46 @@ TEST(StageFilesAtStart, ExitsReadFromOtherLinesPointAtNoFile) {
   testing::internal::CaptureStderr();
   RunFrames(dir, 2, [](CScreenStage&) {});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker; it is read from lines that are not its "
-            "own\n");
+            "morvantis: Stages/Stage0-1.txt: AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 "
+            "sections (HEIGHT to OBJECTDATA)\n");
+}
+
+// A marker line doubled, added after the last section or taken out: the start names the file once with
+// what its sections read, and names no other file (no stage file its misread exits would lead to, no
+// sound named by a marker line).
+TEST(StageFilesAtStart, AMarkerChangeNamesOnlyItsFile) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"an exit section's end marker added after the last section", "#INTRODUCEEND#\r\n",
+       "#INTRODUCEEND#\r\n#AREACHANGEEND#\r\n",
+       "AREACHANGE: two end markers, read lines 98 to 151, across the markers of 18 sections (its own end marker to "
+       "INTRODUCE)"},
+      {"the sound section's end marker doubled", "#MOVESOUNDEND#\r\n", "#MOVESOUNDEND#\r\n#MOVESOUNDEND#\r\n",
+       "MOVESOUND: two end markers, read line 141, across its own end marker"},
+      {"the terrain's start marker taken out", "#HEIGHTSTART#\r\n", "",
+       "HEIGHT: no start marker, read lines 2 to 20, line 1 not read"},
+      {"an air object's start marker doubled", "#AIROBJECTHEIGHTSTART#\r\n",
+       "#AIROBJECTHEIGHTSTART#\r\n#AIROBJECTHEIGHTSTART#\r\n",
+       "AIROBJECTHEIGHT: two start markers and one end marker for one air object, block 0 read lines 77 to 81, "
+       "across its own start marker"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::CopyBuiltData(dir.path());
+    dir.Write("Stages/Stage0-1.txt", Replaced(dir, "Stages/Stage0-1.txt", c.from, c.to));
+    testing::internal::CaptureStderr();
+    RunFrames(dir, 2, [](CScreenStage&) {});
+    const std::string line = std::string("morvantis: Stages/Stage0-1.txt: ") + c.line + "\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+    const std::string log = dir.Read("Error.log");
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+  }
 }
 
 // An area whose other look the start found missing or without terrain keeps its usual look where a map

@@ -67,7 +67,8 @@ TEST(LoadRefusalRun, ErrorLogNamesTheFileAtFaultOnceAndTheSlotStays) {
          std::ofstream(data / "Stages/Stage0-3.txt", std::ios::binary | std::ios::trunc) << "#HEIGHTSTART#\r\n";
        },
        {},
-       {"Stages/Stage0-3.txt: HEIGHT: no end marker; the stage stays empty",
+       {"Stages/Stage0-3.txt: HEIGHT: no end marker, read nothing, the file ends at its start marker; the stage stays "
+        "empty",
         "Stages/Stage0-3.txt: as it stands it gives an empty stage, so the game has no stage 0, area 3, where the game "
         "saved in Datas/Save0.txt stands; nothing is loaded, and the save is kept as it is"}},
   };

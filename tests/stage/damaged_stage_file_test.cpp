@@ -1,19 +1,27 @@
-// A damaged stage of the built data folder (cut short, or a marker line spoilt or out of place) is named
-// in one line: the first damaged section and what the game then holds of the sections the damage
-// touches (those that come out empty, those read from lines that are not their own), and nothing of
-// what follows from it.
+// A damaged stage of the built data folder (cut short, or a marker line spoilt, doubled or out of place) is
+// named in one line: each section whose reads are not the lines the file lays out for it, with the facts
+// of its markers and of the lines it read, and nothing of what follows from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/tables/stage_directory.h"
+#include "platform/problem_log.h"
+#include "shell/effect_sound.h"
+#include "shell/game_random.h"
 #include "stage/stage.h"
 #include "support/headless_run.h"
+#include "support/temp_dir.h"
 
 namespace damaged_stage_file_test {
 
@@ -22,6 +30,22 @@ std::string BuiltStageFile(const std::string& name) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// The section names a line gives: before the colon of each of its clauses ("A: ...; B and C: ...").
+std::set<std::string> Named(const std::string& line) {
+  std::set<std::string> named;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t end = std::min(line.find("; ", at), line.size());
+    const std::string clause = line.substr(at, end - at);
+    std::string names = clause.substr(0, clause.find(": "));
+    for (size_t k; (k = names.find(" and ")) != std::string::npos;) names.replace(k, 5, ", ");
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ',');) named.insert(name.substr(name.find_first_not_of(' ')));
+    at = end + 2;
+  }
+  return named;
 }
 
 // The file cut a few bytes before `marker`: within the section's last data line, which is then no line.
@@ -51,11 +75,11 @@ std::function<void(std::string&)> WithoutSections(const std::string& first, cons
   };
 }
 
-// The sections every stage file writes after FLOOR, up to MOVE, but the three that read one line each.
-const std::string kEmptyFromAniTypeToMove =
+// The sections every stage file writes after OUTSIDELEFT, up to MOVE, in the order the reader reads them.
+const std::string kFromAniTypeToMove =
     "ANITYPE, AIROBJECTCOORDINATE, AIROBJECTHEIGHT, AIROBJECTSLOPE, AIROBJECTFLOOR, OBJECTDATA, AREACHANGE, "
-    "STANDPOINT, COUNTRYNAME, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, SHOP, WARP, TIME, "
-    "MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE";
+    "STANDPOINT, COUNTRYNAME, FIELDTYPE, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, SHOP, WARP, "
+    "DUELSTANDPOINT, TIME, MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE";
 
 TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
   struct Case {
@@ -68,29 +92,31 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
   };
   const std::vector<Case> cases = {
       {"cut within SLOPE", "Stage0-2.txt", CutBefore("#SLOPEEND#"),
-       "SLOPE: no end marker; it, FLOOR, " + kEmptyFromAniTypeToMove +
-           " and INTRODUCE come out empty, and OUTSIDELEFT, FIELDTYPE and DUELSTANDPOINT are read from lines that "
-           "are not their own",
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; FLOOR, OUTSIDELEFT, " + kFromAniTypeToMove +
+           " and INTRODUCE: no markers before the file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
          EXPECT_TRUE(damaged.slopeGrid.empty() && damaged.floorGrid.empty());
          EXPECT_TRUE(damaged.changeStage.empty() && damaged.moveTimer.empty());
        }},
-      {"cut within HEIGHT", "Stage0-2.txt", CutBefore("#HEIGHTEND#"), "HEIGHT: no end marker; the stage stays empty",
+      {"cut within HEIGHT", "Stage0-2.txt", CutBefore("#HEIGHTEND#"),
+       "HEIGHT: no end marker, read nothing, lines 2 to 20 not read; the stage stays empty",
        [](const Stage& damaged, const Stage&) {
          EXPECT_EQ(damaged.loadFailed, 1);
          EXPECT_TRUE(damaged.heightGrid.empty() && damaged.changeStage.empty());
        }},
       {"a first area, which holds the travel-map links, cut within MOVE", "Stage0-0.txt", CutBefore("#MOVEEND#"),
-       "MOVE: no end marker; it and INTRODUCE come out empty, and CONNECT is read from lines that are not its own",
+       "MOVE: no end marker, read nothing, lines 155 to 157 not read; CONNECT and INTRODUCE: no markers before the "
+       "file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.moveTimer.empty());
          EXPECT_EQ(damaged.moveObjectKind, whole.moveObjectKind);
        }},
       {"a duel stage cut within its last section", "DuelStage0.txt", CutBefore("#INTRODUCEEND#"),
-       "INTRODUCE: no end marker; it comes out empty",
+       "INTRODUCE: no end marker, read nothing, the file ends at its start marker",
        [](const Stage& damaged, const Stage& whole) { EXPECT_EQ(damaged.moveTimer, whole.moveTimer); }},
-      {"an end marker spoilt", "Stage0-1.txt", Spoilt("#FLOOREND#"), "FLOOR: no end marker; it comes out empty",
+      {"an end marker spoilt", "Stage0-1.txt", Spoilt("#FLOOREND#"),
+       "FLOOR: no end marker, read nothing, lines 46 to 66 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.floorGrid.empty());
          EXPECT_EQ(damaged.slopeGrid, whole.slopeGrid);
@@ -101,7 +127,7 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          WithoutSections("AIROBJECTCOORDINATE", "AIROBJECTFLOOR")(bytes);
          Spoilt("#SLOPEEND#")(bytes);
        },
-       "SLOPE: no end marker; it comes out empty",
+       "SLOPE: no end marker, read nothing, lines 24 to 44 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.slopeGrid.empty() && damaged.airColumns.empty());
          EXPECT_EQ(damaged.floorGrid, whole.floorGrid);
@@ -110,20 +136,22 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_EQ(damaged.timeLimits, whole.timeLimits);
        }},
       {"a start marker spoilt, its exits read from the terrain rows", "Stage0-1.txt",
-       Spoilt("#AREACHANGESTART#"), "AREACHANGE: no start marker; it is read from lines that are not its own",
+       Spoilt("#AREACHANGESTART#"),
+       "AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 sections (HEIGHT to OBJECTDATA)",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_GT(damaged.changeStage.size(), whole.changeStage.size() + 60);
-         EXPECT_EQ(damaged.foreignSections, std::vector<std::string_view>{"AREACHANGE"});
+         EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), 0);
          EXPECT_EQ(damaged.standPointCol, whole.standPointCol);
        }},
-      {"the first start marker spoilt: the rows after it are still its own", "Stage0-1.txt", Spoilt("#HEIGHTSTART#"),
-       "HEIGHT: no start marker; nothing is lost",
+      {"the first start marker spoilt: the spoilt line is not read", "Stage0-1.txt",
+       Spoilt("#HEIGHTSTART#"), "HEIGHT: no start marker, read lines 2 to 21, line 1 not read",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
-         EXPECT_TRUE(damaged.foreignSections.empty());
+         EXPECT_TRUE(damaged.changeOnOwnLine == whole.changeOnOwnLine);
        }},
       {"an air object's block without its end marker", "Stage0-1.txt", Spoilt("#AIROBJECTHEIGHTEND#"),
-       "AIROBJECTHEIGHT: no end marker; it comes out empty",
+       "AIROBJECTHEIGHT: one start marker and no end marker for one air object, block 0 read nothing, lines 77 to "
+       "81 not read",
        [](const Stage& damaged, const Stage& whole) {
          ASSERT_EQ(damaged.airHeightGrids.size(), 1u);
          EXPECT_TRUE(damaged.airHeightGrids[0].empty());
@@ -142,21 +170,22 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
            after("#AIROBJECT" + kind + "END#\r\n",
                  "#AIROBJECT" + kind + "START#\r\n,0,\r\n#AIROBJECT" + kind + "END#\r\n");
        },
-       "AIROBJECTHEIGHT: no end marker after its start marker; part of it comes out empty",
+       "AIROBJECTHEIGHT: two start markers and one end marker for two air objects, block 1 read nothing, line 84 "
+       "not read",
        [](const Stage& damaged, const Stage& whole) {
          ASSERT_EQ(damaged.airHeightGrids.size(), 2u);
          EXPECT_EQ(damaged.airHeightGrids[0], whole.airHeightGrids[0]);
          EXPECT_TRUE(damaged.airHeightGrids[1].empty());
          EXPECT_EQ(damaged.airSlopeGrids[1], Stage::Grid{{0}});
        }},
-      {"an end marker written before the start marker", "Stage0-1.txt",
+      {"an empty section's end marker written before its start marker: it holds what it did", "Stage0-1.txt",
        [](std::string& bytes) {
          const size_t start = bytes.find("#WARPSTART#\r\n"), end = bytes.find("#WARPEND#\r\n");
          ASSERT_LT(start, end);
          bytes.replace(end, 9, "#WARPSTART#");
          bytes.replace(start, 11, "#WARPEND#");
        },
-       "WARP: no end marker after its start marker; it comes out empty",
+       "",
        [](const Stage& damaged, const Stage& whole) { EXPECT_EQ(damaged.timeLimits, whole.timeLimits); }},
       {"no terrain, and cut within MOVE", "Stage0-1.txt",
        [](std::string& bytes) {
@@ -175,13 +204,14 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
     ASSERT_TRUE(whole.loadWarnings.empty());
     c.change(bytes);
     const Stage stage(std::string("Stages/") + c.file, bytes);
-    EXPECT_EQ(stage.loadWarnings, std::vector<std::string>{c.line});
+    EXPECT_EQ(stage.loadWarnings, c.line.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.line});
     c.holds(stage, whole);
   }
 }
 
-// A first area holds every section a stage file can: cut short within any of them, the line names every
-// section that follows it in the file, and none before it.
+// A first area holds every section a stage file can: cut short before the end marker of any of them, the
+// line names it (but a section read from the one line after its start marker, which is still there) and
+// every section that follows it in the file, and none before it.
 TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
   const std::string whole = BuiltStageFile("Stage0-0.txt");
   std::vector<std::string> sections;  // in file order
@@ -194,22 +224,223 @@ TEST(DamagedStageFile, EachSectionCutShortNamesTheSectionsAfterIt) {
     const std::string bytes = whole.substr(0, whole.find("#" + sections[k] + "END#"));
     const Stage stage("Stages/Stage0-0.txt", bytes);
     ASSERT_EQ(stage.loadWarnings.size(), 1u);
-    const std::string& line = stage.loadWarnings[0];
-    const std::string cause = sections[k] + ": no end marker; ";
-    ASSERT_EQ(line.substr(0, cause.size()), cause);
-    // The section names the rest of the line gives.
-    std::set<std::string> named;
-    std::string word;
-    for (const char c : line.substr(cause.size()) + " ") {
-      if (c >= 'A' && c <= 'Z') {
-        word += c;
-      } else if (!word.empty()) {
-        named.insert(word);
-        word.clear();
-      }
-    }
-    EXPECT_EQ(named, std::set<std::string>(sections.begin() + long(k) + 1, sections.end()));
+    std::set<std::string> expected(sections.begin() + long(k), sections.end());
+    if (std::set<std::string>{"OUTSIDELEFT", "FIELDTYPE", "DUELSTANDPOINT", "CONNECT"}.count(sections[k]))
+      expected.erase(sections[k]);
+    EXPECT_EQ(Named(stage.loadWarnings[0]), expected) << stage.loadWarnings[0];
   }
 }
+
+// Every bundled stage file, each marker line changed once (removed; doubled in place; added after the
+// last section; moved into the section before it or the section after it): the one line names exactly the
+// sections whose content, as the game then holds it, differs from what the whole file gives, and no other
+// file is named (no other stage file, no sound).
+namespace marker_sweep {
+
+using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+bool IsMarker(const std::string& line) {
+  return line.size() > 2 && line.front() == '#' && line.back() == '#' &&
+         (line.ends_with("START#") || line.ends_with("END#"));
+}
+
+// The file with the one line of each one-value section made unlike what a misread gives (0 or -1), so
+// that a section read from another line shows in what the game holds.
+Lines Distinct(Lines lines) {
+  const std::map<std::string, std::string> values = {
+      {"#ANITYPESTART#", ",7,"}, {"#FIELDTYPESTART#", ",3,5,1,1,"}, {"#CONNECTSTART#", ",3,2,1,4,"}};
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (const auto value = values.find(lines[i]); value != values.end()) lines[i + 1] = value->second;
+  return lines;
+}
+
+struct Change {
+  std::string what;
+  Lines lines;
+};
+
+std::vector<Change> SingleChanges(const Lines& whole) {
+  std::vector<Change> changes;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (!IsMarker(whole[i])) continue;
+    const std::string& marker = whole[i];
+    Lines without = whole;
+    without.erase(without.begin() + long(i));
+    changes.push_back({marker + " removed", without});
+    Lines doubled = whole;
+    doubled.insert(doubled.begin() + long(i), marker);
+    changes.push_back({marker + " doubled", doubled});
+    Lines added = whole;
+    added.push_back(marker);
+    changes.push_back({marker + " added after the last section", added});
+    // Into the section before: just before the nearest end marker above it.
+    for (size_t j = i; j-- > 0;)
+      if (IsMarker(whole[j]) && whole[j].ends_with("END#")) {
+        Lines moved = without;
+        moved.insert(moved.begin() + long(j), marker);
+        changes.push_back({marker + " moved into the section before", moved});
+        break;
+      }
+    // Into the section after: just after the nearest start marker below it.
+    for (size_t j = i + 1; j < whole.size(); ++j)
+      if (IsMarker(whole[j]) && whole[j].ends_with("START#")) {
+        Lines moved = without;
+        moved.insert(moved.begin() + long(j), marker);  // j - 1 in `without`, so after it
+        changes.push_back({marker + " moved into the section after", moved});
+        break;
+      }
+  }
+  return changes;
+}
+
+template <class T>
+std::string Text(const std::vector<T>& values) {
+  std::string text;
+  for (const T& v : values) text += std::to_string(v) + ",";
+  return text + ";";
+}
+std::string Text(const Stage::Grid& grid) {
+  std::string text;
+  for (const auto& row : grid) text += Text(row);
+  return text + "|";
+}
+std::string Text(const std::vector<Stage::Grid>& grids) {
+  std::string text;
+  for (const auto& grid : grids) text += Text(grid);
+  return text + "/";
+}
+// The cells a placed box was read with, undoing the column offset and the map depth it was placed with.
+std::string Cells(const Stage& s, const std::vector<double>& x, const std::vector<double>& y,
+                  const std::vector<double>& z) {
+  std::string text;
+  for (size_t k = 0; k < x.size(); ++k)
+    text += std::to_string(x[k] / 16 + s.outsideLeft) + "," + std::to_string(s.mapRows - 1 - (406 - y[k]) / 4) +
+            "," + std::to_string(z[k]) + ";";
+  return text;
+}
+
+// What the game holds of each section of a stage read from `lines`, by section name.
+std::map<std::string, std::string> Held(const Stage& s, const Lines& lines, const std::string& name) {
+  std::map<std::string, std::string> held = {
+      {"HEIGHT", Text(s.heightGrid)},
+      {"SLOPE", Text(s.slopeGrid)},
+      {"FLOOR", Text(s.floorGrid)},
+      {"OUTSIDELEFT", std::to_string(s.outsideLeft)},
+      {"ANITYPE", std::to_string(s.aniType)},
+      {"AIROBJECTCOORDINATE", Text(s.airColumns) + Text(s.airRows) + Text(s.airBases)},
+      {"AIROBJECTHEIGHT", Text(s.airHeightGrids)},
+      {"AIROBJECTSLOPE", Text(s.airSlopeGrids)},
+      {"AIROBJECTFLOOR", Text(s.airFloorGrids)},
+      {"OBJECTDATA", Text(s.objectData1) + Text(s.objectData2) + Text(s.objectData3) + Text(s.objectData4) +
+                         Text(s.objectData5) + Cells(s, s.objectX, s.objectY, s.objectZ) + Text(s.objectWidth) +
+                         Text(s.objectDepth) + Text(s.objectHeight)},
+      {"AREACHANGE", Text(s.changeCol1) + Text(s.changeRow1) + Text(s.changeZ1) + Text(s.changeCol2) +
+                         Text(s.changeRow2) + Text(s.changeZ2) + Text(s.changeStage) + Text(s.changeArea) +
+                         Text(s.changeStandRow) + Text(s.changeKind)},
+      {"STANDPOINT", Text(s.standPointCol) + Text(s.standPointRow) + Text(s.standPointZ)},
+      {"COUNTRYNAME", s.countryName},
+      {"FIELDTYPE", std::to_string(s.fieldType) + "," + std::to_string(s.fieldType2) + "," +
+                        std::to_string(s.bossMusicOn) + "," + std::to_string(s.townspeopleOn)},
+      {"WEAPONTYPE", Text(s.weaponTypes)},
+      {"WEAPONPOINT", Text(s.weaponPointCol) + Text(s.weaponPointRow) + Text(s.weaponPointZ)},
+      {"FOLLOWERAREA", Text(s.followerCol1) + Text(s.followerRow1) + Text(s.followerZ) + Text(s.followerCol2) +
+                           Text(s.followerRow2)},
+      {"DELETEAREA", Text(s.deleteCol1) + Text(s.deleteRow1) + Text(s.deleteZ1) + Text(s.deleteCol2) +
+                         Text(s.deleteRow2) + Text(s.deleteZ2)},
+      {"BOSSPOINT", Text(s.bossPointCol) + Text(s.bossPointRow) + Text(s.bossPointZ)},
+      {"SHOP", Text(s.shopCol1) + Text(s.shopRow1) + Text(s.shopZ1) + Text(s.shopCol2) + Text(s.shopRow2) +
+                   Text(s.shopZ2) + Text(s.shopFacility) + Text(s.shopGoods) + Text(s.shopKind) +
+                   Text(s.shopPointCol) + Text(s.shopPointRow) + Text(s.shopPointZ)},
+      {"WARP", Text(s.warpCol1) + Text(s.warpRow1) + Text(s.warpZ1) + Text(s.warpCol2) + Text(s.warpRow2) +
+                   Text(s.warpZ2) + Text(s.warpKind) + Text(s.warpDestCol) + Text(s.warpDestRow) +
+                   Text(s.warpDestZ)},
+      {"DUELSTANDPOINT", Text(s.duelPointCol) + Text(s.duelPointRow) + Text(s.duelPointZ)},
+      {"TIME", Text(s.timeLimits) + Text(s.timeStarts) + Text(s.timeRepeats)},
+      {"MOVEGRAPHIC", Text(s.moveGraphicLeft) + Text(s.moveGraphicTop) + Text(s.moveGraphicWidth) +
+                          Text(s.moveGraphicHeight) + Text(s.moveGraphicX) + Text(s.moveGraphicY) +
+                          Text(s.moveGraphicZ)},
+      {"MOVEOBJECT", Text(s.moveObjectKind) + Text(s.moveObjectPicture) +
+                         Cells(s, s.moveObjectX, s.moveObjectY, s.moveObjectZ) + Text(s.moveObjectWidth) +
+                         Text(s.moveObjectDepth) + Text(s.moveObjectHeight) + Text(s.moveObjectDestinations)},
+      {"MOVE", Text(s.moveTimer) + Text(s.moveFrame) + Text(s.moveTarget) + Text(s.moveKind) + Text(s.moveParam1) +
+                   Text(s.moveParam2) + Text(s.moveParam3) + Text(s.moveParam4) + Text(s.moveParam5) +
+                   Text(s.moveParam6) + Text(s.moveParam7)},
+  };
+  std::string sounds;
+  for (const EffectSound* sound : s.sounds) sounds += (sound ? sound->path : std::string("-")) + ";";
+  held["MOVESOUND"] = sounds;
+  // The start's stage directory: the introduction of every story area and duel stage, the travel-map links
+  // of a story stage's first area (the file stands for stages 0 to 15, so that links to those are kept).
+  if (!name.ends_with("s.txt"))
+    held["INTRODUCE"] = tables::JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#");
+  if (name.ends_with("-0.txt")) {
+    const std::string bytes = Joined(lines);
+    const tables::StageDirectory dir = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
+      for (int32_t stage = 0; stage < 16; ++stage)
+        if (path == tables::StageFileName(stage, 0)) return bytes;
+      return std::nullopt;
+    });
+    std::string links;
+    for (const auto& list : dir.areaLinks) links += std::to_string(list.at(0)) + ",";
+    held["CONNECT"] = links;
+  }
+  return held;
+}
+
+TEST(DamagedStageFile, EachSingleMarkerChangeNamesTheSectionsItChanges) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(testing_support::BuiltDataFolder() / "Stages"))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 10u);
+  // Sounds load from the data folder; every report is kept to see which files it names.
+  testing_support::InFolder in(testing_support::BuiltDataFolder());
+  std::vector<std::string> reports;
+  const plat::ReportKeeper previous = plat::KeepThisThreadsReports(
+      [&](std::string_view path, size_t, std::string_view problem) { reports.push_back(std::string(path) + ": " + std::string(problem)); });
+  size_t changes = 0;
+  for (const std::string& name : names) {
+    const std::string path = "Stages/" + name;
+    const Lines whole = Distinct(stagefile::SplitLines(BuiltStageFile(name)));
+    SeedRandom(7);
+    plat::ForgetReports();
+    const Stage intact(path, Joined(whole));
+    EXPECT_TRUE(intact.loadWarnings.empty()) << name << ": " << ::testing::PrintToString(intact.loadWarnings);
+    const std::map<std::string, std::string> intactHeld = Held(intact, whole, name);
+    for (const Change& change : SingleChanges(whole)) {
+      SCOPED_TRACE(name + ", " + change.what);
+      ++changes;
+      reports.clear();
+      plat::ForgetReports();
+      SeedRandom(7);
+      const Stage damaged(path, Joined(change.lines));
+      for (const std::string& report : reports) EXPECT_EQ(report.substr(0, path.size() + 2), path + ": ") << report;
+      EXPECT_LE(reports.size(), 1u);
+      if (damaged.loadFailed) {
+        ASSERT_EQ(damaged.loadWarnings.size(), 1u);
+        EXPECT_TRUE(damaged.loadWarnings[0].starts_with("HEIGHT: ")) << damaged.loadWarnings[0];
+        EXPECT_TRUE(damaged.loadWarnings[0].ends_with(Stage::kStaysEmpty)) << damaged.loadWarnings[0];
+        continue;
+      }
+      const std::map<std::string, std::string> held = Held(damaged, change.lines, name);
+      std::set<std::string> differing;
+      for (const auto& [section, value] : held)
+        if (intactHeld.at(section) != value) differing.insert(section);
+      ASSERT_LE(damaged.loadWarnings.size(), 1u);
+      const std::string line = damaged.loadWarnings.empty() ? "" : damaged.loadWarnings[0];
+      EXPECT_EQ(Named(line), differing) << line;
+    }
+  }
+  plat::KeepThisThreadsReports(previous);
+  EXPECT_GT(changes, 2000u);
+}
+
+}  // namespace marker_sweep
 
 }  // namespace damaged_stage_file_test
