@@ -139,7 +139,7 @@ struct NotRead {
   size_t section = kSectionCount;
 };
 
-// `spans`: the lines each section read, each list in file order.
+// `spans`: the lines each section read, each list in file order and without overlaps.
 std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& record,
                                  const std::array<std::vector<Span>, kSectionCount>& spans) {
   const int32_t lineCount = markers.LineCount();
@@ -161,7 +161,6 @@ std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& r
       auto it = std::upper_bound(read.begin(), read.end(), run.first,
                                  [](int32_t line, const Span& s) { return line < s.first; });
       if (it != read.begin()) --it;
-      if (read.size() <= 16) it = read.begin();  // a few reads, which may overlap: all of them
       int32_t from = run.first;
       bool anyRead = false;
       for (; it != read.end() && it->first <= run.last; ++it) {
@@ -200,19 +199,20 @@ std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& r
 
 FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) {
   const int32_t lineCount = markers.LineCount();
-  // The lines each section read; a read that repeats the one before (an air object's block repeating the
-  // last one found) is kept once.
+  // The lines each section read, in file order, reads that overlap (an air object's block repeating the
+  // last one found, say) joined into one.
   std::array<std::vector<Span>, kSectionCount> spans;
   for (size_t k = 0; k < kSectionCount; ++k) {
-    const std::vector<SectionRead>& reads = record.Reads(k);
-    for (size_t r = 0; r < reads.size(); ++r) {
-      if (r > 0 && reads[r] == reads[r - 1]) continue;
-      const Span span = ReadSpan(k, reads[r], lineCount);
-      if (!span.Empty()) spans[k].push_back(span);
-    }
+    std::vector<Span> read;
+    for (const SectionRead& r : record.Reads(k))
+      if (const Span span = ReadSpan(k, r, lineCount); !span.Empty()) read.push_back(span);
+    std::sort(read.begin(), read.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+    for (const Span& span : read)
+      if (!spans[k].empty() && span.first <= spans[k].back().last)
+        spans[k].back().last = std::max(spans[k].back().last, span.last);
+      else
+        spans[k].push_back(span);
   }
-  for (std::vector<Span>& list : spans)
-    std::sort(list.begin(), list.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
   const std::vector<NotRead> notRead = NotReadRuns(markers, record, spans);
 
   std::array<bool, kSectionCount> named{};

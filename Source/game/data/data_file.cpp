@@ -144,27 +144,41 @@ int32_t LastLineOf(const std::vector<std::string>& lines, std::string_view marke
   return found;
 }
 
-Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
-  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
+namespace {
+
+// A section as its marker search finds it, with whether each of its marker lines is there.
+struct Located {
   Section section;
-  if (start >= 0) section.start = start;
-  if (end >= 0) section.end = end;
-  if (!g_parsing.path.empty()) CheckSection(g_parsing, start >= 0, end >= 0, startMarker, endMarker, section);
-  return section;
+  bool hasStart = false, hasEnd = false;
+};
+
+Located Locate(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
+  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
+  Located found{{}, start >= 0, end >= 0};
+  if (found.hasStart) found.section.start = start;
+  if (found.hasEnd) found.section.end = end;
+  return found;
+}
+
+}  // namespace
+
+Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
+  const Located found = Locate(lines, startMarker, endMarker);
+  if (!g_parsing.path.empty())
+    CheckSection(g_parsing, found.hasStart, found.hasEnd, startMarker, endMarker, found.section);
+  return found.section;
 }
 
 std::string WhyNoLines(const std::vector<std::string>& lines, std::string_view startMarker,
                        std::string_view endMarker) {
-  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
-  Section section;
-  if (start >= 0) section.start = start;
-  if (end >= 0) section.end = end;
-  if (section.Count() > 0) return {};
-  if (start < 0 && end < 0) return "no line \"" + std::string(startMarker) + "\" or \"" + std::string(endMarker) + "\"";
-  std::string problem = MarkerProblem(start >= 0, end >= 0, startMarker, endMarker, section);
+  const Located found = Locate(lines, startMarker, endMarker);
+  if (found.section.Count() > 0) return {};
+  if (!found.hasStart && !found.hasEnd)
+    return "no line \"" + std::string(startMarker) + "\" or \"" + std::string(endMarker) + "\"";
+  std::string problem = MarkerProblem(found.hasStart, found.hasEnd, startMarker, endMarker, found.section);
   if (problem.empty())
-    problem = "no line between \"" + std::string(startMarker) + "\" (line " + std::to_string(start + 1) + ") and \"" +
-              std::string(endMarker) + "\"";
+    problem = "no line between \"" + std::string(startMarker) + "\" (line " + std::to_string(found.section.start + 1) +
+              ") and \"" + std::string(endMarker) + "\"";
   return problem;
 }
 
