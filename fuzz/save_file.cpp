@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Split as the game splits a slot file when it loads or lists it.
   const std::vector<std::string> lines = datafile::EditableBinaryLines(bytes);
   const save::StagedSave staged = save::ReadSave(lines);
+  datafile::DamageLine(staged.record);
   if (lines.empty() && !staged.fileText.empty()) std::abort();
   for (const LoadedCharaSection* c : {&staged.charaData, &staged.outData}) {
     if (c->rows.size() != c->names.size() || c->onMoves.size() != c->onMovesText.size() ||

@@ -73,11 +73,12 @@ void DuelCharas2(const std::vector<std::string>& lines) {
 
 void DuelSettings(const std::vector<std::string>& lines) {
   tables::DuelSettings s;
-  tables::ApplyDuelSettings(lines, s);
+  datafile::FileRecord record(lines);
+  tables::ApplyDuelSettings(lines, record, s);
   Require(s.difficulty >= 0 && s.difficulty <= 6 && s.speakSpeed >= 0 && s.speakSpeed <= 4);
   Require(s.weaponMaxNum >= 0 && s.weaponMaxNum <= 8 && s.influence >= 0 && s.influence <= 2);
   Require(s.charaTotal <= 1 && s.partyHit <= 1 && s.sameChara <= 1 && s.enemyAttackJudge <= 1);
-  Require(tables::ParseDuelHandicaps(lines).size() == tables::kHandiFlags);
+  Require(tables::ParseDuelHandicaps(lines, record).size() == tables::kHandiFlags);
 }
 
 void Colors(const std::vector<std::string>& lines) { tables::ParseColorTables(lines); }

@@ -33,7 +33,9 @@ void OpenSlot(CScreenStage& s) {
   s.modeStep = 5;
   ClearHints(s);
   s.fileLines = save::ReadSlotFile(s.saveSlot).lines.value_or(std::vector<std::string>{});
-  s.loadedCharaData = save::ReadCharaSection(save::SectionData(s.fileLines, "#CHARADATASTART#", "#CHARADATAEND#"));
+  datafile::FileRecord record(s.fileLines);
+  s.loadedCharaData =
+      save::ReadCharaSection(record.Take(s.fileLines, "CHARADATA", datafile::SectionShape::kLines).lines, record);
   if (s.saveCharaOn.size() < size_t(kSlots)) s.saveCharaOn.resize(size_t(kSlots));
   std::vector<bool>* bits = SlotBits(s);
   if (bits && bits->empty()) bits->assign(s.loadedCharaData.rows.size(), false);

@@ -46,6 +46,7 @@ struct SceneControls;
 namespace datafile {
 struct PlayerFile;
 enum class PlayerFileRead;
+class FileRecord;
 }  // namespace datafile
 
 class CScreenStage : public CScreen {
@@ -123,13 +124,14 @@ class CScreenStage : public CScreen {
   bool ReadBinaryLines(const char* path, std::vector<std::string>& into, size_t limit = plat::kTableFileLimit,
                        plat::ReadResult* failure = nullptr);
   // Reads a file the game writes for the player into fileLines, and has `parse` take from them what the
-  // loader needs; `parse` gives back its own verdict on what it found ("" when it can use it), and the
-  // lines are freed afterwards. What the reading says of a file that is used (a section without one of
-  // its marker lines, say) is reported as it came. One that is there but cannot be used as it stands
-  // (unreadable, or by the loader's verdict) is the player's: named once, in one line, and kept (kKept),
-  // the write named moves it aside before writing, and the loader uses nothing of what `parse` took. A
-  // file read and used is no longer kept. A missing file is reported only when the file says so.
-  datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file, const std::function<std::string()>& parse);
+  // loader needs, recording what it did (and its verdict, when it cannot use the file) in the file's
+  // record; the lines are freed afterwards. A file whose record shows damage is named in one line worded
+  // from the record. One that is there but cannot be used as it stands (unreadable, or refused by the
+  // loader) is the player's: named in that one line, and kept (kKept), the write named moves it aside
+  // before writing, and the loader uses nothing of what `parse` took. A file read and used is no longer
+  // kept. A missing file is reported only when the file says so.
+  datafile::PlayerFileRead ReadPlayerFile(const datafile::PlayerFile& file,
+                                          const std::function<void(datafile::FileRecord&)>& parse);
   // Sets sectionStart and sectionEnd from the two marker lines.
   void FindSection(std::string_view startMarker, std::string_view endMarker);
   // The number of data lines of the section found last.
@@ -146,8 +148,9 @@ class CScreenStage : public CScreen {
   // Line 1 of the slot file for the game as it is now, with its CR LF ("" when it cannot be saved).
   std::string MakeSaveCheckLine() const;
   // Reads the slot file of saveSlot (its path left in pathBuffer) into the staging members and fileText
-  // (emptied when the file is missing or has no complete line). False, reported, when it cannot be read.
-  bool ReadSaveFile();
+  // (emptied when the file is missing or has no complete line), and what its reading did into `record`
+  // when given. False, reported, when it cannot be read.
+  bool ReadSaveFile(datafile::FileRecord* record = nullptr);
   // Recomputes checkText from the staging members; on a mismatch refuses the file (RefuseLoadedSave).
   bool CheckLoadedSave();
   // Back to the slot list with the refusal balloon; the staging members are emptied.

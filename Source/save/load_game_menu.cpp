@@ -3,6 +3,7 @@
 // loaded (the player set-up follows) or refused with a message. Kick goes back to the title.
 #include <string>
 
+#include "game/data/file_record.h"
 #include "game/new_game_settings.h"
 #include "game/screen_stage.h"
 #include "game/tables/stage_directory.h"
@@ -44,10 +45,15 @@ void Cancel(CScreenStage& s) {
   s.eventInts3.clear();
 }
 
-// A slot file that was read and refused is named with the reason (one that could not be read was named
-// by its reading).
-void ReportRefusedSlot(const std::string& path, const char* why) {
-  plat::ReportFileProblem(path, 0, std::string(why) + "; nothing is loaded, and the file is kept as it is");
+// A slot file that was read is named in one line worded from what its reading recorded, with the reason
+// it is refused when it is (one that could not be read was named by its reading).
+void ReportSlot(const std::string& path, datafile::FileRecord& record, const char* refused = nullptr) {
+  if (refused) record.Refuse(refused);
+  const std::string line = datafile::DamageLine(record);
+  if (refused)
+    plat::ReportFileProblem(path, 0, line + "; nothing is loaded, and the file is kept as it is");
+  else if (!line.empty())
+    plat::ReportFileProblem(path, 0, line);
 }
 
 // A save that stands in a stage area the data folder lacks, or whose stage file gives an empty stage, is
@@ -59,23 +65,25 @@ void ReportLackedStage(const tables::PlaceLack& lack, const std::string& path) {
 
 // The chosen slot's file is read and checked; one that passes and fits the game is loaded.
 void Load(CScreenStage& s) {
-  const bool read = s.ReadSaveFile();
+  datafile::FileRecord record;
+  const bool read = s.ReadSaveFile(&record);
   const std::string path = save::SlotPath(s.saveSlot);
   menukit::PlayEffect(menukit::kStartSound);
   if (!s.CheckLoadedSave()) {
-    if (read) ReportRefusedSlot(path, "its first line does not match its contents");
+    if (read) ReportSlot(path, record, "its first line does not match its contents");
     return;
   }
   const save::StagedSave staged = save::StagedOf(s);
   const save::Fit fit = save::FitOf(staged, save::LimitsOf(s));
   if (fit == save::Fit::kOutside) {
     s.RefuseLoadedSave();
-    ReportRefusedSlot(path, "a value in it lies outside what the game holds");
+    ReportSlot(path, record, "a value in it lies outside what the game holds");
     return;
   }
   // The other values fit; the place the save stands in may still be one the game lacks or cannot play.
   const tables::PlaceLack lack =
       tables::LackedPlace(s.areaStageCounts, s.emptyStageFiles, staged.areaData[0], staged.areaData[1]);
+  ReportSlot(path, record);
   if (!lack.path.empty()) {
     s.RefuseLoadedSave();
     ReportLackedStage(lack, path);

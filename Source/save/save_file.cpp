@@ -72,14 +72,15 @@ bool CScreenStage::WriteSaveFile() {
   return saved;
 }
 
-bool CScreenStage::ReadSaveFile() {
+bool CScreenStage::ReadSaveFile(datafile::FileRecord* record) {
   checkText.clear();
   FreeLines();
   lineText.clear();
   // A slot that cannot be read keeps no line 1 of an earlier file, so it can never pass. An empty slot is
   // no problem of a file (the player is told on the screen); a slot file that cannot be read is named
-  // once, mostly when the slots were listed. A damaged file is named in one line by the load that
-  // refuses it, not section by section.
+  // once, mostly when the slots were listed. A damaged file is named in one line by the load, worded from
+  // the record of this reading.
+  if (record) *record = datafile::FileRecord();
   save::SlotFile file = save::ReadSlotFile(saveSlot);
   // The game object's path buffer holds the path of the file read.
   std::snprintf(pathBuffer, sizeof pathBuffer, "%s", file.path.c_str());
@@ -92,6 +93,7 @@ bool CScreenStage::ReadSaveFile() {
   FreeLines();
   lineText.clear();
   fileText = std::move(staged.fileText);
+  if (record) *record = std::move(staged.record);
   loadedCharaData = std::move(staged.charaData);
   loadedOutData = std::move(staged.outData);
   loadedPlayerData = std::move(staged.playerData);

@@ -30,12 +30,12 @@ void DropLast(std::vector<int32_t>& row) {
 
 }  // namespace
 
-LoadedCharaSection ReadCharaSection(const std::vector<std::string_view>& data) {
+LoadedCharaSection ReadCharaSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record) {
   LoadedCharaSection s;
   s.rows.resize(data.size());
   for (size_t i = 0; i < data.size(); ++i) {
     size_t k = 0;
-    datafile::WalkPieces(data[i], ',', [&](std::string_view piece) {
+    datafile::WalkPieces(data[i].text, ',', [&](std::string_view piece) {
       if (k == 0)
         s.names.emplace_back(piece);
       else if (k == 27)
@@ -46,6 +46,11 @@ LoadedCharaSection ReadCharaSection(const std::vector<std::string_view>& data) {
         s.rows[i].push_back(datafile::ToLong(piece));
       ++k;
     });
+    // The number dropped is the line's last piece, but for a line that ends at a list (value 28 or 29).
+    if (k == 28 || k == 29)
+      record.NoteValueDropped(data[i], 27);
+    else
+      record.NoteLastValueDropped(data[i]);
     DropLast(s.rows[i]);
   }
   s.onMoves = SplitLists<uint8_t>(s.onMovesText);
@@ -53,12 +58,12 @@ LoadedCharaSection ReadCharaSection(const std::vector<std::string_view>& data) {
   return s;
 }
 
-LoadedPlayerSection ReadPlayerSection(const std::vector<std::string_view>& data) {
+LoadedPlayerSection ReadPlayerSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record) {
   LoadedPlayerSection s;
   s.rows.resize(data.size());
   for (size_t i = 0; i < data.size(); ++i) {
     size_t k = 0;
-    datafile::WalkPieces(data[i], ',', [&](std::string_view piece) {
+    datafile::WalkPieces(data[i].text, ',', [&](std::string_view piece) {
       if (k == 2)
         s.bagText.emplace_back(piece);
       else if (k == 3)
@@ -69,6 +74,13 @@ LoadedPlayerSection ReadPlayerSection(const std::vector<std::string_view>& data)
         s.rows[i].push_back(datafile::ToLong(piece));
       ++k;
     });
+    // The number dropped is the line's last piece, but for a line that ends at a list (value 3, 4 or 6).
+    if (k == 3 || k == 4)
+      record.NoteValueDropped(data[i], 2);
+    else if (k == 6)
+      record.NoteValueDropped(data[i], 5);
+    else
+      record.NoteLastValueDropped(data[i]);
     DropLast(s.rows[i]);
   }
   s.bag = SplitLists<int32_t>(s.bagText);
@@ -77,11 +89,11 @@ LoadedPlayerSection ReadPlayerSection(const std::vector<std::string_view>& data)
   return s;
 }
 
-LoadedEfficacySection ReadEfficacySection(const std::vector<std::string_view>& data) {
+LoadedEfficacySection ReadEfficacySection(const std::vector<datafile::DataLine>& data) {
   LoadedEfficacySection s;
   if (!data.empty()) {
     size_t k = 0;
-    datafile::WalkPieces(data[0], ',', [&](std::string_view piece) {
+    datafile::WalkPieces(data[0].text, ',', [&](std::string_view piece) {
       if (k == 0) s.onText = piece;
       if (k == 1) s.offText = piece;
       ++k;
@@ -92,23 +104,26 @@ LoadedEfficacySection ReadEfficacySection(const std::vector<std::string_view>& d
   return s;
 }
 
-std::vector<int32_t> ReadNumberSection(const std::vector<std::string_view>& data) {
+std::vector<int32_t> ReadNumberSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record) {
   if (data.empty()) return {};
-  return datafile::ValuesB<int32_t>(data[0], ',');
+  return record.RowB<int32_t>(data[0]);
 }
 
-LoadedEventSection ReadEventSection(const std::vector<std::string_view>& data) {
+LoadedEventSection ReadEventSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record) {
   LoadedEventSection s;
   if (data.empty()) return s;
   size_t k = 0;
-  datafile::WalkPieces(data[0], ',', [&](std::string_view piece) {
+  datafile::WalkPieces(data[0].text, ',', [&](std::string_view piece) {
     if (k < 5)
       s.values.push_back(datafile::ToLong(piece));
     else
       s.listTexts.emplace_back(piece);
     ++k;
   });
-  if (!s.listTexts.empty()) s.listTexts.pop_back();
+  if (!s.listTexts.empty()) {
+    record.NoteLastValueDropped(data[0]);
+    s.listTexts.pop_back();
+  }
   // A line with fewer lists leaves the later item lists empty.
   std::vector<int32_t>* lists[] = {&s.progress1,       &s.progress2,   &s.progressBytes, &s.switchIndexes,
                                    &s.defeatedIndexes, &s.familySteps, &s.progress3};
@@ -116,23 +131,29 @@ LoadedEventSection ReadEventSection(const std::vector<std::string_view>& data) {
   return s;
 }
 
-std::vector<int16_t> ReadExpandSection(const std::vector<std::string_view>& data) {
+std::vector<int16_t> ReadExpandSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record) {
   if (data.empty()) return {};
-  return datafile::ValuesB<int16_t>(data[0], ',');
+  return record.RowB<int16_t>(data[0]);
 }
 
 StagedSave ReadSave(const std::vector<std::string>& lines) {
+  using datafile::SectionShape;
   StagedSave s;
-  if (!lines.empty()) s.fileText = lines[0];
-  s.charaData = ReadCharaSection(SectionData(lines, "#CHARADATASTART#", "#CHARADATAEND#"));
-  s.outData = ReadCharaSection(SectionData(lines, "#OUTDATASTART#", "#OUTDATAEND#"));
-  s.playerData = ReadPlayerSection(SectionData(lines, "#PLAYERDATASTART#", "#PLAYERDATAEND#"));
-  s.efficacyData = ReadEfficacySection(SectionData(lines, "#EFFICACYDATASTART#", "#EFFICACYDATAEND#"));
-  s.establishData = ReadNumberSection(SectionData(lines, "#ESTABLISHDATASTART#", "#ESTABLISHDATAEND#"));
-  s.changeData = ReadNumberSection(SectionData(lines, "#CHANGEDATASTART#", "#CHANGEDATAEND#"));
-  s.areaData = ReadNumberSection(SectionData(lines, "#AREADATASTART#", "#AREADATAEND#"));
-  s.eventData = ReadEventSection(SectionData(lines, "#EVENTDATASTART#", "#EVENTDATAEND#"));
-  s.expandEventData = ReadExpandSection(SectionData(lines, "#EXPANDEVENTDATASTART#", "#EXPANDEVENTDATAEND#"));
+  datafile::FileRecord& r = s.record;
+  r = datafile::FileRecord(lines);
+  if (!lines.empty()) {
+    s.fileText = lines[0];
+    r.TakeItself(0);
+  }
+  s.charaData = ReadCharaSection(r.Take(lines, "CHARADATA", SectionShape::kLines).lines, r);
+  s.outData = ReadCharaSection(r.Take(lines, "OUTDATA", SectionShape::kLines).lines, r);
+  s.playerData = ReadPlayerSection(r.Take(lines, "PLAYERDATA", SectionShape::kLines).lines, r);
+  s.efficacyData = ReadEfficacySection(r.Take(lines, "EFFICACYDATA", SectionShape::kFirstLine).lines);
+  s.establishData = ReadNumberSection(r.Take(lines, "ESTABLISHDATA", SectionShape::kFirstLine).lines, r);
+  s.changeData = ReadNumberSection(r.Take(lines, "CHANGEDATA", SectionShape::kFirstLine).lines, r);
+  s.areaData = ReadNumberSection(r.Take(lines, "AREADATA", SectionShape::kFirstLine).lines, r);
+  s.eventData = ReadEventSection(r.Take(lines, "EVENTDATA", SectionShape::kFirstLine).lines, r);
+  s.expandEventData = ReadExpandSection(r.Take(lines, "EXPANDEVENTDATA", SectionShape::kFirstLine).lines, r);
   return s;
 }
 

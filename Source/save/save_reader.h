@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/file_record.h"
 #include "game/save_staging.h"
 
 namespace save {
 
-// Everything one save file stages, and its first line ("" when it has no complete line).
+// Everything one save file stages, its first line ("" when it has no complete line), and the record of its
+// reading.
 struct StagedSave {
   LoadedCharaSection charaData;
   LoadedCharaSection outData;
@@ -23,24 +25,26 @@ struct StagedSave {
   std::vector<int32_t> changeData;
   std::vector<int16_t> expandEventData;
   std::string fileText;
+  datafile::FileRecord record;
 };
 
 // The data lines between a section's markers, in file order.
 std::vector<std::string_view> SectionData(const std::vector<std::string>& lines, std::string_view startMarker,
                                           std::string_view endMarker);
 
+// Each section's reader takes the lines `record` gave it and notes there the values its rows drop.
 // Character lines (the party, the outsiders and the free-battle roster): the name, 26 numbers, the lists
 // of switched-on and switched-off moves (items cut to 8 bits), then numbers; the trailing number is
 // dropped again.
-LoadedCharaSection ReadCharaSection(const std::vector<std::string_view>& data);
-LoadedPlayerSection ReadPlayerSection(const std::vector<std::string_view>& data);
-LoadedEfficacySection ReadEfficacySection(const std::vector<std::string_view>& data);
+LoadedCharaSection ReadCharaSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record);
+LoadedPlayerSection ReadPlayerSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record);
+LoadedEfficacySection ReadEfficacySection(const std::vector<datafile::DataLine>& data);
 // The numbers of the first data line, the trailing one dropped (settings, presets, stage and area).
-std::vector<int32_t> ReadNumberSection(const std::vector<std::string_view>& data);
-LoadedEventSection ReadEventSection(const std::vector<std::string_view>& data);
-std::vector<int16_t> ReadExpandSection(const std::vector<std::string_view>& data);
+std::vector<int32_t> ReadNumberSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record);
+LoadedEventSection ReadEventSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record);
+std::vector<int16_t> ReadExpandSection(const std::vector<datafile::DataLine>& data, datafile::FileRecord& record);
 
-// All nine sections of a file's lines.
+// All nine sections of a file's lines, recorded as they are read.
 StagedSave ReadSave(const std::vector<std::string>& lines);
 
 }  // namespace save

@@ -17,9 +17,12 @@ const Row kRow3 = {72, 80, 75, 77, 79, 82, 83, 156, 78};
 const Row kJoy = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
 
 // Reads a file text the way the game does: text mode, then the two sections, then the repair.
-KeyConfig Read(const std::string& text, int32_t joysticks) {
-  KeyConfig config = Parse(datafile::TextLines(text));
+KeyConfig Read(const std::string& text, int32_t joysticks, datafile::FileRecord* kept = nullptr) {
+  const std::vector<std::string> lines = datafile::TextLines(text);
+  datafile::FileRecord record(lines);
+  KeyConfig config = Parse(lines, record);
   Repair(config, joysticks);
+  if (kept) *kept = record;
   return config;
 }
 
@@ -94,10 +97,10 @@ TEST(KeyConfig, SlotsOfMissingJoysticksGoBackToTheKeyboard) {
 
 TEST(KeyConfig, DeviceLineIsTheLineAfterTheStartMarker) {
   // Without the start marker the second line of the file (index 1) is the device line.
-  KeyConfig config = Parse(datafile::TextLines("first\n, 3, -1,\n#JOYSTICKPLACEEND#\n"));
+  KeyConfig config = Read("first\n, 3, -1,\n#JOYSTICKPLACEEND#\n", 8);
   EXPECT_EQ(config.joystickPlayers, (Row{3, -1}));
   // The end marker's place does not matter; text before the first comma is never read.
-  config = Parse(datafile::TextLines("#JOYSTICKPLACEEND#\n#JOYSTICKPLACESTART#\nP1, 4, 5,\n"));
+  config = Read("#JOYSTICKPLACEEND#\n#JOYSTICKPLACESTART#\nP1, 4, 5,\n", 8);
   EXPECT_EQ(config.joystickPlayers, (Row{4, 5}));
 }
 
@@ -118,18 +121,16 @@ TEST(KeyConfig, FilesThatLackWhatTheSlotsNeedAreUnusable) {
     int32_t joysticks;
     std::string verdict;  // empty: the file is used
   } cases[] = {
-      {"empty file", "", 1, "it ends before its device line, line 2"},
-      {"ends at the marker", "#JOYSTICKPLACESTART#", 1, "it ends before its device line, line 2"},
+      {"empty file", "", 1, "devices are read for 0 of the 8 player slots"},
+      {"ends at the marker", "#JOYSTICKPLACESTART#", 1, "devices are read for 0 of the 8 player slots"},
       {"short device line", "#JOYSTICKPLACESTART#\n, 0, -1,\n#JOYSTICKPLACEEND#\n#KEYPLACESTART#\n" + rows, 1,
-       "its device line (line 2) names a device for 2 of the 8 player slots"},
-      {"seven key rows", devices + "#KEYPLACESTART#\n" + rows, 1,
-       "its key section holds rows for 7 of the 8 player slots"},
+       "devices are read for 2 of the 8 player slots"},
+      {"seven key rows", devices + "#KEYPLACESTART#\n" + rows, 1, "key rows are read for 7 of the 8 player slots"},
       {"key section end before start", devices + "#KEYPLACEEND#\n#KEYPLACESTART#\n, 1, 2, 3, 4, 5, 6, 7, 8, 9,", 1,
-       "its key section holds rows for 0 of the 8 player slots (the line \"#KEYPLACEEND#\" (line 4) comes before "
-       "\"#KEYPLACESTART#\" (line 5))"},
-      {"no key section", devices, 1,
-       "its key section holds rows for 0 of the 8 player slots (no line \"#KEYPLACESTART#\" or \"#KEYPLACEEND#\")"},
-      {"short row", file(", 200, 208, 203,"), 1, "the key row of 1P (line 5) holds 3 of its 9 codes"},
+       "key rows are read for 0 of the 8 player slots"},
+      {"no key section", devices, 1, "key rows are read for 0 of the 8 player slots"},
+      {"short row", file(", 200, 208, 203,"), 1,
+       "the key row of 1P (line 5) gives 3 of the 9 codes a player slot needs"},
       {"keyboard code above 255", file(", 256, 208, 203, 205, 123, 57, 54, 28, 125,"), 1,
        "the key row of 1P (line 5) holds the keyboard code 256, outside 0 to 255"},
       {"negative keyboard code", file(", 200, 208, 203, 205, 123, 57, 54, 28, -1,"), 1,
@@ -143,19 +144,19 @@ TEST(KeyConfig, FilesThatLackWhatTheSlotsNeedAreUnusable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> lines = datafile::TextLines(c.text);
-    KeyConfig config = Parse(lines);
-    Repair(config, c.joysticks);
-    EXPECT_EQ(Unusable(config, lines), c.verdict);
+    datafile::FileRecord record;
+    const KeyConfig config = Read(c.text, c.joysticks, &record);
+    EXPECT_EQ(Unusable(config, record), c.verdict);
   }
   // A joystick slot's code that names no control becomes the joystick code of its column; a keyboard
   // slot with such codes is not usable.
   const std::vector<std::string> lines = datafile::TextLines(file(", -5, 16, -3, -4, 0, 1, 2, 3, 200,"));
-  KeyConfig config = Parse(lines);
+  datafile::FileRecord record(lines);
+  KeyConfig config = Parse(lines, record);
   config.joystickPlayers[0] = 0;
   Repair(config, 2);
   EXPECT_EQ(config.keyRows[0], (Row{-1, -2, -3, -4, 0, 1, 2, 3, 4}));
-  EXPECT_EQ(Unusable(config, lines), "");
+  EXPECT_EQ(Unusable(config, record), "");
 }
 
 }  // namespace key_config_test

@@ -45,9 +45,7 @@ TEST(KeyFileRun, AFirstLineReplacedStillGivesOnePlayerTheChangedKeys) {
   EXPECT_TRUE(punched) << "1P's Punch follows the key the file gives it";
   EXPECT_EQ(modeBefore, -1);
   EXPECT_NE(modeAfter, -1) << "the title takes 1P's Punch as its confirmation";
-  EXPECT_NE(said.find("morvantis: Datas/config.txt: no line \"#JOYSTICKPLACESTART#\"; line 2 is read as the device "
-                      "line\n"),
-            std::string::npos)
+  EXPECT_NE(said.find("morvantis: Datas/config.txt: JOYSTICKPLACE: no start marker, read line 2\n"), std::string::npos)
       << said;
   EXPECT_EQ(said.find("kept as it is"), std::string::npos) << said;
   EXPECT_EQ(dir.Read(keyconfig::kPath), keys);

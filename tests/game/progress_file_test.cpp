@@ -19,7 +19,9 @@ using testing_support::TempDir;
 
 // The file's lines split as the game's reading of the file splits them.
 progress::Contents Read(const std::string& text) {
-  return progress::Parse(datafile::EditableBinaryLines(plat::ToCrLf(text)));
+  const std::vector<std::string> lines = datafile::EditableBinaryLines(plat::ToCrLf(text));
+  datafile::FileRecord record(lines);
+  return progress::Parse(lines, record);
 }
 
 TEST(ProgressFile, WrittenTextReadsBackAndMatches) {

@@ -86,7 +86,9 @@ TEST(KeyConfigMenu, ACaptureReplacesTheLiveTablesAndWritesTheFile) {
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines.back(), "#KEYPLACEEND#");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1) << "every line break is CR LF";
-    const keyconfig::KeyConfig read = keyconfig::Parse(lines);
+    datafile::FileRecord record(lines);
+    const keyconfig::KeyConfig read = keyconfig::Parse(lines, record);
+    EXPECT_EQ(datafile::DamageLine(record), "") << "the file reads as it is laid out";
     EXPECT_EQ(read.joystickPlayers, m.s.joystickPlayers);
     EXPECT_EQ(read.keyRows, m.s.keyRows);
   });

@@ -48,8 +48,9 @@ TEST(LoadRefusalRun, ErrorLogNamesTheFileAtFaultOnceAndTheSlotStays) {
        [&](const std::filesystem::path& data) {
          testing_support::InstallSave(data, town.substr(0, town.find("#PLAYERDATAEND#")));
        },
-       {"Datas/Save0.txt: its first line does not match its contents; nothing is loaded, and the file is kept as it "
-        "is"},
+       {"Datas/Save0.txt: PLAYERDATA: no end marker, read nothing, lines 13 to 16 not read; EFFICACYDATA, "
+        "ESTABLISHDATA, CHANGEDATA, AREADATA, EVENTDATA and EXPANDEVENTDATA: no markers, read nothing; its first line "
+        "does not match its contents; nothing is loaded, and the file is kept as it is"},
        {}},
       {"a good save standing in an area whose stage file the data folder lacks",
        [&](const std::filesystem::path& data) {

@@ -15,26 +15,29 @@
 
 namespace datafile {
 
-std::vector<std::string> TextLines(std::string_view bytes) {
+std::vector<std::string> TextLines(std::string_view bytes, TextCut* cut) {
   // What text mode hands over: no CR at all, and nothing from a 0x1A byte on.
-  bytes = bytes.substr(0, bytes.find('\x1A'));
-  std::string text(bytes.size(), '\0');
-  text.erase(std::remove_copy(bytes.begin(), bytes.end(), text.begin(), '\r'), text.end());
+  const size_t endByte = bytes.find('\x1A');
+  const std::string_view handed = bytes.substr(0, endByte);
+  std::string text(handed.size(), '\0');
+  text.erase(std::remove_copy(handed.begin(), handed.end(), text.begin(), '\r'), text.end());
   std::vector<std::string> lines;
   const size_t longest = kLineBuffer - 1;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) {
-      // A last line without LF that fills the whole buffer counts as too long.
-      if (text.size() - pos >= longest) break;
-      lines.push_back(text.substr(pos));
-      break;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t end = text.find('\n', pos);
+    // A last line without LF that fills the whole buffer counts as too long.
+    if (end == std::string::npos ? text.size() - pos >= longest : end - pos > longest) {
+      if (cut) *cut = {TextCut::kLongLine, int32_t(lines.size())};
+      return lines;
     }
-    if (end - pos > longest) break;
-    lines.push_back(text.substr(pos, end - pos));
-    pos = end + 1;
+    lines.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    pos = end == std::string::npos ? text.size() : end + 1;
   }
+  // Text left after the 0x1A byte (line ends alone leave nothing out); the byte stands in the line after
+  // the last LF before it.
+  if (cut && endByte != std::string_view::npos &&
+      bytes.find_first_not_of("\r\n\x1A", endByte) != std::string_view::npos)
+    *cut = {TextCut::kEndByte, int32_t(std::count(text.begin(), text.end(), '\n'))};
   return lines;
 }
 
@@ -65,18 +68,15 @@ std::vector<std::string> EditableBinaryLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result) {
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result, TextCut* cut) {
   auto bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, result);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = TextLines(*bytes);
-  // The lines kept, each with its LF, against what text mode hands over up to an end-of-file mark.
-  size_t used = 0, available = 0;
-  for (const std::string& line : lines) used += line.size() + 1;
-  for (char c : *bytes) {
-    if (c == '\x1A') break;
-    if (c != '\r') ++available;
-  }
-  if (used < available) plat::ReportLongLine(path, lines.size() + 1, kLineBuffer - 1);
+  TextCut stopped;
+  std::vector<std::string> lines = TextLines(*bytes, &stopped);
+  if (cut)
+    *cut = stopped;
+  else if (stopped.kind == TextCut::kLongLine)
+    plat::ReportLongLine(path, size_t(stopped.line) + 1, kLineBuffer - 1);
   return lines;
 }
 
@@ -89,8 +89,8 @@ std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, 
 namespace {
 
 // What the sections of the file being parsed looked like. A file may leave out a whole section that
-// it does not need (a progress file without an ending, say), but not half of one; and a file in
-// which no section at all is found is not the file the game expects.
+// it does not need, but not half of one; and a file in which no section at all is found is not the file
+// the game expects.
 struct Parsing {
   std::string path;
   size_t namedBefore = 0;      // reports naming the file before its reading
@@ -135,17 +135,6 @@ void CheckSection(Parsing& parsing, bool hasStart, bool hasEnd, std::string_view
   if (parsing.told.insert(std::string(startMarker)).second) plat::ReportFileProblem(parsing.path, 0, problem);
 }
 
-}  // namespace
-
-int32_t LastLineOf(const std::vector<std::string>& lines, std::string_view marker, int32_t missing) {
-  int32_t found = missing;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i] == marker) found = int32_t(i);
-  return found;
-}
-
-namespace {
-
 // A section as its marker search finds it, with whether each of its marker lines is there.
 struct Located {
   Section section;
@@ -153,33 +142,31 @@ struct Located {
 };
 
 Located Locate(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
-  const int32_t start = LastLineOf(lines, startMarker, -1), end = LastLineOf(lines, endMarker, -1);
-  Located found{{}, start >= 0, end >= 0};
-  if (found.hasStart) found.section.start = start;
-  if (found.hasEnd) found.section.end = end;
-  return found;
+  const std::vector<int32_t> starts = MarkerLines(lines, startMarker), ends = MarkerLines(lines, endMarker);
+  return {SectionOf(starts, ends), !starts.empty(), !ends.empty()};
 }
 
 }  // namespace
+
+std::vector<int32_t> MarkerLines(const std::vector<std::string>& lines, std::string_view marker) {
+  std::vector<int32_t> found;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == marker) found.push_back(int32_t(i));
+  return found;
+}
+
+Section SectionOf(const std::vector<int32_t>& starts, const std::vector<int32_t>& ends) {
+  Section section;
+  if (!starts.empty()) section.start = starts.back();
+  if (!ends.empty()) section.end = ends.back();
+  return section;
+}
 
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker) {
   const Located found = Locate(lines, startMarker, endMarker);
   if (!g_parsing.path.empty())
     CheckSection(g_parsing, found.hasStart, found.hasEnd, startMarker, endMarker, found.section);
   return found.section;
-}
-
-std::string WhyNoLines(const std::vector<std::string>& lines, std::string_view startMarker,
-                       std::string_view endMarker) {
-  const Located found = Locate(lines, startMarker, endMarker);
-  if (found.section.Count() > 0) return {};
-  if (!found.hasStart && !found.hasEnd)
-    return "no line \"" + std::string(startMarker) + "\" or \"" + std::string(endMarker) + "\"";
-  std::string problem = MarkerProblem(found.hasStart, found.hasEnd, startMarker, endMarker, found.section);
-  if (problem.empty())
-    problem = "no line between \"" + std::string(startMarker) + "\" (line " + std::to_string(found.section.start + 1) +
-              ") and \"" + std::string(endMarker) + "\"";
-  return problem;
 }
 
 void BeginParsing(std::string path, size_t namedBefore) {

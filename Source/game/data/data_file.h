@@ -15,10 +15,23 @@ namespace datafile {
 // A text-mode line is read into a buffer of this many bytes (its last one the terminating zero).
 constexpr size_t kLineBuffer = 512;
 
+// Where a text-mode reading stopped before the end of the file.
+struct TextCut {
+  enum Kind {
+    kNone,
+    kLongLine,  // `line` is too long for the line buffer: it and every later line are left out
+    kEndByte,   // a 0x1A byte in `line` ends the file: the rest of it, and any text after it, are left out
+  };
+  Kind kind = kNone;
+  int32_t line = 0;  // counted from 0
+};
+
 // The lines of a file read in text mode: every CR is dropped and a 0x1A byte ends the file; each line
 // runs up to its LF, which is not kept. A line of more than 511 characters (or a last line of 511
-// characters without LF) ends the reading: it and every later line are left out.
-std::vector<std::string> TextLines(std::string_view bytes);
+// characters without LF) ends the reading: it and every later line are left out. `cut` (when given)
+// says where the reading stopped, when it left out a line or text after a 0x1A byte (not when only line
+// ends follow that byte).
+std::vector<std::string> TextLines(std::string_view bytes, TextCut* cut = nullptr);
 // The lines of a file read in binary mode: a line ends only at a CR LF pair (neither is kept), a zero
 // byte adds nothing, and the bytes after the last CR LF are no line.
 std::vector<std::string> BinaryLines(std::string_view bytes);
@@ -27,8 +40,10 @@ std::vector<std::string> BinaryLines(std::string_view bytes);
 // byte adds nothing. The game's own files (CR LF throughout) read as with BinaryLines.
 std::vector<std::string> EditableBinaryLines(std::string_view bytes);
 // The same from a file (text mode: TextLines; binary mode: EditableBinaryLines) of at most a table's
-// size, or `limit` bytes; nothing when it cannot be read (`result` says why).
-std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result = nullptr);
+// size, or `limit` bytes; nothing when it cannot be read (`result` says why). A line too long that ends
+// a text-mode reading is reported, or handed to the caller in `cut`.
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, plat::ReadResult* result = nullptr,
+                                                     TextCut* cut = nullptr);
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, size_t limit = plat::kTableFileLimit,
                                                        plat::ReadResult* result = nullptr);
 
@@ -43,11 +58,10 @@ struct Section {
   int32_t First() const { return start + 1; }
 };
 Section FindSection(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
-// The index of the last line that is `marker` as a whole, or `missing` when no line is.
-int32_t LastLineOf(const std::vector<std::string>& lines, std::string_view marker, int32_t missing);
-// Why a section has no data lines, as the file shows it ('no line "#XEND#" to go with "#XSTART#" (line
-// 3)'); empty when it has some.
-std::string WhyNoLines(const std::vector<std::string>& lines, std::string_view startMarker, std::string_view endMarker);
+// The search FindSection makes, in its two steps: the lines (indexes, in file order) that are `marker` as a
+// whole, and the section given by the lines of its start and end marker.
+std::vector<int32_t> MarkerLines(const std::vector<std::string>& lines, std::string_view marker);
+Section SectionOf(const std::vector<int32_t>& starts, const std::vector<int32_t>& ends);
 
 // The file whose lines the game object is parsing, from its reading to the freeing of its lines. While
 // one is named, a section that FindSection finds with only one of its marker lines, or with its end

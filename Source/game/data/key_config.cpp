@@ -2,7 +2,6 @@
 
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
-#include "platform/problem_log.h"
 #include "shell/input_devices.h"
 
 namespace keyconfig {
@@ -17,9 +16,9 @@ constexpr std::array<std::array<int16_t, kColumns>, 4> kKeyboardRows = {{
 }};
 constexpr std::array<int16_t, kColumns> kJoystickRow = {-1, -2, -3, -4, 0, 1, 2, 3, 4};
 
-constexpr const char* kDevicesStart = "#JOYSTICKPLACESTART#";
-constexpr const char* kKeysStart = "#KEYPLACESTART#";
-constexpr const char* kKeysEnd = "#KEYPLACEEND#";
+// The two sections, "#JOYSTICKPLACESTART#" to "#JOYSTICKPLACEEND#" and "#KEYPLACESTART#" to "#KEYPLACEEND#".
+constexpr const char* kDevices = "JOYSTICKPLACE";
+constexpr const char* kKeys = "KEYPLACE";
 
 std::vector<int16_t> AsRow(const std::array<int16_t, kColumns>& row) { return {row.begin(), row.end()}; }
 
@@ -52,15 +51,12 @@ std::string FileText(const KeyConfig& config) {
   return text;
 }
 
-KeyConfig Parse(const std::vector<std::string>& lines) {
+KeyConfig Parse(const std::vector<std::string>& lines, datafile::FileRecord& record) {
   KeyConfig config;
-  // A file that ends at the line before its device line has none.
-  const size_t deviceLine = size_t(datafile::LastLineOf(lines, kDevicesStart, 0)) + 1;
-  if (deviceLine < lines.size()) config.joystickPlayers = datafile::ValuesB<int16_t>(lines[deviceLine], ',');
-  datafile::Section keys = datafile::FindSection(lines, kKeysStart, kKeysEnd);
-  config.keyRows.resize(size_t(keys.Count()));
-  for (int32_t r = 0; r < keys.Count(); ++r)
-    config.keyRows[size_t(r)] = datafile::ValuesB<int16_t>(lines[size_t(keys.First() + r)], ',');
+  for (const datafile::DataLine& line : record.Take(lines, kDevices, datafile::SectionShape::kOneLine).lines)
+    config.joystickPlayers = record.RowB<int16_t>(line);
+  for (const datafile::DataLine& line : record.Take(lines, kKeys, datafile::SectionShape::kLines).lines)
+    config.keyRows.push_back(record.RowB<int16_t>(line));
   return config;
 }
 
@@ -79,27 +75,20 @@ void Repair(KeyConfig& config, int32_t joystickCount) {
   }
 }
 
-std::string Unusable(const KeyConfig& config, const std::vector<std::string>& lines) {
-  const auto line = [](int32_t index) { return "line " + std::to_string(index + 1); };
+std::string Unusable(const KeyConfig& config, const datafile::FileRecord& record) {
   const std::string ofSlots = " of the " + std::to_string(kSlots) + " player slots";
-  const int32_t deviceLine = datafile::LastLineOf(lines, kDevicesStart, 0) + 1;
   const std::vector<int16_t>& devices = config.joystickPlayers;
-  if (devices.size() < size_t(kSlots)) {
-    if (size_t(deviceLine) >= lines.size()) return "it ends before its device line, " + line(deviceLine);
-    return "its device line (" + line(deviceLine) + ") names a device for " + std::to_string(devices.size()) + ofSlots;
-  }
-  if (config.keyRows.size() < size_t(kSlots)) {
-    const std::string why = datafile::WhyNoLines(lines, kKeysStart, kKeysEnd);
-    return "its key section holds rows for " + std::to_string(config.keyRows.size()) + ofSlots +
-           (why.empty() ? "" : " (" + why + ")");
-  }
-  const int32_t firstRow = datafile::LastLineOf(lines, kKeysStart, 0) + 1;
+  if (devices.size() < size_t(kSlots)) return "devices are read for " + std::to_string(devices.size()) + ofSlots;
+  if (config.keyRows.size() < size_t(kSlots))
+    return "key rows are read for " + std::to_string(config.keyRows.size()) + ofSlots;
+  const int32_t firstRow = record.Of(kKeys)->first;
   for (size_t slot = 0; slot < size_t(kSlots); ++slot) {
     const std::vector<int16_t>& row = config.keyRows[slot];
     const std::string named =
-        "the key row of " + std::to_string(slot + 1) + "P (" + line(firstRow + int32_t(slot)) + ")";
+        "the key row of " + std::to_string(slot + 1) + "P (line " + std::to_string(firstRow + int32_t(slot) + 1) + ")";
     if (row.size() < size_t(kColumns))
-      return named + " holds " + std::to_string(row.size()) + " of its " + std::to_string(kColumns) + " codes";
+      return named + " gives " + std::to_string(row.size()) + " of the " + std::to_string(kColumns) +
+             " codes a player slot needs";
     if (devices[slot] >= 0) continue;
     for (size_t c = 0; c < size_t(kColumns); ++c)
       if (row[c] < 0 || row[c] > 255)
@@ -115,14 +104,10 @@ void CScreenStage::LoadKeyConfig() {
   const datafile::PlayerFile file{keyconfig::kPath, 0, "the built-in key assignments are used",
                                   "when the key configuration is saved", false};
   // A file that does not give every player slot a device and nine codes it can play with is kept.
-  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&] {
-    config = keyconfig::Parse(fileLines);
+  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&](datafile::FileRecord& record) {
+    config = keyconfig::Parse(fileLines, record);
     keyconfig::Repair(config, g_joystickCount);
-    if (datafile::LastLineOf(fileLines, keyconfig::kDevicesStart, -1) < 0 && fileLines.size() > 1)
-      plat::ReportFileProblem(
-          keyconfig::kPath, 0,
-          std::string("no line \"") + keyconfig::kDevicesStart + "\"; line 2 is read as the device line");
-    return keyconfig::Unusable(config, fileLines);
+    if (std::string lacks = keyconfig::Unusable(config, record); !lacks.empty()) record.Refuse(std::move(lacks));
   });
   if (read != datafile::PlayerFileRead::kRead) config = keyconfig::Defaults(g_joystickCount);
   if (read == datafile::PlayerFileRead::kMissing) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/file_record.h"
+
 namespace keyconfig {
 
 constexpr int kSlots = 8;
@@ -28,17 +30,17 @@ std::array<int16_t, kColumns> JoystickRow();
 KeyConfig Defaults(int32_t joystickCount);
 // The file text, lines ended by LF (stored as CR LF), no line end after the last line.
 std::string FileText(const KeyConfig& config);
-// The two sections of a read file, as they stand: the device line is the line after the last
-// "#JOYSTICKPLACESTART#" (line 2 without one), wherever "#JOYSTICKPLACEEND#" stands; the key rows are the
-// lines of the key section.
-KeyConfig Parse(const std::vector<std::string>& lines);
+// The two sections of a read file, as they stand, recorded as they are read: the device line is the line
+// after the last "#JOYSTICKPLACESTART#" (line 2 without one), wherever "#JOYSTICKPLACEEND#" stands; the key
+// rows are the lines of the key section.
+KeyConfig Parse(const std::vector<std::string>& lines, datafile::FileRecord& record);
 // Slots that name a joystick that is not attached go back to the keyboard with the slot's keyboard
 // row. A joystick slot's code that names no control of a joystick (outside -4 to 15) becomes the
 // joystick code of its column.
 void Repair(KeyConfig& config, int32_t joystickCount);
 // What a read and repaired file lacks for the eight player slots, as a report says it: fewer than 8
 // devices, fewer than 8 key rows, a row of fewer than 9 codes, or a keyboard slot's code outside 0 to
-// 255 (`lines`: the file's lines, for the line numbers). Empty when every slot can play with it.
-std::string Unusable(const KeyConfig& config, const std::vector<std::string>& lines);
+// 255 (the rows' lines as `record`, its reading's, has them). Empty when every slot can play with it.
+std::string Unusable(const KeyConfig& config, const datafile::FileRecord& record);
 
 }  // namespace keyconfig

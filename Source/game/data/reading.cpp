@@ -4,6 +4,7 @@
 // marker lines. A file the game writes for the player that cannot be used as it stands is also kept
 // from being written over.
 #include "game/data/data_file.h"
+#include "game/data/file_record.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
 
@@ -50,40 +51,30 @@ bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& i
 }
 
 datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile& file,
-                                                      const std::function<std::string()>& parse) {
-  // What reading and parsing say about the file is held back, to be said in one line with what follows
-  // from it; what they say about other files goes out afterwards as it came.
-  struct Report {
-    std::string path;
-    size_t line;
-    std::string problem;
-  };
-  std::vector<Report> reports;
-  plat::ReportKeeper outer =
-      plat::KeepThisThreadsReports([&](std::string_view path, size_t line, std::string_view problem) {
-        reports.push_back({std::string(path), line, std::string(problem)});
-      });
+                                                      const std::function<void(datafile::FileRecord&)>& parse) {
   plat::ReadResult unread;
-  fileLines.clear();
-  const bool read = file.limit == 0 ? ReadTextLines(file.path, &unread)
-                                    : ReadBinaryLines(file.path, fileLines, file.limit, &unread);
-  std::string verdict;
-  if (read) {
-    verdict = parse();
+  datafile::TextCut cut;
+  std::optional<std::vector<std::string>> lines =
+      file.limit == 0 ? datafile::ReadTextFile(file.path, &unread, &cut)
+                      : datafile::ReadBinaryFile(file.path, file.limit, &unread);
+  // The file is named in one line: what its reader recorded, or why it could not be read.
+  std::string line;
+  bool kept = !lines && !unread.Missing();
+  if (lines) {
+    fileLines = std::move(*lines);
+    datafile::FileRecord record(fileLines, cut);
+    parse(record);
     FreeLines();
+    kept = record.Refused();
+    line = datafile::DamageLine(record);
+  } else if (kept) {
+    line = unread.problem;
   }
-  plat::KeepThisThreadsReports(std::move(outer));
-
-  // What the reading met in a file that is used (a section without one of its marker lines, say) is
-  // said as it came; a file that is kept is named in one line with the loader's reason.
-  if (!read && !unread.Missing()) verdict = unread.problem;
-  const bool kept = !verdict.empty();
   datafile::KeepUnreadFile(file.path, kept);
-  if (kept) plat::ReportFileProblem(file.path, 0, verdict + datafile::KeptNote(file));
-  for (const Report& r : reports)
-    if (!kept || r.path != file.path) plat::ReportFileProblem(r.path, r.line, r.problem);
+  if (kept) line += datafile::KeptNote(file);
+  if (!line.empty()) plat::ReportFileProblem(file.path, 0, line);
   if (kept) return datafile::PlayerFileRead::kKept;
-  if (read) return datafile::PlayerFileRead::kRead;
+  if (lines) return datafile::PlayerFileRead::kRead;
   if (file.missingTold) plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);
   return datafile::PlayerFileRead::kMissing;
 }

@@ -12,7 +12,7 @@
 
 namespace tables {
 
-void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
+void ApplyDuelSettings(const std::vector<std::string>& lines, datafile::FileRecord& record, DuelSettings& s) {
   // Each value in file order: a number with the highest value the set-up allows (the lowest is 0), or
   // an on/off byte.
   struct Target {
@@ -25,8 +25,8 @@ void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
       {&s.influence, 2, nullptr},    {&s.weaponMaxNum, 8, nullptr},  {nullptr, 0, &s.charaTotal},
       {nullptr, 0, &s.partyHit},     {nullptr, 0, &s.sameChara},     {&s.attackLevel, 4, nullptr},
       {&s.defenceLevel, 4, nullptr}, {&s.hardnessLevel, 4, nullptr}, {nullptr, 0, &s.enemyAttackJudge}};
-  for (std::string_view line : SectionLines(lines, kDuelSettingStart, kDuelSettingEnd)) {
-    const std::vector<std::string_view> fields = Fields(line);
+  for (const datafile::DataLine& line : record.Take(lines, kDuelSettingSection, datafile::SectionShape::kLines).lines) {
+    const std::vector<std::string_view> fields = Fields(line.text);
     for (size_t k = 0; k < fields.size() && k < 12; ++k) {
       if (fields[k].empty()) continue;
       const int32_t value = datafile::ToLong(fields[k]);
@@ -39,10 +39,10 @@ void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& s) {
   }
 }
 
-std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines) {
+std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines, datafile::FileRecord& record) {
   std::vector<bool> flags(kHandiFlags, false);
-  for (std::string_view line : SectionLines(lines, kDuelHandiStart, kDuelHandiEnd)) {
-    const std::vector<std::string_view> fields = Fields(line);
+  for (const datafile::DataLine& line : record.Take(lines, kDuelHandiSection, datafile::SectionShape::kLines).lines) {
+    const std::vector<std::string_view> fields = Fields(line.text);
     for (size_t k = 0; k < fields.size() && k < kHandiFlags; ++k)
       if (!fields[k].empty()) flags[k] = datafile::ToLong(fields[k]) != 0;
   }
@@ -90,14 +90,14 @@ tables::DuelSettings HeldDuelSettings(const CScreenStage& g) {
 // Reads one of the two files, `parse` taking what its section holds; without it, its defaults are used.
 // One that is there but cannot be used as it stands (unreadable, or its section without a line, which
 // leaves the defaults as they are) is kept: the set-up moves it aside before it writes a new one.
-bool ReadDuelSetupFile(CScreenStage& s, const char* path, const char* startMarker, const char* endMarker,
-                       const std::function<void()>& parse) {
-  return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true}, [&] {
-    const std::string none = datafile::WhyNoLines(s.fileLines, startMarker, endMarker);
-    if (!none.empty()) return none + ", so nothing is read from it";
-    parse();
-    return std::string();
-  }) == datafile::PlayerFileRead::kRead;
+bool ReadDuelSetupFile(CScreenStage& s, const char* path, const char* section,
+                       const std::function<void(datafile::FileRecord&)>& parse) {
+  return s.ReadPlayerFile({path, plat::kTableFileLimit, "its defaults are used", "when the set-up saves", true},
+                          [&](datafile::FileRecord& record) {
+                            parse(record);
+                            const datafile::FileRecord::SectionRecord* taken = record.Of(section);
+                            if (!taken || taken->last < taken->first) record.Refuse();
+                          }) == datafile::PlayerFileRead::kRead;
 }
 
 }  // namespace
@@ -124,8 +124,8 @@ void CScreenStage::LoadDuelSettings() {
   s.attackLevel = s.defenceLevel = s.hardnessLevel = 2;
   s.enemyAttackJudge = 1;
   tables::DuelSettings stored = s;
-  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath, tables::kDuelSettingStart, tables::kDuelSettingEnd,
-                        [&] { tables::ApplyDuelSettings(fileLines, stored); }))
+  if (ReadDuelSetupFile(*this, tables::kDuelSettingPath, tables::kDuelSettingSection,
+                        [&](datafile::FileRecord& record) { tables::ApplyDuelSettings(fileLines, record, stored); }))
     s = stored;
   g_duelDifficulty = s.difficulty;
   duelSpeakSpeed = s.speakSpeed;
@@ -141,7 +141,9 @@ void CScreenStage::LoadDuelSettings() {
   g_duelEnemyAttackJudge = s.enemyAttackJudge;
 
   std::vector<bool> flags;
-  const bool read = ReadDuelSetupFile(*this, tables::kDuelHandiPath, tables::kDuelHandiStart, tables::kDuelHandiEnd,
-                                      [&] { flags = tables::ParseDuelHandicaps(fileLines); });
+  const bool read = ReadDuelSetupFile(*this, tables::kDuelHandiPath, tables::kDuelHandiSection,
+                                      [&](datafile::FileRecord& record) {
+                                        flags = tables::ParseDuelHandicaps(fileLines, record);
+                                      });
   duelHandiFlags = read ? std::move(flags) : std::vector<bool>(tables::kHandiFlags, false);
 }

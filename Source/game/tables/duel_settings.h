@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "game/data/file_record.h"
+
 namespace tables {
 
 constexpr const char* kDuelSettingPath = "Datas/duelsetting.txt";
 constexpr const char* kDuelHandiPath = "Datas/duelhandi.txt";
-constexpr const char* kDuelSettingStart = "#SETTINGDATASTART#";
-constexpr const char* kDuelSettingEnd = "#SETTINGDATAEND#";
-constexpr const char* kDuelHandiStart = "#HANDIDATASTART#";
-constexpr const char* kDuelHandiEnd = "#HANDIDATAEND#";
+// The section of each: "#SETTINGDATASTART#" to "#SETTINGDATAEND#", "#HANDIDATASTART#" to "#HANDIDATAEND#".
+constexpr const char* kDuelSettingSection = "SETTINGDATA";
+constexpr const char* kDuelHandiSection = "HANDIDATA";
 constexpr size_t kHandiFlags = 64;
 
 // The twelve values in file order.
@@ -32,10 +33,10 @@ struct DuelSettings {
   uint8_t enemyAttackJudge = 1;  // 0 or 1
 };
 
-// Applies the data lines of the settings section to the values given.
-void ApplyDuelSettings(const std::vector<std::string>& lines, DuelSettings& settings);
-// The handicap flags: 64, all off unless the section's lines switch them on.
-std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines);
+// Applies the data lines of the settings section to the values given, recorded as they are read.
+void ApplyDuelSettings(const std::vector<std::string>& lines, datafile::FileRecord& record, DuelSettings& settings);
+// The handicap flags, recorded as they are read: 64, all off unless the section's lines switch them on.
+std::vector<bool> ParseDuelHandicaps(const std::vector<std::string>& lines, datafile::FileRecord& record);
 
 // The whole text of each file as the set-up writes it, with LF line ends (the writer stores CR LF).
 std::string DuelSettingsText(const DuelSettings& settings);

@@ -14,29 +14,30 @@
 
 namespace progress {
 
-Contents Parse(const std::vector<std::string>& lines) {
+Contents Parse(const std::vector<std::string>& lines, datafile::FileRecord& record) {
   Contents c;
   if (!lines.empty()) {
     c.hasCheckLine = true;
     c.storedCheck = lines[0];
+    record.TakeItself(0);
   }
   // The list text of the last data line counts.
   std::string_view listText;
-  for (std::string_view line : tables::SectionLines(lines, "#TOTALSWITCHSTART#", "#TOTALSWITCHEND#"))
-    listText = tables::FieldAt(tables::Fields(line), 0);
+  for (const datafile::DataLine& line : record.Take(lines, "TOTALSWITCH", datafile::SectionShape::kLines).lines)
+    listText = tables::FieldAt(tables::Fields(line.text), 0);
   c.switches = datafile::ValuesA<int32_t>(listText, '-');
 
-  const datafile::Section ending = datafile::FindSection(lines, "#ENDINGDATASTART#", "#ENDINGDATAEND#");
-  c.hasEnding = ending.start != 0 && ending.end != 1;
-  if (c.hasEnding) {
-    std::vector<int32_t> values;
-    for (int32_t r = 0; r < ending.Count(); ++r) {
-      const std::vector<std::string_view> fields = tables::Fields(lines[size_t(ending.First() + r)]);
-      for (size_t k = 0; k < 2 && k < fields.size(); ++k) values.push_back(datafile::ToLong(fields[k]));
-    }
-    if (values.size() > 0) c.ending1 = values[0];
-    if (values.size() > 1) c.ending2 = values[1];
+  // Only a file that reached an ending holds its section, and only with both of its markers is it read.
+  const datafile::TakenSection ending =
+      record.Take(lines, "ENDINGDATA", datafile::SectionShape::kBothMarkers, /*optional=*/true);
+  c.hasEnding = ending.bothMarkers;
+  std::vector<int32_t> values;
+  for (const datafile::DataLine& line : ending.lines) {
+    const std::vector<std::string_view> fields = tables::Fields(line.text);
+    for (size_t k = 0; k < 2 && k < fields.size(); ++k) values.push_back(datafile::ToLong(fields[k]));
   }
+  if (values.size() > 0) c.ending1 = values[0];
+  if (values.size() > 1) c.ending2 = values[1];
   return c;
 }
 
@@ -71,10 +72,11 @@ void CScreenStage::LoadTotalSave() {
                                   "before the progress is next written", false};
   progress::Contents contents;
   bool failsItsCheck = false;
-  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&] {
-    contents = progress::Parse(fileLines);
+  const datafile::PlayerFileRead read = ReadPlayerFile(file, [&](datafile::FileRecord& record) {
+    contents = progress::Parse(fileLines, record);
     failsItsCheck = !progress::Matches(contents);
-    return failsItsCheck ? std::string("its first line does not match its contents") : std::string();
+    // A file without a line has nothing to check: its record says it holds no line.
+    if (failsItsCheck) record.Refuse(contents.hasCheckLine ? "its first line does not match its contents" : "");
   });
   if (read == datafile::PlayerFileRead::kMissing) {
     g_endingSeen = {0, 0, 0};

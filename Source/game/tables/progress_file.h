@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/file_record.h"
+
 namespace progress {
 
 constexpr const char* kPath = "Datas/TotalSave.txt";
@@ -23,8 +25,8 @@ struct Contents {
   int32_t ending2 = 0;
 };
 
-// What a file's lines (binary reading) hold.
-Contents Parse(const std::vector<std::string>& lines);
+// What a file's lines (binary reading) hold, recorded as they are read.
+Contents Parse(const std::vector<std::string>& lines, datafile::FileRecord& record);
 // The check line recomputed from what was read.
 std::string RecomputedCheck(const Contents& contents);
 bool Matches(const Contents& contents);
