@@ -151,14 +151,15 @@ std::string ReadFact(const std::vector<SectionRecord>& sections, const Markers& 
 }
 
 // What a section's markers are, where they are not one start and (but for a section of one line) one end
-// marker after it.
+// marker after it. A marker missing from a reading that ended early is missing "before the reading ends".
 std::string MarkerFacts(const SectionRecord& s, bool cut) {
   const size_t starts = s.starts.size(), ends = s.ends.size();
-  if (starts == 0 && ends == 0) return cut ? "no markers before the reading ends" : "no markers";
+  const std::string early = cut ? " before the reading ends" : "";
+  if (starts == 0 && ends == 0) return "no markers" + early;
   std::vector<std::string> facts;
-  if (starts != 1) facts.push_back(Counted(starts, "start marker"));
+  if (starts != 1) facts.push_back(Counted(starts, "start marker") + (starts == 0 ? early : ""));
   if (s.shape == SectionShape::kOneLine) return Joined(facts, ", ");
-  if (ends != 1) facts.push_back(Counted(ends, "end marker"));
+  if (ends != 1) facts.push_back(Counted(ends, "end marker") + (ends == 0 ? early : ""));
   if (starts == 1 && ends == 1 && s.ends[0] < s.starts[0]) facts.push_back("its end marker before its start marker");
   return Joined(facts, ", ");
 }
