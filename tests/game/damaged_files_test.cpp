@@ -40,7 +40,8 @@ TEST(DamagedFiles, EachIsNamedOnceAndTheGameStarts) {
       {"Datas/familystatus.txt", garbage, "holds no row of values; the family growth table stays empty"},
       {"system.txt", "", "none of its sections is there"},
       {"system.txt", garbage, "none of its sections is there"},
-      {"Datas/TotalSave.txt", garbage, "TOTALSWITCH: no markers, read nothing; its first line does not match its contents"},
+      {"Datas/TotalSave.txt", garbage,
+       "TOTALSWITCH: no markers, read nothing; its first line does not match its contents"},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.path) + (c.bytes ? c.bytes->empty() ? " empty" : " garbage" : " missing");

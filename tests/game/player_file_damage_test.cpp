@@ -1,9 +1,9 @@
 // The files the game reads at start for the player (the key assignments, the progress, the free battle's
 // settings and handicaps), as the game writes them and then changed once in every way the sweep knows,
 // read by the game's own loaders: the one line a file gets names every section whose values the reading
-// changed, and no section that read the lines the file lays out for it (but one without its start
-// marker); the file is kept, and nothing taken from it, exactly when the line says so; a file the game
-// wrote gets no line.
+// changed, and no section that read what the file lays out for it as the whole file's reading did; the
+// file is kept, and nothing taken from it, exactly when the line says so; a file the game wrote gets no
+// line.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,18 +30,12 @@ namespace player_file_damage_test {
 
 using Lines = std::vector<std::string>;
 using Held = std::map<std::string, std::string>;
+using testing_support::ValuesText;
 
-template <class T>
-std::string Text(const std::vector<T>& values) {
-  std::string text;
-  for (const T& v : values) text += std::to_string(v) + ",";
-  return text + ";";
-}
-
-std::string Text(const tables::DuelSettings& v) {
-  return Text(std::vector<int32_t>{v.difficulty, v.speakSpeed, v.accelType, v.influence, v.weaponMaxNum, v.charaTotal,
-                                   v.partyHit, v.sameChara, v.attackLevel, v.defenceLevel, v.hardnessLevel,
-                                   v.enemyAttackJudge});
+std::string SettingsText(const tables::DuelSettings& v) {
+  return ValuesText(std::vector<int32_t>{v.difficulty, v.speakSpeed, v.accelType, v.influence, v.weaponMaxNum,
+                                         v.charaTotal, v.partyHit, v.sameChara, v.attackLevel, v.defenceLevel,
+                                         v.hardnessLevel, v.enemyAttackJudge});
 }
 
 Lines Split(const std::string& text) {
@@ -67,64 +61,49 @@ struct StartFile {
   std::string untaken;  // what the game holds when it takes nothing from the file
 };
 
-// The file at `path` read as its loader reads it, with the record of the reading.
-Lines ReadAsTheGame(const StartFile& file, datafile::FileRecord& record) {
+// The file read as its loader reads it: its lines, what its reader holds and the record of the reading.
+testing_support::ReaderHolds ReadAsTheGame(const StartFile& file) {
   datafile::TextCut cut;
   const std::optional<Lines> lines = file.limit == 0 ? datafile::ReadTextFile(file.path, nullptr, &cut)
                                                      : datafile::ReadBinaryFile(file.path, file.limit);
   EXPECT_TRUE(lines);
-  record = datafile::FileRecord(lines.value_or(Lines{}), cut);
-  return lines.value_or(Lines{});
+  testing_support::ReaderHolds read{lines.value_or(Lines{}), {}, {}};
+  read.record = datafile::FileRecord(read.lines, cut);
+  read.sections = file.held(read.lines, read.record);
+  return read;
 }
 
-// The texts of the lines the record says a section took.
 void Sweep(CScreenStage& s, const testing_support::TempDir& dir, const StartFile& file) {
   const Lines whole = Split(file.text);
   const bool lastEnded = file.text.ends_with("\n");
-  // Writes the lines as the file, has the game load it, and reads it as the game does: the one line the
-  // load said of it, what the game holds, what the reader holds and its record.
-  struct Result {
-    std::string line, game;
-    Lines read;
-    Held held;
-    datafile::FileRecord record;
-  };
-  const auto load = [&](const Lines& lines) {
-    Result r;
+  // Writes the lines as the file and has the game load it: the one line the load said of it, and what
+  // the game holds.
+  const auto load = [&](const Lines& lines, std::string& game) {
     dir.Write(file.path, testing_support::WithCrLf(lines, lastEnded));
     testing::internal::CaptureStderr();
-    r.game = file.load(s);
+    game = file.load(s);
     const Lines said = testing_support::LinesNaming(testing::internal::GetCapturedStderr(), file.path);
     EXPECT_LE(said.size(), 1u) << testing::PrintToString(said);
-    r.line = said.empty() ? "" : said[0];
-    r.read = ReadAsTheGame(file, r.record);
-    r.held = file.held(r.read, r.record);
-    return r;
+    return said.empty() ? "" : said[0];
   };
-  const Result intact = load(whole);
-  EXPECT_EQ(intact.line, "") << file.path << " as the game writes it";
-  EXPECT_EQ(intact.game, file.taken(intact.read));
+  std::string game;
+  EXPECT_EQ(load(whole, game), "") << file.path << " as the game writes it";
+  const testing_support::ReaderHolds intact = ReadAsTheGame(file);
+  EXPECT_EQ(game, file.taken(intact.lines));
 
   for (const testing_support::FileChange& change : testing_support::SingleChanges(whole)) {
     SCOPED_TRACE(std::string(file.path) + ": " + change.what);
-    const Result r = load(change.lines);
-    const std::set<std::string> named = testing_support::NamedSections(r.line);
-    for (const auto& [section, value] : r.held) {
-      const bool changed = value != intact.held.at(section);
-      if (changed) {
-        EXPECT_TRUE(named.count(section)) << section << " holds other values; the line: " << r.line;
-      } else if (testing_support::ReadsAsLaidOut(r.read, r.record, intact.read, intact.record, section)) {
-        EXPECT_FALSE(named.count(section)) << section << "; the line: " << r.line;
-      }
-    }
+    const std::string line = load(change.lines, game);
+    const testing_support::ReaderHolds read = ReadAsTheGame(file);
+    testing_support::ExpectNamedAsRead(line, read, intact);
     // The file is kept, and nothing taken from it, when the line says so; else the game holds what it read.
-    const bool kept = r.line.find("kept as it is") != std::string::npos;
-    EXPECT_EQ(datafile::IsKeptUnread(file.path), kept) << r.line;
-    EXPECT_EQ(r.game, kept ? file.untaken : file.taken(r.read)) << r.line;
+    const bool kept = line.find("kept as it is") != std::string::npos;
+    EXPECT_EQ(datafile::IsKeptUnread(file.path), kept) << line;
+    EXPECT_EQ(game, kept ? file.untaken : file.taken(read.lines)) << line;
     // A line that names no section says why the reading ended early or why the file is not used.
-    if (!r.line.empty() && named.empty()) {
-      EXPECT_TRUE(kept || r.line.find("0x1A") != std::string::npos || r.line.find("longer than") != std::string::npos)
-          << r.line;
+    if (!line.empty() && testing_support::NamedSections(line).empty()) {
+      EXPECT_TRUE(kept || line.find("0x1A") != std::string::npos || line.find("longer than") != std::string::npos)
+          << line;
     }
   }
 }
@@ -138,8 +117,8 @@ TEST(PlayerFileDamage, EachSingleChangeIsNamedByWhatItsReaderThenHolds) {
     for (size_t r = 0; r < keys.keyRows.size(); ++r) keys.keyRows[r][8] = int16_t(60 + r);
     keys.joystickPlayers = {-1, -2, -3, -4, -5, -6, -7, -8};
     const auto keyText = [](const keyconfig::KeyConfig& k) {
-      std::string text = Text(k.joystickPlayers);
-      for (const auto& row : k.keyRows) text += Text(row);
+      std::string text = ValuesText(k.joystickPlayers);
+      for (const auto& row : k.keyRows) text += ValuesText(row);
       return text;
     };
     const StartFile keyFile{
@@ -148,9 +127,7 @@ TEST(PlayerFileDamage, EachSingleChangeIsNamedByWhatItsReaderThenHolds) {
         0,
         [&](const Lines& lines, datafile::FileRecord& record) {
           const keyconfig::KeyConfig read = keyconfig::Parse(lines, record);
-          std::string rows;
-          for (const auto& row : read.keyRows) rows += Text(row);
-          return Held{{"JOYSTICKPLACE", Text(read.joystickPlayers)}, {"KEYPLACE", rows}};
+          return Held{{"JOYSTICKPLACE", ValuesText(read.joystickPlayers)}, {"KEYPLACE", ValuesText(read.keyRows)}};
         },
         [&](const Lines& lines) {
           datafile::FileRecord record(lines);
@@ -170,22 +147,23 @@ TEST(PlayerFileDamage, EachSingleChangeIsNamedByWhatItsReaderThenHolds) {
         plat::kSaveFileLimit,
         [](const Lines& lines, datafile::FileRecord& record) {
           const progress::Contents c = progress::Parse(lines, record);
-          return Held{{"TOTALSWITCH", Text(c.switches)},
-                      {"ENDINGDATA", Text(std::vector<int32_t>{c.hasEnding, c.ending1, c.ending2})}};
+          return Held{{"TOTALSWITCH", ValuesText(c.switches)},
+                      {"ENDINGDATA", ValuesText(std::vector<int32_t>{c.hasEnding, c.ending1, c.ending2})}};
         },
         [](const Lines& lines) {
           datafile::FileRecord record(lines);
           const progress::Contents c = progress::Parse(lines, record);
-          return Text(c.switches) + Text(std::vector<int32_t>{c.hasEnding, uint8_t(c.ending1), uint8_t(c.ending2)});
+          const std::vector<int32_t> ending = {c.hasEnding, uint8_t(c.ending1), uint8_t(c.ending2)};
+          return ValuesText(c.switches) + ValuesText(ending);
         },
         [](CScreenStage& g) {
           g.totalSwitchList.clear();
           g_endingSeen = {0, 0, 0};
           g.LoadTotalSave();
           const std::vector<int32_t> ending = {g_endingSeen[0], g_endingSeen[1], g_endingSeen[2]};
-          return Text(g.totalSwitchList) + Text(ending);
+          return ValuesText(g.totalSwitchList) + ValuesText(ending);
         },
-        Text(std::vector<int32_t>{}) + Text(std::vector<int32_t>{0, 0, 0})};
+        ValuesText(std::vector<int32_t>{}) + ValuesText(std::vector<int32_t>{0, 0, 0})};
 
     // Settings unlike the defaults, and handicap flags with some on; each read while the other file stands
     // as the set-up writes it.
@@ -199,7 +177,7 @@ TEST(PlayerFileDamage, EachSingleChangeIsNamedByWhatItsReaderThenHolds) {
       tables::ApplyDuelSettings(lines, record, read);
       return read;
     };
-    const auto flagText = [](const std::vector<bool>& f) { return Text(std::vector<int>(f.begin(), f.end())); };
+    const auto flagText = [](const std::vector<bool>& f) { return ValuesText(std::vector<int>(f.begin(), f.end())); };
     const auto loadDuel = [](CScreenStage& g) {
       testing_support::HoldDuelSettings(g, tables::DuelSettings{});
       g.LoadDuelSettings();
@@ -209,17 +187,17 @@ TEST(PlayerFileDamage, EachSingleChangeIsNamedByWhatItsReaderThenHolds) {
         tables::DuelSettingsText(stored),
         plat::kTableFileLimit,
         [&](const Lines& lines, datafile::FileRecord& record) {
-          return Held{{"SETTINGDATA", Text(settingsRead(lines, record))}};
+          return Held{{"SETTINGDATA", SettingsText(settingsRead(lines, record))}};
         },
         [&](const Lines& lines) {
           datafile::FileRecord record(lines);
-          return Text(settingsRead(lines, record));
+          return SettingsText(settingsRead(lines, record));
         },
         [&](CScreenStage& g) {
           loadDuel(g);
-          return Text(testing_support::HeldDuelSettings(g));
+          return SettingsText(testing_support::HeldDuelSettings(g));
         },
-        Text(tables::DuelSettings{})};
+        SettingsText(tables::DuelSettings{})};
     const StartFile flagsFile{
         tables::kDuelHandiPath,
         tables::DuelHandicapsText(flags),

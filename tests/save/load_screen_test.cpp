@@ -214,8 +214,9 @@ TEST(LoadScreen, FilesWhoseValuesDoNotFitTheGameAreRefused) {
         {"stage -1", WithSection(good, "AREADATA", {", -1, 0,"})},
         {"area -1", WithSection(good, "AREADATA", {", 0, -1,"})},
         {"cut short", good.substr(0, good.find("#PLAYERDATAEND#")),
-         "PLAYERDATA: no end marker, read nothing, lines 10 to 13 not read; EFFICACYDATA, ESTABLISHDATA, CHANGEDATA, "
-         "AREADATA, EVENTDATA and EXPANDEVENTDATA: no markers, read nothing; its first line does not match its contents",
+         "PLAYERDATA: no end marker, read nothing, lines 10 to 13 not read; EFFICACYDATA, ESTABLISHDATA, "
+         "CHANGEDATA, AREADATA, EVENTDATA and EXPANDEVENTDATA: no markers, read nothing; its first line does not "
+         "match its contents",
          good},
         {"a preset without a story row", WithSection(good, "CHANGEDATA", {", 0, 2, 4, -1,"})},
     };

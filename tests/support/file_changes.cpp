@@ -1,5 +1,7 @@
 #include "support/file_changes.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace testing_support {
@@ -96,7 +98,7 @@ std::set<std::string> NamedSections(const std::string& line) {
     }
     bool sections = true;
     for (const std::string& name : found)
-      sections = sections && !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+      sections = sections && !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == name.npos;
     if (sections) named.insert(found.begin(), found.end());
   }
   return named;
@@ -113,18 +115,29 @@ std::string TakenLines(const std::vector<std::string>& lines, const datafile::Fi
   return text;
 }
 
-}  // namespace
-
-bool ReadsAsLaidOut(const std::vector<std::string>& lines, const datafile::FileRecord& record,
-                    const std::vector<std::string>& intactLines, const datafile::FileRecord& intact,
-                    const std::string& section) {
-  const datafile::FileRecord::SectionRecord* s = record.Of(section);
-  if (!s || s->starts.empty() || TakenLines(lines, record, section) != TakenLines(intactLines, intact, section))
+// Whether a section read what the changed file lays out for it as the whole file's reading did.
+bool ReadsAsLaidOut(const ReaderHolds& changed, const ReaderHolds& whole, const std::string& section) {
+  const datafile::FileRecord::SectionRecord* s = changed.record.Of(section);
+  if (!s || s->starts.empty() ||
+      TakenLines(changed.lines, changed.record, section) != TakenLines(whole.lines, whole.record, section))
     return false;
   if (s->shape == datafile::SectionShape::kOneLine) return true;
-  for (size_t i = size_t(s->starts.back()) + 1; i < lines.size(); ++i)
-    if (IsMarker(lines[i])) return lines[i] == "#" + section + "END#";
+  for (size_t i = size_t(s->starts.back()) + 1; i < changed.lines.size(); ++i)
+    if (IsMarker(changed.lines[i])) return changed.lines[i] == "#" + section + "END#";
   return false;
+}
+
+}  // namespace
+
+void ExpectNamedAsRead(const std::string& line, const ReaderHolds& changed, const ReaderHolds& whole) {
+  const std::set<std::string> named = NamedSections(line);
+  for (const auto& [section, values] : changed.sections) {
+    if (values != whole.sections.at(section)) {
+      EXPECT_TRUE(named.count(section)) << section << " holds other values; the line: " << line;
+    } else if (ReadsAsLaidOut(changed, whole, section)) {
+      EXPECT_FALSE(named.count(section)) << section << " read as the file lays it out; the line: " << line;
+    }
+  }
 }
 
 std::vector<std::string> LinesNaming(const std::string& output, const std::string& path) {

@@ -1,9 +1,11 @@
 // Test-only: a file the game writes for the player, changed once in each way an editor or a damaged disk
 // changes one (a marker line lost, doubled or out of place, a line made too long, a final comma lost, a
-// stray end-of-file byte), and the sections a damage line names.
+// stray end-of-file byte), and the sections its damage line must and must not name.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/data/file_record.h"
@@ -27,13 +29,38 @@ std::string WithCrLf(const std::vector<std::string>& lines, bool lastEnded = tru
 // The sections a damage line names: the name before the colon of each of its clauses ("KEYPLACE: ...").
 std::set<std::string> NamedSections(const std::string& line);
 
-// Whether a section read what the file read as `lines` lays out for it, as the whole file's reading
-// (`intact`) did: the same lines, under its own start marker (the last one), and, but for a section of one
-// line, with its end marker as the next marker line after it. A section that does is not to be named; one
-// whose values the reading changed must be.
-bool ReadsAsLaidOut(const std::vector<std::string>& lines, const datafile::FileRecord& record,
-                    const std::vector<std::string>& intactLines, const datafile::FileRecord& intact,
-                    const std::string& section);
+// Values as one text ("3,5,;", rows one after another), to compare what readers hold.
+template <class T>
+std::string ValuesText(const std::vector<T>& values) {
+  std::string text;
+  for (const T& v : values) {
+    if constexpr (std::is_same_v<T, std::string>)
+      text += v + ",";
+    else
+      text += std::to_string(v) + ",";
+  }
+  return text + ";";
+}
+template <class T>
+std::string ValuesText(const std::vector<std::vector<T>>& rows) {
+  std::string text;
+  for (const auto& row : rows) text += ValuesText(row);
+  return text + "|";
+}
+
+// A file read as the game reads it: its lines, what its reader holds of each section (by name) and the
+// record of the reading.
+struct ReaderHolds {
+  std::vector<std::string> lines;
+  std::map<std::string, std::string> sections;
+  datafile::FileRecord record;
+};
+
+// Checks the damage line of a changed file against what its reader holds, beside the whole file's: every
+// section whose values the change altered is named; no section is named that read what the file lays out
+// for it as the whole file's reading did (the same lines, under the last of its start markers and, but for
+// a section of one line, with its end marker the next marker line after that).
+void ExpectNamedAsRead(const std::string& line, const ReaderHolds& changed, const ReaderHolds& whole);
 
 // The text after "morvantis: PATH: " of each line of `output` that names `path` (the lines of one run).
 std::vector<std::string> LinesNaming(const std::string& output, const std::string& path);

@@ -52,6 +52,7 @@ bool CScreenStage::ReadBinaryLines(const char* path, std::vector<std::string>& i
 
 datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile& file,
                                                       const std::function<void(datafile::FileRecord&)>& parse) {
+  FreeLines();
   plat::ReadResult unread;
   datafile::TextCut cut;
   std::optional<std::vector<std::string>> lines =
