@@ -78,8 +78,8 @@ void Sweep(CScreenStage& s, const testing_support::TempDir& dir, const StartFile
   const bool lastEnded = file.text.ends_with("\n");
   // Writes the lines as the file and has the game load it: the one line the load said of it, and what
   // the game holds.
-  const auto load = [&](const Lines& lines, std::string& game) {
-    dir.Write(file.path, testing_support::WithCrLf(lines, lastEnded));
+  const auto load = [&](const Lines& lines, std::string& game, const std::string& end = "\r\n") {
+    dir.Write(file.path, testing_support::WithLineEnds(lines, end, lastEnded));
     testing::internal::CaptureStderr();
     game = file.load(s);
     const Lines said = testing_support::LinesNaming(testing::internal::GetCapturedStderr(), file.path);
@@ -87,9 +87,12 @@ void Sweep(CScreenStage& s, const testing_support::TempDir& dir, const StartFile
     return said.empty() ? "" : said[0];
   };
   std::string game;
+  EXPECT_EQ(load(whole, game, "\n"), "") << file.path << " with LF line ends";
+  const std::string lfTaken = game;
   EXPECT_EQ(load(whole, game), "") << file.path << " as the game writes it";
   const testing_support::ReaderHolds intact = ReadAsTheGame(file);
   EXPECT_EQ(game, file.taken(intact.lines));
+  EXPECT_EQ(lfTaken, game);
 
   for (const testing_support::FileChange& change : testing_support::SingleChanges(whole)) {
     SCOPED_TRACE(std::string(file.path) + ": " + change.what);

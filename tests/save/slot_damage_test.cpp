@@ -65,7 +65,7 @@ void LoadSlotOne(ingame_test::Menu& m) {
 TEST(SlotDamage, EachSingleChangeIsNamedByWhatTheReaderStages) {
   const std::string written = testing_support::FixtureBytes("town_visit_save.txt");
   const Lines whole = datafile::EditableBinaryLines(written);
-  ASSERT_EQ(testing_support::WithCrLf(whole), written);
+  ASSERT_EQ(testing_support::WithLineEnds(whole), written);
   const std::string path = "Datas/Save1.txt";
   ingame_test::WithMenu(-4, 1, 0, [&](ingame_test::Menu& m) {
     CScreenStage& s = m.s;
@@ -81,6 +81,8 @@ TEST(SlotDamage, EachSingleChangeIsNamedByWhatTheReaderStages) {
       return said.empty() ? "" : said[0];
     };
     bool loaded = false;
+    EXPECT_EQ(load(testing_support::WithLineEnds(whole, "\n"), loaded), "") << "LF line ends";
+    EXPECT_TRUE(loaded);
     EXPECT_EQ(load(written, loaded), "");
     EXPECT_TRUE(loaded);
     const testing_support::ReaderHolds intact = Staged(written);
@@ -89,7 +91,7 @@ TEST(SlotDamage, EachSingleChangeIsNamedByWhatTheReaderStages) {
     for (const testing_support::FileChange& change : testing_support::SingleChanges(whole)) {
       SCOPED_TRACE(change.what);
       ++changes;
-      const std::string bytes = testing_support::WithCrLf(change.lines);
+      const std::string bytes = testing_support::WithLineEnds(change.lines);
       const std::string line = load(bytes, loaded);
       testing_support::ExpectNamedAsRead(line, Staged(bytes), intact);
       // Refused exactly when nothing is loaded; a slot that loads as it is read gets no line.

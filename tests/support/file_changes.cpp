@@ -72,10 +72,10 @@ std::vector<FileChange> SingleChanges(const std::vector<std::string>& whole) {
   return changes;
 }
 
-std::string WithCrLf(const std::vector<std::string>& lines, bool lastEnded) {
+std::string WithLineEnds(const std::vector<std::string>& lines, const std::string& end, bool lastEnded) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  if (!lastEnded && !bytes.empty()) bytes.resize(bytes.size() - 2);
+  for (const std::string& line : lines) bytes += line + end;
+  if (!lastEnded && !bytes.empty()) bytes.resize(bytes.size() - end.size());
   return bytes;
 }
 

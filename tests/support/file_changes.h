@@ -23,8 +23,9 @@ struct FileChange {
 // (blanks after it), and given a 0x1A byte at its start; each line that ends with a comma without it.
 std::vector<FileChange> SingleChanges(const std::vector<std::string>& lines);
 
-// The lines joined with CR LF, as the game writes them (the last one without it when `lastEnded` is false).
-std::string WithCrLf(const std::vector<std::string>& lines, bool lastEnded = true);
+// The lines each ended by `end` (CR LF, as the game writes them, or LF, as an editor may), the last one
+// without it when `lastEnded` is false.
+std::string WithLineEnds(const std::vector<std::string>& lines, const std::string& end = "\r\n", bool lastEnded = true);
 
 // The sections a damage line names: the name before the colon of each of its clauses ("KEYPLACE: ...").
 std::set<std::string> NamedSections(const std::string& line);

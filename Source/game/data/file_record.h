@@ -73,9 +73,9 @@ class FileRecord {
   void NoteValueDropped(const DataLine& line, size_t number);
   // The reader took `line` for itself, outside any section (the check line of a progress file or a save).
   void TakeItself(int32_t line) { tookItself_.push_back(line); }
-  // The reader cannot use the file as it stands; `why` is what it lacks ("" when what the sections read
-  // says it).
-  void Refuse(std::string why = "");
+  // The reader cannot use the file as it stands; `why` is what it lacks ("" when the record says it
+  // already: a file without a line).
+  void Refuse(std::string why);
 
   int32_t LineCount() const { return lineCount_; }
   // Whether the line holds nothing but blanks.

@@ -96,7 +96,8 @@ bool ReadDuelSetupFile(CScreenStage& s, const char* path, const char* section,
                           [&](datafile::FileRecord& record) {
                             parse(record);
                             const datafile::FileRecord::SectionRecord* taken = record.Of(section);
-                            if (!taken || taken->last < taken->first) record.Refuse();
+                            if (!taken || taken->last < taken->first)
+                              record.Refuse("its section gives no line, so nothing is read from it");
                           }) == datafile::PlayerFileRead::kRead;
 }
 
