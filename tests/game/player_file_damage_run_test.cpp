@@ -17,13 +17,7 @@
 
 namespace player_file_damage_run_test {
 
-// The text with its first `from` replaced by `to`.
-std::string Swapped(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using testing_support::Swapped;
 
 TEST(PlayerFileDamageRun, EachFileIsNamedByWhatItsReadingDid) {
   const std::string keys = plat::ToCrLf(keyconfig::FileText(keyconfig::Defaults(0)));

@@ -18,18 +18,13 @@
 #include "game/tables/progress_file.h"
 #include "platform/text_file.h"
 #include "support/duel_settings_held.h"
+#include "support/file_changes.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
 namespace player_file_markers_test {
 
-// The text with its first `from` replaced by `to`.
-std::string Swapped(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
+using testing_support::Swapped;
 
 // The text with the line `from` (and its line end) moved to stand before the line `before`.
 std::string Moved(const std::string& text, const std::string& from, const std::string& before) {

@@ -140,6 +140,13 @@ void ExpectNamedAsRead(const std::string& line, const ReaderHolds& changed, cons
   }
 }
 
+std::string Swapped(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 std::vector<std::string> LinesNaming(const std::string& output, const std::string& path) {
   std::vector<std::string> lines;
   std::istringstream in(output);

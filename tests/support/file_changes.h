@@ -63,6 +63,9 @@ struct ReaderHolds {
 // a section of one line, with its end marker the next marker line after that).
 void ExpectNamedAsRead(const std::string& line, const ReaderHolds& changed, const ReaderHolds& whole);
 
+// The text with its first `from` replaced by `to` (a failure when it holds no `from`).
+std::string Swapped(std::string text, const std::string& from, const std::string& to);
+
 // The text after "morvantis: PATH: " of each line of `output` that names `path` (the lines of one run).
 std::vector<std::string> LinesNaming(const std::string& output, const std::string& path);
 
