@@ -18,6 +18,7 @@
 
 #include "menu/title_stage.h"
 #include "platform/backend.h"
+#include "platform/encoding.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
@@ -155,6 +156,9 @@ std::filesystem::path ExecutableFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every text of the game goes through these: one that cannot be opened ends the run here, before
+  // anything is read or written.
+  enc::OpenConverters();
   Options options;
   std::string badOption;
   if (!ParseOptions(argc, argv, options, badOption)) {
