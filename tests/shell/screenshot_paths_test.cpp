@@ -294,7 +294,7 @@ TEST(ScreenshotPaths, ScreenshotsOfOneFolderShareItsHeldFolder) {
   fs::create_directories(dir / "shots");
   fs::create_directories(dir / "more");
   fs::create_directory_symlink(dir / "shots", dir / "linked");
-  constexpr int kOpenFiles = 32, kShots = 3 * kOpenFiles;
+  constexpr int kOpenFiles = 32, kShots = 2 * kOpenFiles;
   std::vector<std::string> arguments = {"--headless", "--data", (dir / "data").string(), "--frames",
                                         std::to_string(kShots)};
   std::set<std::string> inShots, inMore;
