@@ -11,7 +11,6 @@
 #include <climits>
 #include <ctime>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
@@ -20,8 +19,6 @@
 #include "platform/problem_log.h"
 
 namespace plat {
-
-std::string Cause(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : std::string(); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -116,7 +117,7 @@ enum class Renamed {
 // appears there meanwhile is ever replaced.
 Renamed RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
-std::string Cause(int error);
+inline std::string Cause(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : std::string(); }
 // Removes what interrupted writes to these files left: the temporary files WriteFileAtomically makes
 // for them (plain files named as the file, then ".tmp-" and six letters or digits), which nothing reads.
 // Anything else is left alone. Gives back the paths removed, in order of their names.
