@@ -26,7 +26,7 @@ using testing_support::TempDir;
 testing_support::ProcessResult NewStoryThenSave(const TempDir& dir, const std::filesystem::path& data) {
   dir.Write("save.txt", testing_support::NewStoryKeys() + testing_support::PauseAndSaveKeys());
   return testing_support::RunGame({"--headless", "--data", data.string(), "--input", (dir / "save.txt").string(),
-                                   "--frames", std::to_string(testing_support::kOpeningFrames + 180), "--seed", "7"});
+                                   "--frames", std::to_string(testing_support::kSaveMessageFrame + 5), "--seed", "7"});
 }
 
 TEST(SaveRun, PauseSaveThenContinueFromTheTitle) {
