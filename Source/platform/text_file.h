@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr size_t kPictureFileLimit = (size_t(1) << 28) + (size_t(1) << 16);
 // Why a file was not read.
 enum class ReadFailure {
   kNone,
-  kMissing,        // nothing stands at the path
+  kMissing,        // nothing stands at the path, or it lies in a folder this run does not use
   kLinkToNothing,  // a symbolic link stands there, but what it leads to is missing
   kUnopened,
   kNotAFile,       // something other than a plain file (for ProbeFolder: than a folder) stands there
@@ -53,6 +54,17 @@ ReadResult ProbeFile(const std::string& path, size_t limit);
 // terms: missing, a symbolic link to nothing, something other than a folder ("is a plain file, not a
 // folder"), or one this user may not look in ("cannot be opened (Permission denied)").
 ReadResult ProbeFolder(const std::string& path);
+// Decides for the rest of the run whether the files in `folder` are used. One that cannot be used now (as
+// ProbeFolder says) is named in one line, with `consequence` after its problem, and is not used this run
+// even once it comes to be there: every read and probe below finds the files in it missing, and every
+// write or rename into it fails (ENOENT). A later check of it says the same, without a line. True when
+// the folder can be used.
+bool CheckFolderForTheRun(const std::string& folder, std::string_view consequence);
+// Whether `path` is such a folder or lies in one. Nothing more is said of a file there: its folder's line
+// covers it.
+bool InFolderNotUsed(std::string_view path);
+// The run has ended: every folder is used again.
+void ForgetFoldersNotUsed();
 // The whole file as bytes; nothing when ProbeFile refuses it or reading fails (`result` says why).
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result = nullptr);
 // The same as a byte vector.
