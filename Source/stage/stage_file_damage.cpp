@@ -154,6 +154,20 @@ std::vector<Span> LeftOut(const std::vector<Span>& laidOut, const std::vector<Sp
   return left;
 }
 
+// Whether two lists of lines, each in file order without overlaps, share a line.
+bool Meet(const std::vector<Span>& a, const std::vector<Span>& b) {
+  for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i].Empty() || a[i].last < b[j].first) {
+      ++i;
+    } else if (b[j].last < a[i].first) {
+      ++j;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FileDamage DescribeDamage(const std::vector<const FileReading*>& readings) {
@@ -181,12 +195,9 @@ FileDamage DescribeDamage(const std::vector<const FileReading*>& readings) {
   // Whether a section read a line that the file lays out for another section (where two sections' markers
   // were lost between them, the lines there are laid out for both).
   const auto readOthersLine = [&](size_t k) {
-    for (size_t other = 0; other < kSectionCount; ++other) {
-      if (other == k || readingOf[other] != readingOf[k]) continue;
-      for (const Span& own : readingOf[k]->markers.LaidOut(other))
-        for (const Span& read : joined[k])
-          if (!own.Empty() && read.first <= own.last && own.first <= read.last) return true;
-    }
+    for (size_t other = 0; other < kSectionCount; ++other)
+      if (other != k && readingOf[other] == readingOf[k] && Meet(readingOf[k]->markers.LaidOut(other), joined[k]))
+        return true;
     return false;
   };
 
@@ -240,6 +251,13 @@ FileDamage DescribeDamage(const std::vector<const FileReading*>& readings) {
         moreUnread += size_t(lines.last - lines.first + 1);
     }
     named[k] = named[k] || !unreadFacts.empty() || readOthersLine(k);
+    // A section of which the file holds no marker, as any reading splits it, is not named (the truncated
+    // file below aside): a file need not hold every section.
+    bool anyMarker = false;
+    for (const FileReading* reading : readings)
+      for (const bool start : {true, false})
+        anyMarker = anyMarker || !reading->markers.Lines(k, start).empty() || !reading->markers.Spoilt(k, start).empty();
+    if (!anyMarker) named[k] = false;
     if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines not read");
     if (!markerFacts.empty()) facts[k].push_back(markerFacts);
     facts[k].push_back(readFacts);

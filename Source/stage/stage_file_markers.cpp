@@ -1,6 +1,7 @@
 // The marker lines of a stage file, found in one pass, and the searches the reader makes with them.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "stage/stage_file_record.h"
@@ -211,9 +212,11 @@ int32_t MarkerIndex::NextAfter(int64_t line) const {
 }
 
 bool MarkerIndex::OwnLine(size_t section, int64_t line) const {
-  for (const Span& span : laidOut_[section])
-    if (span.first <= line && line <= span.last) return true;
-  return false;
+  // The spans stand in file order: the last one that begins at or before the line.
+  const std::vector<Span>& spans = laidOut_[section];
+  const auto after = std::upper_bound(spans.begin(), spans.end(), line,
+                                      [](int64_t l, const Span& s) { return l < s.first; });
+  return after != spans.begin() && line <= std::prev(after)->last;
 }
 
 void ReadRecord::Add(size_t section, SectionRead read) {

@@ -81,11 +81,11 @@ void Stage::ReadContent(const std::string& path, std::string_view bytes, std::st
   stagefile::FileReading links;
   if (!loadFailed && path.ends_with("-0.txt")) {
     tables::LinkRead read = tables::ReadLinks(bytes);
-    links.markers = stagefile::MarkerIndex(read.lines);
+    links.markers = std::move(read.markers);
     links.record.Add(stagefile::SectionNumber("CONNECT"), {read.section.start, read.section.end});
     if (read.endedEarly)
-      links.ended = "its reading ends at line " + std::to_string(read.lines.size() + 1) + ", longer than " +
-                    std::to_string(datafile::kLineBuffer - 1) + " bytes";
+      links.ended = "its reading ends at line " + std::to_string(int64_t(links.markers.LineCount()) + 1) +
+                    ", longer than " + std::to_string(datafile::kLineBuffer - 1) + " bytes";
   }
   if (!loadFailed && !path.ends_with("s.txt")) {
     datafile::Section introduction;

@@ -67,7 +67,7 @@ TEST(StageFilesAtStart, EachMissingOrDamagedFileIsNamedOnce) {
          const std::string bytes = dir.Read("Stages/Stage0-2.txt");
          dir.Write("Stages/Stage0-2.txt", bytes.substr(0, bytes.find("#SLOPEEND#") - 5));
        },
-       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; OUTSIDELEFT: no start marker, read line 2; "},
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; FLOOR, OUTSIDELEFT, ANITYPE, "},
       {"the other look that map changes bring in", "Stages/Stage1-1s.txt", remove("Stages/Stage1-1s.txt"),
        "cannot be opened (No such file or directory); stage 1, area 1 keeps its usual look where MAPCHANGE line 1 "
        "of Datas/eventdata.txt changes it"},

@@ -76,12 +76,11 @@ std::function<void(std::string&)> WithoutSections(const std::string& first, cons
   };
 }
 
-// The sections of rows every stage file writes after OUTSIDELEFT, up to MOVE, in the order the reader reads
-// them (a section of one value that holds no marker reads a line all the same, and is named for it).
+// The sections every stage file writes after OUTSIDELEFT, up to MOVE, in the order the reader reads them.
 const std::string kFromAniTypeToMove =
     "ANITYPE, AIROBJECTCOORDINATE, AIROBJECTHEIGHT, AIROBJECTSLOPE, AIROBJECTFLOOR, OBJECTDATA, AREACHANGE, "
-    "STANDPOINT, COUNTRYNAME, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, SHOP, WARP, TIME, "
-    "MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE";
+    "STANDPOINT, COUNTRYNAME, FIELDTYPE, WEAPONTYPE, WEAPONPOINT, FOLLOWERAREA, DELETEAREA, BOSSPOINT, SHOP, WARP, "
+    "DUELSTANDPOINT, TIME, MOVEGRAPHIC, MOVESOUND, MOVEOBJECT, MOVE";
 
 TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
   struct Case {
@@ -94,9 +93,8 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
   };
   const std::vector<Case> cases = {
       {"cut within SLOPE", "Stage0-2.txt", CutBefore("#SLOPEEND#"),
-       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; OUTSIDELEFT: no start marker, read line 2; "
-       "FIELDTYPE: no start marker, read line 2; DUELSTANDPOINT: no start marker, read line 2; FLOOR, " +
-           kFromAniTypeToMove + " and INTRODUCE: no markers before the file ends, read nothing",
+       "SLOPE: no end marker, read nothing, lines 24 to 42 not read; FLOOR, OUTSIDELEFT, " + kFromAniTypeToMove +
+           " and INTRODUCE: no markers before the file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
          EXPECT_TRUE(damaged.slopeGrid.empty() && damaged.floorGrid.empty());
@@ -109,8 +107,8 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_TRUE(damaged.heightGrid.empty() && damaged.changeStage.empty());
        }},
       {"a first area, which holds the travel-map links, cut within MOVE", "Stage0-0.txt", CutBefore("#MOVEEND#"),
-       "MOVE: no end marker, read nothing, lines 155 to 157 not read; CONNECT: no start marker, read line 2; "
-       "INTRODUCE: no markers before the file ends, read nothing",
+       "MOVE: no end marker, read nothing, lines 155 to 157 not read; CONNECT and INTRODUCE: no markers before the "
+       "file ends, read nothing",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_TRUE(damaged.moveTimer.empty());
          EXPECT_EQ(damaged.moveObjectKind, whole.moveObjectKind);

@@ -10,7 +10,6 @@
 #include "game/tables/routed_row.h"
 #include "platform/problem_log.h"
 #include "platform/text_file.h"
-#include "stage/stage_file_record.h"
 
 namespace tables {
 
@@ -103,14 +102,15 @@ std::string IntroductionOf(const std::vector<std::string>& lines, datafile::Sect
 
 LinkRead ReadLinks(std::string_view bytes) {
   LinkRead read;
-  read.lines = datafile::TextLines(bytes);
-  read.endedEarly = datafile::TextLinesEndEarly(bytes, read.lines);
-  read.section = datafile::FindSection(read.lines, "#CONNECTSTART#", "#CONNECTEND#");
+  const std::vector<std::string> lines = datafile::TextLines(bytes);
+  read.markers = stagefile::MarkerIndex(lines);
+  read.endedEarly = datafile::TextLinesEndEarly(bytes, lines);
+  read.section = datafile::FindSection(lines, "#CONNECTSTART#", "#CONNECTEND#");
   const size_t line = size_t(read.section.First());
-  if (line >= read.lines.size()) return read;
-  const std::vector<std::string_view> fields = Fields(read.lines[line]);
+  if (line >= lines.size()) return read;
+  const std::vector<std::string_view> fields = Fields(lines[line]);
   for (size_t k = 0; k < read.links.size() && k < fields.size(); ++k) read.links[k] = datafile::ToLong(fields[k]);
-  read.onOwnLine = stagefile::MarkerIndex(read.lines).OwnLine(stagefile::SectionNumber("CONNECT"), int64_t(line));
+  read.onOwnLine = read.markers.OwnLine(stagefile::SectionNumber("CONNECT"), int64_t(line));
   return read;
 }
 

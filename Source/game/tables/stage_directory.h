@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/data/data_file.h"
+#include "stage/stage_file_record.h"
 
 namespace tables {
 
@@ -47,7 +48,7 @@ std::string IntroductionOf(const std::vector<std::string>& lines, datafile::Sect
 // link start marker.
 struct LinkRead {
   std::array<int32_t, 4> links{-1, -1, -1, -1};  // up, down, left, right; -1 where the line has no field
-  std::vector<std::string> lines;                // the lines the reading took
+  stagefile::MarkerIndex markers;                // where the markers stand among the lines the reading took
   bool endedEarly = false;                       // an over-long line ended it before the end of the file
   datafile::Section section;                     // where the search for the link section landed
   bool onOwnLine = false;                        // the line read is the one the file lays out for the links
