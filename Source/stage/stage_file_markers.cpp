@@ -75,9 +75,12 @@ MarkerIndex::MarkerIndex(const std::vector<std::string>& lines) : lineCount_(int
     // A line end lost or doubled leaves a CR or LF inside the line: the pieces between them are what an
     // editor shows as lines.
     const std::string_view text = lines[i];
+    const auto lineEnd = [&text](size_t from) {
+      return std::min({text.find('\r', from), text.find('\n', from), text.size()});
+    };
     bool any = false;
     for (size_t from = 0; from <= text.size();) {
-      const size_t to = std::min(text.find_first_of("\r\n", from), text.size());
+      const size_t to = lineEnd(from);
       const std::string_view piece = text.substr(from, to - from);
       from = to + 1;
       if (std::optional<Marker> m = SpoiltMarkerOf(piece)) {
@@ -203,12 +206,6 @@ std::vector<MarkerIndex::Marker> MarkerIndex::Within(int64_t from, int64_t to) c
                                       [](const Marker& m, int64_t l) { return m.line < l; });
   const auto last = std::upper_bound(first, markers_.end(), to, [](int64_t l, const Marker& m) { return l < m.line; });
   return {first, last};
-}
-
-int32_t MarkerIndex::NextAfter(int64_t line) const {
-  const auto it = std::upper_bound(markers_.begin(), markers_.end(), line,
-                                   [](int64_t l, const Marker& m) { return l < m.line; });
-  return it == markers_.end() ? lineCount_ : it->line;
 }
 
 bool MarkerIndex::OwnLine(size_t section, int64_t line) const {

@@ -57,18 +57,17 @@ class MarkerIndex {
   const Marker* At(int64_t line) const;
   // The marker lines from `from` to `to`, both included, in file order.
   std::vector<Marker> Within(int64_t from, int64_t to) const;
-  // The first marker line after `line`; LineCount() when none follows.
-  int32_t NextAfter(int64_t line) const;
 
   // The lines that the file lays out for a section, each as the lines from `first` to `last`; an empty
   // one has `last` = `first` - 1. The lines between two markers (or a marker and the file's start or end)
   // are a section's when the marker before them is its start (unless another start of it follows), or
   // when the marker after them is its end (unless a marker of it comes before); where that makes them two
   // sections' and one of the two markers stands out of its place (a start after every end of its section,
-  // an end before every start), they are the other's. For a section of lines, the lines of its runs,
-  // joined where they meet; for a one-line section, the line after its start marker (or, without one, the
-  // line before its end marker), and for a first-line section the first line of each run; for air-object
-  // blocks, each run, one block each in file order.
+  // an end before every start), they are the other's; else a one-line section keeps its line of them and
+  // the other section the rest (two sections of lines keep them both). For a section of lines, the lines of
+  // its runs, joined where they meet; for a one-line section, the line after its start marker (or, without
+  // one, the line before its end marker); for a first-line section the first line of each run; for air-
+  // object blocks, each run, one block each in file order (an empty one only between its own two markers).
   struct Span {
     int32_t first = 0, last = -1;
     bool Empty() const { return last < first; }

@@ -424,21 +424,15 @@ std::map<std::string, std::string> Held(const Stage& s, const std::string& bytes
   for (const EffectSound* sound : s.sounds) sounds += (sound ? sound->path : std::string("-")) + ";";
   held["MOVESOUND"] = sounds;
   // The start's stage directory: the introduction of every story area and duel stage (read here as a duel
-  // stage's), the travel-map links of a story stage's first area (the file stands for stages 0 to 15, so
-  // that links to those are kept).
+  // stage's), the travel-map links of a story stage's first area.
   if (!name.ends_with("s.txt"))
     held["INTRODUCE"] = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
                           if (path == tables::DuelStageFileName(0)) return bytes;
                           return std::nullopt;
                         }).introductions.at(0);
   if (name.ends_with("-0.txt")) {
-    const tables::StageDirectory dir = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
-      for (int32_t stage = 0; stage < 16; ++stage)
-        if (path == tables::StageFileName(stage, 0)) return bytes;
-      return std::nullopt;
-    });
     std::string links;
-    for (const auto& list : dir.areaLinks) links += std::to_string(list.at(0)) + ",";
+    for (const int32_t link : tables::ReadLinks(bytes).links) links += std::to_string(link) + ",";
     held["CONNECT"] = links;
   }
   return held;
