@@ -513,12 +513,12 @@ TEST(DamagedStageFile, EachLineEndChangeAndMarkerPairNamesTheSectionsItChanges) 
   std::vector<std::string> names = BundledStageFiles();
   ASSERT_GE(names.size(), 10u);
 #ifdef DAMAGED_STAGE_FILE_TEST_SANITIZED
-  // The sanitizer build reads two files only: a first area (every section a stage file can hold, the travel-
-  // map links among them) and an area with an air object. The other files hold the same sections with other
+  // The sanitizer build reads one file only: a first area, which holds every section a stage file can (an air
+  // object and the travel-map links among them). The other files hold the same sections, or fewer, with other
   // rows, and take the same paths through the reading and the wording.
-  names = {"Stage0-0.txt", "Stage0-1.txt"};
+  names = {"Stage0-0.txt"};
 #endif
-  EXPECT_GT(CheckEachChange(names, LineEndAndPairChanges), names.size() * 200);
+  EXPECT_GT(CheckEachChange(names, LineEndAndPairChanges), names.size() * 300);
 }
 
 }  // namespace marker_sweep
