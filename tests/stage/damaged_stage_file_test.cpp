@@ -268,15 +268,15 @@ bool IsMarker(const std::string& line) {
 Lines Distinct(Lines lines) {
   const std::map<std::string, std::string> values = {
       {"#ANITYPESTART#", ",7,"}, {"#FIELDTYPESTART#", ",3,5,1,1,"}, {"#CONNECTSTART#", ",3,2,1,4,"}};
+  // A timed command on timer 0 and scenery object 0, and a sound that the data folder holds.
+  const std::map<std::string, std::string> rows = {{"MOVE", ",0,0,0,0,1,0,0,0,0,0,0,"},
+                                                   {"MOVESOUND", ",Sounds/stage_creak.wav,"}};
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
     if (const auto value = values.find(lines[i]); value != values.end()) lines[i + 1] = value->second;
     const std::string& start = lines[i];
     if (!start.ends_with("START#") || lines[i + 1] != start.substr(0, start.size() - 6) + "END#") continue;
     const std::string name = start.substr(1, start.size() - 7);
     if (stagefile::ShapeOf(stagefile::SectionNumber(name)) != stagefile::SectionShape::kLines) continue;
-    // A timed command on timer 0 and scenery object 0, and a sound that the data folder holds.
-    const std::map<std::string, std::string> rows = {{"MOVE", ",0,0,0,0,1,0,0,0,0,0,0,"},
-                                                     {"MOVESOUND", ",Sounds/stage_creak.wav,"}};
     const auto row = rows.find(name);
     lines.insert(lines.begin() + long(i) + 1, row != rows.end() ? row->second : ",1,2,3,4,5,6,7,8,9,a,b,c,");
   }
