@@ -69,15 +69,19 @@ std::optional<std::vector<std::string>> ReadTextFile(const std::string& path, pl
   auto bytes = plat::ReadFileBytes(path, plat::kTableFileLimit, result);
   if (!bytes) return std::nullopt;
   std::vector<std::string> lines = TextLines(*bytes);
+  if (TextLinesEndEarly(*bytes, lines)) plat::ReportLongLine(path, lines.size() + 1, kLineBuffer - 1);
+  return lines;
+}
+
+bool TextLinesEndEarly(std::string_view bytes, const std::vector<std::string>& lines) {
   // The lines kept, each with its LF, against what text mode hands over up to an end-of-file mark.
   size_t used = 0, available = 0;
   for (const std::string& line : lines) used += line.size() + 1;
-  for (char c : *bytes) {
+  for (char c : bytes) {
     if (c == '\x1A') break;
     if (c != '\r') ++available;
   }
-  if (used < available) plat::ReportLongLine(path, lines.size() + 1, kLineBuffer - 1);
-  return lines;
+  return used < available;
 }
 
 std::optional<std::vector<std::string>> ReadBinaryFile(const std::string& path, size_t limit, plat::ReadResult* result) {

@@ -19,6 +19,8 @@ constexpr size_t kLineBuffer = 512;
 // runs up to its LF, which is not kept. A line of more than 511 characters (or a last line of 511
 // characters without LF) ends the reading: it and every later line are left out.
 std::vector<std::string> TextLines(std::string_view bytes);
+// Whether the text-mode reading that gave `lines` ended at an over-long line, before the end of the file.
+bool TextLinesEndEarly(std::string_view bytes, const std::vector<std::string>& lines);
 // The lines of a file read in binary mode: a line ends only at a CR LF pair (neither is kept), a zero
 // byte adds nothing, and the bytes after the last CR LF are no line.
 std::vector<std::string> BinaryLines(std::string_view bytes);
