@@ -18,6 +18,7 @@
 
 #include "menu/title_stage.h"
 #include "platform/backend.h"
+#include "platform/encoding.h"
 #include "platform/fonts.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/input_script.h"
@@ -33,13 +34,23 @@
 
 namespace {
 
-// A screenshot asked for: its path as given, for the lines that name it, and the folder it is written in,
-// held open since the start checked it, with its name there.
+// A screenshot asked for: its path as given, for the lines that name it, the folder it is written in (by
+// its place among the held folders) and its name there.
 struct Screenshot {
   std::string path;
-  plat::HeldFolder folder;
+  size_t folder;
   std::string name;
 };
+
+// A folder screenshots are written in, held open once however many screenshots it takes and however their
+// paths name it (a long run of screenshots costs the game one descriptor a folder, never one a screenshot),
+// with what tells it apart from the others: its device and inode.
+struct ScreenshotFolder {
+  plat::HeldFolder held;
+  dev_t device;
+  ino_t inode;
+};
+using ScreenshotFolders = std::vector<ScreenshotFolder>;
 
 struct Options {
   std::string data;
@@ -103,13 +114,25 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& bad) {
   return true;
 }
 
+// Holds the folder at `path` for screenshots, or finds it among those already held (the same folder,
+// whatever path named it): its place among them. Nothing, with errno telling why, when it cannot be opened.
+std::optional<size_t> HoldFolder(const std::string& path, ScreenshotFolders& folders) {
+  std::optional<plat::HeldFolder> folder = plat::HeldFolder::Open(path);
+  struct stat opened;
+  if (!folder || ::fstat(folder->Descriptor(), &opened) != 0) return std::nullopt;
+  for (size_t i = 0; i < folders.size(); ++i)
+    if (folders[i].device == opened.st_dev && folders[i].inode == opened.st_ino) return i;
+  folders.push_back({std::move(*folder), opened.st_dev, opened.st_ino});
+  return folders.size() - 1;
+}
+
 // Takes the screenshot paths from where the program was started (a path named twice for a frame is written
 // once) and checks each before the run: a new name or a plain file only (a link, a pipe, a device or a
 // folder standing at one is never replaced), in a folder this user may write in, and none of the files the
 // game keeps in its data folder (the working folder by now), however the path spells it. Each folder is
-// held open from its check on, so the screenshot is written in the folder that was checked, whatever its
-// path names by then. Gives back the line that refuses the start, or nothing.
-std::string TakeScreenshotPaths(const Options& o, const std::filesystem::path& startFolder,
+// held open from its first check on, once for all its screenshots, so a screenshot is written in the
+// folder that was checked, whatever its path names by then. Gives back the line that refuses the start, or nothing.
+std::string TakeScreenshotPaths(const Options& o, const std::filesystem::path& startFolder, ScreenshotFolders& folders,
                                 std::map<uint64_t, std::vector<Screenshot>>& screenshots) {
   for (const auto& [frame, paths] : o.screenshots) {
     std::vector<Screenshot>& taken = screenshots[frame];
@@ -118,29 +141,30 @@ std::string TakeScreenshotPaths(const Options& o, const std::filesystem::path& s
       if (std::any_of(taken.begin(), taken.end(), [&](const Screenshot& shot) { return shot.path == full.string(); }))
         continue;
       const std::string refused = "screenshot " + plat::NamedFile(path) + ": ";
-      std::optional<plat::HeldFolder> folder = plat::HeldFolder::Open(full.parent_path().string());
-      if (!folder) {
+      std::optional<size_t> held = HoldFolder(full.parent_path().string(), folders);
+      if (!held) {
         const int error = errno;
         return refused + "cannot be written" + plat::Cause(error);
       }
+      const plat::HeldFolder& folder = folders[*held].held;
       // A path that ends in a slash names its folder.
       const std::string name = full.has_filename() ? full.filename().string() : ".";
       struct stat info;
-      if (::fstatat(folder->Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(info.st_mode))
           return refused + plat::NotAPlainFile(info.st_mode) +
                  "; a screenshot is written only to a new name or over a plain file";
       } else if (const int error = errno; error != ENOENT) {
         return refused + "cannot be written" + plat::Cause(error);  // a name longer than its folder takes, say
       }
-      if (::faccessat(folder->Descriptor(), ".", W_OK | X_OK, 0) != 0) {
+      if (::faccessat(folder.Descriptor(), ".", W_OK | X_OK, 0) != 0) {
         const int error = errno;
         return refused + "cannot be written" + plat::Cause(error);
       }
-      if (std::optional<std::string> kept = FileTheGameKeepsAt(folder->Descriptor(), name))
+      if (std::optional<std::string> kept = FileTheGameKeepsAt(folder.Descriptor(), name))
         return refused + "is " + plat::NamedFile(*kept) +
                " in the data folder, a file the game keeps; a screenshot is never written over one";
-      taken.push_back({full.string(), std::move(*folder), name});
+      taken.push_back({full.string(), *held, name});
     }
   }
   return {};
@@ -155,6 +179,9 @@ std::filesystem::path ExecutableFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every text of the game goes through these: one that cannot be opened ends the run here, before
+  // anything is read or written.
+  enc::OpenConverters();
   Options options;
   std::string badOption;
   if (!ParseOptions(argc, argv, options, badOption)) {
@@ -186,8 +213,10 @@ int main(int argc, char** argv) {
                  plat::Cause(error).c_str());
     return 2;
   }
+  ScreenshotFolders screenshotFolders;
   std::map<uint64_t, std::vector<Screenshot>> screenshotsDue;
-  if (const std::string refused = TakeScreenshotPaths(options, startFolder, screenshotsDue); !refused.empty()) {
+  if (const std::string refused = TakeScreenshotPaths(options, startFolder, screenshotFolders, screenshotsDue);
+      !refused.empty()) {
     std::fprintf(stderr, "morvantis: %s\n", refused.c_str());
     return 2;
   }
@@ -220,7 +249,7 @@ int main(int argc, char** argv) {
     if (shots != screenshotsDue.end()) {
       const gdi::Bitmap* frame = FrameBitmap();
       for (const Screenshot& shot : shots->second) {
-        if (frame && plat::WritePng(*frame, shot.folder, shot.name)) continue;
+        if (frame && plat::WritePng(*frame, screenshotFolders[shot.folder].held, shot.name)) continue;
         const int error = errno;
         const std::string cause = frame ? plat::Cause(error) : " (no frame was drawn)";
         std::fprintf(stderr, "morvantis: cannot write the screenshot %s%s\n", plat::NamedFile(shot.path).c_str(),

@@ -68,14 +68,15 @@ const std::array<CalculateStatus::Row, CalculateStatus::kPersonalRows>& Calculat
 namespace {
 
 // Reads one growth file with `read`; a file that cannot be read, or from which not one value is read,
-// leaves the table as `fallBack` says (and is named once).
+// leaves the table as `fallBack` says (and is named once, unless its folder is one the run does not use,
+// named for all its files).
 template <class Read, class FallBack>
 void ReadGrowthFile(const std::string& path, const char* instead, Read read, FallBack fallBack) {
   plat::ReadResult unread;
   const size_t named = plat::ReportsNaming(path);
   const auto lines = plat::ReadTextLines(path, CalculateStatus::kLineLength, &unread);
   if (!lines) {
-    plat::ReportFileProblem(path, 0, unread.problem + instead);
+    if (!plat::InFolderNotUsed(path)) plat::ReportFileProblem(path, 0, unread.problem + instead);
   } else if (!read(*lines)) {
     fallBack();
     if (plat::ReportsNaming(path) == named) {

@@ -11,7 +11,7 @@
 #include "game/keep_to_end.h"
 #include "menu/title_stage.h"
 #include "platform/clock.h"
-#include "platform/problem_log.h"
+#include "platform/text_file.h"
 #include "scene/ending_state.h"
 #include "shell/engine_surfaces.h"
 #include "shell/game_random.h"
@@ -31,9 +31,9 @@ CScreenStage::CScreenStage() {
   fps = 0;
 
   // The tables of the data folder, one file after the other. Where their folder cannot be used, each of
-  // them would fail alike: the folder is named once instead.
-  plat::CheckFolderOnce("Datas", "; the tables and the player's files kept in it are neither read nor written, "
-                                 "and the game goes on with their defaults");
+  // them would fail alike: the folder is named once instead, and is not used for the rest of the run.
+  plat::CheckFolderForTheRun("Datas", "; the tables and the player's files kept in it are neither read nor "
+                                      "written, and the game goes on with their defaults");
   const std::map<std::string, std::string> unnamedListEnds = LoadStageDirectory();
   LoadStoryCharacters();
   LoadFamilies();

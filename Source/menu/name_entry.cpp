@@ -257,7 +257,10 @@ void DrawNameEntry(CScreenStage& s) {
   if (s.namePosition < 0) s.namePosition = 0;
   if (s.namePosition >= names::kPlaces) s.namePosition = names::kPlaces - 1;
   menukit::BeginMenuFrame(s);
-  if (s.namingDC) gdi::BitBlt(s.backDC, 0, 80, 640, 320, s.namingDC, 0, 0, gdi::SRCCOPY);
+  // The picture at its own held size: a taller or wider one is cut at the screen's edge, a smaller one
+  // leaves the menu background around it.
+  if (s.namingDC)
+    gdi::BitBlt(s.backDC, 0, 80, s.namingInfo.bmWidth, s.namingInfo.bmHeight, s.namingDC, 0, 0, gdi::SRCCOPY);
   StringChara* font = menukit::Painter(s.stringCharas, 0);
   const bool blinkShown = menukit::BlinkShown(s.modeFrame, false);
   static const std::string kMark = enc::Cp932("￣");

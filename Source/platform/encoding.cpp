@@ -7,26 +7,23 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/text_file.h"
+
 namespace enc {
 namespace {
 
-// One converter per pair of encodings, opened at its first use and kept open for the whole run: opening one
-// loads the C library's module of the encoding (and closing the last one unloads it), far more work than a
-// short text's conversion. Threads take turns on a converter.
+// A converter between two encodings, kept open for the whole run: opening one loads the C library's module
+// of the encoding (and closing the last one unloads it), far more work than a short text's conversion.
+// Threads take turns on a converter.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : to_(to), from_(from) {}
+  explicit Converter(iconv_t cd) : cd_(cd) {}
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
   // Converts the whole text or fails; with replace set, undecodable bytes become U+FFFD and are skipped.
   std::optional<std::string> Convert(std::string_view text, bool replace) {
     std::lock_guard<std::mutex> hold(lock_);
-    if (!opened_) {
-      opened_ = true;
-      cd_ = iconv_open(to_, from_);
-    }
-    if (cd_ == iconv_t(-1)) return std::nullopt;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // the initial shift state, whatever the last text left
     std::string out;
     char buffer[256];
@@ -50,20 +47,33 @@ class Converter {
   }
 
  private:
-  const char* to_;
-  const char* from_;
   std::mutex lock_;
-  bool opened_ = false;
-  iconv_t cd_ = iconv_t(-1);
+  iconv_t cd_;
 };
 
 enum class Pair { ToGbk, ToCp932, FromGbk, FromCp932 };
 
-// The converters are never closed: texts may be converted until the very end of the program, after static
-// objects are gone.
+// Opens the converter to `to` from `from`. One that cannot be opened (the system has no module for the
+// encoding, or no descriptor is left) ends the program at once, with a line that names it and the cause:
+// no text of the game could be drawn or read without it.
+Converter* OpenOrEnd(const char* to, const char* from) {
+  const iconv_t cd = iconv_open(to, from);
+  if (cd == iconv_t(-1)) {
+    const int error = errno;
+    std::fprintf(stderr, "morvantis: cannot open the text converter from %s to %s%s\n", from, to,
+                 plat::Cause(error).c_str());
+    std::fflush(nullptr);
+    std::_Exit(2);
+  }
+  return new Converter(cd);
+}
+
+// The four converters are opened together, at the first conversion (main asks for them before anything
+// else), and never closed: texts may be converted until the very end of the program, after static objects
+// are gone.
 Converter& ConverterFor(Pair pair) {
-  static Converter* const all[] = {new Converter("GBK", "UTF-8"), new Converter("CP932", "UTF-8"),
-                                   new Converter("UTF-8", "GBK"), new Converter("UTF-8", "CP932")};
+  static Converter* const all[] = {OpenOrEnd("GBK", "UTF-8"), OpenOrEnd("CP932", "UTF-8"),
+                                   OpenOrEnd("UTF-8", "GBK"), OpenOrEnd("UTF-8", "CP932")};
   return *all[int(pair)];
 }
 
@@ -78,6 +88,7 @@ std::string MustConvert(Converter& converter, const char* to, std::string_view u
 
 }  // namespace
 
+void OpenConverters() { ConverterFor(Pair::ToGbk); }
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) { return ConverterFor(Pair::ToGbk).Convert(utf8, false); }
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return ConverterFor(Pair::ToCp932).Convert(utf8, false); }
 std::string GbkToUtf8(std::string_view gbk) { return ConverterFor(Pair::FromGbk).Convert(gbk, true).value_or(""); }

@@ -9,6 +9,11 @@
 
 namespace enc {
 
+// Opens the converters every conversion below goes through, once (the first conversion does it too). One
+// that cannot be opened ends the program at once, with exit code 2 and a line naming the encoding and the
+// cause.
+void OpenConverters();
+
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 // Bytes that do not decode are replaced by U+FFFD so a bad text can still be shown.

@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text_file.h"
-
 namespace plat {
 namespace {
 
@@ -21,7 +19,6 @@ std::mutex g_logLock;
 std::string g_errorLog;
 std::map<std::string, size_t, std::less<>> g_reportsNaming;  // path → reports made
 std::set<std::string> g_madeOnce;                           // path and problem of every report made once
-std::set<std::string> g_unusableFolders;                    // folders named as such (CheckFolderOnce)
 thread_local ReportKeeper t_keeper;                         // where this thread's reports go instead
 
 // Opens a log file for writing without following a symbolic link; only a plain file is written.
@@ -89,38 +86,8 @@ void SetErrorLog(std::string path) {
 
 ReportKeeper KeepThisThreadsReports(ReportKeeper keeper) { return std::exchange(t_keeper, std::move(keeper)); }
 
-namespace {
-
-// Whether `path` names a file in a folder that was named as one that cannot be used, and still cannot be.
-bool InUnusableFolder(std::string_view path) {
-  std::vector<std::string> folders;
-  {
-    std::lock_guard<std::mutex> lock(g_logLock);
-    for (const std::string& folder : g_unusableFolders)
-      if (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/')
-        folders.push_back(folder);
-  }
-  return std::any_of(folders.begin(), folders.end(),
-                     [](const std::string& folder) { return ProbeFolder(folder).failure != ReadFailure::kNone; });
-}
-
-}  // namespace
-
-bool CheckFolderOnce(const std::string& folder, std::string_view consequence) {
-  const ReadResult there = ProbeFolder(folder);
-  if (there.failure == ReadFailure::kNone) return true;
-  bool named;
-  {
-    std::lock_guard<std::mutex> lock(g_logLock);
-    named = !g_unusableFolders.insert(folder).second;
-  }
-  if (!named) ReportFileProblem(folder, 0, there.problem + std::string(consequence));
-  return false;
-}
-
 void ReportFileProblem(std::string_view path, size_t line, std::string_view problem) {
   if (t_keeper) return t_keeper(path, line, problem);
-  if (InUnusableFolder(path)) return;
   std::string text = NamedFile(path);
   if (line > 0) text += " line " + std::to_string(line);
   text += ": ";
@@ -190,7 +157,6 @@ void ForgetReports() {
   std::lock_guard<std::mutex> lock(g_logLock);
   g_reportsNaming.clear();
   g_madeOnce.clear();
-  g_unusableFolders.clear();
 }
 
 size_t ReportsNaming(std::string_view path) {

@@ -36,12 +36,7 @@ void ReportOnceARun(const std::function<void()>& work);
 // How many reports have named this path so far: a reader that names a file only when nothing else was
 // said about it compares the count before and after reading it.
 size_t ReportsNaming(std::string_view path);
-// Names `folder` in one line when it cannot be used (as ProbeFolder says: missing, a symbolic link to
-// nothing, not a folder, or not to be looked in), with `consequence` after its problem. From then on,
-// while it still cannot be used, reports on the files in it are not made: each would only say the same.
-// True when the folder can be used.
-bool CheckFolderOnce(const std::string& folder, std::string_view consequence);
-// A new run: the counts, the reports made once and the folders named start afresh.
+// A new run: the counts and the reports made once start afresh.
 void ForgetReports();
 // While set, the reports made on the calling thread go to `keeper` instead of out: work done on a thread of
 // its own keeps them, to be reported in order later. An empty keeper reports as usual again. Gives back

@@ -11,8 +11,8 @@
 #include <climits>
 #include <ctime>
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -20,8 +20,6 @@
 #include "platform/problem_log.h"
 
 namespace plat {
-
-std::string Cause(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : std::string(); }
 
 namespace {
 
@@ -45,6 +43,26 @@ std::string NotAPlainFile(mode_t mode) { return "is " + KindOf(mode) + ", not a 
 
 namespace {
 
+// The folders this run does not use (CheckFolderForTheRun). Files are read on more than one thread.
+std::mutex g_notUsedLock;
+std::vector<std::string> g_foldersNotUsed;
+
+}  // namespace
+
+bool InFolderNotUsed(std::string_view path) {
+  std::lock_guard<std::mutex> lock(g_notUsedLock);
+  return std::any_of(g_foldersNotUsed.begin(), g_foldersNotUsed.end(), [path](const std::string& folder) {
+    return path.starts_with(folder) && (path.size() == folder.size() || path[folder.size()] == '/');
+  });
+}
+
+void ForgetFoldersNotUsed() {
+  std::lock_guard<std::mutex> lock(g_notUsedLock);
+  g_foldersNotUsed.clear();
+}
+
+namespace {
+
 // Why `path` could not be opened (`error`, from stat or open). A symbolic link standing at the path whose
 // end is missing is no missing file: it is named as what it is.
 ReadResult Unopened(const std::string& path, int error) {
@@ -65,6 +83,10 @@ ReadResult Judge(const struct stat& info, size_t limit) {
 // Opens a plain file for reading: the kind is judged before the open (so that nothing else is ever
 // opened), and again on what was opened, whose size goes to `size`. -1 with `result` set when refused.
 int OpenPlainFile(const std::string& path, size_t limit, ReadResult& result, size_t* size = nullptr) {
+  if (InFolderNotUsed(path)) {
+    result = Failed(ReadFailure::kMissing, "is not looked for: its folder is not used this run");
+    return -1;
+  }
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) {
     result = Unopened(path, errno);
@@ -148,6 +170,18 @@ ReadResult ProbeFolder(const std::string& path) {
   // A folder that may not be searched opens none of its files.
   if (::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0) return Unopened(path, errno);
   return {};
+}
+
+bool CheckFolderForTheRun(const std::string& folder, std::string_view consequence) {
+  if (InFolderNotUsed(folder)) return false;  // decided already, and named
+  const ReadResult there = ProbeFolder(folder);
+  if (there.failure == ReadFailure::kNone) return true;
+  {
+    std::lock_guard<std::mutex> lock(g_notUsedLock);
+    g_foldersNotUsed.push_back(folder);
+  }
+  ReportFileProblem(folder, 0, there.problem + std::string(consequence));
+  return false;
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result) {
@@ -291,6 +325,10 @@ bool PutInPlace(const HeldFolder& folder, const std::string& temp, const std::st
 }  // namespace
 
 std::optional<HeldFolder> HeldFolder::Open(const std::string& path) {
+  if (InFolderNotUsed(path)) {
+    errno = ENOENT;
+    return std::nullopt;
+  }
   // A descriptor that only stands for the folder: enough for names in it, without reading it.
   const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
@@ -318,6 +356,10 @@ std::string HeldFolder::PathOf(const std::string& name) const {
 }
 
 Renamed RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
+  if ((fromFolder == AT_FDCWD && InFolderNotUsed(from)) || (toFolder == AT_FDCWD && InFolderNotUsed(to))) {
+    errno = ENOENT;
+    return Renamed::kNot;
+  }
   if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::kRenamed;
   if (errno != EINVAL && errno != ENOSYS) return Renamed::kNot;
   // A file system that cannot rename without replacing: a new link to the file replaces nothing either.

@@ -5,8 +5,10 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,7 @@ constexpr size_t kPictureFileLimit = (size_t(1) << 28) + (size_t(1) << 16);
 // Why a file was not read.
 enum class ReadFailure {
   kNone,
-  kMissing,        // nothing stands at the path
+  kMissing,        // nothing stands at the path, or it lies in a folder this run does not use
   kLinkToNothing,  // a symbolic link stands there, but what it leads to is missing
   kUnopened,
   kNotAFile,       // something other than a plain file (for ProbeFolder: than a folder) stands there
@@ -52,6 +54,17 @@ ReadResult ProbeFile(const std::string& path, size_t limit);
 // terms: missing, a symbolic link to nothing, something other than a folder ("is a plain file, not a
 // folder"), or one this user may not look in ("cannot be opened (Permission denied)").
 ReadResult ProbeFolder(const std::string& path);
+// Decides for the rest of the run whether the files in `folder` are used. One that cannot be used now (as
+// ProbeFolder says) is named in one line, with `consequence` after its problem, and is not used this run
+// even once it comes to be there: every read and probe below finds the files in it missing, and every
+// write or rename into it fails (ENOENT). A later check of it says the same, without a line. True when
+// the folder can be used.
+bool CheckFolderForTheRun(const std::string& folder, std::string_view consequence);
+// Whether `path` is such a folder or lies in one. Nothing more is said of a file there: its folder's line
+// covers it.
+bool InFolderNotUsed(std::string_view path);
+// The run has ended: every folder is used again.
+void ForgetFoldersNotUsed();
 // The whole file as bytes; nothing when ProbeFile refuses it or reading fails (`result` says why).
 std::optional<std::string> ReadFileBytes(const std::string& path, size_t limit, ReadResult* result = nullptr);
 // The same as a byte vector.
@@ -116,7 +129,7 @@ enum class Renamed {
 // appears there meanwhile is ever replaced.
 Renamed RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
 // " (the system's text for errno `error`)", or nothing for 0: the cause that follows a problem.
-std::string Cause(int error);
+inline std::string Cause(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : std::string(); }
 // Removes what interrupted writes to these files left: the temporary files WriteFileAtomically makes
 // for them (plain files named as the file, then ".tmp-" and six letters or digits), which nothing reads.
 // Anything else is left alone. Gives back the paths removed, in order of their names.

@@ -31,10 +31,11 @@ bool NamesFit(const std::vector<Chara*>& charas) {
 constexpr const char* kUnsaveableName = "a character's name holds a comma or a line break, which a save cannot hold";
 
 // A save that was not made: the slot, why, and that the slot keeps what it held (unless that was moved
-// aside). False, for the caller.
+// aside); nothing for a slot in a folder the run does not use, which was named with its folder. False,
+// for the caller.
 bool NotSaved(const char* path, const std::string& why, bool movedAside = false) {
   const char* kept = movedAside ? "" : " and the slot keeps what it held";
-  plat::ReportFileProblem(path, 0, why + "; the save was not made" + kept);
+  if (!plat::InFolderNotUsed(path)) plat::ReportFileProblem(path, 0, why + "; the save was not made" + kept);
   return false;
 }
 

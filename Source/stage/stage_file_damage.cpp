@@ -1,7 +1,7 @@
-// The one line of a damaged stage file, worded from the reader's record: for every section whose reads
-// are not the lines the file lays out for it, or that did not read lines beside its markers, the facts
-// of its markers, of the lines it read and of those it did not. Lines are counted from 1, as an editor
-// counts them.
+// The one line of a damaged stage file, worded from the records of the readings that searched its
+// sections: for every section whose reads are not exactly the lines the file lays out for it, the facts of
+// its markers, of the lines it read and of those it did not. Lines are counted from 1, as the reading that
+// searched the section splits them.
 #include <algorithm>
 
 #include "stage/stage_file_record.h"
@@ -73,15 +73,22 @@ std::string ReadLines(const MarkerIndex& markers, size_t section, const Span& sp
 // What a section's markers are, where they are not one start and one end marker in that order.
 std::string MarkerFacts(const MarkerIndex& markers, size_t section, const std::vector<SectionRead>& reads) {
   const size_t starts = markers.Lines(section, true).size(), ends = markers.Lines(section, false).size();
+  // "no end marker (line 148 holds its text)": where the marker's text stands otherwise written.
+  const auto count = [&](size_t found, bool start) {
+    std::string fact = Counted(found, start ? "start marker" : "end marker");
+    const std::vector<int32_t>& spoilt = markers.Spoilt(section, start);
+    if (found == 0 && !spoilt.empty()) fact += " (line " + std::to_string(int64_t(spoilt.front()) + 1) + " holds its text)";
+    return fact;
+  };
   std::vector<std::string> facts;
   switch (ShapeOf(section)) {
     case SectionShape::kOneLine:
-      if (starts != 1) facts.push_back(Counted(starts, "start marker"));
+      if (starts != 1) facts.push_back(count(starts, true));
       break;
     case SectionShape::kLines:
     case SectionShape::kFirstLine:
-      if (starts != 1) facts.push_back(Counted(starts, "start marker"));
-      if (ends != 1) facts.push_back(Counted(ends, "end marker"));
+      if (starts != 1) facts.push_back(count(starts, true));
+      if (ends != 1) facts.push_back(count(ends, false));
       if (starts == 1 && ends == 1 && markers.Lines(section, false)[0] < markers.Lines(section, true)[0])
         facts.push_back("its end marker before its start marker");
       break;
@@ -131,113 +138,92 @@ std::string BlockFacts(const MarkerIndex& markers, size_t section, const std::ve
   return text;
 }
 
-// Lines the file lays out for a section that the section did not read: a run of lines without a marker
-// line belongs to the section whose end marker follows it, or else to the section whose start marker
-// comes before it (the lines of a section whose end marker is missing).
-struct NotRead {
-  Span lines;
-  size_t section = kSectionCount;
-};
-
-// `spans`: the lines each section read, each list in file order and without overlaps.
-std::vector<NotRead> NotReadRuns(const MarkerIndex& markers, const ReadRecord& record,
-                                 const std::array<std::vector<Span>, kSectionCount>& spans) {
-  const int32_t lineCount = markers.LineCount();
-  std::vector<NotRead> runs;
-  for (int32_t i = 0; i < lineCount;) {
-    if (markers.At(i)) {
-      ++i;
-      continue;
+// The lines of `laidOut` that `read` leaves out; both lists in file order, `read` without overlaps.
+std::vector<Span> LeftOut(const std::vector<Span>& laidOut, const std::vector<Span>& read) {
+  std::vector<Span> left;
+  for (const Span& own : laidOut) {
+    int32_t from = own.first;
+    for (auto it = std::lower_bound(read.begin(), read.end(), own.first,
+                                    [](const Span& s, int32_t line) { return s.last < line; });
+         it != read.end() && it->first <= own.last; ++it) {
+      if (it->first > from) left.push_back({from, it->first - 1});
+      from = std::max(from, it->last + 1);
     }
-    Span run{i, markers.NextAfter(i) - 1};
-    i = run.last + 1;
-    const MarkerIndex::Marker* before = markers.At(int64_t(run.first) - 1);
-    const MarkerIndex::Marker* after = markers.At(int64_t(run.last) + 1);
-    const size_t ender = after && !after->start ? after->section : kSectionCount;
-    const size_t starter = before && before->start ? before->section : kSectionCount;
-    // The parts of the run that a section's reads leave out, and whether it read any of it.
-    const auto leftOut = [&](size_t section, std::vector<Span>& left) {
-      const std::vector<Span>& read = spans[section];
-      auto it = std::upper_bound(read.begin(), read.end(), run.first,
-                                 [](int32_t line, const Span& s) { return line < s.first; });
-      if (it != read.begin()) --it;
-      int32_t from = run.first;
-      bool anyRead = false;
-      for (; it != read.end() && it->first <= run.last; ++it) {
-        if (it->last < from) continue;
-        anyRead = true;
-        if (it->first > from) left.push_back({from, it->first - 1});
-        from = std::max(from, it->last + 1);
-      }
-      if (from <= run.last) left.push_back({from, run.last});
-      return anyRead;
-    };
-    // The run is the section's that read some of it, of the two beside it; else the one whose end marker
-    // follows it, else the one whose start marker comes before it.
-    size_t owner = kSectionCount;
-    bool anyRead = false;
-    std::vector<Span> left;
-    for (const size_t candidate : {ender, starter}) {
-      if (candidate == kSectionCount || !record.Searched(candidate)) continue;
-      std::vector<Span> parts;
-      if (leftOut(candidate, parts)) {
-        owner = candidate, anyRead = true, left = std::move(parts);
-        break;
-      }
-      if (owner == kSectionCount) owner = candidate, left = std::move(parts);
-    }
-    // Lines before the end marker of a section the reader did not search are that section's.
-    if (owner == kSectionCount || (!anyRead && owner != ender && ender != kSectionCount)) continue;
-    const SectionShape shape = ShapeOf(owner);
-    if (anyRead && (shape == SectionShape::kOneLine || shape == SectionShape::kFirstLine)) continue;
-    for (const Span& span : left) runs.push_back({span, owner});
+    if (from <= own.last) left.push_back({from, own.last});
   }
-  return runs;
+  return left;
+}
+
+// Whether two lists of lines, each in file order without overlaps, share a line.
+bool Meet(const std::vector<Span>& a, const std::vector<Span>& b) {
+  for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i].Empty() || a[i].last < b[j].first) {
+      ++i;
+    } else if (b[j].last < a[i].first) {
+      ++j;
+    } else {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
-FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) {
-  const int32_t lineCount = markers.LineCount();
+FileDamage DescribeDamage(const std::vector<const FileReading*>& readings) {
+  // Each section is the concern of the reading that searched it.
+  std::array<const FileReading*, kSectionCount> readingOf{};
+  for (const FileReading* reading : readings)
+    for (size_t k = 0; k < kSectionCount; ++k)
+      if (reading->record.Searched(k) && !readingOf[k]) readingOf[k] = reading;
+
   // The lines each section read, in file order, reads that overlap (an air object's block repeating the
   // last one found, say) joined into one.
-  std::array<std::vector<Span>, kSectionCount> spans;
+  std::array<std::vector<Span>, kSectionCount> joined;
   for (size_t k = 0; k < kSectionCount; ++k) {
+    if (!readingOf[k]) continue;
     std::vector<Span> read;
-    for (const SectionRead& r : record.Reads(k))
-      if (const Span span = ReadSpan(k, r, lineCount); !span.Empty()) read.push_back(span);
+    for (const SectionRead& r : readingOf[k]->record.Reads(k))
+      if (const Span span = ReadSpan(k, r, readingOf[k]->markers.LineCount()); !span.Empty()) read.push_back(span);
     std::sort(read.begin(), read.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
     for (const Span& span : read)
-      if (!spans[k].empty() && span.first <= spans[k].back().last)
-        spans[k].back().last = std::max(spans[k].back().last, span.last);
+      if (!joined[k].empty() && span.first <= joined[k].back().last)
+        joined[k].back().last = std::max(joined[k].back().last, span.last);
       else
-        spans[k].push_back(span);
+        joined[k].push_back(span);
   }
-  const std::vector<NotRead> notRead = NotReadRuns(markers, record, spans);
+  // Whether a section read a line that the file lays out for another section (where two sections' markers
+  // were lost between them, the lines there are laid out for both).
+  const auto readOthersLine = [&](size_t k) {
+    for (size_t other = 0; other < kSectionCount; ++other)
+      if (other != k && readingOf[other] == readingOf[k] && Meet(readingOf[k]->markers.LaidOut(other), joined[k]))
+        return true;
+    return false;
+  };
 
   std::array<bool, kSectionCount> named{};
   std::array<std::vector<std::string>, kSectionCount> facts;
   for (size_t k = 0; k < kSectionCount; ++k) {
-    if (!record.Searched(k)) continue;
-    const std::vector<SectionRead>& reads = record.Reads(k);
-    const std::vector<Span> laidOut = markers.LaidOut(k);
+    if (!readingOf[k]) continue;
+    const MarkerIndex& markers = readingOf[k]->markers;
+    const int32_t lineCount = markers.LineCount();
+    const std::vector<SectionRead>& reads = readingOf[k]->record.Reads(k);
+    const std::vector<Span>& laidOut = markers.LaidOut(k);
+
     const std::string markerFacts = MarkerFacts(markers, k, reads);
     std::string readFacts;
     switch (ShapeOf(k)) {
       case SectionShape::kLines:
       case SectionShape::kFirstLine: {
         const Span span = reads.empty() ? Span{} : ReadSpan(k, reads.back(), lineCount);
-        std::vector<Span> filled;
-        for (const Span& s : laidOut)
-          if (!s.Empty()) filled.push_back(s);
-        named[k] = span.Empty() ? !filled.empty() : !(filled.size() == 1 && filled[0] == span);
+        named[k] = span.Empty() ? !laidOut.empty() : !(laidOut.size() == 1 && laidOut[0] == span);
         readFacts = ReadLines(markers, k, span);
         break;
       }
       case SectionShape::kOneLine: {
         const int64_t line = reads.empty() ? 0 : int64_t(reads.back().start) + 1;
         const Span span = reads.empty() ? Span{} : ReadSpan(k, reads.back(), lineCount);
-        named[k] = !(laidOut.size() == 1 && !span.Empty() && laidOut[0] == span);
+        named[k] = span.Empty() ? !laidOut.empty() : !(laidOut.size() == 1 && laidOut[0] == span);
         if (span.Empty()) {
           readFacts = "no line to read";
         } else {
@@ -258,30 +244,36 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
     }
     std::vector<std::string> unreadFacts;
     size_t moreUnread = 0;
-    for (const NotRead& run : notRead) {
-      if (run.section != k) continue;
+    for (const Span& lines : LeftOut(laidOut, joined[k])) {
       if (unreadFacts.size() < 2)
-        unreadFacts.push_back(LineNumbers(run.lines) + " not read");
+        unreadFacts.push_back(LineNumbers(lines) + " not read");
       else
-        moreUnread += size_t(run.lines.last - run.lines.first + 1);
+        moreUnread += size_t(lines.last - lines.first + 1);
     }
-    named[k] = named[k] || !unreadFacts.empty();
-    // A section the file holds no marker of is not named (the truncated file below aside): a file need not
-    // hold every section.
-    if (markers.Lines(k, true).empty() && markers.Lines(k, false).empty()) named[k] = false;
+    named[k] = named[k] || !unreadFacts.empty() || readOthersLine(k);
+    // A section of which the file holds no marker, as any reading splits it, is not named (the truncated
+    // file below aside): a file need not hold every section.
+    bool anyMarker = false;
+    for (const FileReading* reading : readings)
+      for (const bool start : {true, false})
+        anyMarker = anyMarker || !reading->markers.Lines(k, start).empty() || !reading->markers.Spoilt(k, start).empty();
+    if (!anyMarker) named[k] = false;
     if (moreUnread > 0) unreadFacts.push_back(std::to_string(moreUnread) + " more lines not read");
     if (!markerFacts.empty()) facts[k].push_back(markerFacts);
     facts[k].push_back(readFacts);
     facts[k].insert(facts[k].end(), unreadFacts.begin(), unreadFacts.end());
+    if (!readingOf[k]->ended.empty()) facts[k].push_back(readingOf[k]->ended);
   }
 
   // A file that ends at the start marker of a section without an end marker names it, and, when no marker
   // of any section read after that one follows, those sections together.
   std::vector<std::string> absent;
+  const MarkerIndex& markers = readings.front()->markers;
+  const int32_t lineCount = markers.LineCount();
   int64_t lastMarker = -1;
   for (int64_t line = lineCount - 1; line >= 0 && lastMarker < 0; --line)
     if (markers.At(line)) lastMarker = line;
-  if (const MarkerIndex::Marker* end = markers.At(lastMarker); end && end->start && record.Searched(end->section)) {
+  if (const MarkerIndex::Marker* end = markers.At(lastMarker); end && end->start && readingOf[end->section]) {
     if (markers.Lines(end->section, true).size() == 1 && markers.Lines(end->section, false).empty() &&
         lastMarker == lineCount - 1 && !named[end->section]) {
       named[end->section] = true;
@@ -290,8 +282,9 @@ FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record) 
     bool allAbsent = true;
     std::vector<size_t> after;
     for (size_t k = size_t(end->section) + 1; k < kSectionCount; ++k) {
-      if (!record.Searched(k)) continue;
-      if (!markers.Lines(k, true).empty() || !markers.Lines(k, false).empty()) allAbsent = false;
+      if (!readingOf[k]) continue;
+      const MarkerIndex& own = readingOf[k]->markers;
+      if (!own.Lines(k, true).empty() || !own.Lines(k, false).empty()) allAbsent = false;
       if (!named[k]) after.push_back(k);
     }
     if (allAbsent)

@@ -1,7 +1,9 @@
-// What the stage reader did with a file, kept as it reads: where the marker lines of every section stand
-// (found in one pass over the lines, which every marker search then uses), and for each section the lines
-// its searches landed on. From that record alone a damaged file gets its one line: the sections whose
-// reads are not what the file lays out for them, each with the facts of its markers and of the lines read.
+// What the readers of a stage file did with it, kept as they read: where the marker lines of every section
+// stand (found in one pass over the lines as a reading splits them, which every marker search then uses),
+// and for each section the lines its searches landed on. The stage reader keeps one such record; the
+// start's stage directory, which reads the travel-map links in text mode, another. From these records alone
+// a damaged file gets its one line: the sections whose reads are not what the file lays out for them, each
+// with the facts of its markers and of the lines read.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -28,7 +30,10 @@ size_t SectionNumber(std::string_view name);
 enum class SectionShape { kLines, kFirstLine, kOneLine, kBlocks };
 SectionShape ShapeOf(size_t section);
 
-// Where the marker lines of a file stand, found in one pass over its lines.
+// Where the marker lines of a file stand, found in one pass over its lines. The searches find only marker
+// lines as they must be written; what the file lays out for each section also counts a marker whose text
+// stands in a line otherwise (with a line end lost or doubled, so joined to the line after it or ending
+// in a CR; with blanks after it; in other letter case).
 class MarkerIndex {
  public:
   struct Marker {
@@ -42,6 +47,8 @@ class MarkerIndex {
   int32_t LineCount() const { return lineCount_; }
   // The lines that are the section's start (or end) marker, in file order.
   const std::vector<int32_t>& Lines(size_t section, bool start) const { return bySection_[section * 2 + !start]; }
+  // The lines that hold the text of the section's start (or end) marker without being that marker.
+  const std::vector<int32_t>& Spoilt(size_t section, bool start) const { return spoilt_[section * 2 + !start]; }
   // The last of them: true when there is one, and `line` set to it.
   bool Last(size_t section, bool start, int32_t& line) const;
   // The first of them at or after `from`: true when there is one, and `line` set to it.
@@ -50,20 +57,23 @@ class MarkerIndex {
   const Marker* At(int64_t line) const;
   // The marker lines from `from` to `to`, both included, in file order.
   std::vector<Marker> Within(int64_t from, int64_t to) const;
-  // The first marker line after `line`; LineCount() when none follows.
-  int32_t NextAfter(int64_t line) const;
 
-  // The lines that the file lays out for a section: for one of lines or blocks, the lines between each of
-  // its start markers and the marker line after it, when that is its end marker (a section's block in
-  // file order); for a one-line or first-line section, the line after each of its start markers, when
-  // that is no marker line. Each as the lines from `first` to `last`; an
-  // empty one has `last` = `first` - 1.
+  // The lines that the file lays out for a section, each as the lines from `first` to `last`; an empty
+  // one has `last` = `first` - 1. The lines between two markers (or a marker and the file's start or end)
+  // are a section's when the marker before them is its start (unless another start of it follows), or
+  // when the marker after them is its end (unless a marker of it comes before); where that makes them two
+  // sections' and one of the two markers stands out of its place (a start after every end of its section,
+  // an end before every start), they are the other's; else a one-line section keeps its line of them and
+  // the other section the rest (two sections of lines keep them both). For a section of lines, the lines of
+  // its runs, joined where they meet; for a one-line section, the line after its start marker (or, without
+  // one, the line before its end marker); for a first-line section the first line of each run; for air-
+  // object blocks, each run, one block each in file order (an empty one only between its own two markers).
   struct Span {
     int32_t first = 0, last = -1;
     bool Empty() const { return last < first; }
     bool operator==(const Span&) const = default;
   };
-  std::vector<Span> LaidOut(size_t section) const;
+  const std::vector<Span>& LaidOut(size_t section) const { return laidOut_[section]; }
   // Whether `line` is one of the lines the file lays out for the section.
   bool OwnLine(size_t section, int64_t line) const;
 
@@ -71,6 +81,8 @@ class MarkerIndex {
   int32_t lineCount_ = 0;
   std::vector<Marker> markers_;  // in file order
   std::array<std::vector<int32_t>, kSectionCount * 2> bySection_{};
+  std::array<std::vector<int32_t>, kSectionCount * 2> spoilt_{};
+  std::array<std::vector<Span>, kSectionCount> laidOut_{};
 };
 
 // The lines one search of a section landed on: the data lines are `start` + 1 to `end` - 1 (for a
@@ -96,12 +108,22 @@ class ReadRecord {
   std::array<std::vector<SectionRead>, kSectionCount> reads_{};
 };
 
+// One reading of a file: where the marker lines stand among its lines as that reading splits them, and
+// what its searches landed on. `ended` says where and why a reading ended before the file did ("its
+// reading ends at line 35, longer than 511 bytes"); empty when it read the whole file.
+struct FileReading {
+  MarkerIndex markers;
+  ReadRecord record;
+  std::string ended;
+};
+
 // The one line of a damaged file, and the sections it names (in the order of kSectionNames); both empty
-// when every section read what the file lays out for it.
+// when every section read what the file lays out for it. Each section is worded from the reading that
+// searched it, its lines counted as that reading splits them.
 struct FileDamage {
   std::string line;
   std::vector<std::string_view> sections;
 };
-FileDamage DescribeDamage(const MarkerIndex& markers, const ReadRecord& record);
+FileDamage DescribeDamage(const std::vector<const FileReading*>& readings);
 
 }  // namespace stagefile

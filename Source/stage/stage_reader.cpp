@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/data/data_file.h"
 #include "game/tables/stage_directory.h"
 #include "platform/encoding.h"
 #include "platform/problem_log.h"
@@ -74,13 +75,25 @@ void Stage::ReadContent(const std::string& path, std::string_view bytes, std::st
   markerIndex = stagefile::MarkerIndex(fileLines);
   readRecord.Clear();
   ReadSections();
-  if (!loadFailed) {
-    // The start's stage directory reads the travel-map links of a story stage's first area and the
-    // introduction of every story area and duel stage with the same search: they are recorded with the rest.
-    if (path.ends_with("-0.txt")) Search("CONNECT", true);
-    if (!path.ends_with("s.txt")) Search("INTRODUCE", true);
+  // The start's stage directory reads the travel-map links of a story stage's first area (in text mode,
+  // its lines split otherwise) and the introduction of every story area and duel stage (from these lines):
+  // what its own reading did is recorded beside the reader's.
+  stagefile::FileReading links;
+  if (!loadFailed && path.ends_with("-0.txt")) {
+    tables::LinkRead read = tables::ReadLinks(bytes);
+    links.markers = std::move(read.markers);
+    links.record.Add(stagefile::SectionNumber("CONNECT"), {read.section.start, read.section.end});
+    if (read.endedEarly)
+      links.ended = "its reading ends at line " + std::to_string(int64_t(links.markers.LineCount()) + 1) +
+                    ", longer than " + std::to_string(datafile::kLineBuffer - 1) + " bytes";
   }
-  const stagefile::FileDamage damage = stagefile::DescribeDamage(markerIndex, readRecord);
+  if (!loadFailed && !path.ends_with("s.txt")) {
+    datafile::Section introduction;
+    tables::IntroductionOf(fileLines, &introduction);
+    readRecord.Add(stagefile::SectionNumber("INTRODUCE"), {introduction.start, introduction.end});
+  }
+  const stagefile::FileReading read{std::move(markerIndex), std::move(readRecord), ""};
+  const stagefile::FileDamage damage = stagefile::DescribeDamage({&read, &links});
   readRecord.Clear();
   markerIndex = {};
   fileLines.clear();

@@ -526,7 +526,7 @@ TEST(DataLint, SheetsHaveTheLayoutTheScreensRead) {
     int width, height;
   };
   for (const Size& s : {Size{"Graphics/string.bmp", 256, 40}, Size{"Graphics/damagepoint.bmp", 80, 8},
-                        Size{"Graphics/map.bmp", 320, 200}, Size{"Graphics/naming.bmp", 320, 200},
+                        Size{"Graphics/map.bmp", 320, 200}, Size{"Graphics/naming.bmp", 320, 160},
                         Size{"Graphics/quendaltei.bmp", 117, 37}, Size{"Graphics/weapon.bmp", 160, 160},
                         Size{"Graphics/charaaction.bmp", 256, 1280}}) {
     gdi::HBITMAP bitmap = gdi::LoadImage(nullptr, DataPath(s.file).c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);

@@ -41,8 +41,8 @@ TEST(NamingPicture, TheCharactersStandRightOfTheCursorCells) {
   gdi::DeleteObject(picture);
 }
 
-// The screen copies the top 160 rows of the picture (320 doubled, down to y 400, where the message band
-// begins): the grid's box is closed inside them.
+// The picture covers the menu's panel, doubled from y 80 down to 400, where the message band begins: the
+// grid's box is closed inside it.
 TEST(NamingPicture, TheGridsBoxClosesInsideTheRowsTheScreenShows) {
   gdi::HBITMAP picture =
       gdi::LoadImage(nullptr, lint::DataPath("Graphics/naming.bmp").c_str(), gdi::IMAGE_BITMAP, 0, 0, gdi::LR_LOADFROMFILE);

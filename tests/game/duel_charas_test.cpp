@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/data/data_file.h"
 #include "game/screen_stage.h"
 #include "support/game_run.h"
@@ -45,6 +47,7 @@ TEST(DuelCharas, SecondTableIsReadInBinaryWithoutLineLimit) {
   std::string lineFeeds = crLf;
   std::erase(lineFeeds, '\r');
   testing_support::TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& s) {
     for (const std::string& bytes : {crLf, lineFeeds, crLf.substr(0, crLf.size() - 2)}) {
       SCOPED_TRACE(testing::PrintToString(bytes.substr(bytes.size() - 20)));

@@ -27,6 +27,7 @@ DuelSettings Restored(const TempDir& dir, CScreenStage& s, const std::string& da
 
 TEST(DuelSettings, AFileAsTheSetUpWritesItRestoresAllTwelve) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     DuelSettings s = Restored(dir, g, ", 3, 2, 2, 1, 6, 0, 1, 0, 2, 1, 3, 0,\r\n");
     EXPECT_EQ(s.difficulty, 3);
@@ -46,6 +47,7 @@ TEST(DuelSettings, AFileAsTheSetUpWritesItRestoresAllTwelve) {
 
 TEST(DuelSettings, EmptyFieldsLeaveTheirValueAndLaterLinesWin) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     DuelSettings held;
     held.accelType = 4;
@@ -63,6 +65,7 @@ TEST(DuelSettings, EmptyFieldsLeaveTheirValueAndLaterLinesWin) {
 
 TEST(DuelSettings, ValuesOutsideTheSetUpRangesAreBroughtIntoThem) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     DuelSettings s = Restored(dir, g, ", 99, -3, 5, 7, 100, 0, 0, 0, 9, -1, 4, 0,\r\n");
     EXPECT_EQ(s.difficulty, 6);
@@ -78,6 +81,7 @@ TEST(DuelSettings, ValuesOutsideTheSetUpRangesAreBroughtIntoThem) {
 
 TEST(DuelSettings, HandicapFlags) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     auto restored = [&](const std::string& line) {
       dir.Write(tables::kDuelHandiPath, "#HANDIDATASTART#\r\n" + line + "\r\n#HANDIDATAEND#\r\n");

@@ -163,6 +163,69 @@ TEST(StageFilesAtStart, AMarkerChangeNamesOnlyItsFile) {
   }
 }
 
+// The bytes with the first occurrence of `from` replaced by `to`.
+void ReplaceFirst(std::string& bytes, const std::string& from, const std::string& to) {
+  const size_t at = bytes.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  bytes.replace(at, from.size(), to);
+}
+
+// Line ends that an editor changed, an over-long line and markers lost together, through the executable:
+// the start names the file in one line that states what the stage reader and the stage directory (the
+// travel-map links, in text mode) read, naming every section that read otherwise than the file lays out
+// for it and none that read its own lines; a link read from another line than the link section's own
+// leads to no stage file that the start would name as missing.
+TEST(StageFilesAtStart, LineEndsAndLostMarkersAreNamedAsTheyWereRead) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(std::string&)> change;
+    std::string line;  // empty: no line at all
+  };
+  const std::vector<Case> cases = {
+      {"the link start marker ended by CR CR LF: the links are read as laid out", "Stage0-0.txt",
+       [](std::string& b) { ReplaceFirst(b, "#CONNECTSTART#\r\n", "#CONNECTSTART#\r\r\n"); }, ""},
+      {"the link start marker ended by LF alone", "Stage0-0.txt",
+       [](std::string& b) { ReplaceFirst(b, "#CONNECTSTART#\r\n", "#CONNECTSTART#\n"); }, ""},
+      {"a 600-byte line before the link section ends the links' reading", "Stage0-0.txt",
+       [](std::string& b) { ReplaceFirst(b, "#CONNECTSTART#\r\n", std::string(600, 'x') + "\r\n#CONNECTSTART#\r\n"); },
+       "CONNECT: no start marker, read line 2, its reading ends at line 160, longer than 511 bytes"},
+      {"the link start marker taken out, the terrain's first row naming stage 10", "Stage0-0.txt",
+       [](std::string& b) {
+         ReplaceFirst(b, "#CONNECTSTART#\r\n", "");
+         ReplaceFirst(b, "#HEIGHTSTART#\r\n,", "#HEIGHTSTART#\r\n,10,10,");
+       },
+       "CONNECT: no start marker, read line 2, line 160 not read"},
+      {"a section's end marker joined to the next section's start marker", "Stage0-1.txt",
+       [](std::string& b) { ReplaceFirst(b, "#MOVEEND#\r\n", "#MOVEEND#\n"); },
+       "MOVE: no end marker (line 148 holds its text), read nothing, lines 146 to 147 not read; INTRODUCE: no start "
+       "marker (line 148 holds its text), read lines 2 to 149, across the markers of 27 sections (HEIGHT to MOVE)"},
+      {"the floor grid's end marker joined to the next section's start marker", "Stage0-1.txt",
+       [](std::string& b) { ReplaceFirst(b, "#FLOOREND#\r\n", "#FLOOREND#\n"); },
+       "FLOOR: no end marker (line 66 holds its text), read nothing, lines 46 to 65 not read; OUTSIDELEFT: no start "
+       "marker (line 66 holds its text), read line 2, line 67 not read"},
+      {"a one-line section without its start marker, its end marker in lower case", "Stage0-1.txt",
+       [](std::string& b) {
+         ReplaceFirst(b, "#FIELDTYPESTART#\r\n", "");
+         ReplaceFirst(b, "#FIELDTYPEEND#", "#fieldtypeend#");
+       },
+       "FIELDTYPE: no start marker, read line 106, line 108 not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    testing_support::CopyBuiltData(dir / "data");
+    const std::string path = std::string("data/Stages/") + c.file;
+    std::string bytes = dir.Read(path);
+    c.change(bytes);
+    dir.Write(path, bytes);
+    const testing_support::ProcessResult result =
+        testing_support::RunGame({"--headless", "--data", (dir / "data").string(), "--frames", "2"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, c.line.empty() ? "" : "morvantis: Stages/" + std::string(c.file) + ": " + c.line + "\n");
+  }
+}
+
 // An area whose other look the start found missing or without terrain keeps its usual look where a map
 // change asks for the other one.
 TEST(StageFilesAtStart, AnOtherLookThatGivesNoStageIsNotPlayed) {

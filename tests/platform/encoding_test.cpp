@@ -1,13 +1,18 @@
 // The text conversions keep one converter per pair of encodings open for the whole run: a text must never
 // see what the text before it left in the converter (a failure, a replaced byte), and threads converting at
-// once must each get their own text's result.
+// once must each get their own text's result. A converter that cannot be opened ends the game's start.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/encoding.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
 
 namespace encoding_test {
 
@@ -59,6 +64,37 @@ TEST(Encoding, ThreadsConvertingAtOnceEachGetTheirOwnResult) {
     });
   for (std::thread& t : threads) t.join();
   for (size_t t = 0; t < works.size(); ++t) EXPECT_EQ(wrong[t], 0) << t;
+}
+
+// A converter that cannot be opened (the system has no module for the encoding, or no descriptor is left)
+// ends the start at once, before any text is converted: one line that names the encoding and the cause,
+// exit code 2, and nothing written in the data folder or at a screenshot's path.
+TEST(Encoding, AConverterThatCannotBeOpenedEndsTheStartInOneLine) {
+  const std::filesystem::path library = testing_support::WithoutConverter();
+  if (const std::optional<std::string> why = testing_support::WhyNotLoadable(library)) GTEST_SKIP() << *why;
+  testing_support::TempDir dir;
+  testing_support::CopyBuiltData(dir / "data");
+  const auto before = testing_support::FolderContents(dir.path());
+  const struct {
+    const char* encoding;
+    int error;
+    const char* line;
+  } unopened[] = {
+      {"GBK", EINVAL, "morvantis: cannot open the text converter from UTF-8 to GBK (Invalid argument)\n"},
+      {"CP932", EMFILE, "morvantis: cannot open the text converter from UTF-8 to CP932 (Too many open files)\n"},
+  };
+  for (const auto& [encoding, error, line] : unopened) {
+    auto result = testing_support::RunGame(
+        {"--headless", "--data", (dir / "data").string(), "--frames", "2", "--screenshot",
+         "1:" + (dir / "shot.png").string()},
+        false,
+        {"LD_PRELOAD=" + library.string(), std::string("MORVANTIS_NO_CONVERTER=") + encoding,
+         "MORVANTIS_CONVERTER_ERROR=" + std::to_string(error)});
+    EXPECT_EQ(result.exitCode, 2) << encoding;
+    EXPECT_EQ(result.output, line);
+  }
+  EXPECT_EQ(testing_support::ContentChanges(before, testing_support::FolderContents(dir.path())),
+            std::vector<std::string>{});
 }
 
 }  // namespace encoding_test

@@ -1,13 +1,19 @@
 // Files the game reads: a plain file (its links followed) of at most the limit for its kind is read
 // whole; anything else at the path is refused at once, with a problem text that says what stands there,
 // and is never waited on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/problem_log.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 
@@ -89,6 +95,40 @@ TEST(FileReading, AFolderIsProbedForWhatStandsThere) {
     EXPECT_EQ(result.failure, c.failure) << c.name;
     EXPECT_EQ(result.problem, c.problem) << c.name;
   }
+}
+
+// A folder that cannot be used when the run checks it is named once, and is not used for the rest of the
+// run even once it is there: its files count as missing to every read and probe, and no write or rename
+// reaches it. A folder whose name only begins the same is used, and so is every folder once the run ends.
+TEST(FileReading, AFolderUnusableWhenCheckedIsNotUsedForTheRun) {
+  TempDir dir;
+  testing_support::InFolder inDir(dir.path());
+  std::vector<std::string> named;
+  const plat::ReportKeeper outer =
+      plat::KeepThisThreadsReports([&named](std::string_view path, size_t, std::string_view problem) {
+        named.push_back(std::string(path) + ": " + std::string(problem));
+      });
+  EXPECT_FALSE(plat::CheckFolderForTheRun("Datas", "; so it is"));
+  dir.Write("Datas/kept.txt", "the player's");
+  dir.Write("Datas2/other.txt", "other");
+  EXPECT_FALSE(plat::CheckFolderForTheRun("Datas", "; so it is"));
+  plat::ReadResult result;
+  EXPECT_FALSE(plat::ReadFileBytes("Datas/kept.txt", 100, &result));
+  EXPECT_TRUE(result.Missing());
+  EXPECT_TRUE(plat::ProbeFile("Datas/kept.txt", 100).Missing());
+  EXPECT_TRUE(plat::ReadFileBytes("Datas2/other.txt", 100));
+  errno = 0;
+  EXPECT_FALSE(plat::WriteFileAtomically("Datas/new.txt", "new"));
+  EXPECT_EQ(errno, ENOENT);
+  for (const char* from : {"Datas/kept.txt", "Datas2/other.txt"})
+    EXPECT_EQ(plat::RenameWithoutReplacing(AT_FDCWD, from, AT_FDCWD, "Datas/aside.txt"), plat::Renamed::kNot) << from;
+  EXPECT_EQ(testing_support::FileNames(dir / "Datas"), (std::set<std::string>{"kept.txt"}));
+  EXPECT_EQ(named, std::vector<std::string>{"Datas: cannot be opened (No such file or directory); so it is"});
+
+  plat::ForgetFoldersNotUsed();
+  EXPECT_EQ(plat::ReadFileBytes("Datas/kept.txt", 100).value_or(""), "the player's");
+  EXPECT_TRUE(plat::CheckFolderForTheRun("Datas", "; so it is"));
+  plat::KeepThisThreadsReports(outer);
 }
 
 // A plain file whose size is not known before it is read (the system's own files say 0) is read to its end,

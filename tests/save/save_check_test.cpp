@@ -147,6 +147,7 @@ void Randomise(CScreenStage& g, Gen& r) {
 
 TEST(SaveCheck, GeneratedGamesReadBackAsWrittenAndPass) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     savetest::MakeGoldenGame(g);
     savetest::AddMember(g, "", {}, true);

@@ -2,6 +2,7 @@
 // line kept, the last marker, lists between hyphens, values cut to their widths, and short or broken files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "game/screen_stage.h"
@@ -25,6 +26,7 @@ struct SlotCase {
 // Puts each case's bytes in slot 0 of a running game and reads it as the load screen does.
 void ReadSlots(const std::vector<SlotCase>& cases) {
   TempDir dir;
+  std::filesystem::create_directories(dir / "Datas");  // the files it reads are put there during the run
   RunFrames(dir, 1, [&](CScreenStage& g) {
     for (const SlotCase& c : cases) {
       SCOPED_TRACE(c.what);

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "chara/chara.h"
@@ -25,17 +24,9 @@ using testing_support::TempDir;
 
 // The built game on `data`, headless: it starts a new story, pauses and saves to slot 0.
 testing_support::ProcessResult NewStoryThenSave(const TempDir& dir, const std::filesystem::path& data) {
-  // Return is Punch, Space the pause, Down and Left the arrows: the kept script starts a story, the pause
-  // menu opens, Down and Punch take its save entry, then Punch, Left, Punch save to the slot under the
-  // cursor.
-  const uint64_t k = testing_support::kOpeningFrames;
-  std::string keys = testing_support::NewStoryKeys();
-  for (const auto& [frame, key] : std::vector<std::pair<uint64_t, std::string>>{
-           {100, "Space"}, {150, "Down"}, {155, "Return"}, {160, "Return"}, {165, "Left"}, {170, "Return"}})
-    keys += std::to_string(k + frame) + " press " + key + "\n";
-  dir.Write("save.txt", keys);
+  dir.Write("save.txt", testing_support::NewStoryKeys() + testing_support::PauseAndSaveKeys());
   return testing_support::RunGame({"--headless", "--data", data.string(), "--input", (dir / "save.txt").string(),
-                                   "--frames", std::to_string(k + 180), "--seed", "7"});
+                                   "--frames", std::to_string(testing_support::kSaveMessageFrame + 5), "--seed", "7"});
 }
 
 TEST(SaveRun, PauseSaveThenContinueFromTheTitle) {

@@ -1,7 +1,8 @@
 // Where the built game, run headless, writes its screenshots: a new name or a plain file only, in the folder
-// checked at start, and every screenshot asked for, several of one frame too.
+// checked at start, and every screenshot asked for, several of one frame too, and thousands of one folder.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,6 +283,44 @@ TEST(ScreenshotPaths, AScreenshotIsWrittenInTheFolderThatWasChecked) {
   plat::RgbImage image;
   EXPECT_TRUE(plat::ReadPng((dir / "shots.checked/Save0.txt").string(), image));
   EXPECT_EQ(FileNames(dir / "shots.checked"), std::set<std::string>{"Save0.txt"});
+}
+
+// Screenshots of one folder share one descriptor of it, however many they are and however their paths name
+// the folder: under a limit of open files far below their number, a frame-by-frame capture writes every one
+// of them, and the game's own files are read as ever (no line names one of them as unreadable).
+TEST(ScreenshotPaths, ScreenshotsOfOneFolderShareItsHeldFolder) {
+  TempDir dir;
+  CopyBuiltData(dir / "data");
+  fs::create_directories(dir / "shots");
+  fs::create_directories(dir / "more");
+  fs::create_directory_symlink(dir / "shots", dir / "linked");
+  constexpr int kOpenFiles = 32, kShots = 2 * kOpenFiles;
+  std::vector<std::string> arguments = {"--headless", "--data", (dir / "data").string(), "--frames",
+                                        std::to_string(kShots)};
+  std::set<std::string> inShots, inMore;
+  for (int frame = 0; frame < kShots; ++frame) {
+    // Every third path names the folder through a link to it; a few screenshots go to a second folder.
+    const std::string name = "shot" + std::to_string(frame) + ".png";
+    const bool more = frame % 16 == 15;
+    const fs::path folder = more ? dir / "more" : frame % 3 == 0 ? dir / "linked" : dir / "shots";
+    arguments.insert(arguments.end(), {"--screenshot", std::to_string(frame) + ":" + (folder / name).string()});
+    (more ? inMore : inShots).insert(name);
+  }
+  testing_support::ProcessResult result;
+  {
+    testing_support::LoweredLimit limit(RLIMIT_NOFILE, kOpenFiles);
+    ASSERT_TRUE(limit.active());
+    result = RunGame(arguments);
+  }
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  ASSERT_EQ(FileNames(dir / "shots"), inShots);
+  ASSERT_EQ(FileNames(dir / "more"), inMore);
+  for (const auto& [folder, names] : {std::pair{dir / "shots", inShots}, std::pair{dir / "more", inMore}})
+    for (const std::string& name : names) {
+      plat::RgbImage image;
+      EXPECT_TRUE(plat::ReadPng((folder / name).string(), image) && image.width == 640) << name;
+    }
 }
 
 }  // namespace screenshot_paths_test

@@ -20,6 +20,7 @@
 #include "shell/effect_sound.h"
 #include "shell/game_random.h"
 #include "stage/stage.h"
+#include "stage/stage_file_record.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 
@@ -135,12 +136,16 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_EQ(damaged.changeStage, whole.changeStage);
          EXPECT_EQ(damaged.timeLimits, whole.timeLimits);
        }},
-      {"a start marker spoilt, its exits read from the terrain rows", "Stage0-1.txt",
+      {"a start marker spoilt, its exits read from the terrain rows and from its own", "Stage0-1.txt",
        Spoilt("#AREACHANGESTART#"),
        "AREACHANGE: no start marker, read lines 2 to 99, across the markers of 10 sections (HEIGHT to OBJECTDATA)",
        [](const Stage& damaged, const Stage& whole) {
          EXPECT_GT(damaged.changeStage.size(), whole.changeStage.size() + 60);
-         EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), 0);
+         // Only the lines after the section before it, up to its end marker, are taken as exits the file lays
+         // out: the spoilt line (an exit to stage 0, area 0) and its rows.
+         const long own = long(whole.changeStage.size()) + 1;
+         EXPECT_EQ(std::count(damaged.changeOnOwnLine.begin(), damaged.changeOnOwnLine.end(), 1), own);
+         EXPECT_EQ(std::count(damaged.changeOnOwnLine.end() - own, damaged.changeOnOwnLine.end(), 1), own);
          EXPECT_EQ(damaged.standPointCol, whole.standPointCol);
        }},
       {"the first start marker spoilt: the spoilt line is not read", "Stage0-1.txt",
@@ -149,6 +154,9 @@ TEST(DamagedStageFile, OneLineSaysWhatTheSectionsThenHold) {
          EXPECT_EQ(damaged.heightGrid, whole.heightGrid);
          EXPECT_TRUE(damaged.changeOnOwnLine == whole.changeOnOwnLine);
        }},
+      {"the first start marker with a blank after it: the terrain still reads its own rows", "Stage0-1.txt",
+       [](std::string& bytes) { bytes.replace(bytes.find("#HEIGHTSTART#\r\n"), 15, "#HEIGHTSTART# \r\n"); }, "",
+       [](const Stage& damaged, const Stage& whole) { EXPECT_EQ(damaged.heightGrid, whole.heightGrid); }},
       {"an air object's block without its end marker", "Stage0-1.txt", Spoilt("#AIROBJECTHEIGHTEND#"),
        "AIROBJECTHEIGHT: one start marker and no end marker for one air object, block 0 read nothing, lines 77 to "
        "81 not read",
@@ -239,9 +247,13 @@ namespace marker_sweep {
 
 using Lines = std::vector<std::string>;
 
-std::string Joined(const Lines& lines) {
+// The file's bytes, each line ended by CR LF or, for the lines in `ends`, as it says.
+std::string Joined(const Lines& lines, const std::map<size_t, std::string>& ends = {}) {
   std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto end = ends.find(i);
+    bytes += lines[i] + (end == ends.end() ? "\r\n" : end->second);
+  }
   return bytes;
 }
 
@@ -250,19 +262,30 @@ bool IsMarker(const std::string& line) {
          (line.ends_with("START#") || line.ends_with("END#"));
 }
 
-// The file with the one line of each one-value section made unlike what a misread gives (0 or -1), so
-// that a section read from another line shows in what the game holds.
+// The file with the one line of each one-value section made unlike what a misread gives (0 or -1), and a
+// row given to each empty section of rows, so that a section read from another line, or one that lost its
+// lines, shows in what the game holds.
 Lines Distinct(Lines lines) {
   const std::map<std::string, std::string> values = {
       {"#ANITYPESTART#", ",7,"}, {"#FIELDTYPESTART#", ",3,5,1,1,"}, {"#CONNECTSTART#", ",3,2,1,4,"}};
-  for (size_t i = 0; i + 1 < lines.size(); ++i)
+  // A timed command on timer 0 and scenery object 0, and a sound that the data folder holds.
+  const std::map<std::string, std::string> rows = {{"MOVE", ",0,0,0,0,1,0,0,0,0,0,0,"},
+                                                   {"MOVESOUND", ",Sounds/stage_creak.wav,"}};
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
     if (const auto value = values.find(lines[i]); value != values.end()) lines[i + 1] = value->second;
+    const std::string& start = lines[i];
+    if (!start.ends_with("START#") || lines[i + 1] != start.substr(0, start.size() - 6) + "END#") continue;
+    const std::string name = start.substr(1, start.size() - 7);
+    if (stagefile::ShapeOf(stagefile::SectionNumber(name)) != stagefile::SectionShape::kLines) continue;
+    const auto row = rows.find(name);
+    lines.insert(lines.begin() + long(i) + 1, row != rows.end() ? row->second : ",1,2,3,4,5,6,7,8,9,a,b,c,");
+  }
   return lines;
 }
 
 struct Change {
   std::string what;
-  Lines lines;
+  std::string bytes;
 };
 
 std::vector<Change> SingleChanges(const Lines& whole) {
@@ -272,19 +295,19 @@ std::vector<Change> SingleChanges(const Lines& whole) {
     const std::string& marker = whole[i];
     Lines without = whole;
     without.erase(without.begin() + long(i));
-    changes.push_back({marker + " removed", without});
+    changes.push_back({marker + " removed", Joined(without)});
     Lines doubled = whole;
     doubled.insert(doubled.begin() + long(i), marker);
-    changes.push_back({marker + " doubled", doubled});
+    changes.push_back({marker + " doubled", Joined(doubled)});
     Lines added = whole;
     added.push_back(marker);
-    changes.push_back({marker + " added after the last section", added});
+    changes.push_back({marker + " added after the last section", Joined(added)});
     // Into the section before: just before the nearest end marker above it.
     for (size_t j = i; j-- > 0;)
       if (IsMarker(whole[j]) && whole[j].ends_with("END#")) {
         Lines moved = without;
         moved.insert(moved.begin() + long(j), marker);
-        changes.push_back({marker + " moved into the section before", moved});
+        changes.push_back({marker + " moved into the section before", Joined(moved)});
         break;
       }
     // Into the section after: just after the nearest start marker below it.
@@ -292,9 +315,34 @@ std::vector<Change> SingleChanges(const Lines& whole) {
       if (IsMarker(whole[j]) && whole[j].ends_with("START#")) {
         Lines moved = without;
         moved.insert(moved.begin() + long(j), marker);  // j - 1 in `without`, so after it
-        changes.push_back({marker + " moved into the section after", moved});
+        changes.push_back({marker + " moved into the section after", Joined(moved)});
         break;
       }
+  }
+  return changes;
+}
+
+// The line ends an editor may leave on a line: its CR removed, its CR doubled, its LF removed.
+const std::vector<std::pair<std::string, std::string>> kLineEnds = {
+    {"ended by LF alone", "\n"}, {"ended by CR CR LF", "\r\r\n"}, {"ended by CR alone", "\r"}};
+
+// Every marker line with each of those line ends, and every two adjacent marker lines changed together:
+// both removed, or each given one of those line ends (most often an end marker joined to the next
+// section's start marker).
+std::vector<Change> LineEndAndPairChanges(const Lines& whole) {
+  std::vector<Change> changes;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (!IsMarker(whole[i])) continue;
+    for (const auto& [what, end] : kLineEnds) changes.push_back({whole[i] + " " + what, Joined(whole, {{i, end}})});
+    if (i + 1 >= whole.size() || !IsMarker(whole[i + 1])) continue;
+    const std::string pair = whole[i] + " and " + whole[i + 1];
+    Lines without = whole;
+    without.erase(without.begin() + long(i), without.begin() + long(i) + 2);
+    changes.push_back({pair + " removed", Joined(without)});
+    for (const auto& [firstWhat, firstEnd] : kLineEnds)
+      for (const auto& [secondWhat, secondEnd] : kLineEnds)
+        changes.push_back({pair + " " + firstWhat + " and " + secondWhat,
+                           Joined(whole, {{i, firstEnd}, {i + 1, secondEnd}})});
   }
   return changes;
 }
@@ -325,8 +373,8 @@ std::string Cells(const Stage& s, const std::vector<double>& x, const std::vecto
   return text;
 }
 
-// What the game holds of each section of a stage read from `lines`, by section name.
-std::map<std::string, std::string> Held(const Stage& s, const Lines& lines, const std::string& name) {
+// What the game holds of each section of a stage read from `bytes`, by section name.
+std::map<std::string, std::string> Held(const Stage& s, const std::string& bytes, const std::string& name) {
   std::map<std::string, std::string> held = {
       {"HEIGHT", Text(s.heightGrid)},
       {"SLOPE", Text(s.slopeGrid)},
@@ -375,70 +423,102 @@ std::map<std::string, std::string> Held(const Stage& s, const Lines& lines, cons
   std::string sounds;
   for (const EffectSound* sound : s.sounds) sounds += (sound ? sound->path : std::string("-")) + ";";
   held["MOVESOUND"] = sounds;
-  // The start's stage directory: the introduction of every story area and duel stage, the travel-map links
-  // of a story stage's first area (the file stands for stages 0 to 15, so that links to those are kept).
+  // The start's stage directory: the introduction of every story area and duel stage (read here as a duel
+  // stage's), the travel-map links of a story stage's first area.
   if (!name.ends_with("s.txt"))
-    held["INTRODUCE"] = tables::JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#");
+    held["INTRODUCE"] = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
+                          if (path == tables::DuelStageFileName(0)) return bytes;
+                          return std::nullopt;
+                        }).introductions.at(0);
   if (name.ends_with("-0.txt")) {
-    const std::string bytes = Joined(lines);
-    const tables::StageDirectory dir = tables::FindStages([&](const std::string& path) -> std::optional<std::string> {
-      for (int32_t stage = 0; stage < 16; ++stage)
-        if (path == tables::StageFileName(stage, 0)) return bytes;
-      return std::nullopt;
-    });
     std::string links;
-    for (const auto& list : dir.areaLinks) links += std::to_string(list.at(0)) + ",";
+    for (const int32_t link : tables::ReadLinks(bytes).links) links += std::to_string(link) + ",";
     held["CONNECT"] = links;
   }
   return held;
 }
 
-TEST(DamagedStageFile, EachSingleMarkerChangeNamesTheSectionsItChanges) {
+// The bundled stage files, by name.
+std::vector<std::string> BundledStageFiles() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(testing_support::BuiltDataFolder() / "Stages"))
     if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  ASSERT_GE(names.size(), 10u);
+  return names;
+}
+
+// Reads every change `changes` makes of each file and checks its one line: it names exactly the sections
+// whose content, as the game holds it, differs from what the whole file gives, and no other file is named.
+// Gives the number of changes read.
+size_t CheckEachChange(const std::vector<std::string>& names, const std::function<std::vector<Change>(const Lines&)>& changes) {
   // Sounds load from the data folder; every report is kept to see which files it names.
   testing_support::InFolder in(testing_support::BuiltDataFolder());
   std::vector<std::string> reports;
   const plat::ReportKeeper previous = plat::KeepThisThreadsReports(
       [&](std::string_view path, size_t, std::string_view problem) { reports.push_back(std::string(path) + ": " + std::string(problem)); });
-  size_t changes = 0;
+  size_t count = 0;
   for (const std::string& name : names) {
     const std::string path = "Stages/" + name;
     const Lines whole = Distinct(stagefile::SplitLines(BuiltStageFile(name)));
     SeedRandom(7);
     plat::ForgetReports();
-    const Stage intact(path, Joined(whole));
+    const std::string wholeBytes = Joined(whole);
+    const Stage intact(path, wholeBytes);
     EXPECT_TRUE(intact.loadWarnings.empty()) << name << ": " << ::testing::PrintToString(intact.loadWarnings);
-    const std::map<std::string, std::string> intactHeld = Held(intact, whole, name);
-    for (const Change& change : SingleChanges(whole)) {
+    const std::map<std::string, std::string> intactHeld = Held(intact, wholeBytes, name);
+    for (const Change& change : changes(whole)) {
       SCOPED_TRACE(name + ", " + change.what);
-      ++changes;
+      ++count;
       reports.clear();
       plat::ForgetReports();
       SeedRandom(7);
-      const Stage damaged(path, Joined(change.lines));
+      const Stage damaged(path, change.bytes);
       for (const std::string& report : reports) EXPECT_EQ(report.substr(0, path.size() + 2), path + ": ") << report;
       EXPECT_LE(reports.size(), 1u);
       if (damaged.loadFailed) {
-        ASSERT_EQ(damaged.loadWarnings.size(), 1u);
+        EXPECT_EQ(damaged.loadWarnings.size(), 1u);
+        if (damaged.loadWarnings.size() != 1u) continue;
         EXPECT_TRUE(damaged.loadWarnings[0].starts_with("HEIGHT: ")) << damaged.loadWarnings[0];
         EXPECT_TRUE(damaged.loadWarnings[0].ends_with(Stage::kStaysEmpty)) << damaged.loadWarnings[0];
         continue;
       }
-      const std::map<std::string, std::string> held = Held(damaged, change.lines, name);
+      const std::map<std::string, std::string> held = Held(damaged, change.bytes, name);
       std::set<std::string> differing;
       for (const auto& [section, value] : held)
         if (intactHeld.at(section) != value) differing.insert(section);
-      ASSERT_LE(damaged.loadWarnings.size(), 1u);
+      EXPECT_LE(damaged.loadWarnings.size(), 1u);
       const std::string line = damaged.loadWarnings.empty() ? "" : damaged.loadWarnings[0];
       EXPECT_EQ(Named(line), differing) << line;
     }
   }
   plat::KeepThisThreadsReports(previous);
-  EXPECT_GT(changes, 2000u);
+  return count;
+}
+
+TEST(DamagedStageFile, EachSingleMarkerChangeNamesTheSectionsItChanges) {
+  const std::vector<std::string> names = BundledStageFiles();
+  ASSERT_GE(names.size(), 10u);
+  EXPECT_GT(CheckEachChange(names, SingleChanges), 2000u);
+}
+
+// The address sanitizer's build reads each change many times slower.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DAMAGED_STAGE_FILE_TEST_SANITIZED 1
+#endif
+#endif
+
+// The same for line ends that an editor changes, and for two adjacent marker lines changed together.
+TEST(DamagedStageFile, EachLineEndChangeAndMarkerPairNamesTheSectionsItChanges) {
+  std::vector<std::string> names = BundledStageFiles();
+  ASSERT_GE(names.size(), 10u);
+#ifdef DAMAGED_STAGE_FILE_TEST_SANITIZED
+  // The sanitizer build reads one file only: a first area, which holds every section a stage file can (an air
+  // object and the travel-map links among them). The other files hold the same sections, or fewer, with other
+  // rows, and take the same paths through the reading and the wording.
+  names = {"Stage0-0.txt"};
+#endif
+  EXPECT_GT(CheckEachChange(names, LineEndAndPairChanges), names.size() * 300);
 }
 
 }  // namespace marker_sweep

@@ -1,6 +1,5 @@
-// Writes that stop at a few bytes: while a FileSizeLimit lives, the process's file-size limit is lowered
-// and the signal that would end the process at it is ignored, so a write past the limit fails as a full
-// disk would. Both are restored when it goes.
+// Lowered limits of the test process, which the programs it starts inherit; each is restored when its holder
+// goes.
 #pragma once
 #include <sys/resource.h>
 
@@ -8,31 +7,45 @@
 
 namespace testing_support {
 
-class FileSizeLimit {
+// One of the process's limits (RLIMIT_FSIZE, RLIMIT_NOFILE, ...) lowered to `value` while it lives.
+class LoweredLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    if (getrlimit(RLIMIT_FSIZE, &previous_) != 0) return;
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = bytes;
-    lowered_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+  LoweredLimit(int resource, rlim_t value) : resource_(resource) {
+    if (getrlimit(resource, &previous_) != 0) return;
     saved_ = true;
+    rlimit lowered = previous_;
+    lowered.rlim_cur = value;
+    lowered_ = setrlimit(resource, &lowered) == 0;
   }
-  ~FileSizeLimit() {
-    if (!saved_) return;
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
+  ~LoweredLimit() {
+    if (saved_) setrlimit(resource_, &previous_);
   }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  LoweredLimit(const LoweredLimit&) = delete;
+  LoweredLimit& operator=(const LoweredLimit&) = delete;
   // Whether the lower limit is in force.
   bool active() const { return lowered_; }
 
  private:
+  int resource_;
   rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
   bool saved_ = false;
   bool lowered_ = false;
+};
+
+// Writes that stop at a few bytes: while a FileSizeLimit lives, the process's file-size limit is lowered
+// and the signal that would end the process at it is ignored, so a write past the limit fails as a full
+// disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, bytes) {}
+  ~FileSizeLimit() { std::signal(SIGXFSZ, previousHandler_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return limit_.active(); }
+
+ private:
+  void (*previousHandler_)(int);
+  LoweredLimit limit_;
 };
 
 }  // namespace testing_support

@@ -128,4 +128,6 @@ std::filesystem::path ProgramWithoutDescriptorCopies() {
   return testing_support::BuildDir() / "libtest_without_descriptor_copies.so";
 }
 
+std::filesystem::path WithoutConverter() { return testing_support::BuildDir() / "libtest_without_converter.so"; }
+
 }  // namespace testing_support

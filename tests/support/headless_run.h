@@ -57,6 +57,9 @@ std::optional<std::string> WhyNotLoadable(const std::filesystem::path& library);
 // A library that, loaded into the game, makes every copy of an open descriptor fail as it does when the
 // program has used up the descriptors it may hold (EMFILE).
 std::filesystem::path ProgramWithoutDescriptorCopies();
+// A library that, loaded into the game, makes the opening of the text converters to and from one encoding
+// fail with a given errno (support/preload/without_converter.c).
+std::filesystem::path WithoutConverter();
 // False when the tests run as root and the user nobody cannot reach the built executable.
 bool CanRunGameWithoutRoot();
 

@@ -28,6 +28,12 @@ std::string StoryKeyFileText(const std::filesystem::path& path) {
 
 std::string NewStoryKeys() { return StoryKeyFileText(NewStoryKeysFile()); }
 
+std::string PauseAndSaveKeys() {
+  // Return is Punch, Space the pause, Down and Left the arrows.
+  return AfterOpening("100 press Space\n150 press Down\n155 press Return\n160 press Return\n165 press Left\n"
+                      "170 press Return\n");
+}
+
 std::filesystem::path FourPlayerKeysFile() { return SourceDir() / "tests/fixtures/four_players.keys"; }
 std::string FourPlayerKeys() { return StoryKeyFileText(FourPlayerKeysFile()); }
 

@@ -18,6 +18,13 @@ constexpr uint64_t kOpeningFrames = 55;
 // The frame in which the set-up takes the script's OK: mode 0 after it, stage play from the next frame.
 constexpr uint64_t kStoryStartFrame = 71 + kOpeningFrames;
 
+// Keys for after the kept script's start: stage play pauses, the pause menu's save entry opens the save
+// screen (its question up in kSaveScreenFrame), and Punch, Left, Punch save to the slot under the cursor;
+// the save's message shows in kSaveMessageFrame.
+std::string PauseAndSaveKeys();
+constexpr uint64_t kSaveScreenFrame = 162 + kOpeningFrames;
+constexpr uint64_t kSaveMessageFrame = 175 + kOpeningFrames;
+
 // The kept script of a new story with four players, each on their own keys (no computer partner).
 std::filesystem::path FourPlayerKeysFile();
 std::string FourPlayerKeys();

@@ -41,7 +41,8 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
 std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
   std::map<std::string, std::string> contents;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    std::string& held = contents[std::filesystem::relative(entry.path(), folder).string()];
+    // Named by where it stands: a symbolic link by its own name, not by what it leads to.
+    std::string& held = contents[entry.path().lexically_relative(folder).string()];
     if (entry.is_symlink()) {
       held = "link to " + std::filesystem::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {

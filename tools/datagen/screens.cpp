@@ -53,10 +53,11 @@ Picture TravelMap(const std::filesystem::path& recipes) {
   return p;
 }
 
-// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place. The screen
-// shows the top 160 rows of the picture (doubled, from y 80 to 400), so the grid's box closes above that.
+// The name-entry grid: 17 columns by 7 rows of characters, each right of its cursor place. Doubled and
+// copied at (0, 80), the picture covers the menu's panel, (0, 80) to (640, 400), and no more: the band
+// below keeps the menu's dark fill, where the refusal balloon shows.
 Picture NamingGrid(const GlyphSheet& glyphs) {
-  Picture p(320, 200, Colour(27, 63, 95));
+  Picture p(320, 160, Colour(27, 63, 95));
   const uint8_t ink = Colour(255, 255, 255), box = Colour(17, 17, 17), frame = Colour(250, 210, 60);
   const char* rows[7] = {"あいうえおはひふへほＡＢＣＤＥ", "かきくけこまみむめもＦＧＨＩＪ", "さしすせそや　ゆ　よＫＬＭＮＯ",
                          "たちつてとらりるれろＰＱＲＳＴ", "なにぬねのわ　を　んＵＶＷＸＹ", "っゃゅょ　ぁぃぅぇぉＺⅡ％（）",

@@ -23,6 +23,9 @@ class HitSphere : public Sphere {
   double AttackValue() const;
   // Decides the target's reaction to the blow.
   void HitReaction(Status* target);
+  // The power of the owner's blow from the power table, 0 for a blow the table does not list (the
+  // reaction adds 100 to every blow).
+  int BlowPower() const;
   // The whole reaction of a target of a knock-away box (attack 198, hit type 58).
   void HitObject(Status* target);
   // What a blow does to an object: a push, a cut or a knock-away.

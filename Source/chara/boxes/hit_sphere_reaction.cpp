@@ -74,7 +74,6 @@ class Reaction {
   bool GrabbingBlow();
   bool HeldOrSlammed();
   void LearnMove146();
-  int Power() const;
   void ReactionRows(int power);
   void StunningBlow();
   bool ReactionRow(int power);
@@ -404,73 +403,6 @@ void Reaction::LearnMove146() {
     if (a_.attackType == 109) *p = boxrules::Clamp16(*p + 1);
     if (*p > 19) boxrules::Master(a_, 146);
   }
-}
-
-// The power of the blow, before the 100 every blow adds.
-int Reaction::Power() const {
-  using boxrules::Trunc;
-  const Status& a = a_;
-  const int at = a.attackType, ht = a.hitType;
-  const double s = box_.weapon ? box_.weapon->heldPower : 1.0;
-  const double t = box_.weapon ? box_.weapon->thrownPower : 1.0;
-  const int P = a.punch, K = a.kick, Wp = a.weaponSkill, Th = a.throwing, Ag = a.agility, Jp = a.jump;
-  const int h1 = a.hitValue1, h2 = a.hitValue2, h3 = a.hitValue3, h4 = a.hitValue4, h5 = a.hitValue5, h7 = a.hitValue7;
-  if (at == 1) return 100 * P;
-  if (at == 2 || at == 27) return 100 * K;
-  if (at == 3) return 150 * P;
-  if (at == 4) return 150 * K;
-  if (at == 5) return Trunc(Wp * s * 100);
-  if (OneOf(ht, {13, 10, 20})) return Trunc(h4 * t * 1.5 * 100);
-  if (at == 7 || at == 8) return Trunc(Wp * s * 70);
-  if (ht == 14) return Trunc(h4 * t * 1.2 * 100);
-  if (ht == 15) return Trunc(h4 * t * 1.5 * 100);
-  if (ht == 16) return Trunc(h3 * t * 1.5 * 100);
-  if (at == 14 || at == 16) return 100 * P;
-  if (at == 15) return 100 * Wp;
-  if (at == 17) return 50 * K + 50 * Jp;
-  if (ht == 19) return Trunc(a.lastDamage * t * 1.5 * 100);
-  if (at == 18) return Trunc(Wp * s * 150);
-  if (at == 24) return Trunc(P * s * 80) + Trunc(Wp * s * 20);
-  if (at == 25) return Trunc(P * s * 120) + Trunc(Wp * s * 30);
-  if (at == 28) return Trunc(Wp * s * 20) + Trunc(Th * s * 80);
-  if (OneOf(at, {32, 33, 34})) return 100 * P + 100 * Ag;
-  if (at == -100) return Trunc(P * s * 48) + Trunc(Wp * s * 12);
-  if (at == 104 || at == -104) return Trunc(Wp * s * 70 * 0.6);
-  if (at == 105) return Trunc((50 * K + 50 * Jp) * 0.6);
-  if (at == 106) return 200 * a.defence + 100 * Jp;
-  if (at == 108 || at == -108) return 40 * a.guard;
-  if (at == 111) return 0;
-  if (at == -115) {
-    if (a.count <= 8) return Trunc(P * s * 72) + Trunc(Wp * s * 18);
-    return Trunc(P * s * 48) + Trunc(Wp * s * 12);
-  }
-  if (at == 117) return 200 * a.defence + 50 * Jp;
-  if (ht == 41) return Trunc((h3 + h4) * t * 1.8 * 50);
-  if (at == 133) return Trunc(Wp * s * 80);
-  if (at == 138) return Trunc((50 * P + 50 * K) * 1.5);
-  if (at == 139) return 50 * P + 25 * a.spirit + 25 * a.spiritMax;
-  if (at == -139) return Trunc((40 * P + 10 * Wp + 25 * a.spirit + 25 * a.spiritMax) * t * 1.5);
-  if (ht == 34) return Trunc(h4 * t * 1.5 * 100);
-  if (at == 154) return 250 * P;
-  if (at == -154) return Trunc(P * s * 200) + Trunc(Wp * s * 50);
-  if (at == 155) return 100 * K;
-  if (ht == 43) return Trunc((100 * h4 + 50 * h1) * t);
-  if (ht == 45) return Trunc(50 * (h4 + h5 + h7) * t);
-  if (at == 172) return Trunc(Wp * s * 120);
-  if (at == 173) return 75 * P + 75 * a.defence;
-  if (at == 174) return 85 * P + 65 * K;
-  if (at == 175) return 100 * P + 50 * Jp;
-  if (ht == 36) return Trunc((75 * h2 + 75 * h4) * t);
-  if (at == 181) return 120 * P + 30 * Wp;
-  if (ht == 38) return Trunc((30 * h1 + 120 * h4) * t);
-  if (at == 187) return Trunc(140 * Wp * t);
-  if (at == 188) return Trunc((120 * Wp + 40 * a.defence) * t);
-  if (at == 195) return 150 * K;
-  if (ht == 54) return Trunc((168 * h4 + 42 * h1) * t);
-  if (at == 200) return 120 * K;
-  if (at == 206) return Trunc(Wp * s * 150);
-  if (ht == 84) return Trunc(h4 * t * 220);
-  return 0;
 }
 
 // Whether a charged 139 or -139 meets the charge threshold, give or take the margin.
@@ -836,7 +768,7 @@ void Reaction::Run() {
     CountHit();
     ItemMark();
     t_.hurtFlash() = a_.boxFlagA();
-    int power = Power() + 100;
+    int power = box_.BlowPower() + 100;
     if (a_.chargeFlag) power = boxrules::Trunc(power * 1.5);
     ReactionRows(power);
     MultiHitCorrection();
@@ -845,6 +777,74 @@ void Reaction::Run() {
 }
 
 }  // namespace
+
+// The entries are tried in order; the first that matches the owner's attack or hit type gives the power.
+int HitSphere::BlowPower() const {
+  using boxrules::Trunc;
+  if (!owner) return 0;
+  const Status& a = *owner;
+  const int at = a.attackType, ht = a.hitType;
+  const double s = weapon ? weapon->heldPower : 1.0;
+  const double t = weapon ? weapon->thrownPower : 1.0;
+  const int P = a.punch, K = a.kick, Wp = a.weaponSkill, Th = a.throwing, Ag = a.agility, Jp = a.jump;
+  const int h1 = a.hitValue1, h2 = a.hitValue2, h3 = a.hitValue3, h4 = a.hitValue4, h5 = a.hitValue5, h7 = a.hitValue7;
+  if (at == 1) return 100 * P;
+  if (at == 2 || at == 27) return 100 * K;
+  if (at == 3) return 150 * P;
+  if (at == 4) return 150 * K;
+  if (at == 5) return Trunc(Wp * s * 100);
+  if (OneOf(ht, {13, 10, 20})) return Trunc(h4 * t * 1.5 * 100);
+  if (at == 7 || at == 8) return Trunc(Wp * s * 70);
+  if (ht == 14) return Trunc(h4 * t * 1.2 * 100);
+  if (ht == 15) return Trunc(h4 * t * 1.5 * 100);
+  if (ht == 16) return Trunc(h3 * t * 1.5 * 100);
+  if (at == 14 || at == 16) return 100 * P;
+  if (at == 15) return 100 * Wp;
+  if (at == 17) return 50 * K + 50 * Jp;
+  if (ht == 19) return Trunc(a.lastDamage * t * 1.5 * 100);
+  if (at == 18) return Trunc(Wp * s * 150);
+  if (at == 24) return Trunc(P * s * 80) + Trunc(Wp * s * 20);
+  if (at == 25) return Trunc(P * s * 120) + Trunc(Wp * s * 30);
+  if (at == 28) return Trunc(Wp * s * 20) + Trunc(Th * s * 80);
+  if (OneOf(at, {32, 33, 34})) return 100 * P + 100 * Ag;
+  if (at == -100) return Trunc(P * s * 48) + Trunc(Wp * s * 12);
+  if (at == 104 || at == -104) return Trunc(Wp * s * 70 * 0.6);
+  if (at == 105) return Trunc((50 * K + 50 * Jp) * 0.6);
+  if (at == 106) return 200 * a.defence + 100 * Jp;
+  if (at == 108 || at == -108) return 40 * a.guard;
+  if (at == 111) return 0;
+  if (at == -115) {
+    if (a.count <= 8) return Trunc(P * s * 72) + Trunc(Wp * s * 18);
+    return Trunc(P * s * 48) + Trunc(Wp * s * 12);
+  }
+  if (at == 117) return 200 * a.defence + 50 * Jp;
+  if (ht == 41) return Trunc((h3 + h4) * t * 1.8 * 50);
+  if (at == 133) return Trunc(Wp * s * 80);
+  if (at == 138) return Trunc((50 * P + 50 * K) * 1.5);
+  if (at == 139) return 50 * P + 25 * a.spirit + 25 * a.spiritMax;
+  if (at == -139) return Trunc((40 * P + 10 * Wp + 25 * a.spirit + 25 * a.spiritMax) * t * 1.5);
+  if (ht == 34) return Trunc(h4 * t * 1.5 * 100);
+  if (at == 154) return 250 * P;
+  if (at == -154) return Trunc(P * s * 200) + Trunc(Wp * s * 50);
+  if (at == 155) return 100 * K;
+  if (ht == 43) return Trunc((100 * h4 + 50 * h1) * t);
+  if (ht == 45) return Trunc(50 * (h4 + h5 + h7) * t);
+  if (at == 172) return Trunc(Wp * s * 120);
+  if (at == 173) return 75 * P + 75 * a.defence;
+  if (at == 174) return 85 * P + 65 * K;
+  if (at == 175) return 100 * P + 50 * Jp;
+  if (ht == 36) return Trunc((75 * h2 + 75 * h4) * t);
+  if (at == 181) return 120 * P + 30 * Wp;
+  if (ht == 38) return Trunc((30 * h1 + 120 * h4) * t);
+  if (at == 187) return Trunc(140 * Wp * t);
+  if (at == 188) return Trunc((120 * Wp + 40 * a.defence) * t);
+  if (at == 195) return 150 * K;
+  if (ht == 54) return Trunc((168 * h4 + 42 * h1) * t);
+  if (at == 200) return 120 * K;
+  if (at == 206) return Trunc(Wp * s * 150);
+  if (ht == 84) return Trunc(h4 * t * 220);
+  return 0;
+}
 
 void HitSphere::HitReaction(Status* target) {
   if (!owner || !target) return;

@@ -301,7 +301,9 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
   }
   if (plat::WriteFileAtomically(path, plat::ToCrLf(std::string(text)))) return true;
   const int error = errno;
-  plat::ReportFileProblem(path, 0, "cannot be written" + plat::Cause(error) + "; the file is left as it was");
+  // A file in a folder the run does not use was named with its folder.
+  if (!plat::InFolderNotUsed(path))
+    plat::ReportFileProblem(path, 0, "cannot be written" + plat::Cause(error) + "; the file is left as it was");
   return false;
 }
 

@@ -1,19 +1,21 @@
 // The game object's file reading: one file at a time into its line list, sections found by marker.
 // A file that cannot be read is reported (the loader then goes on as it does without the file), unless
-// the loader asks to hear why and reports it itself; so is a section of the file that lacks its
+// the loader asks to hear why and reports it itself, or the file lies in a folder the run does not use
+// (named once, at start, for all its files); so is a section of the file that lacks its
 // marker lines. A file the game writes for the player that cannot be used as it stands is also kept
 // from being written over.
 #include "game/data/data_file.h"
 #include "game/data/file_record.h"
 #include "game/screen_stage.h"
 #include "platform/problem_log.h"
+#include "platform/text_file.h"
 
 namespace {
 
 void ReportUnread(const char* path, const plat::ReadResult& result, plat::ReadResult* caller) {
   if (caller)
     *caller = result;
-  else
+  else if (!plat::InFolderNotUsed(path))
     plat::ReportFileProblem(path, 0, result.problem + "; its defaults are used");
 }
 
@@ -76,7 +78,8 @@ datafile::PlayerFileRead CScreenStage::ReadPlayerFile(const datafile::PlayerFile
   if (!line.empty()) plat::ReportFileProblem(file.path, 0, line);
   if (kept) return datafile::PlayerFileRead::kKept;
   if (lines) return datafile::PlayerFileRead::kRead;
-  if (file.missingTold) plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);
+  if (file.missingTold && !plat::InFolderNotUsed(file.path))
+    plat::ReportFileProblem(file.path, 0, unread.problem + "; " + file.inItsPlace);
   return datafile::PlayerFileRead::kMissing;
 }
 

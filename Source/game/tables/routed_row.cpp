@@ -26,8 +26,9 @@ RoutedRow ParseRoutedRow(std::string_view line, std::initializer_list<int> listF
 }
 
 std::vector<std::string_view> SectionLines(const std::vector<std::string>& lines, std::string_view startMarker,
-                                           std::string_view endMarker) {
+                                           std::string_view endMarker, datafile::Section* found) {
   const datafile::Section section = datafile::FindSection(lines, startMarker, endMarker);
+  if (found) *found = section;
   std::vector<std::string_view> out;
   for (int32_t r = 0; r < section.Count(); ++r) out.emplace_back(lines[size_t(section.First() + r)]);
   return out;

@@ -29,9 +29,10 @@ std::vector<RoutedRow> ParseRoutedSection(const std::vector<std::string>& lines,
                                           std::string_view endMarker, std::initializer_list<int> listFields,
                                           int base = 10);
 
-// The data lines of a section, in file order (none when the section has no data lines).
+// The data lines of a section, in file order (none when the section has no data lines); `found`, when
+// given, is set to where the search landed.
 std::vector<std::string_view> SectionLines(const std::vector<std::string>& lines, std::string_view startMarker,
-                                           std::string_view endMarker);
+                                           std::string_view endMarker, datafile::Section* found = nullptr);
 
 // A row's numbers narrowed to a table's element type.
 template <class T>

@@ -15,21 +15,19 @@ namespace tables {
 
 namespace {
 
-// The four links of a stage from its area-0 file: the line right after the link start marker.
-void AddLinks(const std::vector<std::string>& lines, StageDirectory& dir) {
-  const datafile::Section section = datafile::FindSection(lines, "#CONNECTSTART#", "#CONNECTEND#");
-  std::vector<std::string_view> fields;
-  if (size_t(section.First()) < lines.size()) fields = Fields(lines[size_t(section.First())]);
+// The four links of a stage from its area-0 file.
+void AddLinks(std::string_view bytes, StageDirectory& dir) {
+  const LinkRead read = ReadLinks(bytes);
   for (size_t k = 0; k < dir.areaLinks.size(); ++k) {
-    dir.areaLinks[k].push_back(k < fields.size() ? datafile::ToLong(fields[k]) : -1);
-    dir.highestLink = std::max(dir.highestLink, dir.areaLinks[k].back());
+    dir.areaLinks[k].push_back(read.links[k]);
+    if (read.onOwnLine) dir.highestLink = std::max(dir.highestLink, read.links[k]);
   }
 }
 
 void AddNameAndIntroduction(const std::string& bytes, const std::string& suffix, StageDirectory& dir) {
   const std::vector<std::string> lines = datafile::BinaryLines(bytes);
   dir.countryNames.push_back(JoinedSectionText(lines, "#COUNTRYNAMESTART#", "#COUNTRYNAMEEND#") + suffix);
-  dir.introductions.push_back(JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#"));
+  dir.introductions.push_back(IntroductionOf(lines));
 }
 
 // The numbers a file of the Stages folder is named with: "Stage<s>-<a>..." or "DuelStage<d>...".
@@ -92,10 +90,29 @@ std::string DuelStageFileName(int32_t duelStage) {
 }
 
 std::string JoinedSectionText(const std::vector<std::string>& lines, std::string_view startMarker,
-                              std::string_view endMarker) {
+                              std::string_view endMarker, datafile::Section* found) {
   std::string text;
-  for (std::string_view line : SectionLines(lines, startMarker, endMarker)) text += FieldAt(Fields(line), 0);
+  for (std::string_view line : SectionLines(lines, startMarker, endMarker, found)) text += FieldAt(Fields(line), 0);
   return text;
+}
+
+std::string IntroductionOf(const std::vector<std::string>& lines, datafile::Section* found) {
+  return JoinedSectionText(lines, "#INTRODUCESTART#", "#INTRODUCEEND#", found);
+}
+
+LinkRead ReadLinks(std::string_view bytes) {
+  LinkRead read;
+  datafile::TextCut cut;
+  const std::vector<std::string> lines = datafile::TextLines(bytes, &cut);
+  read.markers = stagefile::MarkerIndex(lines);
+  read.endedEarly = cut.kind == datafile::TextCut::kLongLine;
+  read.section = datafile::FindSection(lines, "#CONNECTSTART#", "#CONNECTEND#");
+  const size_t line = size_t(read.section.First());
+  if (line >= lines.size()) return read;
+  const std::vector<std::string_view> fields = Fields(lines[line]);
+  for (size_t k = 0; k < read.links.size() && k < fields.size(); ++k) read.links[k] = datafile::ToLong(fields[k]);
+  read.onOwnLine = read.markers.OwnLine(stagefile::SectionNumber("CONNECT"), int64_t(line));
+  return read;
 }
 
 StageDirectory FindStages(const FileReader& read) {
@@ -104,7 +121,7 @@ StageDirectory FindStages(const FileReader& read) {
   for (int32_t s = 0;; ++s) {
     std::optional<std::string> first = read(StageFileName(s, 0));
     if (!first) break;
-    AddLinks(datafile::TextLines(*first), dir);
+    AddLinks(*first, dir);
     int32_t a = 1;
     while (read(StageFileName(s, a))) ++a;
     dir.areaStageCounts.push_back(a);

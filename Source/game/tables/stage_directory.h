@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/data_file.h"
+#include "stage/stage_file_record.h"
+
 namespace tables {
 
 // The bytes of a file, or nothing when it cannot be opened.
@@ -22,7 +25,9 @@ struct StageDirectory {
   std::vector<std::string> countryNames;            // story areas stage by stage, then the duel stages
   std::vector<std::string> introductions;           // in the same order
   int32_t duelStageCount = 0;
-  int32_t highestLink = -1;  // the largest stage number a link line names, whether that stage exists or not
+  // The largest stage number that a stage's own link line names, whether that stage exists or not; links
+  // read from another line (in a file whose link section is damaged, which its own report names) count not.
+  int32_t highestLink = -1;
 };
 
 std::string StageFileName(int32_t stage, int32_t area);
@@ -31,9 +36,24 @@ std::string DuelStageFileName(int32_t duelStage);
 std::string VariantStageFileName(int32_t stage, int32_t area);
 
 // The text of a name or introduction section: the piece after the first comma of every data line (up
-// to the next comma; the whole line when it has none), joined without separator.
+// to the next comma; the whole line when it has none), joined without separator. `found`, when given,
+// is set to where the search for the section landed.
 std::string JoinedSectionText(const std::vector<std::string>& lines, std::string_view startMarker,
-                              std::string_view endMarker);
+                              std::string_view endMarker, datafile::Section* found = nullptr);
+// The introduction of a stage file read in binary mode, as above.
+std::string IntroductionOf(const std::vector<std::string>& lines, datafile::Section* found = nullptr);
+
+// The travel-map links of a story stage as the directory reads them from its first area's file: in text
+// mode (every CR dropped, a line of more than 511 bytes ending the reading), from the line after the last
+// link start marker.
+struct LinkRead {
+  std::array<int32_t, 4> links{-1, -1, -1, -1};  // up, down, left, right; -1 where the line has no field
+  stagefile::MarkerIndex markers;                // where the markers stand among the lines the reading took
+  bool endedEarly = false;                       // an over-long line ended it before the end of the file
+  datafile::Section section;                     // where the search for the link section landed
+  bool onOwnLine = false;                        // the line read is the one the file lays out for the links
+};
+LinkRead ReadLinks(std::string_view bytes);
 
 // Every stage has one link in each direction: a direction the stage's link line does not give, and a
 // link to a stage that does not exist, is no neighbour (-1).

@@ -3,6 +3,9 @@
 // - MORVANTIS_SWAP_FOLDER and MORVANTIS_SWAP_TO: just before the game makes its first PNG picture (a
 //   screenshot about to be written, its folder checked at start), the folder is renamed to its name with
 //   ".checked" after it, and a symbolic link to the other folder takes its place.
+// - MORVANTIS_PUT_FOLDER and MORVANTIS_PUT_FROM: at that same moment, the folder MORVANTIS_PUT_FROM is
+//   renamed to MORVANTIS_PUT_FOLDER: a folder (or a symbolic link's end) that was missing at start comes
+//   to be there.
 // - MORVANTIS_TAKE_NAME: just before a file is renamed to a name that ends so, a file holding "someone
 //   else's" is made at that name.
 #define _GNU_SOURCE
@@ -19,14 +22,19 @@
 // libpng's, declared with plain types (png_alloc_size_t is size_t, png_int_32 an int).
 int png_image_write_to_memory(void* image, void* memory, size_t* bytes, int convert, const void* buffer,
                               int32_t stride, const void* colormap) {
-  static int swapped = 0;
+  static int changed = 0;
   const char* folder = getenv("MORVANTIS_SWAP_FOLDER");
   const char* target = getenv("MORVANTIS_SWAP_TO");
-  if (!swapped && folder && target) {
-    swapped = 1;
-    char checked[4096];
-    snprintf(checked, sizeof checked, "%s.checked", folder);
-    if (rename(folder, checked) != 0 || symlink(target, folder) != 0) perror("changed_meanwhile");
+  const char* put = getenv("MORVANTIS_PUT_FOLDER");
+  const char* from = getenv("MORVANTIS_PUT_FROM");
+  if (!changed) {
+    changed = 1;
+    if (folder && target) {
+      char checked[4096];
+      snprintf(checked, sizeof checked, "%s.checked", folder);
+      if (rename(folder, checked) != 0 || symlink(target, folder) != 0) perror("changed_meanwhile");
+    }
+    if (put && from && rename(from, put) != 0) perror("changed_meanwhile");
   }
   int (*real)(void*, void*, size_t*, int, const void*, int32_t, const void*) =
       (int (*)(void*, void*, size_t*, int, const void*, int32_t, const void*))dlsym(RTLD_NEXT,
