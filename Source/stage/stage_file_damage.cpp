@@ -4,6 +4,7 @@
 // searched the section splits them.
 #include <algorithm>
 
+#include "game/data/line_wording.h"
 #include "stage/stage_file_record.h"
 
 namespace stagefile {
@@ -11,6 +12,10 @@ namespace stagefile {
 namespace {
 
 using Span = MarkerIndex::Span;
+using datafile::Counted;
+using datafile::Joined;
+using datafile::LineNumbers;
+using datafile::Listed;
 
 // The lines a read took, within the file.
 Span ReadSpan(size_t section, const SectionRead& read, int32_t lineCount) {
@@ -26,30 +31,6 @@ Span ReadSpan(size_t section, const SectionRead& read, int32_t lineCount) {
 
 bool SameLines(const Span& a, const Span& b) { return (a.Empty() && b.Empty()) || a == b; }
 
-// "no", "one", "two", "three", then digits.
-std::string CountWord(size_t count) {
-  static constexpr std::array<const char*, 4> kWords = {"no", "one", "two", "three"};
-  return count < kWords.size() ? kWords[count] : std::to_string(count);
-}
-
-std::string Counted(size_t count, const std::string& what) {
-  return CountWord(count) + " " + what + (count <= 1 ? "" : "s");
-}
-
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& names) {
-  std::string text;
-  for (size_t k = 0; k < names.size(); ++k)
-    text += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
-  return text;
-}
-
-std::string LineNumbers(const Span& span) {
-  return span.first == span.last ? "line " + std::to_string(int64_t(span.first) + 1)
-                                 : "lines " + std::to_string(int64_t(span.first) + 1) + " to " +
-                                       std::to_string(int64_t(span.last) + 1);
-}
-
 // The marker lines among the lines read: ", across its own end marker", ", across SHOP and WARP", ", across
 // the markers of 10 sections (HEIGHT to OBJECTDATA)".
 std::string Across(const MarkerIndex& markers, size_t section, const Span& span) {
@@ -60,10 +41,7 @@ std::string Across(const MarkerIndex& markers, size_t section, const Span& span)
                                                   : "its own end marker";
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
-  if (names.empty()) return "";
-  if (names.size() <= 4) return ", across " + Listed(names);
-  return ", across the markers of " + std::to_string(names.size()) + " sections (" + names.front() + " to " +
-         names.back() + ")";
+  return datafile::Across(names);
 }
 
 std::string ReadLines(const MarkerIndex& markers, size_t section, const Span& span) {
@@ -98,9 +76,7 @@ std::string MarkerFacts(const MarkerIndex& markers, size_t section, const std::v
                Counted(reads.size(), "air object");
       break;
   }
-  std::string text;
-  for (const std::string& fact : facts) text += (text.empty() ? "" : ", ") + fact;
-  return text;
+  return Joined(facts, ", ");
 }
 
 // The blocks read otherwise than the file lays them out, object by object: "block 0 read lines 5 to 9,
@@ -131,8 +107,7 @@ std::string BlockFacts(const MarkerIndex& markers, size_t section, const std::ve
     k = last + 1;
   }
   if (more > 0) groups.push_back(std::to_string(more) + " more blocks read otherwise");
-  std::string text;
-  for (const std::string& group : groups) text += (text.empty() ? "" : ", ") + group;
+  std::string text = Joined(groups, ", ");
   if (reads.size() < laidOut.size())
     text += (text.empty() ? "" : ", ") + Counted(laidOut.size() - reads.size(), "block") + " past the last air object";
   return text;
@@ -300,9 +275,7 @@ FileDamage DescribeDamage(const std::vector<const FileReading*>& readings) {
     if (!named[k]) continue;
     damage.sections.push_back(kSectionNames[k]);
     if (facts[k].empty()) continue;
-    std::string clause = std::string(kSectionNames[k]) + ": ";
-    for (size_t f = 0; f < facts[k].size(); ++f) clause += (f == 0 ? "" : ", ") + facts[k][f];
-    damage.line += (damage.line.empty() ? "" : "; ") + clause;
+    damage.line += (damage.line.empty() ? "" : "; ") + std::string(kSectionNames[k]) + ": " + Joined(facts[k], ", ");
   }
   if (!absent.empty())
     damage.line += (damage.line.empty() ? "" : "; ") + Listed(absent) + ": no markers before the file ends, read nothing";

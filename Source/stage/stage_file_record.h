@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/line_wording.h"
+
 namespace stagefile {
 
 // The sections a stage file can hold, in the order the reader reads them and the files hold them: the
@@ -68,11 +70,7 @@ class MarkerIndex {
   // its runs, joined where they meet; for a one-line section, the line after its start marker (or, without
   // one, the line before its end marker); for a first-line section the first line of each run; for air-
   // object blocks, each run, one block each in file order (an empty one only between its own two markers).
-  struct Span {
-    int32_t first = 0, last = -1;
-    bool Empty() const { return last < first; }
-    bool operator==(const Span&) const = default;
-  };
+  using Span = datafile::LineSpan;
   const std::vector<Span>& LaidOut(size_t section) const { return laidOut_[section]; }
   // Whether `line` is one of the lines the file lays out for the section.
   bool OwnLine(size_t section, int64_t line) const;

@@ -1,9 +1,9 @@
 // The one line of a damaged player's file, worded from its reader's record. Lines are counted from 1, as
 // an editor counts them.
 #include <algorithm>
-#include <array>
 
 #include "game/data/file_record.h"
+#include "game/data/line_wording.h"
 
 namespace datafile {
 
@@ -12,11 +12,7 @@ namespace {
 using SectionRecord = FileRecord::SectionRecord;
 constexpr size_t kNone = size_t(-1);
 
-struct Span {
-  int32_t first = 0, last = -1;
-  bool Empty() const { return last < first; }
-  bool operator==(const Span&) const = default;
-};
+using Span = LineSpan;
 
 struct Marker {
   int32_t line = 0;
@@ -77,33 +73,6 @@ std::vector<Span> LaidOut(const SectionRecord& s, size_t section, const Markers&
   return spans;
 }
 
-// "no", "one", "two", "three", then digits.
-std::string Counted(size_t count, const std::string& what) {
-  static constexpr std::array<const char*, 4> kWords = {"no", "one", "two", "three"};
-  return (count < kWords.size() ? kWords[count] : std::to_string(count)) + " " + what + (count <= 1 ? "" : "s");
-}
-
-// "A", "A and B", "A, B and C".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (size_t k = 0; k < items.size(); ++k) text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
-  return text;
-}
-
-// "8", "8 to 15".
-std::string Numbers(const Span& span) {
-  const std::string first = std::to_string(int64_t(span.first) + 1);
-  return span.first == span.last ? first : first + " to " + std::to_string(int64_t(span.last) + 1);
-}
-
-std::string LineNumbers(const Span& span) { return (span.first == span.last ? "line " : "lines ") + Numbers(span); }
-
-std::string Joined(const std::vector<std::string>& items, const char* between) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : between) + item;
-  return text;
-}
-
 // "line 8", "lines 8 to 15", "lines 8, 10 and 12 to 13", "lines 8 to 9 and 4 more".
 std::string LineList(std::vector<int32_t> lines) {
   std::sort(lines.begin(), lines.end());
@@ -120,7 +89,7 @@ std::string LineList(std::vector<int32_t> lines) {
   size_t more = 0;
   for (size_t k = 0; k < runs.size(); ++k)
     if (k < kNamed)
-      named.push_back(Numbers(runs[k]));
+      named.push_back(LineRange(runs[k]));
     else
       more += size_t(runs[k].last - runs[k].first + 1);
   if (more > 0) named.push_back(std::to_string(more) + " more");
@@ -143,11 +112,7 @@ std::string ReadFact(const std::vector<SectionRecord>& sections, const Markers& 
   std::vector<std::string> names;
   for (const Marker& m : markers.Within(span))
     if (std::find(names.begin(), names.end(), name(m)) == names.end()) names.push_back(name(m));
-  std::string across = names.empty() ? "" : ", across " + Listed(names);
-  if (names.size() > 4)
-    across = ", across the markers of " + std::to_string(names.size()) + " sections (" + names.front() + " to " +
-             names.back() + ")";
-  return "read " + LineNumbers(span) + across;
+  return "read " + LineNumbers(span) + Across(names);
 }
 
 // What a section's markers are, where they are not one start and (but for a section of one line) one end
